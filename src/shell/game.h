@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "world/item_format.h"
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// Where the game finds its data and keeps its saves.
+struct GamePaths {
+    std::filesystem::path dataDir;
+    std::filesystem::path saveRoot;
+
+    // data/ and save/ beside the program.
+    static GamePaths besideProgram();
+};
+
+// The running program's state: the world, the one random source and the files it uses.
+struct Game {
+    World world;
+    Random rng;
+    GamePaths paths;
+    // Set when the name pools could not be read at start-up; a new game cannot start then.
+    std::optional<FileError> poolError;
+
+    // Start-up: reads the name pools and reseeds the random source. No game runs afterwards.
+    void startUp();
+};
+
+}  // namespace kisapomo

@@ -1,0 +1,252 @@
+#include "world/data_files.h"
+
+#include <string>
+
+namespace kisapomo {
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+ItemReader open(const std::filesystem::path& dataDir, const std::string& file) {
+    return ItemReader::fromFile(dataDir / file, "data/" + file);
+}
+
+// Reads "count, then count texts" into rows 1..count of `names`.
+template <std::size_t N>
+bool readNameList(ItemReader& in, std::array<std::string, N>& names, int& count,
+                  const std::string& what) {
+    int n = 0;
+    if (!in.count(n, static_cast<int>(N) - 1, what + ": nimien määrä")) return false;
+    for (int i = 1; i <= n; ++i) {
+        if (!in.text(names[static_cast<std::size_t>(i)], what + ": nimi " + num(i))) return false;
+    }
+    count = n;
+    return true;
+}
+
+bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file,
+                  auto& names, int& count, const std::string& what,
+                  std::optional<FileError>& error) {
+    ItemReader in = open(dataDir, file);
+    readNameList(in, names, count, what);
+    if (in.finish()) return true;
+    error = in.error();
+    return false;
+}
+
+bool readTeam(ItemReader& in, Team& team, int t) {
+    const std::string w = "tallin " + num(t) + " ";
+    bool ok = in.text(team.name, w + "nimi") && in.text(team.bossName, w + "pomo") &&
+              in.text(team.designerName, w + "pääsuunnittelija");
+    for (int k = 1; ok && k <= 5; ++k)
+        ok = in.integer(team.designerSkill[k], w + "pääsuunnittelijan taito " + num(k));
+    return ok && in.integer(team.designerYears, w + "pääsuunnittelijan sopimusvuodet") &&
+           in.currency(team.designerSalary, w + "pääsuunnittelijan palkka") &&
+           in.integer(team.designerAge, w + "pääsuunnittelijan ikä") &&
+           in.text(team.engineSupplier, w + "moottoritoimittaja") &&
+           in.currency(team.engineLevel, w + "moottorin taso") &&
+           in.currency(team.engineReliability, w + "moottorin luotettavuus") &&
+           in.integer(team.engineYears, w + "moottorisopimuksen vuodet") &&
+           in.currency(team.enginePrice, w + "moottorisopimuksen hinta") &&
+           in.text(team.tyreSupplier, w + "rengastoimittaja") &&
+           in.currency(team.tyreLevel[1], w + "renkaiden kuivataso") &&
+           in.currency(team.tyreLevel[2], w + "renkaiden märkätaso") &&
+           in.integer(team.tyreYears, w + "rengassopimuksen vuodet") &&
+           in.currency(team.tyrePrice, w + "rengassopimuksen hinta") &&
+           in.text(team.oilSupplier, w + "öljytoimittaja") &&
+           in.currency(team.oilLevel, w + "öljyjen taso") &&
+           in.currency(team.oilReliability, w + "öljyjen luotettavuus") &&
+           in.integer(team.oilYears, w + "öljysopimuksen vuodet") &&
+           in.currency(team.oilPrice, w + "öljysopimuksen hinta") &&
+           in.text(team.sponsorName, w + "pääsponsori") &&
+           in.currency(team.sponsorMoney, w + "sponsorirahat") &&
+           in.integer(team.sponsorYears, w + "sponsorisopimuksen vuodet");
+}
+
+bool readDriver(ItemReader& in, Driver& driver, int d) {
+    const std::string w = "kuljettajapaikan " + num(d) + " ";
+    bool ok = in.text(driver.name, w + "nimi") && in.integer(driver.serial, w + "sarjanumero") &&
+              in.text(driver.nationality, w + "kansallisuus");
+    for (int k = 1; ok && k <= 5; ++k) ok = in.integer(driver.skill[k], w + "taito " + num(k));
+    return ok && in.integer(driver.contractYears, w + "sopimusvuodet") &&
+           in.currency(driver.salary, w + "palkka") && in.integer(driver.age, w + "ikä") &&
+           in.integer(driver.racesTotal, w + "kilpailut") &&
+           in.integer(driver.winsTotal, w + "voitot") &&
+           in.integer(driver.polesTotal, w + "paalut") &&
+           in.integer(driver.fastestLapsTotal, w + "nopeimmat kierrokset") &&
+           in.single(driver.pointsTotal, w + "pisteet") &&
+           in.integer(driver.titles, w + "mestaruudet");
+}
+
+bool readTeamHistory(ItemReader& in, Team& team, int t) {
+    const std::string w = "tallin " + num(t) + " historia: ";
+    return in.integer(team.racesTotal, w + "kilpailut") &&
+           in.integer(team.winsTotal, w + "voitot") && in.integer(team.polesTotal, w + "paalut") &&
+           in.integer(team.fastestLapsTotal, w + "nopeimmat kierrokset") &&
+           in.single(team.pointsTotal, w + "pisteet") &&
+           in.integer(team.driverTitles, w + "kuljettajien mestaruudet") &&
+           in.integer(team.constructorTitles, w + "valmistajien mestaruudet");
+}
+
+bool readCar(ItemReader& in, Team& team, int t) {
+    const std::string w = "tallin " + num(t) + " auto: ";
+    return in.currency(team.aeroLevel, w + "aerodynamiikka") &&
+           in.currency(team.coolingLevel, w + "jäähdytys") &&
+           in.currency(team.gearboxLevel, w + "vaihdelaatikko") &&
+           in.currency(team.gearboxReliability, w + "vaihdelaatikon luotettavuus") &&
+           in.currency(team.electronicsLevel, w + "elektroniikka") &&
+           in.currency(team.electronicsReliability, w + "elektroniikan luotettavuus");
+}
+
+bool readDataFile(ItemReader& in, World& w) {
+    int teams = 0;
+    if (!in.integer(teams, "tallien määrä")) return false;
+    if (teams < 1 || teams > kTeamRows) {
+        in.fail("tallien määrä 1–" + num(kTeamRows), "löytyi " + num(teams));
+        return false;
+    }
+    if (!in.integer(w.session.nextDriverSerial, "seuraava kuljettajan sarjanumero")) return false;
+    w.session.teamCount = teams;
+    for (int t = 1; t <= teams; ++t)
+        if (!readTeam(in, w.team[t], t)) return false;
+    for (int d = 1; d <= 4 * teams; ++d)
+        if (!readDriver(in, w.driver[d], d)) return false;
+    for (int t = 1; t <= teams; ++t)
+        if (!readTeamHistory(in, w.team[t], t)) return false;
+    for (int t = 1; t <= teams; ++t)
+        for (int a = 1; a <= kDevAreas; ++a)
+            if (!in.currency(w.team[t].devLevel[a],
+                             "tallin " + num(t) + " kehitystaso " + num(a)))
+                return false;
+    for (int t = 1; t <= teams; ++t)
+        if (!readCar(in, w.team[t], t)) return false;
+    for (int r = 1; r <= kRaceRows; ++r)
+        if (!in.number(w.calendar[r].raceWeek, "kilpailun " + num(r) + " viikko")) return false;
+    for (int g = 1; g <= kRuledGadgets; ++g)
+        if (!in.integer(w.rules.gadgetAllowed[g], "vempaimen " + num(g) + " sääntö")) return false;
+    return in.finish();
+}
+
+bool readTrackFile(ItemReader& in, World& w) {
+    for (int r = 1; r <= kTrackRows; ++r) {
+        Track& track = w.track[r];
+        const std::string what = "radan " + num(r) + " ";
+        if (!(in.text(track.name, what + "paikka") && in.text(track.country, what + "maa") &&
+              in.text(track.lengthKm, what + "pituus") && in.text(track.laps, what + "kierrokset")))
+            return false;
+    }
+    return in.finish();
+}
+
+bool readStatFile(ItemReader& in, World& w) {
+    // Block b fills Top-20 list kBlockList[b]; the average lists have no history.
+    static constexpr int kBlockList[] = {0,
+                                         kDriverRaces,
+                                         kDriverPoints,
+                                         kDriverWins,
+                                         kDriverPoles,
+                                         kDriverFastestLaps,
+                                         kDriverTitles,
+                                         kTeamRaces,
+                                         kTeamPoints,
+                                         kTeamWins,
+                                         kTeamPoles,
+                                         kTeamFastestLaps,
+                                         kTeamDriverTitles,
+                                         kTeamConstructorTitles};
+    for (int b = 1; b <= 13; ++b) {
+        const int l = kBlockList[b];
+        TopTwentyList& list = w.topTwenty[l];
+        const std::string what = "lista " + num(b) + " (" + TopTwenty::caption(l) + ")";
+        int n = 0;
+        if (!in.count(n, kTopTwentyRows, what + ": rivien määrä")) return false;
+        const bool points = l == kDriverPoints || l == kTeamPoints;
+        for (int k = 1; k <= n; ++k) {
+            const std::string row = what + ", rivi " + num(k);
+            if (!in.text(list.name[k], row + ": nimi")) return false;
+            if (points) {
+                float value = 0;
+                if (!in.single(value, row + ": arvo")) return false;
+                list.value[k] = value;
+            } else {
+                int value = 0;
+                if (!in.integer(value, row + ": arvo")) return false;
+                list.value[k] = value;
+            }
+            if (TopTwenty::isDriverList(l) && !in.integer(list.serial[k], row + ": sarjanumero"))
+                return false;
+        }
+    }
+    return in.finish();
+}
+
+}  // namespace
+
+std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::path& dataDir) {
+    NamePools fresh = pools;
+    std::optional<FileError> error;
+    if (!readPoolFile(dataDir, "sponsori.444", fresh.sponsorNames, fresh.sponsorNameCount,
+                      "sponsorit", error) ||
+        !readPoolFile(dataDir, "moottori.444", fresh.engineNames, fresh.engineNameCount,
+                      "moottoritoimittajat", error) ||
+        !readPoolFile(dataDir, "oljyt.444", fresh.oilNames, fresh.oilNameCount,
+                      "öljytoimittajat", error) ||
+        !readPoolFile(dataDir, "renkaat.444", fresh.tyreNames, fresh.tyreNameCount,
+                      "rengastoimittajat", error))
+        return error;
+    for (int g = 1; g <= kNameGroups; ++g) {
+        ItemReader in = open(dataDir, "driver" + num(g) + ".444");
+        readNameList(in, fresh.countries[g], fresh.countryCount[g], "kansallisuudet") &&
+            readNameList(in, fresh.surnames[g], fresh.surnameCount[g], "sukunimet");
+        if (!in.finish()) return in.error();
+    }
+    // Clear the rows beyond each count so that no stale name survives a re-read.
+    auto clearTail = [](auto& names, int count) {
+        for (std::size_t i = static_cast<std::size_t>(count) + 1; i < names.size(); ++i)
+            names[i].clear();
+    };
+    clearTail(fresh.sponsorNames, fresh.sponsorNameCount);
+    clearTail(fresh.engineNames, fresh.engineNameCount);
+    clearTail(fresh.oilNames, fresh.oilNameCount);
+    clearTail(fresh.tyreNames, fresh.tyreNameCount);
+    for (int g = 1; g <= kNameGroups; ++g) {
+        clearTail(fresh.countries[g], fresh.countryCount[g]);
+        clearTail(fresh.surnames[g], fresh.surnameCount[g]);
+    }
+    pools = std::move(fresh);
+    return std::nullopt;
+}
+
+std::optional<FileError> readWorld(World& world, const std::filesystem::path& dataDir,
+                                   Random& rng) {
+    World fresh = world;
+    const std::string year = num(fresh.session.year);
+    {
+        ItemReader in = open(dataDir, "data" + year + ".444");
+        if (!readDataFile(in, fresh)) return in.error();
+    }
+    {
+        ItemReader in = open(dataDir, "rata2001.444");
+        if (!readTrackFile(in, fresh)) return in.error();
+    }
+    for (Track& track : fresh.track) {
+        track.recordLapMs = 599999;
+        track.recordDriver = track.recordTeam = track.recordYear = "Ei tilastoitu";
+    }
+    {
+        ItemReader in = open(dataDir, "manageri.444");
+        readNameList(in, fresh.namePools.managerNames, fresh.namePools.managerNameCount,
+                     "pomojen nimet");
+        if (!in.finish()) return in.error();
+    }
+    {
+        ItemReader in = open(dataDir, "stat" + year + ".444");
+        if (!readStatFile(in, fresh)) return in.error();
+    }
+    world = std::move(fresh);
+    rng.reseedFromClock();
+    return std::nullopt;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "world/world.h"
+
+namespace kisapomo {
+
+struct DifficultyPreset {
+    const char* name;
+    double money;     // "Rahansaanti"
+    double computer;  // "Tekoäly"
+    double luck;      // "Onnekkuus"
+};
+
+// The four fixed levels in the order the new-game list shows them (before "Mukautettu").
+inline constexpr std::array<DifficultyPreset, 4> kDifficultyPresets{{
+    {"Helppo", 1.0, 0.85, 1.0},
+    {"Normaali", 0.85, 1.0, 1.0},
+    {"Vaikea", 0.67, 1.0, 0.67},
+    {"Extreme", 0.5, 1.1, 0.5},
+}};
+
+inline constexpr const char* kCustomDifficultyName = "Mukautettu";
+
+// Factor of a custom slider position 1..5.
+double sliderFactor(int position);
+
+// The name of the level whose three factors equal the game's exactly; "Mukautettu" otherwise.
+std::string difficultyName(const Difficulty& difficulty);
+
+}  // namespace kisapomo

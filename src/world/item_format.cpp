@@ -1,0 +1,375 @@
+#include "world/item_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+namespace kisapomo {
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Checks that `s` is well-formed UTF-8.
+bool validUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        std::uint32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            code = (code << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
+        if ((extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) ||
+            (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
+            (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::string shorten(std::string_view s) {
+    constexpr std::size_t kMax = 40;
+    if (s.size() <= kMax) return std::string(s);
+    std::size_t cut = kMax;
+    // Do not cut a UTF-8 sequence in half.
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(s.substr(0, cut)) + "…";
+}
+
+std::string describe(std::string expected, std::string_view what) {
+    if (what.empty()) return expected;
+    return expected + " (" + std::string(what) + ")";
+}
+
+}  // namespace
+
+std::string FileError::message() const {
+    std::string text = "Tiedosto \"" + file + "\" ";
+    if (item <= 0) return text + problem + ".";
+    text += "on viallinen: kohta " + std::to_string(item);
+    if (!expected.empty()) text += ": odotettiin " + expected;
+    if (!problem.empty()) text += (expected.empty() ? ": " : ", mutta ") + problem;
+    return text + ".";
+}
+
+ItemReader::ItemReader(std::string content, std::string label) : content_(std::move(content)) {
+    error_.file = std::move(label);
+    if (content_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+}
+
+ItemReader ItemReader::fromFile(const std::filesystem::path& path, std::string label) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ItemReader reader(std::string(), std::move(label));
+        reader.failAt(0, "", "puuttuu tai sitä ei voi avata");
+        return reader;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        ItemReader reader(std::string(), std::move(label));
+        reader.failAt(0, "", "ei voi lukea");
+        return reader;
+    }
+    return ItemReader(buffer.str(), std::move(label));
+}
+
+void ItemReader::failAt(int item, std::string_view expected, std::string problem) {
+    if (failed_) return;
+    failed_ = true;
+    error_.item = item;
+    error_.expected = std::string(expected);
+    error_.problem = std::move(problem);
+}
+
+void ItemReader::fail(std::string_view expected, std::string problem) {
+    failAt(item_, expected, std::move(problem));
+}
+
+bool ItemReader::nextToken(Token& token, std::string_view what) {
+    if (failed_) return false;
+    while (pos_ < content_.size() && (isSpace(content_[pos_]) || isLineEnd(content_[pos_])))
+        ++pos_;
+    ++item_;
+    const std::string_view s(content_);
+    if (pos_ >= s.size()) {
+        token = {Kind::End, {}};
+        return true;
+    }
+    if (s[pos_] == ',') {
+        ++pos_;
+        token = {Kind::Empty, {}};
+        return true;
+    }
+    std::size_t end;
+    if (s[pos_] == '"') {
+        const std::size_t start = pos_ + 1;
+        end = start;
+        while (end < s.size() && s[end] != '"' && !isLineEnd(s[end])) ++end;
+        if (end >= s.size() || s[end] != '"') {
+            failAt(item_, describe("teksti", what),
+                   "lainausmerkki jää sulkematta (\"" + shorten(s.substr(start, end - start)) +
+                       ")");
+            return false;
+        }
+        token = {Kind::Text, s.substr(start, end - start)};
+        pos_ = end + 1;
+    } else {
+        const std::size_t start = pos_;
+        end = start;
+        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end])) ++end;
+        std::size_t last = end;
+        while (last > start && isSpace(s[last - 1])) --last;
+        token = {Kind::Bare, s.substr(start, last - start)};
+        pos_ = end;
+    }
+    // After an item: spaces, then a comma, a line end or the end of the file.
+    while (pos_ < s.size() && isSpace(s[pos_])) ++pos_;
+    if (pos_ < s.size() && s[pos_] == ',') {
+        ++pos_;
+    } else if (pos_ < s.size() && !isLineEnd(s[pos_])) {
+        failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
+               "löytyi \"" + shorten(s.substr(pos_, 10)) + "\"");
+        return false;
+    }
+    return true;
+}
+
+bool ItemReader::text(std::string& out, std::string_view what) {
+    Token token;
+    if (!nextToken(token, what)) return false;
+    switch (token.kind) {
+        case Kind::End:
+            failAt(item_, describe("teksti", what), "tiedosto päättyi kesken");
+            return false;
+        case Kind::Empty:
+            failAt(item_, describe("teksti", what), "kohta on tyhjä");
+            return false;
+        case Kind::Bare:
+            failAt(item_, describe("teksti lainausmerkeissä", what),
+                   "löytyi \"" + shorten(token.value) + "\"");
+            return false;
+        case Kind::Text:
+            break;
+    }
+    if (!validUtf8(token.value)) {
+        failAt(item_, describe("teksti", what), "teksti ei ole kelvollista UTF-8-merkistöä");
+        return false;
+    }
+    out.assign(token.value);
+    return true;
+}
+
+bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view kindName) {
+    Token token;
+    if (!nextToken(token, what)) return false;
+    const std::string expected = describe(std::string(kindName), what);
+    switch (token.kind) {
+        case Kind::End:
+            failAt(item_, expected, "tiedosto päättyi kesken");
+            return false;
+        case Kind::Empty:
+            failAt(item_, expected, "kohta on tyhjä");
+            return false;
+        case Kind::Text:
+            failAt(item_, expected, "löytyi teksti \"" + shorten(token.value) + "\"");
+            return false;
+        case Kind::Bare:
+            break;
+    }
+    const std::string_view v = token.value;
+    double value = 0;
+    const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
+        !std::isfinite(value)) {
+        failAt(item_, expected, "löytyi \"" + shorten(v) + "\"");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ItemReader::number(double& out, std::string_view what) {
+    return bareNumber(out, what, "numero");
+}
+
+bool ItemReader::single(float& out, std::string_view what) {
+    double value = 0;
+    if (!bareNumber(value, what, "numero")) return false;
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+        failAt(item_, describe("numero", what), "luku on liian suuri");
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool ItemReader::integer(int& out, std::string_view what) {
+    double value = 0;
+    if (!bareNumber(value, what, "kokonaisluku")) return false;
+    if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ItemReader::currency(Currency& out, std::string_view what) {
+    double value = 0;
+    if (!bareNumber(value, what, "numero")) return false;
+    // Beyond this the four decimals no longer fit in the fixed point.
+    if (std::fabs(value) > 9.0e14) {
+        failAt(item_, describe("numero", what), "luku on liian suuri");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ItemReader::flag(bool& out, std::string_view what) {
+    double value = 0;
+    if (!bareNumber(value, what, "totuusarvo -1 tai 0")) return false;
+    if (value != 0 && value != -1 && value != 1) {
+        failAt(item_, describe("totuusarvo -1 tai 0", what), "löytyi " + formatNumber(value));
+        return false;
+    }
+    out = value != 0;
+    return true;
+}
+
+bool ItemReader::count(int& out, int max, std::string_view what) {
+    int value = 0;
+    if (!integer(value, what)) return false;
+    if (value < 0 || value > max) {
+        failAt(item_, describe("määrä 0–" + std::to_string(max), what),
+               "löytyi " + std::to_string(value));
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ItemReader::finish() {
+    if (failed_) return false;
+    std::size_t p = pos_;
+    while (p < content_.size() &&
+           (isSpace(content_[p]) || isLineEnd(content_[p]) || content_[p] == ','))
+        ++p;
+    if (p < content_.size()) {
+        failAt(item_ + 1, "tiedoston loppu",
+               "tiedostossa on ylimääräisiä kohtia (\"" +
+                   shorten(std::string_view(content_).substr(p, 20)) + "\")");
+        return false;
+    }
+    return true;
+}
+
+std::string formatNumber(double value) {
+    if (value == 0) return "0";  // also turns -0 into 0
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+    return std::string(buffer, result.ptr);
+}
+
+std::string sanitizeText(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '"') continue;
+        out += isLineEnd(c) ? ' ' : c;
+    }
+    return out;
+}
+
+void ItemWriter::separate() {
+    if (lineStarted_) out_ += ',';
+    lineStarted_ = true;
+}
+
+ItemWriter& ItemWriter::text(std::string_view value) {
+    separate();
+    out_ += '"';
+    out_ += sanitizeText(value);
+    out_ += '"';
+    return *this;
+}
+
+ItemWriter& ItemWriter::number(double value) {
+    separate();
+    out_ += formatNumber(std::isfinite(value) ? value : 0);
+    return *this;
+}
+
+ItemWriter& ItemWriter::single(float value) {
+    separate();
+    if (!std::isfinite(value) || value == 0) {
+        out_ += '0';
+    } else if (value == std::floor(value) && std::fabs(value) < 1e7F) {
+        out_ += std::to_string(static_cast<long long>(value));
+    } else {
+        char buffer[64];
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        out_.append(buffer, result.ptr);
+    }
+    return *this;
+}
+
+ItemWriter& ItemWriter::integer(std::int64_t value) {
+    separate();
+    out_ += std::to_string(value);
+    return *this;
+}
+
+ItemWriter& ItemWriter::currency(Currency value) {
+    separate();
+    out_ += value.toText();
+    return *this;
+}
+
+ItemWriter& ItemWriter::flag(bool value) {
+    separate();
+    out_ += value ? "-1" : "0";
+    return *this;
+}
+
+ItemWriter& ItemWriter::endRecord() {
+    out_ += "\r\n";
+    lineStarted_ = false;
+    return *this;
+}
+
+}  // namespace kisapomo

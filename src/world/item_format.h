@@ -1,0 +1,109 @@
+#pragma once
+
+// The game's one text item format, shared by the data files, saved games and season archives.
+//
+// A file is a sequence of items. A text item is enclosed in double quotes and may hold commas
+// and spaces but no double quote and no line break. A number item is unquoted, with a full stop
+// as the decimal separator whatever the locale. Items are separated by a comma or by line ends;
+// spaces around items are ignored. Lines are written with CR LF and read with CR LF or LF.
+// Files are UTF-8; a byte-order mark at the start is skipped.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "world/currency.h"
+
+namespace kisapomo {
+
+// Why a file could not be read: which file, which item (counting from 1; 0 = the file as a
+// whole) and what was expected there. message() is the Finnish text shown to the player.
+struct FileError {
+    std::string file;
+    int item = 0;
+    std::string expected;  // what the item should have been, e.g. "numero (tallien määrä)"
+    std::string problem;   // what was wrong, e.g. "löytyi teksti \"Abc\""
+
+    std::string message() const;
+};
+
+class ItemReader {
+public:
+    // `label` names the file in messages, e.g. "data/sponsori.444".
+    ItemReader(std::string content, std::string label);
+    // Reads the whole file; a file that cannot be opened leaves the reader in error.
+    static ItemReader fromFile(const std::filesystem::path& path, std::string label);
+
+    // Each read takes the next item. On any fault the reader keeps the first error, every
+    // later read fails too, and `out` is left as it was. `what` describes the item for the
+    // message ("tallin 3 nimi").
+    bool text(std::string& out, std::string_view what);
+    bool number(double& out, std::string_view what);
+    bool single(float& out, std::string_view what);
+    bool integer(int& out, std::string_view what);
+    bool currency(Currency& out, std::string_view what);
+    // -1 (or 1) is true, 0 is false.
+    bool flag(bool& out, std::string_view what);
+    // A whole number within 0..max, for a count that fills a table.
+    bool count(int& out, int max, std::string_view what);
+
+    // True when nothing but separators is left; otherwise records "items left over".
+    bool finish();
+
+    bool ok() const { return !failed_; }
+    const FileError& error() const { return error_; }
+    int itemsRead() const { return item_; }
+    const std::string& label() const { return error_.file; }
+
+    // Marks the reader failed with a problem of the item just read (a rule check of the caller).
+    void fail(std::string_view expected, std::string problem);
+
+private:
+    enum class Kind { End, Text, Bare, Empty };
+    struct Token {
+        Kind kind = Kind::End;
+        std::string_view value;
+    };
+    bool nextToken(Token& token, std::string_view what);
+    bool bareNumber(double& out, std::string_view what, std::string_view kindName);
+    void failAt(int item, std::string_view expected, std::string problem);
+
+    std::string content_;
+    std::size_t pos_ = 0;
+    int item_ = 0;
+    bool failed_ = false;
+    FileError error_;
+};
+
+// Builds item-format text: items of a record separated by commas, records ending in CR LF.
+class ItemWriter {
+public:
+    // A text may not hold a double quote or a line break (the format has no escape), so
+    // quotes are dropped and line breaks become spaces.
+    ItemWriter& text(std::string_view value);
+    ItemWriter& number(double value);
+    ItemWriter& single(float value);
+    ItemWriter& integer(std::int64_t value);
+    ItemWriter& currency(Currency value);
+    ItemWriter& flag(bool value);
+    // Ends the current record (line).
+    ItemWriter& endRecord();
+
+    const std::string& str() const { return out_; }
+    std::string take() { return std::move(out_); }
+
+private:
+    void separate();
+    std::string out_;
+    bool lineStarted_ = false;
+};
+
+// Formats a real the way the writer does: whole numbers without decimals, others with the
+// shortest exact decimal form and a full stop.
+std::string formatNumber(double value);
+
+// Removes what a text item cannot hold: double quotes go, line breaks become spaces.
+std::string sanitizeText(std::string_view value);
+
+}  // namespace kisapomo

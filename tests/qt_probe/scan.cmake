@@ -1,0 +1,11 @@
+# Fails when a core source (outside the screens folders) includes a Qt header.
+string(REPLACE " " ";" subsystems "${SUBSYSTEMS}")
+foreach(sub IN LISTS subsystems)
+  file(GLOB files ${SOURCE_DIR}/src/${sub}/*.h ${SOURCE_DIR}/src/${sub}/*.cpp)
+  foreach(f IN LISTS files)
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt|Qt)")
+    if(lines)
+      message(FATAL_ERROR "${f} includes Qt: ${lines}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,174 @@
+#include "world/item_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace kisapomo {
+namespace {
+
+// Reads "text, number, text" from `content`; returns the error text or "" when it was whole.
+struct ReadCase {
+    const char* name;
+    const char* content;
+    const char* expectError;  // a fragment of the message; "" = reads fine
+    int errorItem;
+};
+
+class ItemReaderCases : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ItemReaderCases, ReadsTextNumberText) {
+    const ReadCase& c = GetParam();
+    ItemReader in(c.content, "data/koe.444");
+    std::string first = "unchanged";
+    std::string last = "unchanged";
+    double value = -7;
+    const bool ok = in.text(first, "eka") && in.number(value, "luku") &&
+                    in.text(last, "vika") && in.finish();
+    if (*c.expectError == '\0') {
+        ASSERT_TRUE(ok) << in.error().message();
+        EXPECT_EQ(first, "Mäki, Ville");
+        EXPECT_DOUBLE_EQ(value, 12.5);
+        EXPECT_EQ(last, "");
+    } else {
+        ASSERT_FALSE(ok);
+        EXPECT_EQ(in.error().item, c.errorItem);
+        const std::string message = in.error().message();
+        EXPECT_NE(message.find("data/koe.444"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.expectError), std::string::npos) << message;
+        EXPECT_NE(message.find("kohta " + std::to_string(c.errorItem)), std::string::npos)
+            << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ItemReaderCases,
+    testing::Values(
+        ReadCase{"CrLf", "\"Mäki, Ville\",12.5\r\n\"\"\r\n", "", 0},
+        ReadCase{"LfOnly", "\"Mäki, Ville\"\n12.5\n\"\"\n", "", 0},
+        ReadCase{"SpacesAndBlankLines", "  \"Mäki, Ville\" ,   12.5 \r\n\r\n  \"\"", "", 0},
+        ReadCase{"ByteOrderMark", "\xEF\xBB\xBF\"Mäki, Ville\",12.5,\"\"", "", 0},
+        ReadCase{"TrailingComma", "\"Mäki, Ville\",12.5,\"\",\r\n", "", 0},
+        ReadCase{"EndsEarly", "\"Mäki, Ville\",12.5\r\n", "päättyi kesken", 3},
+        ReadCase{"TextForNumber", "\"Mäki, Ville\",\"12.5\",\"\"", "numero (luku)", 2},
+        ReadCase{"NumberForText", "12,12.5,\"\"", "teksti lainausmerkeissä (eka)", 1},
+        ReadCase{"CommaDecimal", "\"Mäki, Ville\",12;5,\"\"", "numero", 2},
+        ReadCase{"NotANumber", "\"Mäki, Ville\",abc,\"\"", "löytyi \"abc\"", 2},
+        ReadCase{"Infinity", "\"Mäki, Ville\",inf,\"\"", "numero", 2},
+        ReadCase{"UnterminatedQuote", "\"Mäki, Ville,12.5\r\n\"\"", "jää sulkematta", 1},
+        ReadCase{"EmptyItem", "\"Mäki, Ville\",,12.5,\"\"", "tyhjä", 2},
+        ReadCase{"JunkAfterText", "\"Mäki, Ville\"x,12.5,\"\"", "pilkku tai rivinvaihto", 1},
+        ReadCase{"LeftOver", "\"Mäki, Ville\",12.5,\"\",3", "ylimääräisiä", 4},
+        ReadCase{"BadUtf8", "\"M\xC3\",12.5,\"\"", "UTF-8", 1}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ItemReader, KeepsTheFirstErrorAndLeavesLaterTargetsAlone) {
+    ItemReader in("\"a\",x,\"b\"", "f.444");
+    std::string s;
+    double d = 3;
+    EXPECT_TRUE(in.text(s, ""));
+    EXPECT_FALSE(in.number(d, "luku"));
+    std::string after = "keep";
+    EXPECT_FALSE(in.text(after, ""));
+    EXPECT_EQ(after, "keep");
+    EXPECT_EQ(d, 3);
+    EXPECT_EQ(in.error().item, 2);
+}
+
+TEST(ItemReader, IntegersFlagsAndCounts) {
+    struct Case {
+        const char* content;
+        bool ok;
+    };
+    // integer, flag, count (max 5)
+    const Case cases[] = {
+        {"12,-1,5", true},  {"-3,0,0", true},  {"12.5,0,1", false},
+        {"1,2,1", false},   {"1,0,6", false},  {"1,0,-1", false},
+    };
+    for (const Case& c : cases) {
+        ItemReader in(c.content, "f.444");
+        int i = 0, n = 0;
+        bool f = false;
+        const bool ok = in.integer(i, "i") && in.flag(f, "f") && in.count(n, 5, "n") && in.finish();
+        EXPECT_EQ(ok, c.ok) << c.content << ": " << in.error().message();
+    }
+}
+
+TEST(ItemReader, NumbersIgnoreTheLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    // A comma-decimal locale, when the machine has one; the reader must not care.
+    std::setlocale(LC_NUMERIC, "fi_FI.UTF-8");
+    ItemReader in("0.85", "f.444");
+    double d = 0;
+    EXPECT_TRUE(in.number(d, ""));
+    EXPECT_DOUBLE_EQ(d, 0.85);
+    EXPECT_EQ(formatNumber(0.85), "0.85");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ItemReader, MissingFileNamesTheFile) {
+    ItemReader in = ItemReader::fromFile("/nonexistent/kisapomo/x.444", "data/x.444");
+    std::string s;
+    EXPECT_FALSE(in.text(s, "nimi"));
+    EXPECT_EQ(in.error().item, 0);
+    EXPECT_EQ(in.error().message(), "Tiedosto \"data/x.444\" puuttuu tai sitä ei voi avata.");
+}
+
+TEST(ItemWriter, WritesRecordsThatReadBack) {
+    ItemWriter out;
+    out.text("Aho, \"Iso\" Matti").number(0.85).integer(-12).endRecord();
+    out.flag(true).flag(false).currency(Currency(1234.5678)).single(14.5F).endRecord();
+    out.text("rivi\r\nkaksi").number(599999).number(-0.0).endRecord();
+    EXPECT_EQ(out.str(),
+              "\"Aho, Iso Matti\",0.85,-12\r\n-1,0,1234.5678,14.5\r\n\"rivi  kaksi\",599999,0\r\n");
+
+    ItemReader in(out.str(), "f.444");
+    std::string name, second;
+    double factor = 0, record = 1, zero = 1;
+    int i = 0;
+    bool yes = false, no = true;
+    Currency money;
+    float pts = 0;
+    ASSERT_TRUE(in.text(name, "") && in.number(factor, "") && in.integer(i, "") &&
+                in.flag(yes, "") && in.flag(no, "") && in.currency(money, "") &&
+                in.single(pts, "") && in.text(second, "") && in.number(record, "") &&
+                in.number(zero, "") && in.finish())
+        << in.error().message();
+    EXPECT_EQ(name, "Aho, Iso Matti");
+    EXPECT_EQ(factor, 0.85);
+    EXPECT_EQ(i, -12);
+    EXPECT_TRUE(yes);
+    EXPECT_FALSE(no);
+    EXPECT_EQ(money.raw(), 12345678);
+    EXPECT_EQ(pts, 14.5F);
+    EXPECT_EQ(record, 599999);
+}
+
+TEST(ItemWriter, RealsRoundTripExactly) {
+    for (double v : {0.1, 1.0 / 3.0, 12345.678, -0.67, 1e-7, 2.5e12}) {
+        ItemReader in(formatNumber(v), "f.444");
+        double back = 0;
+        ASSERT_TRUE(in.number(back, "")) << formatNumber(v);
+        EXPECT_EQ(back, v) << formatNumber(v);
+        EXPECT_EQ(formatNumber(v).find('e'), std::string::npos) << formatNumber(v);
+    }
+}
+
+TEST(Currency, RoundsToFourDecimalsHalfToEven) {
+    EXPECT_EQ(Currency(1.23455).raw(), 12346);  // not a tie in binary: nearest
+    // Exact halves of a ten-thousandth go to the even neighbour.
+    EXPECT_EQ(Currency(0.00005).raw(), 0);
+    EXPECT_EQ(Currency(0.00035).raw(), 4);
+    EXPECT_EQ(Currency(2.00015).raw(), 20002);
+    EXPECT_EQ(Currency(-0.00025).raw(), -2);
+    EXPECT_EQ(Currency(85000000.0).toText(), "85000000");
+    EXPECT_EQ(Currency(-0.5).toText(), "-0.5");
+    EXPECT_EQ(Currency(-12.0625).toText(), "-12.0625");
+    Currency money = 100;
+    money -= 0.25;
+    EXPECT_EQ(money.toText(), "99.75");
+}
+
+}  // namespace
+}  // namespace kisapomo
