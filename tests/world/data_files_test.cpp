@@ -1,0 +1,323 @@
+#include "world/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "world/files.h"
+
+namespace kisapomo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small but complete data folder written by the game's own writer.
+class DataFolder {
+public:
+    DataFolder() {
+        dir_ = fs::temp_directory_path() /
+               ("kisapomo-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        writePools();
+        writeWorld(2001, 2);
+    }
+    ~DataFolder() { fs::remove_all(dir_); }
+    const fs::path& dir() const { return dir_; }
+
+    void put(const std::string& file, const std::string& content) const {
+        std::ofstream(dir_ / file, std::ios::binary) << content;
+    }
+    std::string get(const std::string& file) const {
+        std::ifstream in(dir_ / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    void writePools() const {
+        auto list = [&](const std::string& file, const std::string& stem, int n) {
+            ItemWriter w;
+            w.integer(n).endRecord();
+            for (int i = 1; i <= n; ++i) w.text(stem + " " + std::to_string(i)).endRecord();
+            put(file, w.str());
+        };
+        list("sponsori.444", "Sponsori", 3);
+        list("moottori.444", "Moottori", 2);
+        list("oljyt.444", "Öljy", 2);
+        list("renkaat.444", "Rengas", 1);
+        for (int g = 1; g <= kNameGroups; ++g) {
+            ItemWriter w;
+            w.integer(2).endRecord().text("FIN").endRecord().text("Suomi, Åland").endRecord();
+            w.integer(g == 10 ? 0 : 3).endRecord();
+            if (g != 10)
+                for (int i = 1; i <= 3; ++i)
+                    w.text("Suku" + std::to_string(g) + "_" + std::to_string(i)).endRecord();
+            put("driver" + std::to_string(g) + ".444", w.str());
+        }
+    }
+
+    void writeWorld(int year, int teams) const {
+        ItemWriter w;
+        w.integer(teams).integer(500).endRecord();
+        for (int t = 1; t <= teams; ++t) {
+            w.text("Talli " + std::to_string(t)).text("Pomo").text("P. Suunnittelija");
+            for (int k = 1; k <= 5; ++k) w.integer(10 + k);
+            w.integer(2).number(3.5).integer(44);
+            w.text("Moottori 1").number(18).number(17.5).integer(2).number(55.3);
+            w.text("Rengas 1").number(17).number(16).integer(1).number(12.1);
+            w.text("Öljy 1").number(15).number(16).integer(3).number(2.4);
+            w.text("Sponsori 1").number(180).integer(2).endRecord();
+        }
+        for (int d = 1; d <= 4 * teams; ++d) {
+            const bool empty = d == 4;  // team 1's second test seat stays empty
+            w.text(empty ? "" : "K. Kuski" + std::to_string(d)).integer(empty ? 0 : 100 + d);
+            w.text(empty ? "" : "FIN");
+            for (int k = 1; k <= 5; ++k) w.integer(empty ? 0 : 12 + k);
+            w.integer(2).number(4.5).integer(27).integer(30).integer(2).integer(1).integer(3);
+            w.number(42.5).integer(0).endRecord();
+        }
+        for (int t = 1; t <= teams; ++t)
+            w.integer(100).integer(20).integer(15).integer(12).number(600.5).integer(2).integer(3)
+                .endRecord();
+        for (int t = 1; t <= teams; ++t) {
+            for (int a = 1; a <= 7; ++a) w.integer(a);
+            w.endRecord();
+        }
+        for (int t = 1; t <= teams; ++t)
+            w.number(18).number(17).number(16).number(15).number(14).number(13).endRecord();
+        for (int r = 1; r <= kRaceRows; ++r) w.integer(6 + 2 * r);
+        w.endRecord();
+        for (int g = 1; g <= 6; ++g) w.integer(g % 2);
+        w.endRecord();
+        put("data" + std::to_string(year) + ".444", w.str());
+
+        ItemWriter tracks;
+        for (int r = 1; r <= kTrackRows; ++r)
+            tracks.text("Rata " + std::to_string(r)).text("Maa, osavaltio").text("5.012").text("61")
+                .endRecord();
+        put("rata2001.444", tracks.str());
+
+        ItemWriter bosses;
+        bosses.integer(2).endRecord().text("A. Pomo").endRecord().text("B. Pomo").endRecord();
+        put("manageri.444", bosses.str());
+
+        ItemWriter stats;
+        for (int b = 1; b <= 13; ++b) {
+            const int rows = b == 5 ? 0 : 2;  // an empty block is followed straight by the next
+            stats.integer(rows).endRecord();
+            for (int k = 1; k <= rows; ++k) {
+                stats.text("Nimi " + std::to_string(b) + "/" + std::to_string(k));
+                if (b == 2 || b == 8)
+                    stats.number(100.5 - k);
+                else
+                    stats.integer(50 - k);
+                if (b <= 6) stats.integer(10 + k);
+                stats.endRecord();
+            }
+        }
+        put("stat" + std::to_string(year) + ".444", stats.str());
+    }
+
+private:
+    fs::path dir_;
+};
+
+World freshWorld(int year) {
+    World w;
+    resetWorld(w);
+    w.session.year = year;
+    return w;
+}
+
+TEST(ReadNamePools, FillsEveryPool) {
+    DataFolder data;
+    NamePools pools;
+    ASSERT_FALSE(readNamePools(pools, data.dir()));
+    EXPECT_EQ(pools.sponsorNameCount, 3);
+    EXPECT_EQ(pools.sponsorNames[3], "Sponsori 3");
+    EXPECT_EQ(pools.engineNameCount, 2);
+    EXPECT_EQ(pools.oilNames[1], "Öljy 1");
+    EXPECT_EQ(pools.tyreNameCount, 1);
+    EXPECT_EQ(pools.countryCount[7], 2);
+    EXPECT_EQ(pools.countries[7][2], "Suomi, Åland");  // a quoted comma stays in the text
+    EXPECT_EQ(pools.surnameCount[4], 3);
+    EXPECT_EQ(pools.surnames[4][3], "Suku4_3");
+    EXPECT_EQ(pools.surnameCount[10], 0);
+}
+
+// Each fault of a data file: the message names the file and the item, and nothing changes.
+struct Fault {
+    const char* name;
+    const char* file;
+    std::function<std::string(std::string)> damage;
+    const char* messagePart;
+};
+
+// The file cut short at the end of a line somewhere around `share` of its length.
+std::string cutAt(std::string s, double share) {
+    const auto at = s.rfind("\r\n", static_cast<std::size_t>(static_cast<double>(s.size()) * share));
+    return s.substr(0, at + 2);
+}
+
+const Fault kPoolFaults[] = {
+    {"Missing", "renkaat.444", nullptr, "\"data/renkaat.444\" puuttuu"},
+    {"Short", "sponsori.444", [](std::string s) { return cutAt(s, 0.6); }, "päättyi kesken"},
+    {"CountTooLarge", "oljyt.444", [](std::string s) { return "21" + s.substr(1); },
+     "määrä 0–20"},
+    {"TextForCount", "moottori.444", [](std::string s) { return "\"2\"" + s.substr(1); },
+     "kohta 1"},
+    {"Unterminated", "driver3.444", [](std::string s) { return s.substr(0, s.size() - 3); },
+     "jää sulkematta"},
+    {"LeftOver", "driver9.444", [](std::string s) { return s + "\"Ylimääräinen\"\r\n"; },
+     "ylimääräisiä"},
+};
+
+TEST(ReadNamePools, AFaultyFileNamesItselfAndChangesNothing) {
+    for (const Fault& fault : kPoolFaults) {
+        SCOPED_TRACE(fault.name);
+        DataFolder data;
+        if (fault.damage)
+            data.put(fault.file, fault.damage(data.get(fault.file)));
+        else
+            fs::remove(data.dir() / fault.file);
+        NamePools pools;
+        pools.sponsorNames[1] = "Ennallaan";
+        pools.sponsorNameCount = 1;
+        const auto error = readNamePools(pools, data.dir());
+        ASSERT_TRUE(error);
+        const std::string message = error->message();
+        EXPECT_NE(message.find(std::string("data/") + fault.file), std::string::npos) << message;
+        EXPECT_NE(message.find(fault.messagePart), std::string::npos) << message;
+        EXPECT_EQ(pools.sponsorNames[1], "Ennallaan");
+        EXPECT_EQ(pools.sponsorNameCount, 1);
+        EXPECT_EQ(pools.engineNameCount, 0);
+    }
+}
+
+TEST(ReadWorld, FillsTeamsSeatsHistoryCarCalendarTracksBossesAndRecords) {
+    DataFolder data;
+    World w = freshWorld(2001);
+    Random rng(1, [] { return 0.0; });
+    const auto error = readWorld(w, data.dir(), rng);
+    ASSERT_FALSE(error) << error->message();
+    EXPECT_EQ(w.session.teamCount, 2);
+    EXPECT_EQ(w.session.nextDriverSerial, 500);
+    const Team& t2 = w.team[2];
+    EXPECT_EQ(t2.name, "Talli 2");
+    EXPECT_EQ(t2.designerSkill[5], 15);
+    EXPECT_EQ(t2.designerSalary, 3.5);
+    EXPECT_EQ(t2.engineReliability, 17.5);
+    EXPECT_EQ(t2.enginePrice.raw(), 553000);
+    EXPECT_EQ(t2.tyreLevel[2], 16);
+    EXPECT_EQ(t2.oilYears, 3);
+    EXPECT_EQ(t2.sponsorMoney, 180);
+    EXPECT_EQ(t2.racesTotal, 100);
+    EXPECT_EQ(t2.pointsTotal, 600.5F);
+    EXPECT_EQ(t2.constructorTitles, 3);
+    EXPECT_EQ(t2.devLevel[7], 7);
+    EXPECT_EQ(t2.electronicsReliability, 13);
+    EXPECT_TRUE(w.team[3].name.empty());  // rows beyond the file stay empty
+
+    EXPECT_EQ(w.driver[8].name, "K. Kuski8");
+    EXPECT_EQ(w.driver[8].serial, 108);
+    EXPECT_EQ(w.driver[8].skill[5], 17);
+    EXPECT_EQ(w.driver[8].pointsTotal, 42.5F);
+    EXPECT_TRUE(w.driver[4].name.empty());  // an empty seat is still a whole record
+    EXPECT_TRUE(w.driver[9].name.empty());
+    EXPECT_EQ(w.driver[5].condition, 0);
+
+    EXPECT_EQ(w.calendar[17].raceWeek, 40);
+    EXPECT_EQ(w.rules.gadgetAllowed[1], 1);
+    EXPECT_EQ(w.rules.gadgetAllowed[2], 0);
+    EXPECT_EQ(w.track[30].name, "Rata 30");
+    EXPECT_EQ(w.track[30].country, "Maa, osavaltio");
+    EXPECT_EQ(w.track[1].lengthKm, "5.012");
+    for (int r = 1; r <= kTrackRows; ++r) {
+        EXPECT_EQ(w.track[r].recordLapMs, 599999);
+        EXPECT_EQ(w.track[r].recordDriver, "Ei tilastoitu");
+        EXPECT_EQ(w.track[r].recordYear, "Ei tilastoitu");
+    }
+    EXPECT_EQ(w.namePools.managerNameCount, 2);
+    EXPECT_EQ(w.namePools.managerNames[2], "B. Pomo");
+
+    EXPECT_EQ(w.topTwenty[kDriverRaces].name[1], "Nimi 1/1");
+    EXPECT_EQ(w.topTwenty[kDriverRaces].serial[2], 12);
+    EXPECT_EQ(w.topTwenty[kDriverPoints].value[1], 99.5);
+    EXPECT_TRUE(w.topTwenty[kDriverFastestLaps].name[1].empty());  // block of 0 rows
+    EXPECT_EQ(w.topTwenty[kDriverTitles].name[2], "Nimi 6/2");
+    EXPECT_EQ(w.topTwenty[kTeamRaces].name[1], "Nimi 7/1");
+    EXPECT_EQ(w.topTwenty[kTeamPoints].value[2], 98.5);
+    EXPECT_EQ(w.topTwenty[kTeamConstructorTitles].value[1], 49);
+    EXPECT_EQ(w.topTwenty[kTeamRaces].serial[1], 0);
+    EXPECT_TRUE(w.topTwenty[kDriverAverage].name[1].empty());
+    EXPECT_TRUE(w.topTwenty[kTeamAverage].name[1].empty());
+}
+
+TEST(ReadWorld, SecondStartYearReadsItsOwnFilesButTheSameTracks) {
+    DataFolder data;
+    data.writeWorld(2002, 3);
+    data.put("rata2001.444", data.get("rata2001.444"));  // the one track file of both years
+    World w = freshWorld(2002);
+    Random rng(1, [] { return 0.0; });
+    ASSERT_FALSE(readWorld(w, data.dir(), rng));
+    EXPECT_EQ(w.session.teamCount, 3);
+    EXPECT_EQ(w.team[3].name, "Talli 3");
+}
+
+TEST(ReadWorld, ReseedsTheRandomSource) {
+    DataFolder data;
+    Random a(1, [] { return 5.0; });
+    Random b(1, [] { return 5.0; });
+    World w = freshWorld(2001);
+    ASSERT_FALSE(readWorld(w, data.dir(), a));
+    EXPECT_NE(a.rnd(), b.rnd());
+}
+
+const Fault kWorldFaults[] = {
+    {"MissingWorld", "data2001.444", nullptr, "\"data/data2001.444\" puuttuu"},
+    {"MissingTracks", "rata2001.444", nullptr, "\"data/rata2001.444\" puuttuu"},
+    {"MissingBosses", "manageri.444", nullptr, "\"data/manageri.444\" puuttuu"},
+    {"MissingRecords", "stat2001.444", nullptr, "\"data/stat2001.444\" puuttuu"},
+    {"TooManyTeams", "data2001.444", [](std::string s) { return "14" + s.substr(1); },
+     "tallien määrä 1–13"},
+    {"NoTeams", "data2001.444", [](std::string s) { return "0" + s.substr(1); }, "kohta 1"},
+    {"ShortWorld", "data2001.444", [](std::string s) { return cutAt(s, 0.7); }, "päättyi kesken"},
+    {"TextForLevel", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",18,"), 4, ",\"18\","); },
+     "numero (tallin 1 moottorin taso)"},
+    {"ShortTracks", "rata2001.444", [](std::string s) { return cutAt(s, 0.5); }, "radan"},
+    {"TooManyBosses", "manageri.444", [](std::string s) { return "31" + s.substr(1); },
+     "määrä 0–30"},
+    {"TooManyRecordRows", "stat2001.444", [](std::string s) { return "21" + s.substr(1); },
+     "rivien määrä"},
+    {"RecordsLeftOver", "stat2001.444", [](std::string s) { return s + "1\r\n"; },
+     "ylimääräisiä"},
+};
+
+TEST(ReadWorld, AFaultyFileNamesItselfAndLeavesTheWorldAsItWas) {
+    for (const Fault& fault : kWorldFaults) {
+        SCOPED_TRACE(fault.name);
+        DataFolder data;
+        if (fault.damage)
+            data.put(fault.file, fault.damage(data.get(fault.file)));
+        else
+            fs::remove(data.dir() / fault.file);
+        World w = freshWorld(2001);
+        w.team[1].name = "Entinen";
+        w.session.teamCount = 7;
+        Random rng(1, [] { return 0.0; });
+        const auto error = readWorld(w, data.dir(), rng);
+        ASSERT_TRUE(error);
+        const std::string message = error->message();
+        EXPECT_NE(message.find(std::string("data/") + fault.file), std::string::npos) << message;
+        EXPECT_NE(message.find(fault.messagePart), std::string::npos) << message;
+        EXPECT_EQ(w.team[1].name, "Entinen");
+        EXPECT_EQ(w.session.teamCount, 7);
+        EXPECT_TRUE(w.track[1].name.empty());
+        EXPECT_EQ(w.track[1].recordLapMs, 0);
+    }
+}
+
+}  // namespace
+}  // namespace kisapomo
