@@ -16,4 +16,9 @@ void Game::startUp() {
     rng.reseedFromClock();
 }
 
+void Game::begin(World started) {
+    world = std::move(started);
+    flow.begin(world);
+}
+
 }  // namespace kisapomo

@@ -11,8 +11,8 @@ constexpr std::array<CommentatorPair, kCommentatorPairs + 1> kPairs{{
     {"", "", "", "", "", "", ""},
     {"Aarni Ruutila ja Eino Kaasumaa", "Aarni", "Ruutila", "Eino", "Kaasumaa", "Kierrosviesti",
      "Kierrosviesti"},
-    {"Veli Lippola ja  Taisto Kurvinen", "Veli", "Lippola", "Taisto", "Kurvinen",
-     "Varikkolehti", "Varikkolehti"},
+    {"Veli Lippola ja  Taisto Kurvinen", "Veli", "Lippola", "Taisto", "Kurvinen", "Varikkolehti",
+     "Varikkolehti"},
     // The dialog names the channel, the broadcasts the programme.
     {"Onni Varikkola ja Urho Mutkala", "Onni", "Varikkola", "Urho", "Mutkala", "Kisaruutu",
      "Kurvikanava"},

@@ -11,7 +11,8 @@ std::string Currency::toText() const {
     if (fraction != 0) {
         std::string digits = std::to_string(fraction);
         digits.insert(0, 4 - digits.size(), '0');
-        while (digits.back() == '0') digits.pop_back();
+        while (digits.back() == '0')
+            digits.pop_back();
         text += '.';
         text += digits;
     }

@@ -10,7 +10,7 @@ namespace kisapomo {
 // Any real number assigned to it is rounded to the nearest 1/10000, ties to even,
 // so formulas can be written in plain doubles and stored here without drift.
 class Currency {
-public:
+  public:
     constexpr Currency() = default;
     // Implicit on purpose: `team.money = team.money - cost;` reads like the rules.
     Currency(double value) : raw_(toRaw(value)) {}  // NOLINT(google-explicit-constructor)
@@ -33,7 +33,7 @@ public:
 
     static constexpr std::int64_t kScale = 10000;
 
-private:
+  private:
     static std::int64_t toRaw(double value) {
         // nearbyint follows the default rounding mode, round-half-to-even.
         return static_cast<std::int64_t>(std::nearbyint(value * static_cast<double>(kScale)));

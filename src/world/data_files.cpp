@@ -6,7 +6,9 @@ namespace kisapomo {
 
 namespace {
 
-std::string num(int n) { return std::to_string(n); }
+std::string num(int n) {
+    return std::to_string(n);
+}
 
 ItemReader open(const std::filesystem::path& dataDir, const std::string& file) {
     return ItemReader::fromFile(dataDir / file, "data/" + file);
@@ -25,9 +27,8 @@ bool readNameList(ItemReader& in, std::array<std::string, N>& names, int& count,
     return true;
 }
 
-bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file,
-                  auto& names, int& count, const std::string& what,
-                  std::optional<FileError>& error) {
+bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file, auto& names,
+                  int& count, const std::string& what, std::optional<FileError>& error) {
     ItemReader in = open(dataDir, file);
     readNameList(in, names, count, what);
     if (in.finish()) return true;
@@ -68,7 +69,8 @@ bool readDriver(ItemReader& in, Driver& driver, int d) {
     const std::string w = "kuljettajapaikan " + num(d) + " ";
     bool ok = in.text(driver.name, w + "nimi") && in.integer(driver.serial, w + "sarjanumero") &&
               in.text(driver.nationality, w + "kansallisuus");
-    for (int k = 1; ok && k <= 5; ++k) ok = in.integer(driver.skill[k], w + "taito " + num(k));
+    for (int k = 1; ok && k <= 5; ++k)
+        ok = in.integer(driver.skill[k], w + "taito " + num(k));
     return ok && in.integer(driver.contractYears, w + "sopimusvuodet") &&
            in.currency(driver.salary, w + "palkka") && in.integer(driver.age, w + "ikä") &&
            in.integer(driver.racesTotal, w + "kilpailut") &&
@@ -116,8 +118,7 @@ bool readDataFile(ItemReader& in, World& w) {
         if (!readTeamHistory(in, w.team[t], t)) return false;
     for (int t = 1; t <= teams; ++t)
         for (int a = 1; a <= kDevAreas; ++a)
-            if (!in.currency(w.team[t].devLevel[a],
-                             "tallin " + num(t) + " kehitystaso " + num(a)))
+            if (!in.currency(w.team[t].devLevel[a], "tallin " + num(t) + " kehitystaso " + num(a)))
                 return false;
     for (int t = 1; t <= teams; ++t)
         if (!readCar(in, w.team[t], t)) return false;
@@ -190,8 +191,8 @@ std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::
                       "sponsorit", error) ||
         !readPoolFile(dataDir, "moottori.444", fresh.engineNames, fresh.engineNameCount,
                       "moottoritoimittajat", error) ||
-        !readPoolFile(dataDir, "oljyt.444", fresh.oilNames, fresh.oilNameCount,
-                      "öljytoimittajat", error) ||
+        !readPoolFile(dataDir, "oljyt.444", fresh.oilNames, fresh.oilNameCount, "öljytoimittajat",
+                      error) ||
         !readPoolFile(dataDir, "renkaat.444", fresh.tyreNames, fresh.tyreNameCount,
                       "rengastoimittajat", error))
         return error;

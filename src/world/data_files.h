@@ -17,7 +17,6 @@ std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::
 // Reads the world of the start year `world.session.year` into a world that has just been
 // reset: data<year>.444, rata2001.444, manageri.444 and stat<year>.444, then clears the lap
 // records and reseeds `rng`. On any fault `world` is left exactly as it was.
-std::optional<FileError> readWorld(World& world, const std::filesystem::path& dataDir,
-                                   Random& rng);
+std::optional<FileError> readWorld(World& world, const std::filesystem::path& dataDir, Random& rng);
 
 }  // namespace kisapomo

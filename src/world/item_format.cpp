@@ -11,8 +11,12 @@ namespace kisapomo {
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Checks that `s` is well-formed UTF-8.
 bool validUtf8(std::string_view s) {
@@ -44,8 +48,7 @@ bool validUtf8(std::string_view s) {
         }
         // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
         if ((extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) ||
-            (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
-            (code >= 0xD800 && code <= 0xDFFF))
+            (extra == 3 && code < 0x10000) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
         i += static_cast<std::size_t>(extra) + 1;
     }
@@ -57,7 +60,8 @@ std::string shorten(std::string_view s) {
     if (s.size() <= kMax) return std::string(s);
     std::size_t cut = kMax;
     // Do not cut a UTF-8 sequence in half.
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
     return std::string(s.substr(0, cut)) + "…";
 }
 
@@ -130,11 +134,12 @@ bool ItemReader::nextToken(Token& token, std::string_view what) {
     if (s[pos_] == '"') {
         const std::size_t start = pos_ + 1;
         end = start;
-        while (end < s.size() && s[end] != '"' && !isLineEnd(s[end])) ++end;
+        while (end < s.size() && s[end] != '"' && !isLineEnd(s[end]))
+            ++end;
         if (end >= s.size() || s[end] != '"') {
-            failAt(item_, describe("teksti", what),
-                   "lainausmerkki jää sulkematta (\"" + shorten(s.substr(start, end - start)) +
-                       ")");
+            failAt(
+                item_, describe("teksti", what),
+                "lainausmerkki jää sulkematta (\"" + shorten(s.substr(start, end - start)) + ")");
             return false;
         }
         token = {Kind::Text, s.substr(start, end - start)};
@@ -142,14 +147,17 @@ bool ItemReader::nextToken(Token& token, std::string_view what) {
     } else {
         const std::size_t start = pos_;
         end = start;
-        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end])) ++end;
+        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end]))
+            ++end;
         std::size_t last = end;
-        while (last > start && isSpace(s[last - 1])) --last;
+        while (last > start && isSpace(s[last - 1]))
+            --last;
         token = {Kind::Bare, s.substr(start, last - start)};
         pos_ = end;
     }
     // After an item: spaces, then a comma, a line end or the end of the file.
-    while (pos_ < s.size() && isSpace(s[pos_])) ++pos_;
+    while (pos_ < s.size() && isSpace(s[pos_]))
+        ++pos_;
     if (pos_ < s.size() && s[pos_] == ',') {
         ++pos_;
     } else if (pos_ < s.size() && !isLineEnd(s[pos_])) {

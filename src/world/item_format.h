@@ -29,7 +29,7 @@ struct FileError {
 };
 
 class ItemReader {
-public:
+  public:
     // `label` names the file in messages, e.g. "data/sponsori.444".
     ItemReader(std::string content, std::string label);
     // Reads the whole file; a file that cannot be opened leaves the reader in error.
@@ -59,7 +59,7 @@ public:
     // Marks the reader failed with a problem of the item just read (a rule check of the caller).
     void fail(std::string_view expected, std::string problem);
 
-private:
+  private:
     enum class Kind { End, Text, Bare, Empty };
     struct Token {
         Kind kind = Kind::End;
@@ -78,7 +78,7 @@ private:
 
 // Builds item-format text: items of a record separated by commas, records ending in CR LF.
 class ItemWriter {
-public:
+  public:
     // A text may not hold a double quote or a line break (the format has no escape), so
     // quotes are dropped and line breaks become spaces.
     ItemWriter& text(std::string_view value);
@@ -93,7 +93,7 @@ public:
     const std::string& str() const { return out_; }
     std::string take() { return std::move(out_); }
 
-private:
+  private:
     void separate();
     std::string out_;
     bool lineStarted_ = false;

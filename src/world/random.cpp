@@ -6,7 +6,9 @@
 
 namespace kisapomo {
 
-Random::Random() : Random(0, &Random::systemSecondsSinceMidnight) { reseedFromClock(); }
+Random::Random() : Random(0, &Random::systemSecondsSinceMidnight) {
+    reseedFromClock();
+}
 
 Random::Random(std::uint32_t seed, Clock clock) : engine_(seed), clock_(std::move(clock)) {
     if (!clock_) clock_ = &Random::systemSecondsSinceMidnight;
@@ -24,13 +26,18 @@ double Random::rnd() {
     return static_cast<double>(high * 67108864ULL + low) / 9007199254740992.0;
 }
 
-int Random::pick(int n) { return static_cast<int>(std::floor(rnd() * n)) + 1; }
+int Random::pick(int n) {
+    return static_cast<int>(std::floor(rnd() * n)) + 1;
+}
 
-void Random::seed(std::uint32_t value) { engine_.seed(value); }
+void Random::seed(std::uint32_t value) {
+    engine_.seed(value);
+}
 
 void Random::reseedFromClock() {
     const double seconds = clock_();
-    const auto clockPart = static_cast<std::uint32_t>(std::fmod(std::fabs(seconds) * 1000.0, 4294967296.0));
+    const auto clockPart =
+        static_cast<std::uint32_t>(std::fmod(std::fabs(seconds) * 1000.0, 4294967296.0));
     const std::uint32_t statePart = engine_();
     engine_.seed(clockPart ^ (statePart * 2654435761U));
 }
@@ -45,8 +52,8 @@ double Random::systemSecondsSinceMidnight() {
     const std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    const double ms = static_cast<double>(
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    const double ms =
+        static_cast<double>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
 }
 

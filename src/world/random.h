@@ -16,7 +16,7 @@ namespace kisapomo {
 //
 // Tests can script draws: scripted values are returned by rnd() before the generator is used.
 class Random {
-public:
+  public:
     using Clock = std::function<double()>;  // seconds since midnight
 
     Random();
@@ -38,7 +38,7 @@ public:
 
     static double systemSecondsSinceMidnight();
 
-private:
+  private:
     std::mt19937 engine_;
     Clock clock_;
     std::deque<double> scripted_;

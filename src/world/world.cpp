@@ -25,17 +25,22 @@ const char* TopTwenty::caption(int l) {
 }
 
 void resetWorld(World& world) {
-    for (Track& track : world.track) track = Track{};
+    for (Track& track : world.track)
+        track = Track{};
 
-    for (Calendar& race : world.calendar) race.winner.clear();
+    for (Calendar& race : world.calendar)
+        race.winner.clear();
 
     for (Team& team : world.team) {
         team = Team{};
-        for (Currency& level : team.devLevel) level = 1;
-        for (Currency& condition : team.componentCondition) condition = 1;
+        for (Currency& level : team.devLevel)
+            level = 1;
+        for (Currency& condition : team.componentCondition)
+            condition = 1;
     }
 
-    for (Driver& driver : world.driver) driver = Driver{};
+    for (Driver& driver : world.driver)
+        driver = Driver{};
 
     for (Manager& manager : world.manager) {
         manager.staff = {};
@@ -45,11 +50,16 @@ void resetWorld(World& world) {
         manager.mafiaBorrowed = false;
     }
 
-    for (auto& list : world.sponsorOffer) list = {};
-    for (auto& list : world.engineOffer) list = {};
-    for (auto& list : world.tyreOffer) list = {};
-    for (auto& list : world.oilOffer) list = {};
-    for (auto& list : world.designerOffer) list = {};
+    for (auto& list : world.sponsorOffer)
+        list = {};
+    for (auto& list : world.engineOffer)
+        list = {};
+    for (auto& list : world.tyreOffer)
+        list = {};
+    for (auto& list : world.oilOffer)
+        list = {};
+    for (auto& list : world.designerOffer)
+        list = {};
 
     world.topTwenty = TopTwenty{};
 

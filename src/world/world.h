@@ -18,9 +18,9 @@ inline constexpr int kTrackRows = 30;
 inline constexpr int kRaceRows = 17;
 inline constexpr int kTeamRows = 13;
 inline constexpr int kDriverRows = 136;
-inline constexpr int kSeatRows = 52;          // rows 1..52 are team seats
-inline constexpr int kFirstPoolRow = 53;      // rows 53..136 are free agents
-inline constexpr int kLastNewcomerRow = 90;   // newcomers are generated only into 53..90
+inline constexpr int kSeatRows = 52;         // rows 1..52 are team seats
+inline constexpr int kFirstPoolRow = 53;     // rows 53..136 are free agents
+inline constexpr int kLastNewcomerRow = 90;  // newcomers are generated only into 53..90
 inline constexpr int kManagerRows = 2;
 inline constexpr int kMarketRows = 15;        // engine, tyre, oil and sponsor market lists
 inline constexpr int kSponsorOfferRows = 16;  // row 16 is the sponsor renewal working record
@@ -28,7 +28,7 @@ inline constexpr int kDesignerOfferRows = 30;
 inline constexpr int kTopTwentyRows = 20;
 inline constexpr int kTopTwentyLists = 15;
 inline constexpr int kGadgets = 12;
-inline constexpr int kRuledGadgets = 6;       // gadgets 1..6 may be allowed, 7..12 never are
+inline constexpr int kRuledGadgets = 6;  // gadgets 1..6 may be allowed, 7..12 never are
 inline constexpr int kPointPlaces = 8;
 inline constexpr int kNameGroups = 10;
 inline constexpr int kGroupCountries = 9;
@@ -44,10 +44,10 @@ template <typename T, int N>
 using Rows = std::array<T, N + 1>;
 
 struct Track {
-    std::string name;      // "Paikka: "
-    std::string country;   // "Maa: "
-    std::string lengthKm;  // numeric text, km
-    std::string laps;      // numeric text
+    std::string name;        // "Paikka: "
+    std::string country;     // "Maa: "
+    std::string lengthKm;    // numeric text, km
+    std::string laps;        // numeric text
     double recordLapMs = 0;  // 599999 = no record yet
     std::string recordDriver;
     std::string recordTeam;
@@ -145,13 +145,13 @@ struct Team {
     Rows<Currency, kDevAreas> devLevel{};
     std::array<Rows<int, kMaterialValues>, kMaterialParts + 1> partMaterial{};
     Rows<bool, kGadgets> gadget{};
-    Currency testBudget;              // tenths of M€ per test week
-    Rows<bool, 2> windTunnel{};       // 1 built, 2 in use
-    Rows<bool, 2> testTrack{};        // 1 built, 2 in use
+    Currency testBudget;         // tenths of M€ per test week
+    Rows<bool, 2> windTunnel{};  // 1 built, 2 in use
+    Rows<bool, 2> testTrack{};   // 1 built, 2 in use
     double trucks = 0;
-    Currency money;                   // euros
-    double swissLoan = 0;             // M€
-    double mafiaLoan = 0;             // M€
+    Currency money;        // euros
+    double swissLoan = 0;  // M€
+    double mafiaLoan = 0;  // M€
     double motivation = 0;
 };
 
@@ -373,13 +373,21 @@ struct World {
 };
 
 // Seat row of slot s (1..4) of team t.
-constexpr int seatRow(int t, int s) { return 4 * (t - 1) + s; }
+constexpr int seatRow(int t, int s) {
+    return 4 * (t - 1) + s;
+}
 // Team owning seat row d (rows above 52 give a number above 13: a free agent).
-constexpr int teamOfDriver(int d) { return (d + 3) / 4; }
+constexpr int teamOfDriver(int d) {
+    return (d + 3) / 4;
+}
 // Slot (1..4) of seat row d within its team.
-constexpr int slotOfDriver(int d) { return d - 4 * (teamOfDriver(d) - 1); }
+constexpr int slotOfDriver(int d) {
+    return d - 4 * (teamOfDriver(d) - 1);
+}
 // Seat row of the k-th race car: cars 1, 2 are team 1's slots 1, 2, cars 3, 4 team 2's, ...
-constexpr int raceCarRow(int k) { return 4 * ((k + 1) / 2) - 4 + (2 - (k % 2)); }
+constexpr int raceCarRow(int k) {
+    return 4 * ((k + 1) / 2) - 4 + (2 - (k % 2));
+}
 
 // Empties the world before a new game. Leaves untouched what a new or loaded game always
 // overwrites: the name pools other than the boss names, the race weeks, the points table,

@@ -65,9 +65,8 @@ TEST(DifficultyName, PresetsCustomAndSlidersThatMatchAPreset) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 0.85, 1, "Helppo"},        {0.85, 1, 1, "Normaali"},
-        {0.67, 1, 0.67, "Vaikea"},     {0.5, 1.1, 0.5, "Extreme"},
-        {1, 1, 1, "Mukautettu"},       {0.85, 1, 1.2, "Mukautettu"},
+        {1, 0.85, 1, "Helppo"},        {0.85, 1, 1, "Normaali"}, {0.67, 1, 0.67, "Vaikea"},
+        {0.5, 1.1, 0.5, "Extreme"},    {1, 1, 1, "Mukautettu"},  {0.85, 1, 1.2, "Mukautettu"},
         {0.5, 1.2, 0.5, "Mukautettu"},
     };
     for (const Case& c : cases) {

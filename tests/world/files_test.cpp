@@ -17,7 +17,7 @@ std::string slurp(const fs::path& p) {
 }
 
 class AtomicWrite : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("kisapomo-files-" + std::to_string(::getpid()));
         fs::remove_all(dir_);

@@ -23,8 +23,8 @@ TEST_P(ItemReaderCases, ReadsTextNumberText) {
     std::string first = "unchanged";
     std::string last = "unchanged";
     double value = -7;
-    const bool ok = in.text(first, "eka") && in.number(value, "luku") &&
-                    in.text(last, "vika") && in.finish();
+    const bool ok =
+        in.text(first, "eka") && in.number(value, "luku") && in.text(last, "vika") && in.finish();
     if (*c.expectError == '\0') {
         ASSERT_TRUE(ok) << in.error().message();
         EXPECT_EQ(first, "Mäki, Ville");
@@ -82,8 +82,8 @@ TEST(ItemReader, IntegersFlagsAndCounts) {
     };
     // integer, flag, count (max 5)
     const Case cases[] = {
-        {"12,-1,5", true},  {"-3,0,0", true},  {"12.5,0,1", false},
-        {"1,2,1", false},   {"1,0,6", false},  {"1,0,-1", false},
+        {"12,-1,5", true}, {"-3,0,0", true}, {"12.5,0,1", false},
+        {"1,2,1", false},  {"1,0,6", false}, {"1,0,-1", false},
     };
     for (const Case& c : cases) {
         ItemReader in(c.content, "f.444");

@@ -8,10 +8,12 @@ namespace {
 TEST(Random, SameSeedAndClockPlayTheSame) {
     Random a(42, [] { return 3600.0; });
     Random b(42, [] { return 3600.0; });
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.rnd(), b.rnd());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.rnd(), b.rnd());
     a.reseedFromClock();
     b.reseedFromClock();
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.pick(10), b.pick(10));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.pick(10), b.pick(10));
 }
 
 TEST(Random, ReseedingInTheSameSecondStillGivesFreshDraws) {

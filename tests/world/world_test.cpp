@@ -17,7 +17,8 @@ TEST(IndexRules, SeatsTeamsAndRaceCars) {
     EXPECT_GT(teamOfDriver(kFirstPoolRow), kTeamRows);  // free agents belong to no team
     // Cars 1, 2 are team 1's race seats, 3, 4 team 2's, ... never a test seat.
     const int expected[] = {0, 1, 2, 5, 6, 9, 10};
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(raceCarRow(k), expected[k]) << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(raceCarRow(k), expected[k]) << k;
     EXPECT_EQ(raceCarRow(26), 50);
 }
 
@@ -75,8 +76,10 @@ TEST(ResetWorld, EmptiesEveryTableIncludingTheThirteenthTeam) {
         EXPECT_EQ(team.winsTotal, 0);
         EXPECT_FALSE(team.gadget[4]);
         EXPECT_EQ(team.racePoints[5], 0);
-        for (int a = 1; a <= kDevAreas; ++a) EXPECT_EQ(team.devLevel[a], 1);
-        for (int k = 1; k <= kComponents; ++k) EXPECT_EQ(team.componentCondition[k], 1);
+        for (int a = 1; a <= kDevAreas; ++a)
+            EXPECT_EQ(team.devLevel[a], 1);
+        for (int k = 1; k <= kComponents; ++k)
+            EXPECT_EQ(team.componentCondition[k], 1);
     }
     for (int d = 1; d <= kDriverRows; ++d) {
         EXPECT_TRUE(w.driver[d].name.empty());

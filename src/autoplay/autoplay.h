@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kisapomo {
+
+struct AutoplayOptions {
+    int year = 2001;
+    // One entry per manager: a team number from 1, or a team to found ("new:NAME").
+    std::vector<std::string> teams;
+    std::string difficulty = "Normaali";
+    std::optional<std::uint32_t> seed;  // with a seed the clock stands still too
+    int weeks = 0;
+    int seasons = 0;
+    std::filesystem::path dataDir;  // empty = data/ beside the program
+};
+
+std::string autoplayUsage();
+bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions& options,
+                          std::string& error);
+// Plays the game; returns the exit status (0 fine, 1 a broken rule or a refused setup).
+int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace kisapomo

@@ -1,0 +1,169 @@
+#include "economy/accounts.h"
+
+#include <cmath>
+
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+double Int(double x) {
+    return std::floor(x);
+}
+
+constexpr double kMillion = 1000000.0;
+
+double weekly(double yearlyMillions) {
+    return Int(yearlyMillions / 52 * kMillion);
+}
+
+double devTotal(const Team& team) {
+    double sum = 0;
+    for (int a = 1; a <= kDevAreas; ++a)
+        sum += developmentCost(team.devLevel[a]);
+    return sum;
+}
+
+const char* const kSeatLabels[] = {
+    "", "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja:"};
+
+bool seatUnderContract(const World& w, int d) {
+    return !w.driver[d].name.empty() && w.driver[d].contractYears > 0;
+}
+
+}  // namespace
+
+double developmentCost(double level) {
+    static constexpr double kCost[] = {0,      15000,  30000,  45000,  60000, 75000,
+                                       100000, 150000, 200000, 300000, 400000};
+    int l = static_cast<int>(std::floor(level));
+    if (l < 1) l = 1;
+    if (l > 10) l = 10;
+    return kCost[l];
+}
+
+bool playedRaceWeek(const World& w) {
+    const int next = w.session.nextRace;
+    return next > 1 && next - 1 <= kRaceRows && w.calendar[next - 1].raceWeek == w.session.week - 1;
+}
+
+WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    const Manager& manager = w.manager[w.session.currentManager];
+    WeeklyAccounts out;
+    if (w.session.managerCount == 2) out.header = team.bossName + " - " + team.name;
+    out.raceWeek = playedRaceWeek(w);
+
+    const double gift = Int(rng.rnd() * 10000) + 1;
+    const double dev = devTotal(team);
+    const int k = static_cast<int>(Int(rng.rnd() * 2)) + 1;  // the mafia calls once or twice
+    const double interest =
+        Int(kMillion * (team.swissLoan * 0.33 / 52 + k * team.mafiaLoan * 0.08 / 52));
+    const double staff = manager.staff[1] * manager.staff[2];
+
+    double total = 0;
+    // A contract line: its weekly euros when it runs, else "0" and "0,00".
+    auto contract = [&](const char* label, bool runs, double yearly, int sign) {
+        if (!runs) {
+            out.lines.push_back({label, "0", "0,00"});
+            return;
+        }
+        const double euros = weekly(yearly);
+        total += sign * euros;
+        out.lines.push_back({label, euroDigits(euros), twoDecimals(yearly / 52)});
+    };
+    auto plain = [&](const char* label, double euros) {
+        total -= euros;
+        out.lines.push_back({label, euroDigits(euros), twoDecimals(euros / kMillion)});
+    };
+
+    contract("Sponsoritulot", team.sponsorYears > 0, team.sponsorMoney, +1);
+    total += gift;
+    out.lines.push_back({"Lahjoitukset:", euroDigits(gift), twoDecimals(gift / kMillion)});
+    for (int s = 1; s <= 4; ++s) {
+        const int d = seatRow(t, s);
+        contract(kSeatLabels[s], seatUnderContract(w, d), w.driver[d].salary, -1);
+    }
+    contract("Moottorit:", team.engineYears > 0, team.enginePrice, -1);
+    contract("Renkaat:", team.tyreYears > 0, team.tyrePrice, -1);
+    contract("Öljyt:", team.oilYears > 0, team.oilPrice, -1);
+    contract("Pääsuunnitelija:", team.designerYears > 0, team.designerSalary, -1);
+    plain("Työntekijät:", staff);
+    plain("Kehitystyö:", dev);
+    plain("Korkomenot:", interest);
+    if (!out.raceWeek) {
+        double testing = team.testBudget * 100000.0;
+        double testingMillions = team.testBudget / 10.0;
+        if (team.windTunnel[2]) testing += 200000, testingMillions += 0.2;
+        if (team.testTrack[2]) testing += 500000, testingMillions += 0.5;
+        total -= testing;
+        out.lines.push_back({"Testaus:", euroDigits(testing), twoDecimals(testingMillions)});
+    } else if (manager.equalEquipment) {
+        total -= kMillion;
+        out.lines.push_back({"Muut menot:", "1000000", "1,00"});
+    } else {
+        out.lines.push_back({"Muut menot:", "", ""});
+    }
+
+    w.session.offerAmount = total;
+    out.amount = w.session.offerAmount;
+    team.money = team.money + out.amount;
+    out.total = {"Yhteensä", euroDigits(out.amount), twoDecimals(Int(out.amount / 10000.0) / 100)};
+    return out;
+}
+
+YearlyProjection yearlyProjection(const World& w, int m) {
+    const Manager& manager = w.manager[m];
+    const int t = manager.team;
+    const Team& team = w.team[t];
+    YearlyProjection out;
+    double total = 0;
+    auto contract = [&](const char* label, bool runs, double yearly, int sign) {
+        if (!runs) {
+            out.lines.push_back({label, "0", "0,00"});
+            return;
+        }
+        total += sign * Int(yearly * kMillion);
+        out.lines.push_back({label, euroDigits(Int(yearly * kMillion)), twoDecimals(yearly)});
+    };
+    auto cost = [&](const char* label, double euros, const std::string& millions) {
+        total -= euros;
+        out.lines.push_back({label, euroDigits(euros), millions});
+    };
+
+    contract("Sponsoritulot", team.sponsorYears > 0, team.sponsorMoney, +1);
+    for (int s = 1; s <= 4; ++s) {
+        const int d = seatRow(t, s);
+        contract(kSeatLabels[s], seatUnderContract(w, d), w.driver[d].salary, -1);
+    }
+    contract("Moottorit:", team.engineYears > 0, team.enginePrice, -1);
+    contract("Renkaat:", team.tyreYears > 0, team.tyrePrice, -1);
+    contract("Öljyt:", team.oilYears > 0, team.oilPrice, -1);
+    contract("Pääsuunnitelija:", team.designerYears > 0, team.designerSalary, -1);
+    const double staff = 52 * manager.staff[2] * manager.staff[1];
+    cost("Työntekijät:", staff, twoDecimals(staff / kMillion));
+    const double dev = 52 * devTotal(team);
+    cost("Kehitystyö:", dev, twoDecimals(dev / kMillion));
+    const double interest =
+        Int(kMillion * team.swissLoan * 0.33 + kMillion * team.mafiaLoan * 0.08);
+    cost("Korkomenot:", interest, twoDecimals(interest / kMillion));
+    const double tunnel = team.windTunnel[2] ? 1 : 0;
+    const double track = team.testTrack[2] ? 1 : 0;
+    const double testing = 35 * (team.testBudget * 100000.0 + 200000 * tunnel + 500000 * track);
+    cost("Testaus:", testing,
+         twoDecimals(Int(100 * 35 * (team.testBudget / 10.0 + 0.2 * tunnel + 0.5 * track)) / 100));
+    if (manager.equalEquipment) {
+        total -= 17000000;
+        out.lines.push_back({"Muut menot:", "17000000", "17.00"});
+    } else {
+        out.lines.push_back({"Muut menot:", "0", "0,00"});
+    }
+    out.total = total;
+    out.totalEuros = euroDigits(total);
+    out.totalMillions = twoDecimals(total / kMillion);
+    return out;
+}
+
+}  // namespace kisapomo

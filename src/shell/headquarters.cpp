@@ -1,0 +1,123 @@
+#include "shell/headquarters.h"
+
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+const std::array<const char*, 11> kLevelRowCaptions = {
+    "Aerodynamiikka:",     "Jäähdytys:",         "Moottori:",
+    "Vaihdelaatikko:",     "Renkaat:",           "Öljyt:",
+    "Elektroniikka:",      "Ykköskuljettaja:",   "Kakkoskuljettaja:",
+    "1. testikuljettaja:", "2. testikuljettaja:"};
+const std::array<const char*, 11> kLevelScales = {"/20", "/20",  "/20",  "/20",  "/40", "/20",
+                                                  "/20", "/100", "/100", "/100", "/100"};
+
+int driverChampionshipPosition(const World& w, int d) {
+    constexpr int kRanked = 100;
+    if (d < 1 || d > kDriverRows || w.driver[d].seasonPoints == 0) return 0;
+    int n = 0;
+    for (int i = 1; i <= kRanked; ++i)
+        if (w.driver[i].seasonPoints > 0) n = i;
+    if (d > n) return 0;
+    std::array<int, kRanked + 1> rank{};
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            if (w.driver[j].seasonPoints >= w.driver[i].seasonPoints) ++rank[i];
+    }
+    // Tied drivers first share the worst place of their group; this orders them by row.
+    for (int pass = 0; pass < n; ++pass)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (j != i && rank[i] == rank[j]) rank[i] -= 1;
+    return rank[d];
+}
+
+std::vector<std::string> headquartersWarnings(const World& w, int t) {
+    const Team& team = w.team[t];
+    const Driver& s1 = w.driver[seatRow(t, 1)];
+    const Driver& s2 = w.driver[seatRow(t, 2)];
+    const Driver& s3 = w.driver[seatRow(t, 3)];
+    const Driver& s4 = w.driver[seatRow(t, 4)];
+    std::vector<std::string> out;
+    if (team.money < 0) out.emplace_back("Saldo on miinuksella!");
+    if (team.coolingLevel == 0) out.emplace_back("Ajokkia ei ole!");
+    if (team.engineYears == 0) out.emplace_back("Moottoreita ei ole!");
+    if (team.tyreYears == 0) out.emplace_back("Renkaita ei ole!");
+    if (team.oilYears == 0) out.emplace_back("Öljysopimusta ei ole!");
+    if (team.sponsorYears == 0) out.emplace_back("Pääsponsori puuttuu!");
+    if (team.designerYears == 0) out.emplace_back("Pääsuunnittelija puuttuu!");
+    if (s1.name.empty()) out.emplace_back("Ykköskuljettaja puuttuu!");
+    if (s2.name.empty()) out.emplace_back("Kakkoskuljettaja puuttuu!");
+    if (!s1.name.empty() && s1.contractYears == 0)
+        out.emplace_back("Ykköskuljettajalla ei ole sopimusta!");
+    if (!s2.name.empty() && s2.contractYears == 0)
+        out.emplace_back("Kakkoskuljettajalla ei ole sopimusta!");
+    if (!s3.name.empty() && s3.contractYears == 0)
+        out.emplace_back("Kolmoskuljettajalla ei ole sopimusta!");
+    if (!s4.name.empty() && s4.contractYears == 0)
+        out.emplace_back("Neloskuljettajalla ei ole sopimusta!");
+    bool illegal = false;
+    for (int g = 1; g <= kGadgets; ++g)
+        if (team.gadget[g] && (g > kRuledGadgets || w.rules.gadgetAllowed[g] == 0)) illegal = true;
+    if (illegal) out.emplace_back("Autoissamme on sääntöjenvastaisia osia!");
+    return out;
+}
+
+HeadquartersView headquartersView(const World& w) {
+    HeadquartersView v;
+    const int t = w.session.currentTeam;
+    if (t < 1 || t > kTeamRows) return v;
+    const Team& team = w.team[t];
+    const int r = w.session.nextRace;
+    const int s1 = seatRow(t, 1);
+    const int s2 = seatRow(t, 2);
+
+    v.showNextRace = r != 0;
+    v.showDrivers = !w.driver[s1].name.empty() || !w.driver[s2].name.empty();
+    v.poolEnabled = r >= 1 && r <= kRaceRows && w.calendar[r].raceWeek == w.session.week;
+    v.title = std::to_string(w.session.week) + "\n" + std::to_string(w.session.year) + "\n" +
+              team.bossName;
+    v.money = groupedEuroText(team.money) + " € (" + twoDecimals(team.money / 1000000.0) + " M€)";
+    v.motivation = plainNumber(team.motivation);
+    v.driverNames = w.driver[s1].name + "\n" + w.driver[s2].name;
+    auto points = [&](int d) {
+        return std::to_string(w.driver[d].seasonPoints) + "(" +
+               std::to_string(driverChampionshipPosition(w, d)) + ")";
+    };
+    v.driverPoints = points(s1) + "\n" + points(s2);
+    if (r >= 1 && r <= kRaceRows) {
+        const Track& track = w.track[r];
+        v.nextRace = "Paikka: " + track.name + "\nMaa: " + track.country +
+                     "\nRadan pituus: " + track.lengthKm +
+                     " km\nKierrosten lukumäärä: " + track.laps +
+                     "\nViikolla: " + plainNumber(w.calendar[r].raceWeek) + "\n";
+    }
+    const double levels[7] = {team.aeroLevel,
+                              team.coolingLevel,
+                              team.engineLevel,
+                              team.gearboxLevel,
+                              team.tyreLevel[1] + team.tyreLevel[2],
+                              team.oilLevel,
+                              team.electronicsLevel};
+    for (int i = 0; i < 7; ++i)
+        v.levels[static_cast<std::size_t>(i)] = plainNumber(levels[i]);
+    for (int s = 1; s <= 4; ++s) {
+        const Driver& d = w.driver[seatRow(t, s)];
+        int sum = 0;
+        for (int k = 1; k <= 5; ++k)
+            sum += d.skill[k];
+        v.levels[static_cast<std::size_t>(6 + s)] = std::to_string(sum);
+    }
+    v.reliabilities = {"",
+                       "",
+                       plainNumber(team.engineReliability),
+                       plainNumber(team.gearboxReliability),
+                       "",
+                       plainNumber(team.oilReliability),
+                       plainNumber(team.electronicsReliability)};
+    for (const std::string& line : headquartersWarnings(w, t))
+        v.warnings += line + "\n";
+    return v;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "economy/accounts.h"
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// The screens of a week, in the order the week passes them. Steps marked "per manager" are
+// seen by manager 1 and then by manager 2.
+enum class WeekStep {
+    Headquarters,  // per manager; "Seuraava viikko" of the last manager plays the week
+    Accounts,      // per manager; showing them moves the money
+};
+
+// With two managers, manager 1's closing button hands the same screen to manager 2 (returns
+// true: show it again); manager 2's hands the turn back to manager 1 and the chain goes on
+// (returns false). With one manager the chain simply goes on.
+bool alternateManager(World& world);
+
+// The chain of screens of one week as a state machine. It knows the current step, runs each
+// step's entry effect exactly once per manager, and says which step comes next. The window
+// maps each step to its page; the headless player walks the same machine.
+class WeekFlow {
+  public:
+    WeekStep step() const { return step_; }
+
+    // A game has been started or loaded: the week begins at manager 1's headquarters.
+    void begin(World& world);
+
+    // The closing button of the current step's screen was pressed.
+    void close(World& world, Random& rng);
+
+    // The accounts the current manager is looking at (valid at the Accounts step).
+    const WeeklyAccounts& accounts() const { return accounts_; }
+
+    // Saving is possible only while manager 1 is at the headquarters; the statistics while a
+    // manager is at the headquarters and the week has not started.
+    bool saveAllowed(const World& world) const;
+    bool statisticsAllowed() const { return step_ == WeekStep::Headquarters; }
+
+  private:
+    void enter(WeekStep step, World& world, Random& rng);
+    void advanceWeek(World& world, Random& rng);
+
+    WeekStep step_ = WeekStep::Headquarters;
+    WeeklyAccounts accounts_;
+};
+
+// The weekly advance when every manager has ended his week: counts down the building timers
+// and moves the calendar on by a week. Returns true when the week to be played is a race week.
+bool weeklyAdvance(World& world);
+
+}  // namespace kisapomo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kisapomo {
+
+// The longest name a player may type for a manager or a founded team, in characters.
+inline constexpr std::size_t kTypedNameLength = 12;
+
+// Takes a typed name as the game keeps it: double quotes, line breaks and other control
+// characters are removed (a saved game could not hold them) and the rest is cut to 12
+// characters (not bytes, so a letter like "ä" is never split).
+std::string takeTypedName(std::string_view typed);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
+}  // namespace kisapomo

@@ -1,0 +1,69 @@
+#include "world/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "world/item_format.h"
+
+namespace kisapomo {
+
+namespace {
+char gSeparator = ',';
+
+std::string withSeparator(std::string text) {
+    for (char& c : text)
+        if (c == '.') c = gSeparator;
+    return text;
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    // "-0.00" reads as a debt of nothing.
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return withSeparator(text);
+}
+}  // namespace
+
+void setDecimalSeparator(char separator) {
+    gSeparator = separator;
+}
+char decimalSeparator() {
+    return gSeparator;
+}
+
+std::string twoDecimals(double value) {
+    return fixed(value, 2);
+}
+std::string oneDecimal(double value) {
+    return fixed(value, 1);
+}
+
+std::string plainNumber(double value) {
+    return withSeparator(formatNumber(value));
+}
+
+std::string groupedEuroText(Currency amount) {
+    // The plain text first: a leading space for zero or more, a minus sign otherwise.
+    const std::string digits = amount.toText();
+    std::string plain;
+    if (digits[0] != '-') plain += ' ';
+    plain += digits;
+    // Walking from the last character, a space follows every character whose distance from
+    // the end is a multiple of three.
+    std::string out;
+    const std::size_t n = plain.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        out += plain[i];
+        const std::size_t fromEnd = n - 1 - i;
+        if (fromEnd % 3 == 0) out += ' ';
+    }
+    return out;
+}
+
+std::string euroDigits(double amount) {
+    return formatNumber(std::floor(amount));
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,129 @@
+#include "shell/week_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/data_folder.h"
+#include "support/new_game.h"
+
+namespace kisapomo {
+namespace {
+
+struct Visit {
+    WeekStep step;
+    int manager;
+    bool operator==(const Visit&) const = default;
+};
+
+// Plays one week from manager 1's headquarters and records every screen shown.
+std::vector<Visit> playWeek(WeekFlow& flow, World& w, Random& rng) {
+    std::vector<Visit> seen{{flow.step(), w.session.currentManager}};
+    do {
+        flow.close(w, rng);
+        seen.push_back({flow.step(), w.session.currentManager});
+    } while (!(flow.step() == WeekStep::Headquarters && w.session.currentManager == 1));
+    return seen;
+}
+
+TEST(WeekFlow, TwoManagersSeeEveryPerManagerScreenInTurnAndTheWeekRunsOnce) {
+    test::DataFolder data(4);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {0, 3}, rng);
+    WeekFlow flow;
+    flow.begin(w);
+    const Currency money1 = w.team[1].money;
+    const Currency money4 = w.team[4].money;
+    const Currency computer = w.team[2].money;
+
+    EXPECT_TRUE(flow.saveAllowed(w));
+    const std::vector<Visit> seen = playWeek(flow, w, rng);
+    const std::vector<Visit> expected = {{WeekStep::Headquarters, 1},
+                                         {WeekStep::Headquarters, 2},
+                                         {WeekStep::Accounts, 1},
+                                         {WeekStep::Accounts, 2},
+                                         {WeekStep::Headquarters, 1}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(w.session.week, 2);
+    EXPECT_EQ(w.session.currentTeam, 1);
+    // Each managed team's accounts were settled exactly once; computer teams keep theirs.
+    EXPECT_NE(w.team[1].money, money1);
+    EXPECT_NE(w.team[4].money, money4);
+    EXPECT_EQ(w.team[2].money, computer);
+    const Currency after1 = w.team[1].money;
+    playWeek(flow, w, rng);
+    EXPECT_EQ(w.session.week, 3);
+    EXPECT_NE(w.team[1].money, after1);
+}
+
+TEST(WeekFlow, SavingOnlyAtManagerOnesHeadquarters) {
+    test::DataFolder data(4);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {0, 1}, rng);
+    WeekFlow flow;
+    flow.begin(w);
+    EXPECT_TRUE(flow.saveAllowed(w));
+    EXPECT_TRUE(flow.statisticsAllowed());
+    flow.close(w, rng);  // manager 2's headquarters
+    EXPECT_FALSE(flow.saveAllowed(w));
+    EXPECT_TRUE(flow.statisticsAllowed());
+    flow.close(w, rng);  // the week is played
+    EXPECT_FALSE(flow.saveAllowed(w));
+    EXPECT_FALSE(flow.statisticsAllowed());
+}
+
+TEST(WeekFlow, OneManagerWeeksAdvanceThroughTheSeason) {
+    test::DataFolder data(3);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {1}, rng);
+    WeekFlow flow;
+    flow.begin(w);
+    const std::vector<Visit> expected = {
+        {WeekStep::Headquarters, 1}, {WeekStep::Accounts, 1}, {WeekStep::Headquarters, 1}};
+    for (int week = 1; week <= 51; ++week) {
+        ASSERT_EQ(w.session.week, week);
+        ASSERT_EQ(playWeek(flow, w, rng), expected) << week;
+    }
+    EXPECT_EQ(w.session.week, 52);
+}
+
+TEST(WeeklyAdvance, CountsDownBuildingsAndMovesTheWeek) {
+    World w;
+    w.session.managerCount = 2;
+    w.session.week = 8;
+    w.session.nextRace = 1;
+    w.calendar[1].raceWeek = 8;
+    w.manager[1].carDesignWeeks = 2;
+    w.manager[1].windTunnelWeeks = 1;
+    w.manager[2].testTrackWeeks = 36;
+    EXPECT_TRUE(weeklyAdvance(w));  // race 1 is this week
+    EXPECT_EQ(w.raceWork.phase, 1);
+    EXPECT_EQ(w.session.week, 9);
+    EXPECT_EQ(w.manager[1].carDesignWeeks, 1);
+    EXPECT_EQ(w.manager[1].windTunnelWeeks, 0);
+    EXPECT_EQ(w.manager[2].testTrackWeeks, 35);
+    EXPECT_FALSE(weeklyAdvance(w));
+    EXPECT_EQ(w.manager[1].windTunnelWeeks, 0);  // never below zero
+    w.session.nextRace = 0;                      // after the last race every week is a test week
+    EXPECT_FALSE(weeklyAdvance(w));
+}
+
+TEST(AlternateManager, HandsTheScreenToManagerTwoAndBack) {
+    World w;
+    w.session.managerCount = 2;
+    w.session.currentManager = 1;
+    w.manager[1].team = 3;
+    w.manager[2].team = 7;
+    EXPECT_TRUE(alternateManager(w));
+    EXPECT_EQ(w.session.currentManager, 2);
+    EXPECT_EQ(w.session.currentTeam, 7);
+    EXPECT_FALSE(alternateManager(w));
+    EXPECT_EQ(w.session.currentManager, 1);
+    EXPECT_EQ(w.session.currentTeam, 3);
+    w.session.managerCount = 1;
+    EXPECT_FALSE(alternateManager(w));
+    EXPECT_EQ(w.session.currentManager, 1);
+}
+
+}  // namespace
+}  // namespace kisapomo
