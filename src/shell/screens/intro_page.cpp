@@ -1,0 +1,90 @@
+#include "shell/screens/intro_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+namespace {
+
+const char* const kStory[] = {
+    "Olet menestyvän tietotekniikkayrityksen omistaja. Yrityksesi kasvaa vuosi vuodelta, ja "
+    "olet tottunut siihen, että asiat menevät niin kuin olet ne suunnitellut. Eräänä "
+    "syysiltana olet palaamassa kotiin pitkistä neuvotteluista, kun kalliin autosi moottori "
+    "alkaa yskiä ja sammuu kokonaan. Seisot pimeällä maantiellä keskellä korpea, ja lähimmät "
+    "valot tuikkivat pienessä Matarojan kylässä.",
+
+    "Kylän ainoassa kahvilassa odotat hinausautoa ja kerrot jokaiselle, joka jaksaa kuunnella, "
+    "mitä mieltä olet autonvalmistajista. Sinun rakentamasi autot eivät hajoaisi koskaan, ja "
+    "ne olisivat vielä maailman nopeimpia. Nurkkapöydässä istuu vanha mies, joka on kuunnellut "
+    "puheitasi hiljaa. Hän nousee, astelee pöytäsi luo ja kysyy hymyillen, uskallatko lyödä "
+    "vetoa sanojesi puolesta.",
+
+    "Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään "
+    "puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä "
+    "salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma "
+    "Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava koko "
+    "maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!",
+};
+
+}  // namespace
+
+IntroPage::IntroPage(MainWindow& window) : Page(window) {
+    auto* column = new QWidget;
+    auto* text = new QVBoxLayout(column);
+    text->setContentsMargins(0, 0, 0, 0);
+    text->setSpacing(24);
+    int block = 0;
+    for (const char* paragraph : kStory) {
+        auto* label = new QLabel(QString::fromUtf8(paragraph));
+        label->setObjectName(QString("storyBlock%1").arg(++block));
+        label->setWordWrap(true);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        label->setFont(font);
+        text->addWidget(label);
+    }
+    text->addStretch();
+    column->setMaximumWidth(760);
+
+    // The text column keeps a readable width in the middle of a wide window.
+    auto* content = new QWidget;
+    auto* centre = new QHBoxLayout(content);
+    centre->setContentsMargins(32, 32, 32, 16);
+    centre->addStretch();
+    centre->addWidget(column, 1);
+    centre->addStretch();
+
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(content);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("okButton");
+    ok->setDefault(true);
+    ok->setMinimumWidth(120);
+    connect(ok, &QPushButton::clicked, this, [this] { mainWindow().hidePages(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 24);
+    page->addWidget(scroll_, 1);
+    page->addLayout(buttons);
+}
+
+void IntroPage::onShow() {
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+}  // namespace kisapomo

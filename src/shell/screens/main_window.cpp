@@ -1,0 +1,256 @@
+#include "shell/screens/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+#include "shell/screens/about_dialog.h"
+#include "shell/screens/intro_page.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/settings_dialog.h"
+
+namespace kisapomo {
+
+namespace {
+
+template <class T>
+T* findNamed(const std::vector<std::pair<QString, T*>>& list, const QString& name) {
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const auto& entry) { return entry.first == name; });
+    return it == list.end() ? nullptr : it->second;
+}
+
+template <class T>
+QStringList namesOf(const std::vector<std::pair<QString, T*>>& list) {
+    QStringList names;
+    for (const auto& entry : list)
+        names << entry.first;
+    return names;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Game& game, QWidget* parent)
+    : QMainWindow(parent),
+      game_(game),
+      qtPrompt_(this),
+      quit_([] { QCoreApplication::exit(0); }),
+      openFile_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      programFolder_(QCoreApplication::applicationDirPath()) {
+    setWindowTitle("Kisapomo");
+    resize(1024, 720);
+
+    stack_ = new QStackedWidget(this);
+    emptyArea_ = new QWidget(stack_);
+    stack_->addWidget(emptyArea_);
+    setCentralWidget(stack_);
+
+    buildMenus();
+    refreshCommands();
+}
+
+void MainWindow::buildMenus() {
+    using Run = std::function<void()>;
+    auto connectAction = [this](QAction* action, const char* name, Run run) {
+        action->setObjectName(name);
+        // Keep every item where this menu puts it on every desktop.
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+        return action;
+    };
+    auto item = [&](QMenu* menu, const QString& text, const char* name, const QKeySequence& key,
+                    Run run) {
+        QAction* action = connectAction(menu->addAction(text), name, std::move(run));
+        action->setShortcut(key);
+        return action;
+    };
+    // A command directly on the menu bar.
+    auto command = [&](const QString& text, const char* name, Run run) {
+        return connectAction(menuBar()->addAction(text), name, std::move(run));
+    };
+    auto runHandler = [](const std::function<void()>& handler) {
+        if (handler) handler();
+    };
+
+    QMenu* file = menuBar()->addMenu("&Tiedosto");
+    file->setObjectName("mnuFile");
+    newGameAction_ = item(file, "&Uusi peli", "mnuNewGame", Qt::Key_F5, [this] { startNewGame(); });
+    item(file, "&Intro", "mnuIntro", Qt::Key_F4, [this] { showPage(IntroPage::kName); });
+    saveAction_ = item(file, "&Tallenna peli", "mnuSave", Qt::Key_F2,
+                       [this, runHandler] { runHandler(saveHandler_); });
+    loadAction_ = item(file, "&Lataa peli", "mnuLoad", Qt::Key_F3,
+                       [this, runHandler] { runHandler(loadHandler_); });
+    item(file, "Lop&eta", "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_X),
+         [this] { exitWithQuestion(); });
+
+    settingsAction_ =
+        command("&Asetukset", "mnuSettings", [this] { openDialog(SettingsDialog::kName); });
+    staticsAction_ =
+        command("Tila&stot", "mnuStatics", [this, runHandler] { runHandler(staticsHandler_); });
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    item(help, "Lue Readme.txt", "mnuReadme", QKeySequence(Qt::CTRL | Qt::Key_R),
+         [this] { openReadme(); });
+    item(help, "&Tietoja ohjelmasta", "mnuTietoja", Qt::Key_F1,
+         [this] { openDialog(AboutDialog::kName); });
+}
+
+void MainWindow::startUp() {
+    if (started_) return;
+    started_ = true;
+    setGameCommandsEnabled(false);
+    game_.startUp();
+    createScreens(*this);
+    showPage(IntroPage::kName);
+    if (game_.poolError) prompt().inform("Info", toQt(game_.poolError->message()));
+}
+
+// --- Pages ------------------------------------------------------------------------------------
+
+void MainWindow::addPage(const QString& name, Page* page) {
+    if (!page || findNamed(pages_, name)) return;
+    pages_.emplace_back(name, page);
+    stack_->addWidget(page);
+}
+
+Page* MainWindow::page(const QString& name) const {
+    return findNamed(pages_, name);
+}
+
+QStringList MainWindow::pageNames() const {
+    return namesOf(pages_);
+}
+
+bool MainWindow::showPage(const QString& name) {
+    Page* page = findNamed(pages_, name);
+    if (!page) return false;
+    // The page is brought into view before it refills, so that an on-show step that moves
+    // straight on to another page leaves that page on view.
+    stack_->setCurrentWidget(page);
+    page->onShow();
+    return true;
+}
+
+void MainWindow::hidePages() {
+    stack_->setCurrentWidget(emptyArea_);
+}
+
+Page* MainWindow::currentPage() const {
+    QWidget* current = stack_->currentWidget();
+    return current == emptyArea_ ? nullptr : static_cast<Page*>(current);
+}
+
+// --- Dialogs ----------------------------------------------------------------------------------
+
+void MainWindow::addDialog(const QString& name, Dialog* dialog) {
+    if (!dialog || findNamed(dialogs_, name)) return;
+    dialogs_.emplace_back(name, dialog);
+}
+
+Dialog* MainWindow::dialog(const QString& name) const {
+    return findNamed(dialogs_, name);
+}
+
+QStringList MainWindow::dialogNames() const {
+    return namesOf(dialogs_);
+}
+
+bool MainWindow::openDialog(const QString& name) {
+    Dialog* dialog = findNamed(dialogs_, name);
+    if (!dialog) return false;
+    dialog->onShow();
+    dialog->open();
+    return true;
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void MainWindow::setGameCommandsEnabled(bool on) {
+    saveOn_ = staticsOn_ = settingsOn_ = on;
+    refreshCommands();
+}
+
+void MainWindow::setSaveEnabled(bool on) {
+    saveOn_ = on;
+    refreshCommands();
+}
+
+void MainWindow::setStaticsEnabled(bool on) {
+    staticsOn_ = on;
+    refreshCommands();
+}
+
+void MainWindow::setSettingsEnabled(bool on) {
+    settingsOn_ = on;
+    refreshCommands();
+}
+
+void MainWindow::setNewGameHandler(std::function<void()> handler) {
+    newGameHandler_ = std::move(handler);
+    refreshCommands();
+}
+
+void MainWindow::setSaveHandler(std::function<void()> handler) {
+    saveHandler_ = std::move(handler);
+    refreshCommands();
+}
+
+void MainWindow::setLoadHandler(std::function<void()> handler) {
+    loadHandler_ = std::move(handler);
+    refreshCommands();
+}
+
+void MainWindow::setStaticsHandler(std::function<void()> handler) {
+    staticsHandler_ = std::move(handler);
+    refreshCommands();
+}
+
+void MainWindow::refreshCommands() {
+    newGameAction_->setEnabled(static_cast<bool>(newGameHandler_));
+    loadAction_->setEnabled(static_cast<bool>(loadHandler_));
+    saveAction_->setEnabled(saveOn_ && saveHandler_);
+    staticsAction_->setEnabled(staticsOn_ && staticsHandler_);
+    settingsAction_->setEnabled(settingsOn_);
+}
+
+void MainWindow::startNewGame() {
+    // The statistics of the old game are gone from the moment a new one is being set up.
+    setStaticsEnabled(false);
+    if (newGameHandler_) newGameHandler_();
+}
+
+void MainWindow::exitWithQuestion() {
+    if (prompt().confirm("Varmistus", "Oletko varma että haluat poistua Kisapomon parista?"))
+        quit_();
+}
+
+void MainWindow::openReadme() {
+    const QString path = QDir(programFolder_).filePath("readme.txt");
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile()) {
+        prompt().inform("Info", QString("Ohjetiedostoa readme.txt ei löytynyt ohjelman "
+                                        "kansiosta.\n\nTiedostoa haettiin täältä: %1")
+                                    .arg(shown));
+        return;
+    }
+    if (!openFile_(QUrl::fromLocalFile(path)))
+        prompt().inform("Info", QString("Ohjetiedoston readme.txt avaaminen tekstieditorissa "
+                                        "epäonnistui.\n\nTiedosto: %1")
+                                    .arg(shown));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    quit_();
+}
+
+}  // namespace kisapomo

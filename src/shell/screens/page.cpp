@@ -1,0 +1,31 @@
+#include "shell/screens/page.h"
+
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+Page::Page(MainWindow& window) : QWidget(nullptr), window_(window) {}
+
+Game& Page::game() const {
+    return window_.game();
+}
+World& Page::world() const {
+    return window_.game().world;
+}
+Prompt& Page::prompt() const {
+    return window_.prompt();
+}
+
+Dialog::Dialog(MainWindow& window) : QDialog(&window), window_(window) {}
+
+Game& Dialog::game() const {
+    return window_.game();
+}
+World& Dialog::world() const {
+    return window_.game().world;
+}
+Prompt& Dialog::prompt() const {
+    return window_.prompt();
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "shell/game.h"
+
+namespace kisapomo {
+
+class MainWindow;
+class Prompt;
+
+// Text the core composed (UTF-8) as Qt shows it.
+inline QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// One screen of the game, shown in the main window's work area. A page is created once at
+// start-up and afterwards only shown and hidden; it keeps its controls while hidden.
+class Page : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Page(MainWindow& window);
+
+    // Refills the page from the world. The main window calls it every time it shows the page,
+    // also when the page is already the one on view.
+    virtual void onShow() {}
+
+  protected:
+    MainWindow& mainWindow() const { return window_; }
+    Game& game() const;
+    World& world() const;
+    Prompt& prompt() const;
+
+  private:
+    MainWindow& window_;
+};
+
+// A dialog modal to the main window. Like a page it is created once and refilled every time
+// it is opened.
+class Dialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Dialog(MainWindow& window);
+
+    // Refills the dialog from the world just before the main window opens it.
+    virtual void onShow() {}
+
+  protected:
+    MainWindow& mainWindow() const { return window_; }
+    Game& game() const;
+    World& world() const;
+    Prompt& prompt() const;
+
+  private:
+    MainWindow& window_;
+};
+
+}  // namespace kisapomo

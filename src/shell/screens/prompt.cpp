@@ -1,0 +1,39 @@
+#include "shell/screens/prompt.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kisapomo {
+
+std::unique_ptr<QMessageBox> QtPrompt::confirmBox(QWidget* parent, const QString& title,
+                                                  const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
+                                             QMessageBox::NoButton, parent);
+    QPushButton* yes = box->addButton("Kyllä", QMessageBox::YesRole);
+    QPushButton* no = box->addButton("Ei", QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> QtPrompt::informBox(QWidget* parent, const QString& title,
+                                                 const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title, text,
+                                             QMessageBox::NoButton, parent);
+    QPushButton* ok = box->addButton("OK", QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
+bool QtPrompt::confirm(const QString& title, const QString& text) {
+    const auto box = confirmBox(parent_, title, text);
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
+}
+
+void QtPrompt::inform(const QString& title, const QString& text) {
+    informBox(parent_, title, text)->exec();
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,289 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+
+#include "screenshot.h"
+#include "shell/screens/about_dialog.h"
+#include "shell/screens/intro_page.h"
+#include "shell_fixture.h"
+
+namespace kisapomo {
+namespace {
+
+TEST_F(ShellTest, MenuBarCarriesCaptionsAccessKeysAndShortcuts) {
+    struct Item {
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+    };
+    struct TopLevel {
+        const char* text;
+        const char* name;  // a command directly on the bar; empty for a menu
+        std::vector<Item> items;
+    };
+    const std::vector<TopLevel> bar = {
+        {"&Tiedosto",
+         "",
+         {{"mnuNewGame", "&Uusi peli", QKeySequence(Qt::Key_F5)},
+          {"mnuIntro", "&Intro", QKeySequence(Qt::Key_F4)},
+          {"mnuSave", "&Tallenna peli", QKeySequence(Qt::Key_F2)},
+          {"mnuLoad", "&Lataa peli", QKeySequence(Qt::Key_F3)},
+          {"mnuExit", "Lop&eta", QKeySequence(Qt::CTRL | Qt::Key_X)}}},
+        {"&Asetukset", "mnuSettings", {}},
+        {"Tila&stot", "mnuStatics", {}},
+        {"&Help",
+         "",
+         {{"mnuReadme", "Lue Readme.txt", QKeySequence(Qt::CTRL | Qt::Key_R)},
+          {"mnuTietoja", "&Tietoja ohjelmasta", QKeySequence(Qt::Key_F1)}}},
+    };
+
+    const QList<QAction*> top = window_->menuBar()->actions();
+    ASSERT_EQ(top.size(), static_cast<qsizetype>(bar.size()));
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        SCOPED_TRACE(bar[i].text);
+        QAction* entry = top[static_cast<qsizetype>(i)];
+        EXPECT_EQ(entry->text(), QString(bar[i].text));
+        if (*bar[i].name) {
+            EXPECT_EQ(entry->objectName(), QString(bar[i].name));
+            EXPECT_EQ(entry->menu(), nullptr);
+            continue;
+        }
+        ASSERT_NE(entry->menu(), nullptr);
+        const QList<QAction*> items = entry->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(bar[i].items.size()));
+        for (std::size_t j = 0; j < bar[i].items.size(); ++j) {
+            const Item& expected = bar[i].items[j];
+            QAction* item = items[static_cast<qsizetype>(j)];
+            EXPECT_EQ(item->objectName(), QString(expected.name));
+            EXPECT_EQ(item->text(), QString(expected.text)) << expected.name;
+            EXPECT_EQ(item->shortcut(), expected.shortcut) << expected.name;
+        }
+    }
+    window_->show();
+    saveScreenshot(*window_, "main_window_empty");
+    for (QAction* entry : top)
+        if (QMenu* menu = entry->menu()) saveScreenshot(*menu, "menu_" + menu->objectName());
+}
+
+TEST_F(ShellTest, StartUpLeavesNoGameRunningAndShowsTheIntro) {
+    // Whatever the world held before, start-up runs no game.
+    game_.world.session.currentTeam = 4;
+    window_->setGameCommandsEnabled(true);
+    window_->setSaveHandler([] {});
+    window_->setStaticsHandler([] {});
+    window_->startUp();
+
+    EXPECT_EQ(game_.world.session.currentTeam, 0);
+    for (const char* off : {"mnuSave", "mnuStatics", "mnuSettings"})
+        EXPECT_FALSE(action(off)->isEnabled()) << off;
+    for (const char* on : {"mnuIntro", "mnuExit", "mnuReadme", "mnuTietoja"})
+        EXPECT_TRUE(action(on)->isEnabled()) << on;
+    ASSERT_NE(window_->currentPage(), nullptr);
+    EXPECT_EQ(window_->currentPage(), window_->page(IntroPage::kName));
+
+    // A second start-up creates nothing twice.
+    const QStringList pages = window_->pageNames();
+    window_->startUp();
+    EXPECT_EQ(window_->pageNames(), pages);
+}
+
+TEST_F(ShellTest, AMissingDataFolderIsReportedAndTheProgramRuns) {
+    window_->startUp();
+
+    ASSERT_TRUE(game_.poolError.has_value());
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    const ScriptedPrompt::Entry& notice = prompt_.log().front();
+    EXPECT_FALSE(notice.question);
+    EXPECT_EQ(notice.title, "Info");
+    EXPECT_EQ(notice.text, toQt(game_.poolError->message()));
+    EXPECT_TRUE(notice.text.contains("sponsori.444")) << notice.text.toStdString();
+
+    // Nothing ended and the screens are there.
+    EXPECT_EQ(quits_, 0);
+    EXPECT_NE(window_->page(IntroPage::kName), nullptr);
+    EXPECT_FALSE(window_->dialogNames().isEmpty());
+}
+
+TEST_F(ShellTest, CommandsWaitForTheirHandlersAndFollowTheGameState) {
+    startUpQuietly();
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&, std::function<void()>)> attach;
+    };
+    const Case cases[] = {
+        {"mnuSave", [](MainWindow& w, auto h) { w.setSaveHandler(std::move(h)); }},
+        {"mnuLoad", [](MainWindow& w, auto h) { w.setLoadHandler(std::move(h)); }},
+        {"mnuStatics", [](MainWindow& w, auto h) { w.setStaticsHandler(std::move(h)); }},
+        // Last: a new game takes "Tilastot" away (see below).
+        {"mnuNewGame", [](MainWindow& w, auto h) { w.setNewGameHandler(std::move(h)); }},
+    };
+    // With a game running, a command still waits for the screen it opens.
+    window_->setGameCommandsEnabled(true);
+    EXPECT_TRUE(action("mnuSettings")->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(action(c.name)->isEnabled());
+        int runs = 0;
+        c.attach(*window_, [&runs] { ++runs; });
+        ASSERT_TRUE(action(c.name)->isEnabled());
+        action(c.name)->trigger();
+        EXPECT_EQ(runs, 1);
+        c.attach(*window_, {});
+        EXPECT_FALSE(action(c.name)->isEnabled());
+    }
+
+    for (const Case& c : cases)
+        c.attach(*window_, [] {});
+    window_->setGameCommandsEnabled(false);
+    for (const char* off : {"mnuSave", "mnuStatics", "mnuSettings"})
+        EXPECT_FALSE(action(off)->isEnabled()) << off;
+    EXPECT_TRUE(action("mnuNewGame")->isEnabled());
+    EXPECT_TRUE(action("mnuLoad")->isEnabled());
+
+    // The headquarters turns these two on one at a time.
+    window_->setSaveEnabled(true);
+    window_->setStaticsEnabled(true);
+    EXPECT_TRUE(action("mnuSave")->isEnabled());
+    EXPECT_TRUE(action("mnuStatics")->isEnabled());
+    EXPECT_FALSE(action("mnuSettings")->isEnabled());
+
+    // A new game takes the old game's statistics away before its screen opens.
+    bool staticsWhileSettingUp = true;
+    window_->setNewGameHandler([&] { staticsWhileSettingUp = action("mnuStatics")->isEnabled(); });
+    action("mnuNewGame")->trigger();
+    EXPECT_FALSE(staticsWhileSettingUp);
+    EXPECT_FALSE(action("mnuStatics")->isEnabled());
+    EXPECT_TRUE(action("mnuSave")->isEnabled());
+}
+
+TEST_F(ShellTest, ExitAsksAndOnlyYesEnds) {
+    startUpQuietly();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Kyllä" : "Ei");
+        prompt_.clear();
+        quits_ = 0;
+        prompt_.answer(yes);
+        action("mnuExit")->trigger();
+        ASSERT_EQ(prompt_.log().size(), 1u);
+        EXPECT_TRUE(prompt_.log()[0].question);
+        EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
+        EXPECT_EQ(prompt_.log()[0].text, "Oletko varma että haluat poistua Kisapomon parista?");
+        EXPECT_EQ(quits_, yes ? 1 : 0);
+    }
+}
+
+TEST_F(ShellTest, ClosingByTheFrameEndsWithoutAQuestion) {
+    startUpQuietly();
+    window_->show();
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(quits_, 1);
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+TEST_F(ShellTest, ReadmeOpensTheFileOfTheProgramFolder) {
+    startUpQuietly();
+    const QString path = programDir_.filePath("readme.txt");
+    struct Case {
+        const char* what;
+        bool fileThere;
+        bool openSucceeds;
+        bool opened;
+        const char* notice;  // part of the notice, empty for none
+    };
+    const Case cases[] = {
+        {"present", true, true, true, ""},
+        {"missing", false, true, false, "ei löytynyt"},
+        {"refused", true, false, true, "epäonnistui"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt_.clear();
+        opened_.clear();
+        openSucceeds_ = c.openSucceeds;
+        QFile::remove(path);
+        if (c.fileThere) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("Kisapomo\r\n");
+        }
+
+        action("mnuReadme")->trigger();
+
+        if (c.opened) {
+            ASSERT_EQ(opened_.size(), 1u);
+            EXPECT_TRUE(opened_[0].isLocalFile());
+            EXPECT_EQ(opened_[0].toLocalFile(), path);
+        } else {
+            EXPECT_TRUE(opened_.empty());
+        }
+        if (*c.notice) {
+            ASSERT_EQ(prompt_.log().size(), 1u);
+            const ScriptedPrompt::Entry& notice = prompt_.log()[0];
+            EXPECT_FALSE(notice.question);
+            EXPECT_EQ(notice.title, "Info");
+            EXPECT_TRUE(notice.text.contains(c.notice)) << notice.text.toStdString();
+            EXPECT_TRUE(notice.text.contains("readme.txt"));
+        } else {
+            EXPECT_TRUE(prompt_.log().empty());
+        }
+        EXPECT_EQ(quits_, 0);
+    }
+}
+
+// A page that counts its on-show steps.
+class CountingPage : public Page {
+  public:
+    using Page::Page;
+    void onShow() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(ShellTest, PagesRefillEveryTimeTheyAreShown) {
+    startUpQuietly();
+    auto* counting = new CountingPage(*window_);
+    window_->addPage("counting", counting);
+    // A name is registered once; the second page is not taken.
+    CountingPage second(*window_);
+    window_->addPage("counting", &second);
+    EXPECT_EQ(window_->page("counting"), counting);
+
+    EXPECT_TRUE(window_->showPage("counting"));
+    EXPECT_TRUE(window_->showPage("counting"));  // shown again as the next manager's page
+    EXPECT_EQ(counting->shown, 2);
+    EXPECT_EQ(window_->currentPage(), counting);
+
+    window_->hidePages();
+    EXPECT_EQ(window_->currentPage(), nullptr);
+    EXPECT_FALSE(window_->showPage("no such page"));
+    EXPECT_EQ(window_->currentPage(), nullptr);
+    EXPECT_EQ(second.shown, 0);
+}
+
+TEST_F(ShellTest, IntroAndAboutCloseWithOk) {
+    startUpQuietly();
+    window_->hidePages();
+    action("mnuIntro")->trigger();
+    Page* intro = window_->page(IntroPage::kName);
+    ASSERT_EQ(window_->currentPage(), intro);
+    auto* ok = intro->findChild<QPushButton*>("okButton");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    EXPECT_EQ(window_->currentPage(), nullptr);
+
+    action("mnuTietoja")->trigger();
+    Dialog* about = window_->dialog(AboutDialog::kName);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "Kisapomo - Tekijätiimi");
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());  // fixed size
+    about->findChild<QPushButton*>("okButton")->click();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+}  // namespace
+}  // namespace kisapomo

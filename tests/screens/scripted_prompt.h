@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+#include "shell/screens/prompt.h"
+
+namespace kisapomo {
+
+// Answers questions from a queue and records every question and notice; never blocks.
+// A question with no answer queued is answered "Ei" and counted as unanswered.
+class ScriptedPrompt : public Prompt {
+  public:
+    struct Entry {
+        bool question = false;
+        QString title;
+        QString text;
+    };
+
+    void answer(bool yes) { answers_.push_back(yes); }
+
+    bool confirm(const QString& title, const QString& text) override {
+        log_.push_back({true, title, text});
+        if (answers_.empty()) {
+            ++unanswered_;
+            return false;
+        }
+        const bool yes = answers_.front();
+        answers_.pop_front();
+        return yes;
+    }
+    void inform(const QString& title, const QString& text) override {
+        log_.push_back({false, title, text});
+    }
+
+    const std::vector<Entry>& log() const { return log_; }
+    int unanswered() const { return unanswered_; }
+    std::size_t answersLeft() const { return answers_.size(); }
+    void clear() {
+        log_.clear();
+        answers_.clear();
+        unanswered_ = 0;
+    }
+
+  private:
+    std::deque<bool> answers_;
+    std::vector<Entry> log_;
+    int unanswered_ = 0;
+};
+
+}  // namespace kisapomo

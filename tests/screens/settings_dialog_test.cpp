@@ -1,0 +1,183 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "screenshot.h"
+#include "shell/screens/settings_dialog.h"
+#include "shell/settings.h"
+#include "shell_fixture.h"
+#include "world/difficulty.h"
+
+namespace kisapomo {
+namespace {
+
+// A running game with pair 1, commentary off and the normal difficulty; the dialog is opened
+// from the menu as the player opens it.
+class SettingsDialogTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startUpQuietly();
+        window_->setGameCommandsEnabled(true);
+        game_.world.difficulty.factor = {0, 0.85, 1.0, 1.0};
+        changeSettings(game_.world, 1, false);
+        dialog_ = window_->dialogAs<SettingsDialog>(SettingsDialog::kName);
+        ASSERT_NE(dialog_, nullptr);
+    }
+
+    void open() {
+        action("mnuSettings")->trigger();
+        ASSERT_TRUE(dialog_->isVisible());
+    }
+    QRadioButton* option(int pair) const {
+        return dialog_->findChild<QRadioButton*>(QString("pair%1").arg(pair));
+    }
+    QString provider() const { return dialog_->findChild<QLabel*>("providerLabel")->text(); }
+    QCheckBox* commentary() const { return dialog_->findChild<QCheckBox*>("commentaryBox"); }
+    void press(const char* button) const { dialog_->findChild<QPushButton*>(button)->click(); }
+
+    SettingsDialog* dialog_ = nullptr;
+};
+
+TEST_F(SettingsDialogTest, ShowsTheSettingsOfTheGame) {
+    struct Case {
+        int pair;
+        bool commentaryOn;
+        Rows<double, 3> factor;
+        const char* provider;
+        const char* difficulty;
+    };
+    const Case cases[] = {
+        {1, false, {0, 1.0, 0.85, 1.0}, "Kierrosviesti", "Helppo"},
+        {2, true, {0, 0.67, 1.0, 0.67}, "Varikkolehti", "Vaikea"},
+        // The dialog names the channel, not the programme the broadcasts name.
+        {3, true, {0, 0.5, 1.1, 0.5}, "Kurvikanava", "Extreme"},
+        // Custom sliders that land on a level's factors show that level.
+        {1,
+         false,
+         {0, sliderFactor(3), sliderFactor(4), sliderFactor(4)},
+         "Kierrosviesti",
+         "Normaali"},
+        {2, false, {0, 1.2, 1.0, 1.0}, "Varikkolehti", "Mukautettu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        changeSettings(game_.world, c.pair, c.commentaryOn);
+        game_.world.difficulty.factor = c.factor;
+        open();
+        EXPECT_TRUE(option(c.pair)->isChecked());
+        EXPECT_EQ(dialog_->selectedPair(), c.pair);
+        EXPECT_EQ(provider(), c.provider);
+        EXPECT_EQ(commentary()->isChecked(), c.commentaryOn);
+        EXPECT_EQ(dialog_->findChild<QLabel*>("difficultyLabel")->text(), c.difficulty);
+        press("cancelButton");
+    }
+
+    open();
+    EXPECT_EQ(dialog_->windowTitle(), "Asetukset");
+    EXPECT_TRUE(dialog_->isModal());
+    EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());  // fixed size
+    for (int p = 1; p <= kCommentatorPairs; ++p)
+        EXPECT_EQ(option(p)->text(), QString::fromUtf8(commentatorPair(p).caption));
+    EXPECT_EQ(option(2)->text(), "Veli Lippola ja  Taisto Kurvinen");
+    EXPECT_EQ(commentary()->text(), "Kisoista tulee selostukset");
+    EXPECT_EQ(dialog_->findChild<QLabel*>("noteLabel")->text(),
+              "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa "
+              "latauksen jälkeen.");
+    saveScreenshot(*dialog_, "settings_dialog");
+}
+
+TEST_F(SettingsDialogTest, TheProviderFollowsTheChosenOption) {
+    open();
+    const char* const expected[] = {"", "Kierrosviesti", "Varikkolehti", "Kurvikanava"};
+    for (int p : {3, 2, 1, 3}) {
+        option(p)->click();
+        EXPECT_EQ(provider(), expected[p]) << p;
+    }
+    // Choosing is not changing: the game still has pair 1.
+    EXPECT_EQ(game_.world.settings.commentators, 1);
+    EXPECT_EQ(game_.world.settings.newsProvider, "Kierrosviesti");
+}
+
+TEST_F(SettingsDialogTest, CancelAndTheFrameChangeNothing) {
+    struct Case {
+        const char* what;
+        void (*close)(SettingsDialog&);
+    };
+    const Case cases[] = {
+        {"Peruuta", [](SettingsDialog& d) { d.findChild<QPushButton*>("cancelButton")->click(); }},
+        {"frame", [](SettingsDialog& d) { d.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        option(3)->click();
+        commentary()->click();
+        c.close(*dialog_);
+        EXPECT_FALSE(dialog_->isVisible());
+        EXPECT_EQ(game_.world.settings.commentators, 1);
+        EXPECT_FALSE(game_.world.settings.commentaryOn);
+        EXPECT_EQ(game_.world.settings.newsProvider, "Kierrosviesti");
+        EXPECT_EQ(game_.world.settings.commentatorName[1][1], "Aarni");
+
+        // Opened again, the dialog shows the game's settings, not the abandoned choice.
+        open();
+        EXPECT_TRUE(option(1)->isChecked());
+        EXPECT_EQ(provider(), "Kierrosviesti");
+        EXPECT_FALSE(commentary()->isChecked());
+        press("cancelButton");
+    }
+}
+
+TEST_F(SettingsDialogTest, ChangeStoresAndAppliesTheChoice) {
+    open();
+    option(3)->click();
+    commentary()->click();
+    press("changeButton");
+
+    EXPECT_FALSE(dialog_->isVisible());
+    const Settings& s = game_.world.settings;
+    EXPECT_EQ(s.commentators, 3);
+    EXPECT_TRUE(s.commentaryOn);
+    EXPECT_EQ(s.newsProvider, "Kisaruutu");
+    EXPECT_EQ(s.commentatorName[1][1], "Onni");
+    EXPECT_EQ(s.commentatorName[2][2], "Mutkala");
+
+    open();
+    EXPECT_TRUE(option(3)->isChecked());
+    EXPECT_EQ(provider(), "Kurvikanava");
+    commentary()->click();
+    press("changeButton");
+    EXPECT_EQ(s.commentators, 3);
+    EXPECT_FALSE(s.commentaryOn);
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+TEST_F(SettingsDialogTest, AGameWithNoPairChosenKeepsItUntilOneIsPicked) {
+    game_.world.settings = Settings{};
+    open();
+    EXPECT_EQ(dialog_->selectedPair(), 0);
+    EXPECT_EQ(provider(), "");
+    commentary()->click();
+    press("changeButton");
+    EXPECT_EQ(game_.world.settings.commentators, 0);
+    EXPECT_TRUE(game_.world.settings.commentaryOn);
+    EXPECT_EQ(game_.world.settings.newsProvider, "");
+}
+
+TEST_F(SettingsDialogTest, QuestionMarkExplains) {
+    open();
+    press("helpButton");
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_FALSE(prompt_.log()[0].question);
+    EXPECT_EQ(prompt_.log()[0].title, "Asetukset");
+    EXPECT_EQ(prompt_.log()[0].text,
+              "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina 'Muuta "
+              "asetuksia'.");
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(game_.world.settings.commentators, 1);
+}
+
+}  // namespace
+}  // namespace kisapomo
