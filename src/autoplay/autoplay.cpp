@@ -36,8 +36,8 @@ void printSummary(const Game& game, std::ostream& out) {
         std::string managed;
         for (int m = 1; m <= w.session.managerCount; ++m)
             if (w.manager[m].team == t) managed = " (manageri " + std::to_string(m) + ")";
-        out << "  " << t << ". " << team.name << managed << ": rahaa" << groupedEuroText(team.money)
-            << "€, pisteet " << team.seasonPoints << "\n";
+        out << "  " << t << ". " << team.name << managed << ": rahaa " << euroDigits(team.money)
+            << " €, pisteet " << team.seasonPoints << "\n";
     }
     std::vector<int> drivers;
     for (int d = 1; d <= kSeatRows; ++d)
