@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "saves/save_slots.h"
 #include "shell/game.h"
 #include "shell/invariants.h"
 #include "world/difficulty.h"
@@ -55,6 +56,9 @@ void printSummary(const Game& game, std::ostream& out) {
 
 }  // namespace
 
+// Creates the game of the options through the new-game steps; 0 or the exit status.
+static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err);
+
 std::string autoplayUsage() {
     return "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M]\n"
            "         [--difficulty Helppo|Normaali|Vaikea|Extreme] [--seed S]\n"
@@ -106,24 +110,31 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             }
             o.seed = static_cast<std::uint32_t>(n);
         } else if (a == "--weeks" || a == "--seasons") {
-            if (!value(v) || !parseInt(v, n) || n < 1 || n > 100000) {
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 100000) {
                 error = error.empty() ? a + " on positiivinen kokonaisluku." : error;
                 return false;
             }
             (a == "--weeks" ? o.weeks : o.seasons) = static_cast<int>(n);
-        } else if (a == "--data-dir") {
+        } else if (a == "--data-dir" || a == "--save-dir") {
             if (!value(v)) return false;
-            o.dataDir = v;
+            (a == "--data-dir" ? o.dataDir : o.saveDir) = v;
+        } else if (a == "--load" || a == "--save") {
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 10) {
+                error = error.empty() ? a + " on tallennuspaikka 1..10." : error;
+                return false;
+            }
+            (a == "--load" ? o.load : o.save) = static_cast<int>(n);
         } else {
             error = "Tuntematon valitsin: " + a;
             return false;
         }
     }
-    if (o.teams.empty() || o.teams.size() > 2) {
-        error = "Anna yksi tai kaksi --team-valitsinta.";
+    if (o.load ? !o.teams.empty() : (o.teams.empty() || o.teams.size() > 2)) {
+        error = o.load ? "--load ja --team eivät käy yhdessä."
+                       : "Anna yksi tai kaksi --team-valitsinta.";
         return false;
     }
-    if ((o.weeks > 0) == (o.seasons > 0)) {
+    if ((o.weeks >= 0) == (o.seasons >= 0)) {
         error = "Anna joko --weeks tai --seasons.";
         return false;
     }
@@ -138,6 +149,43 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     setDecimalSeparator(',');
     game.startUp();
 
+    if (!o.saveDir.empty()) game.paths.saveRoot = o.saveDir;
+    if (o.load) {
+        World loaded;
+        if (auto refused = loadGame(game.paths.saveRoot, *o.load, false, game.world, loaded)) {
+            err << refused->text << "\n";
+            return 1;
+        }
+        game.begin(std::move(loaded));
+    } else if (int status = newGame(game, o, err); status != 0) {
+        return status;
+    }
+    if (auto broken = checkInvariants(game.world)) {
+        err << "Sääntö rikki pelin alussa: " << *broken << "\n";
+        return 1;
+    }
+
+    const int weeks = o.weeks >= 0 ? o.weeks : o.seasons * 52;
+    for (int turn = 1; turn <= weeks; ++turn) {
+        playTurn(game);
+        if (auto broken = checkInvariants(game.world)) {
+            err << "Sääntö rikki vuoron " << turn << " jälkeen (vuosi " << game.world.session.year
+                << ", viikko " << game.world.session.week << "): " << *broken << "\n";
+            return 1;
+        }
+    }
+    if (o.save) {
+        game.world.session.saveSlot = *o.save;
+        if (auto refused = saveGame(game.world, game.paths.saveRoot)) {
+            err << refused->text << "\n";
+            return 1;
+        }
+    }
+    printSummary(game, out);
+    return 0;
+}
+
+static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
     NewGameSetup setup(game.world, game.poolError);
     int difficultyEntry = 0;
     for (std::size_t i = 0; i < kDifficultyPresets.size(); ++i)
@@ -160,21 +208,6 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
         }
     }
     game.begin(setup.start());
-    if (auto broken = checkInvariants(game.world)) {
-        err << "Sääntö rikki uuden pelin jälkeen: " << *broken << "\n";
-        return 1;
-    }
-
-    const int weeks = o.weeks > 0 ? o.weeks : o.seasons * 52;
-    for (int turn = 1; turn <= weeks; ++turn) {
-        playTurn(game);
-        if (auto broken = checkInvariants(game.world)) {
-            err << "Sääntö rikki vuoron " << turn << " jälkeen (vuosi " << game.world.session.year
-                << ", viikko " << game.world.session.week << "): " << *broken << "\n";
-            return 1;
-        }
-    }
-    printSummary(game, out);
     return 0;
 }
 

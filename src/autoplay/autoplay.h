@@ -15,9 +15,12 @@ struct AutoplayOptions {
     std::vector<std::string> teams;
     std::string difficulty = "Normaali";
     std::optional<std::uint32_t> seed;  // with a seed the clock stands still too
-    int weeks = 0;
-    int seasons = 0;
+    int weeks = -1;
+    int seasons = -1;
     std::filesystem::path dataDir;  // empty = data/ beside the program
+    std::filesystem::path saveDir;  // empty = the game's own save folder
+    std::optional<int> load;        // start from this slot instead of a new game
+    std::optional<int> save;        // save into this slot at the end
 };
 
 std::string autoplayUsage();

@@ -1,5 +1,9 @@
 #include "shell/game.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "world/data_files.h"
 #include "world/files.h"
 
@@ -7,7 +11,25 @@ namespace kisapomo {
 
 GamePaths GamePaths::besideProgram() {
     const std::filesystem::path dir = programDirectory();
-    return {dir / "data", dir / "save"};
+    return {dir / "data", saveRootFor(dir)};
+}
+
+std::filesystem::path GamePaths::saveRootFor(const std::filesystem::path& programDir) {
+    const std::filesystem::path beside = programDir / "save";
+    std::error_code error;
+    // The folder beside the program when it can be written there (or created).
+    if (std::filesystem::is_directory(beside, error)) {
+        if (::access(beside.c_str(), W_OK) == 0) return beside;
+    } else if (::access(programDir.c_str(), W_OK) == 0) {
+        return beside;
+    }
+    // An installed copy keeps its saves in the player's data folder.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "kisapomo" / "save";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "kisapomo" / "save";
+    return beside;
 }
 
 void Game::startUp() {

@@ -15,8 +15,10 @@ struct GamePaths {
     std::filesystem::path dataDir;
     std::filesystem::path saveRoot;
 
-    // data/ and save/ beside the program.
+    // data/ and save/ beside the program; when the program's folder cannot be written the
+    // saves go to $XDG_DATA_HOME/kisapomo/save (~/.local/share/kisapomo/save).
     static GamePaths besideProgram();
+    static std::filesystem::path saveRootFor(const std::filesystem::path& programDir);
 };
 
 // The running program's state: the world, the one random source and the files it uses.

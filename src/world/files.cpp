@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace kisapomo {
@@ -27,12 +29,9 @@ std::string reason(int error) {
     }
 }
 
-}  // namespace
-
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
-                                               std::string_view content) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const std::string shown = path.filename().string();
+// Writes `content` into `temporary` and flushes it to the disk.
+std::optional<std::string> writeTemporary(const std::filesystem::path& temporary,
+                                          const std::string& shown, std::string_view content) {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return "Tiedostoa \"" + shown + "\" ei voitu kirjoittaa: " + reason(errno) + ".";
@@ -60,19 +59,70 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& path
         ::unlink(temporary.c_str());
         return "Tiedostoa \"" + shown + "\" ei voitu tallentaa levylle: " + reason(error) + ".";
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return "Tiedostoa \"" + shown + "\" ei voitu korvata uudella: " + reason(error) + ".";
-    }
-    // Make the rename itself durable.
+    return std::nullopt;
+}
+
+void syncFolder(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::filesystem::path temporaryOf(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& path,
+                                               std::string_view content) {
+    const std::filesystem::path temporary = temporaryOf(path);
+    const std::string shown = path.filename().string();
+    if (auto error = writeTemporary(temporary, shown, content)) return error;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return "Tiedostoa \"" + shown + "\" ei voitu korvata uudella: " + reason(error) + ".";
+    }
+    syncFolder(path);  // makes the rename itself durable
     return std::nullopt;
+}
+
+std::optional<std::string> writeFilesAtomically(
+    const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [path, content] = files[i];
+        if (auto error = writeTemporary(temporaryOf(path), path.filename().string(), content)) {
+            for (std::size_t k = 0; k < i; ++k)
+                ::unlink(temporaryOf(files[k].first).c_str());
+            return error;
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path& path = files[i].first;
+        if (::rename(temporaryOf(path).c_str(), path.c_str()) != 0) {
+            const int error = errno;
+            for (std::size_t k = i; k < files.size(); ++k)
+                ::unlink(temporaryOf(files[k].first).c_str());
+            return "Tiedostoa \"" + path.filename().string() +
+                   "\" ei voitu korvata uudella: " + reason(error) + ".";
+        }
+    }
+    if (!files.empty()) syncFolder(files.front().first);
+    return std::nullopt;
+}
+
+bool readWholeFile(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = buffer.str();
+    return true;
 }
 
 std::filesystem::path programDirectory() {

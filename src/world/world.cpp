@@ -66,6 +66,10 @@ void resetWorld(World& world) {
     world.namePools.managerNames = {};
     world.namePools.managerNameCount = 0;
 
+    world.pool.pick = {};
+    world.pool.stake = {};
+    world.pool.standingBet = {};
+
     world.session.testWeekStarted = false;
     world.rules.gadgetAllowed = {};
 }

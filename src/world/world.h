@@ -343,6 +343,15 @@ struct Settings {
     bool commentaryOn = false;
 };
 
+// The 1-X-2 pool: row r is the duel of team r's two race drivers; a bettor is a team.
+struct Pool {
+    // pick[r][b]: bettor b's sign "1", "X" or "2" for row r, empty when none.
+    Rows<Rows<std::string, kTeamRows>, kTeamRows> pick{};
+    Rows<double, kTeamRows> stake{};         // euros, per bettor
+    Rows<std::string, kTeamRows> outcome{};  // the correct sign of each row after a race
+    Rows<bool, kManagerRows> standingBet{};
+};
+
 // Race-weekend values that outlive a session and are kept in saved games.
 struct RaceWork {
     double phase = 0;
@@ -368,6 +377,7 @@ struct World {
     Session session;
     Settings settings;
     RaceWork raceWork;
+    Pool pool;
 
     bool gameRunning() const { return session.currentTeam != 0; }
 };

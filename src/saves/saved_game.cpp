@@ -1,0 +1,392 @@
+#include "saves/saved_game.h"
+
+#include <array>
+
+#include "shell/invariants.h"
+
+namespace kisapomo {
+
+namespace {
+
+// The writer and the reader walk the same description of the file (sections() below), so the
+// two always agree item for item.
+class FileWriter {
+  public:
+    static constexpr bool kReading = false;
+    void at(const std::string&) {}
+    void text(std::string& v) { out.text(v); }
+    void integer(int& v) { out.integer(v); }
+    void number(double& v) { out.number(v); }
+    void single(float& v) { out.single(v); }
+    void currency(Currency& v) { out.currency(v); }
+    void flag(bool& v) { out.flag(v); }
+    void count(int& v, int) { out.integer(v); }
+    void reserved() { out.integer(0); }
+    void end() { out.endRecord(); }
+    bool ok() const { return true; }
+    ItemWriter out;
+};
+
+class FileReader {
+  public:
+    static constexpr bool kReading = true;
+    explicit FileReader(ItemReader& in) : in_(in) {}
+    void at(const std::string& where) { where_ = where; }
+    void text(std::string& v) { in_.text(v, where_); }
+    void integer(int& v) { in_.integer(v, where_); }
+    void number(double& v) { in_.number(v, where_); }
+    void single(float& v) { in_.single(v, where_); }
+    void currency(Currency& v) { in_.currency(v, where_); }
+    void flag(bool& v) { in_.flag(v, where_); }
+    void count(int& v, int max) { in_.count(v, max, where_); }
+    void reserved() {
+        double ignored = 0;
+        in_.number(ignored, where_);
+    }
+    void end() {}
+    bool ok() const { return in_.ok(); }
+
+  private:
+    ItemReader& in_;
+    std::string where_;
+};
+
+std::string n(int i) {
+    return std::to_string(i);
+}
+
+using Materials = Rows<std::array<Rows<int, kMaterialValues>, kMaterialParts + 1>, kManagerRows>;
+
+// Sections A to AB of savedata.444 for T teams and M managers. The materials of section S
+// belong to the managers' teams, which only section AB names; the reader therefore keeps them
+// in `materials` until the whole file is read.
+template <typename IO>
+void sections(IO& io, World& w, int T, int M, Materials& materials) {
+    // A: tracks.
+    for (int r = 1; r <= kTrackRows; ++r) {
+        Track& k = w.track[r];
+        io.at("osio A, rata " + n(r));
+        io.text(k.name), io.text(k.country), io.text(k.lengthKm), io.text(k.laps), io.end();
+        io.number(k.recordLapMs), io.text(k.recordDriver), io.text(k.recordTeam);
+        io.text(k.recordYear), io.end();
+    }
+    // B: calendar.
+    for (int r = 1; r <= kRaceRows; ++r) {
+        io.at("osio B, kilpailu " + n(r));
+        io.number(w.calendar[r].raceWeek), io.text(w.calendar[r].winner), io.end();
+    }
+    if (!io.ok()) return;
+    // C: teams, 19 records each.
+    for (int t = 1; t <= T; ++t) {
+        Team& m = w.team[t];
+        io.at("osio C, talli " + n(t));
+        io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal), io.integer(m.polesTotal);
+        io.end();
+        io.integer(m.winsTotal), io.integer(m.racesTotal), io.integer(m.fastestLapsTotal), io.end();
+        io.integer(m.seasonPoints), io.integer(m.seasonPoles), io.integer(m.seasonWins), io.end();
+        io.integer(m.constructorTitles), io.integer(m.driverTitles), io.text(m.engineSupplier);
+        io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen), io.number(m.engineRenewPrice);
+        io.end();
+        io.currency(m.engineLevel), io.integer(m.engineYears), io.currency(m.enginePrice);
+        io.reserved(), io.end();
+        io.text(m.tyreSupplier), io.currency(m.tyreLevel[1]), io.currency(m.tyreLevel[2]);
+        io.integer(m.tyreYears), io.currency(m.tyrePrice), io.flag(m.tyreRenewAgreed);
+        io.flag(m.tyreRenewOpen), io.number(m.tyreRenewPrice), io.end();
+        io.text(m.oilSupplier), io.currency(m.oilLevel), io.integer(m.oilYears);
+        io.currency(m.oilPrice), io.flag(m.oilRenewAgreed), io.flag(m.oilRenewOpen);
+        io.number(m.oilRenewPrice), io.end();
+        io.text(m.sponsorName), io.currency(m.sponsorMoney), io.integer(m.sponsorYears), io.end();
+        io.currency(m.sponsorPenalty), io.flag(m.sponsorRenewOpen), io.end();
+        io.integer(m.sponsorTarget), io.text(m.designerName), io.integer(m.designerYears), io.end();
+        io.currency(m.designerSalary), io.integer(m.designerAge), io.flag(m.designerRenewAgreed);
+        io.end();
+        io.flag(m.designerRenewOpen), io.number(m.designerRenewSalary);
+        io.flag(m.designerRetiring), io.end();
+        io.flag(m.windTunnel[1]), io.flag(m.windTunnel[2]), io.flag(m.testTrack[1]);
+        io.flag(m.testTrack[2]), io.end();
+        io.number(m.trucks), io.currency(m.electronicsLevel), io.end();
+        io.currency(m.aeroLevel), io.currency(m.gearboxLevel), io.currency(m.coolingLevel),
+            io.end();
+        io.currency(m.engineReliability), io.currency(m.gearboxReliability), io.end();
+        io.currency(m.electronicsReliability), io.currency(m.oilReliability), io.end();
+        io.currency(m.money), io.number(m.swissLoan), io.number(m.mafiaLoan);
+        io.number(m.motivation), io.end();
+        io.currency(m.testBudget), io.end();
+    }
+    // D..G: per team designer skills, development levels, component condition, race points.
+    for (int t = 1; t <= T; ++t) {
+        io.at("osio D, talli " + n(t));
+        for (int k = 1; k <= 5; ++k)
+            io.integer(w.team[t].designerSkill[k]), io.end();
+    }
+    for (int t = 1; t <= T; ++t) {
+        io.at("osio E, talli " + n(t));
+        for (int a = 1; a <= kDevAreas; ++a)
+            io.currency(w.team[t].devLevel[a]), io.end();
+    }
+    for (int t = 1; t <= T; ++t) {
+        io.at("osio F, talli " + n(t));
+        for (int k = 1; k <= kComponents; ++k)
+            io.currency(w.team[t].componentCondition[k]), io.end();
+    }
+    for (int t = 1; t <= T; ++t) {
+        io.at("osio G, talli " + n(t));
+        for (int r = 1; r <= kRaceRows; ++r)
+            io.integer(w.team[t].racePoints[r]), io.end();
+    }
+    if (!io.ok()) return;
+    // H: drivers, 7 records each.
+    for (int d = 1; d <= kDriverRows; ++d) {
+        Driver& v = w.driver[d];
+        io.at("osio H, kuljettaja " + n(d));
+        io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
+        io.currency(v.salary), io.end();
+        io.single(v.pointsTotal), io.integer(v.polesTotal), io.integer(v.winsTotal);
+        io.integer(v.seasonPoints), io.end();
+        io.integer(v.seasonPoles), io.integer(v.seasonWins), io.integer(v.age);
+        io.integer(v.racesTotal), io.end();
+        // The first flag is written twice and read back twice into the same value.
+        io.integer(v.titles), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
+        io.integer(v.fastestLapsTotal), io.integer(v.seasonFastestLaps), io.integer(v.seasonRaces);
+        io.end();
+        io.flag(v.talksAgreed[1]), io.flag(v.talksAgreed[2]), io.flag(v.talksOpen[1]);
+        io.flag(v.talksOpen[2]), io.currency(v.askedSalary[1]), io.currency(v.askedSalary[2]);
+        io.end();
+        io.integer(v.condition), io.integer(v.motivation[1]), io.integer(v.motivation[2]);
+        io.flag(v.retiring), io.end();
+    }
+    for (int d = 1; d <= kDriverRows; ++d) {
+        io.at("osio I, kuljettaja " + n(d));
+        for (int k = 1; k <= 5; ++k)
+            io.integer(w.driver[d].skill[k]), io.end();
+    }
+    for (int d = 1; d <= kDriverRows; ++d) {
+        io.at("osio J, kuljettaja " + n(d));
+        for (int r = 1; r <= kRaceRows; ++r)
+            io.integer(w.driver[d].racePoints[r]), io.end();
+    }
+    if (!io.ok()) return;
+    // K: the supplier and sponsor markets of each manager.
+    for (int m = 1; m <= M; ++m) {
+        for (int j = 1; j <= kMarketRows; ++j) {
+            SponsorOffer& s = w.sponsorOffer[m][j];
+            TyreOffer& ty = w.tyreOffer[m][j];
+            EngineOffer& e = w.engineOffer[m][j];
+            OilOffer& o = w.oilOffer[m][j];
+            io.at("osio K, manageri " + n(m) + ", tarjous " + n(j));
+            io.number(e.reliability), io.number(o.reliability), io.end();
+            io.text(s.name), io.number(s.value), io.number(s.years), io.end();
+            io.number(s.penalty), io.number(s.target), io.flag(s.open), io.end();
+            io.flag(s.negotiated), io.text(ty.name), io.number(ty.level[1]), io.number(ty.level[2]);
+            io.end();
+            io.number(ty.years), io.number(ty.price), io.flag(ty.agreed), io.end();
+            io.flag(ty.open), io.number(ty.askPrice), io.text(e.name), io.end();
+            io.integer(e.level), io.number(e.years), io.number(e.price), io.end();
+            io.flag(e.agreed), io.flag(e.open), io.number(e.askPrice), io.end();
+            io.text(o.name), io.number(o.level), io.number(o.years), io.end();
+            io.number(o.price), io.flag(o.agreed), io.flag(o.open), io.number(o.askPrice), io.end();
+        }
+    }
+    // L, M: the chief designer markets.
+    for (int m = 1; m <= M; ++m) {
+        for (int j = 1; j <= kDesignerOfferRows; ++j) {
+            DesignerOffer& d = w.designerOffer[m][j];
+            io.at("osio L, manageri " + n(m) + ", suunnittelija " + n(j));
+            io.text(d.name), io.number(d.reserved), io.end();
+            io.number(d.salary), io.number(d.age), io.flag(d.agreed), io.end();
+            io.flag(d.open), io.number(d.askSalary), io.end();
+        }
+    }
+    for (int m = 1; m <= M; ++m) {
+        for (int j = 1; j <= kDesignerOfferRows; ++j) {
+            io.at("osio M, manageri " + n(m) + ", suunnittelija " + n(j));
+            for (int k = 1; k <= 5; ++k)
+                io.number(w.designerOffer[m][j].skill[k]), io.end();
+        }
+    }
+    if (!io.ok()) return;
+    // N: the bosses' names.
+    io.at("osio N, pomojen nimien määrä");
+    io.count(w.namePools.managerNameCount, kManagerNames), io.end();
+    if (!io.ok()) return;
+    for (int k = 1; k <= w.namePools.managerNameCount; ++k) {
+        io.at("osio N, pomo " + n(k));
+        io.text(w.namePools.managerNames[k]), io.end();
+    }
+    // O: the pool coupons of twelve bettors.
+    for (int b = 1; b <= 12; ++b) {
+        io.at("osio O, veikkaaja " + n(b));
+        io.number(w.pool.stake[b]), io.end();
+        for (int r = 1; r <= 12; ++r)
+            io.text(w.pool.pick[r][b]), io.end();
+    }
+    // P: the Top-20 lists, rank by rank: names, serials, values.
+    static constexpr int kNamePairs[8][2] = {{1, 2},  {3, 4},   {5, 6},   {7, 8},
+                                             {9, 10}, {11, 12}, {13, 14}, {15, 0}};
+    static constexpr int kSerialPairs[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 0}};
+    TopTwenty& top = w.topTwenty;
+    for (int k = 1; k <= kTopTwentyRows; ++k) {
+        io.at("osio P, sija " + n(k));
+        for (const auto& pair : kNamePairs) {
+            for (int l : pair)
+                if (l) io.text(top[l].name[k]);
+            io.end();
+        }
+        for (const auto& pair : kSerialPairs) {
+            for (int l : pair)
+                if (l) io.integer(top[l].serial[k]);
+            io.end();
+        }
+        for (const auto& pair : kNamePairs) {
+            for (int l : pair)
+                if (l) io.number(top[l].value[k]);
+            io.end();
+        }
+    }
+    if (!io.ok()) return;
+    // Q: the season's gadget rules; R: twelve teams' gadgets, whatever the team count.
+    io.at("osio Q");
+    for (int g = 1; g <= kRuledGadgets; ++g)
+        io.integer(w.rules.gadgetAllowed[g]), io.end();
+    for (int t = 1; t <= 12; ++t) {
+        io.at("osio R, talli " + n(t));
+        for (int g = 1; g <= kGadgets; ++g)
+            io.flag(w.team[t].gadget[g]), io.end();
+    }
+    // S: the factory materials of each manager's team.
+    for (int m = 1; m <= M; ++m) {
+        io.at("osio S, manageri " + n(m));
+        auto& parts = IO::kReading ? materials[m] : w.team[w.manager[m].team].partMaterial;
+        for (int p = 1; p <= kMaterialParts; ++p)
+            for (int v = 1; v <= kMaterialValues; ++v)
+                io.integer(parts[p][v]), io.end();
+    }
+    // T: the points table.
+    io.at("osio T");
+    for (int p = 1; p <= kPointPlaces; ++p)
+        io.number(w.rules.pointsForPlace[p]), io.end();
+    // U..AB: game values, always for both managers.
+    Session& s = w.session;
+    Manager& m1 = w.manager[1];
+    Manager& m2 = w.manager[2];
+    io.at("osio U");
+    io.integer(s.lastNewsItem), io.integer(m1.lastEvent), io.integer(m2.lastEvent);
+    io.integer(w.settings.commentators), io.end();
+    io.at("osio V");
+    io.integer(s.currentTeam), io.integer(s.nextRace), io.reserved(), io.number(m1.carDesignWeeks);
+    io.number(m2.carDesignWeeks), io.integer(s.currentManager), io.end();
+    io.at("osio W");
+    io.integer(m1.windTunnelWeeks), io.integer(m2.windTunnelWeeks), io.integer(m1.testTrackWeeks);
+    io.integer(m2.testTrackWeeks), io.end();
+    io.at("osio X");
+    io.number(w.raceWork.phase), io.currency(s.offerAmount), io.number(w.raceWork.lastTrack);
+    io.number(w.difficulty.factor[1]), io.number(w.difficulty.factor[2]);
+    io.number(w.difficulty.factor[3]), io.integer(s.startYear), io.integer(s.nextDriverSerial);
+    io.end();
+    io.at("osio Y");
+    io.number(m1.staff[1]), io.number(m1.staff[2]), io.number(m2.staff[1]), io.number(m2.staff[2]);
+    io.end();
+    io.at("osio Z");
+    io.flag(m1.mafiaBorrowed), io.flag(m2.mafiaBorrowed), io.flag(w.settings.commentaryOn);
+    io.flag(m1.equalEquipment), io.flag(m2.equalEquipment), io.end();
+    io.at("osio AA");
+    io.flag(m1.autoTestDrivers), io.flag(m2.autoTestDrivers), io.end();
+    io.at("osio AB");
+    io.integer(m1.team), io.integer(m2.team), io.end();
+}
+
+template <typename IO>
+void infoRecords(IO& io, SlotInfo& info) {
+    io.at("talli ja managerien määrä");
+    io.integer(info.currentTeam), io.integer(info.managerCount), io.end();
+    io.at("managerin nimi");
+    io.text(info.bossName), io.end();
+    io.at("tallin nimi");
+    io.text(info.teamName), io.end();
+    io.at("vuosi ja viikko");
+    io.integer(info.year), io.integer(info.week), io.end();
+    io.at("tallien määrä");
+    io.integer(info.teamCount), io.end();
+}
+
+SlotInfo infoOf(const World& w) {
+    const Team& team = w.team[w.session.currentTeam];
+    return {w.session.currentTeam, w.session.managerCount, team.bossName,      team.name,
+            w.session.year,        w.session.week,         w.session.teamCount};
+}
+
+}  // namespace
+
+std::string writeInfoFile(const World& world) {
+    FileWriter io;
+    SlotInfo info = infoOf(world);
+    infoRecords(io, info);
+    return io.out.take();
+}
+
+std::string writeSaveDataFile(const World& world) {
+    FileWriter io;
+    Materials unused{};
+    // The writer only reads the fields it is handed.
+    World& w = const_cast<World&>(world);
+    sections(io, w, world.session.teamCount, world.session.managerCount, unused);
+    return io.out.take();
+}
+
+std::optional<FileError> readInfoFile(const std::string& content, const std::string& label,
+                                      SlotInfo& info) {
+    ItemReader in(content, label);
+    FileReader io(in);
+    SlotInfo read;
+    infoRecords(io, read);
+    if (!in.finish()) return in.error();
+    auto bad = [&](const std::string& what, int value) {
+        return FileError{label, 0, "", "on viallinen: " + what + " " + std::to_string(value)};
+    };
+    if (read.teamCount < 1 || read.teamCount > kTeamRows)
+        return bad("tallien määrä", read.teamCount);
+    if (read.managerCount < 1 || read.managerCount > kManagerRows)
+        return bad("managerien määrä", read.managerCount);
+    if (read.currentTeam < 1 || read.currentTeam > read.teamCount)
+        return bad("pelaajan talli", read.currentTeam);
+    info = std::move(read);
+    return std::nullopt;
+}
+
+std::optional<FileError> readSavedGame(const std::string& infoText, const std::string& infoLabel,
+                                       const std::string& saveData,
+                                       const std::string& saveDataLabel, const World& base,
+                                       World& out) {
+    SlotInfo info;
+    if (auto error = readInfoFile(infoText, infoLabel, info)) return error;
+
+    World w = base;
+    resetWorld(w);
+    w.session = Session{};
+    w.raceWork = RaceWork{};
+    for (Manager& m : w.manager)
+        m = Manager{};
+    w.session.currentTeam = info.currentTeam;
+    w.session.managerCount = info.managerCount;
+    w.team[info.currentTeam].bossName = info.bossName;
+    w.team[info.currentTeam].name = info.teamName;
+    w.session.year = info.year;
+    w.session.week = info.week;
+    w.session.teamCount = info.teamCount;
+
+    ItemReader in(saveData, saveDataLabel);
+    FileReader io(in);
+    Materials materials{};
+    sections(io, w, info.teamCount, info.managerCount, materials);
+    if (!in.finish()) return in.error();
+    for (int m = 1; m <= info.managerCount; ++m) {
+        const int t = w.manager[m].team;
+        if (t >= 1 && t <= kTeamRows) w.team[t].partMaterial = materials[m];
+    }
+    if (auto broken = checkInvariants(w))
+        return FileError{saveDataLabel, 0, "", "on ristiriitainen: " + *broken};
+    out = std::move(w);
+    return std::nullopt;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "world/item_format.h"
+#include "world/outcome.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// The two files of a saved game in the item format: info.444 (the slot's description and the
+// counts that shape the other file) and savedata.444 (the whole world, sections A to AB).
+std::string writeInfoFile(const World& world);
+std::string writeSaveDataFile(const World& world);
+
+// What info.444 says about a slot.
+struct SlotInfo {
+    int currentTeam = 0;
+    int managerCount = 0;
+    std::string bossName;
+    std::string teamName;
+    int year = 0;
+    int week = 0;
+    int teamCount = 0;
+};
+
+// Reads info.444 alone (the slot description of the save and load dialogs).
+std::optional<FileError> readInfoFile(const std::string& content, const std::string& label,
+                                      SlotInfo& info);
+
+// Reads both files into a fresh copy of `base` (which gives what a save does not hold: the
+// name pools and the settings' names). `out` is written only when both files are whole and
+// the world they describe keeps the game's rules.
+std::optional<FileError> readSavedGame(const std::string& info, const std::string& infoLabel,
+                                       const std::string& saveData,
+                                       const std::string& saveDataLabel, const World& base,
+                                       World& out);
+
+}  // namespace kisapomo

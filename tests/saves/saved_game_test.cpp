@@ -1,0 +1,274 @@
+#include "saves/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "saves/save_slots.h"
+#include "shell/week_flow.h"
+#include "support/new_game.h"
+#include "world/data_files.h"
+#include "world/files.h"
+
+namespace kisapomo {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kData = KISAPOMO_DATA_DIR;
+
+struct Played {
+    World world;
+    Random rng{0, [] { return 36000.0; }};
+    WeekFlow flow;
+};
+
+// A game of the real data, played `weeks` weeks through the week's flow.
+Played play(std::vector<int> teams, int weeks, int year = 2001, std::uint32_t seed = 5) {
+    Played p;
+    p.rng = Random(seed, [] { return 36000.0; });
+    p.world = test::startGame(kData, std::move(teams), p.rng, 1, year);
+    p.flow.begin(p.world);
+    for (int i = 0; i < weeks; ++i) {
+        do {
+            p.flow.close(p.world, p.rng);
+        } while (!(p.flow.step() == WeekStep::Headquarters && p.world.session.currentManager == 1));
+    }
+    return p;
+}
+
+World reload(const World& w) {
+    World base;
+    readNamePools(base.namePools, kData);
+    World out;
+    const auto error = readSavedGame(writeInfoFile(w), "info.444", writeSaveDataFile(w),
+                                     "savedata.444", base, out);
+    EXPECT_FALSE(error) << error->message();
+    return out;
+}
+
+TEST(SavedGame, SaveLoadSaveGivesTheSameFiles) {
+    struct Case {
+        const char* name;
+        std::vector<int> teams;
+        int weeks;
+        int year;
+    };
+    const Case cases[] = {
+        {"NewGame", {2}, 0, 2001},
+        {"TestWeek", {0}, 3, 2001},
+        {"RaceWeek", {4}, 7, 2001},
+        {"TwoManagers", {1, 5}, 12, 2002},
+        {"FoundedThirteenth", {12}, 5, 2002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Played p = play(c.teams, c.weeks, c.year);
+        const std::string info = writeInfoFile(p.world);
+        const std::string data = writeSaveDataFile(p.world);
+        const World back = reload(p.world);
+        EXPECT_EQ(writeInfoFile(back), info);
+        EXPECT_EQ(writeSaveDataFile(back), data);
+    }
+}
+
+TEST(SavedGame, AGameGoesOnAfterLoadingExactlyAsIfItHadNotStopped) {
+    Played straight = play({1, 6}, 6);
+    Played resumed = play({1, 6}, 6);
+    resumed.world = reload(resumed.world);
+    resumed.world.settings = straight.world.settings;
+    for (Played* p : {&straight, &resumed}) {
+        p->flow.begin(p->world);
+        for (int i = 0; i < 10; ++i) {
+            do {
+                p->flow.close(p->world, p->rng);
+            } while (!(p->flow.step() == WeekStep::Headquarters &&
+                       p->world.session.currentManager == 1));
+        }
+    }
+    EXPECT_EQ(writeSaveDataFile(straight.world), writeSaveDataFile(resumed.world));
+}
+
+TEST(SavedGame, OneManagerStillKeepsBothManagersValuesAndTheLoneMotivationWeeks) {
+    Played p = play({3}, 2);
+    World& w = p.world;
+    w.manager[2].lastEvent = 17;
+    w.manager[2].carDesignWeeks = 3;
+    w.manager[2].staff = {0, 40, 900};
+    w.manager[2].equalEquipment = true;
+    w.manager[2].autoTestDrivers = true;
+    w.manager[2].team = 7;
+    w.driver[5].motivation = {0, -3, 4};
+    w.driver[5].flag[2] = true;  // never stored: no rule sets it
+    const World back = reload(w);
+    EXPECT_EQ(back.manager[2].lastEvent, 17);
+    EXPECT_EQ(back.manager[2].carDesignWeeks, 3);
+    EXPECT_EQ(back.manager[2].staff[2], 900);
+    EXPECT_TRUE(back.manager[2].equalEquipment);
+    EXPECT_TRUE(back.manager[2].autoTestDrivers);
+    EXPECT_EQ(back.manager[2].team, 7);
+    EXPECT_EQ(back.driver[5].motivation[1], -3);
+    EXPECT_EQ(back.driver[5].motivation[2], 4);
+    EXPECT_FALSE(back.driver[5].flag[2]);
+}
+
+TEST(SavedGame, TheThirteenthTeamComesBackWithoutItsGadgets) {
+    Played p = play({12}, 1, 2002);
+    World& w = p.world;
+    ASSERT_EQ(w.session.teamCount, 13);
+    w.team[13].gadget[3] = true;
+    w.team[12].gadget[3] = true;
+    w.team[13].money = 1234.5;
+    w.team[13].partMaterial[2] = {0, 1, 2, -1};
+    const World back = reload(w);
+    EXPECT_EQ(back.team[13].name, "Uusi1");
+    EXPECT_EQ(back.team[13].money, 1234.5);
+    EXPECT_FALSE(back.team[13].gadget[3]);
+    EXPECT_TRUE(back.team[12].gadget[3]);
+    // The factory materials land on the manager's own team, whatever was loaded before.
+    EXPECT_EQ(back.team[13].partMaterial[2][3], -1);
+}
+
+// Damaged saves: each refused with a message naming the file, nothing written.
+TEST(SavedGame, DamagedFilesAreRefused) {
+    const Played p = play({2}, 4);
+    const std::string info = writeInfoFile(p.world);
+    const std::string data = writeSaveDataFile(p.world);
+    struct Case {
+        const char* name;
+        std::string info, data;
+        const char* file;
+        const char* part;
+    };
+    std::string textForNumber = data;
+    textForNumber.replace(textForNumber.find("599999"), 6, "\"599999\"");
+    std::string thirteen = info;
+    thirteen.replace(thirteen.rfind("11"), 2, "14");
+    const Case cases[] = {
+        {"ShortEarly", info, data.substr(0, 200), "savedata.444", "kohta"},
+        {"ShortHalfWay", info, data.substr(0, data.size() / 2), "savedata.444", "kohta"},
+        {"ShortAtTheEnd", info, data.substr(0, data.size() - 6), "savedata.444", "kohta"},
+        {"TextForNumber", info, textForNumber, "savedata.444", "numero"},
+        {"ExtraItems", info, data + "1,2,3\r\n", "savedata.444", "ylimääräisiä"},
+        {"TooManyTeams", thirteen, data, "info.444", "tallien määrä 14"},
+        {"ShortInfo", info.substr(0, 10), data, "info.444", "kohta"},
+        {"Empty", "", "", "info.444", "päättyi kesken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World out;
+        out.team[1].name = "Ennallaan";
+        const auto error =
+            readSavedGame(c.info, "save2/info.444", c.data, "save2/savedata.444", World{}, out);
+        ASSERT_TRUE(error);
+        const std::string message = error->message();
+        EXPECT_NE(message.find(c.file), std::string::npos) << message;
+        EXPECT_NE(message.find(c.part), std::string::npos) << message;
+        EXPECT_EQ(out.team[1].name, "Ennallaan");
+    }
+}
+
+class SaveSlots : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("kisapomo-saves-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST_F(SaveSlots, SavesIntoTheSlotsFolderAndDescribesIt) {
+    Played p = play({2}, 3);
+    EXPECT_EQ(describeSlot(root_, 4), std::vector<std::string>{"TYHJÄ"});
+    EXPECT_FALSE(slotInUse(root_, 4));
+    p.world.session.saveSlot = 4;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    EXPECT_TRUE(fs::exists(root_ / "save4" / "info.444"));
+    EXPECT_TRUE(slotInUse(root_, 4));
+    const std::vector<std::string> expected = {
+        "Pelaajia: 1", "Manageri: Manageri1",          "Talli: Norrvik", "Kausi: 2001",
+        "Viikko: 4",   "Edellisen kauden sijoitus: 3", "Talleja: 11"};
+    EXPECT_EQ(describeSlot(root_, 4), expected);
+
+    // A game never saved writes into folder 9, slot 10 into folder 0.
+    p.world.session.saveSlot = 99;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    EXPECT_TRUE(fs::exists(root_ / "save9" / "savedata.444"));
+    p.world.session.saveSlot = 10;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    EXPECT_TRUE(slotInUse(root_, 10));
+    EXPECT_TRUE(fs::exists(root_ / "save0" / "info.444"));
+}
+
+TEST_F(SaveSlots, LoadingReplacesTheGameOnlyWhenTheSaveIsWhole) {
+    Played p = play({2}, 3);
+    p.world.session.saveSlot = 2;
+    p.world.settings.commentators = 3;
+    ASSERT_FALSE(saveGame(p.world, root_));
+
+    World running;
+    running.team[1].name = "Käynnissä";
+    World base;
+    readNamePools(base.namePools, kData);
+    ASSERT_FALSE(loadGame(root_, 2, false, base, running));
+    EXPECT_EQ(running.team[3].name, "Norrvik");
+    EXPECT_EQ(running.session.saveSlot, 2);
+    EXPECT_EQ(running.settings.newsProvider, "Kisaruutu");  // settings applied
+    EXPECT_EQ(running.namePools.sponsorNameCount, 50);
+
+    std::ofstream(root_ / "save2" / "savedata.444", std::ios::app) << "\"roskaa\"\r\n";
+    World untouched;
+    untouched.team[1].name = "Käynnissä";
+    const Outcome refused = loadGame(root_, 2, false, base, untouched);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->text.find("Tallennuspaikan 2"), std::string::npos) << refused->text;
+    EXPECT_NE(refused->text.find("save2/savedata.444"), std::string::npos) << refused->text;
+    EXPECT_EQ(untouched.team[1].name, "Käynnissä");
+    EXPECT_FALSE(loadGame(root_, 7, false, base, untouched) == std::nullopt);  // empty slot
+}
+
+TEST_F(SaveSlots, TheNextSaveKeepsTheLastOneAsABackup) {
+    Played p = play({2}, 3);
+    p.world.session.saveSlot = 5;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    EXPECT_FALSE(backupExists(root_, 5));
+    const std::string first = writeSaveDataFile(p.world);
+    p.world.team[3].money = 1;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    ASSERT_TRUE(backupExists(root_, 5));
+    std::string backup;
+    ASSERT_TRUE(readWholeFile(root_ / "save5" / "savedata.444.bak", backup));
+    EXPECT_EQ(backup, first);
+    // A damaged save can be given up for the backup.
+    std::ofstream(root_ / "save5" / "savedata.444", std::ios::trunc) << "1,2";
+    World base, loaded;
+    EXPECT_TRUE(loadGame(root_, 5, false, base, loaded));
+    ASSERT_FALSE(loadGame(root_, 5, true, base, loaded));
+    EXPECT_EQ(writeSaveDataFile(loaded).size(), first.size());
+    // Saving over the damaged pair keeps the good backup.
+    ASSERT_FALSE(saveGame(p.world, root_));
+    ASSERT_TRUE(readWholeFile(root_ / "save5" / "savedata.444.bak", backup));
+    EXPECT_EQ(backup, first);
+}
+
+TEST_F(SaveSlots, AFailedSaveLeavesTheOldSaveLoadable) {
+    Played p = play({2}, 3);
+    p.world.session.saveSlot = 6;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    const std::string before = writeSaveDataFile(p.world);
+    // The second file cannot be written once the first one's temporary file is on the disk.
+    fs::create_directories(root_ / "save6" / "info.444.tmp");
+    p.world.team[3].money = 42;
+    const Outcome refused = saveGame(p.world, root_);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->title, "Tallennus");
+    EXPECT_NE(refused->text.find("info.444"), std::string::npos) << refused->text;
+    EXPECT_FALSE(fs::exists(root_ / "save6" / "savedata.444.tmp"));
+    World base, loaded;
+    ASSERT_FALSE(loadGame(root_, 6, false, base, loaded));
+    EXPECT_EQ(writeSaveDataFile(loaded), before);
+}
+
+}  // namespace
+}  // namespace kisapomo
