@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/outcome.h"
+#include "world/random.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -37,5 +38,9 @@ bool backupExists(const std::filesystem::path& saveRoot, int slot);
 // name pools). The loaded game is bound to `slot` and its settings are applied.
 Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
                  const World& base, World& out);
+
+// The market refresh of a season's start. At a new year (not at a new game) the game then
+// saves itself into its slot; a game never saved writes into folder 9.
+Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot);
 
 }  // namespace kisapomo

@@ -272,3 +272,23 @@ TEST_F(SaveSlots, AFailedSaveLeavesTheOldSaveLoadable) {
 
 }  // namespace
 }  // namespace kisapomo
+
+namespace kisapomo {
+namespace {
+
+TEST_F(SaveSlots, TheMarketRefreshSavesAtANewYearButNotAtANewGame) {
+    Played p = play({2}, 1);
+    p.world.session.saveSlot = 3;
+    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
+    EXPECT_FALSE(slotInUse(root_, 3));  // still the start year
+    p.world.session.year = 2002;
+    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
+    EXPECT_TRUE(slotInUse(root_, 3));
+    EXPECT_EQ(describeSlot(root_, 3)[3], "Kausi: 2002");
+    p.world.session.saveSlot = 99;  // never saved: the autosave still goes somewhere
+    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
+    EXPECT_TRUE(slotInUse(root_, 9));
+}
+
+}  // namespace
+}  // namespace kisapomo
