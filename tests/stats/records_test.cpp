@@ -1,0 +1,137 @@
+#include "stats/records.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "world/files.h"
+
+namespace kisapomo {
+namespace {
+
+World twoTeams() {
+    World w;
+    resetWorld(w);
+    w.session.teamCount = 2;
+    w.team[1].name = "Eka";
+    w.team[2].name = "Toka";
+    return w;
+}
+
+// Fills list l with rows of the given values (names "H1", "H2", ..., serials 901, 902, ...).
+void history(World& w, int l, std::initializer_list<double> values) {
+    int k = 1;
+    for (double v : values) {
+        w.topTwenty[l].name[k] = "H" + std::to_string(k);
+        w.topTwenty[l].value[k] = v;
+        w.topTwenty[l].serial[k] = 900 + k;
+        ++k;
+    }
+}
+
+TEST(UpdateTopTwenty, ACandidateEndsBelowRowsOfTheSameValue) {
+    World w = twoTeams();
+    history(w, kDriverPoints, {90, 80, 70, 60, 50, 40});
+    w.driver[1].name = "A. Uusi";
+    w.driver[1].serial = 7;
+    w.driver[1].pointsTotal = 50;  // the same as row 5
+    updateTopTwenty(w);
+    const TopTwentyList& list = w.topTwenty[kDriverPoints];
+    EXPECT_EQ(list.name[5], "H5");
+    EXPECT_EQ(list.name[6], "A. Uusi");
+    EXPECT_EQ(list.serial[6], 7);
+    EXPECT_EQ(list.name[7], "H6");
+}
+
+TEST(UpdateTopTwenty, NothingEntersWithZeroAndEachCandidateIsInATableOnce) {
+    World w = twoTeams();
+    w.driver[2].name = "B. Nolla";
+    w.driver[2].serial = 8;
+    w.driver[2].racesTotal = 3;
+    updateTopTwenty(w);
+    EXPECT_TRUE(w.topTwenty[kDriverWins].name[1].empty());  // 0 wins never enter
+    EXPECT_EQ(w.topTwenty[kDriverRaces].name[1], "B. Nolla");
+    w.driver[2].racesTotal = 4;
+    updateTopTwenty(w);
+    EXPECT_EQ(w.topTwenty[kDriverRaces].value[1], 4);
+    EXPECT_TRUE(w.topTwenty[kDriverRaces].name[2].empty());
+}
+
+TEST(UpdateTopTwenty, DriversAreKnownBySerialAndTeamsByName) {
+    World w = twoTeams();
+    history(w, kDriverRaces, {100});
+    history(w, kTeamRaces, {100});
+    w.topTwenty[kTeamRaces].name[1] = "Toka";
+    // A newcomer in the record that held driver 901 has a serial of his own.
+    w.driver[3].name = "H1";
+    w.driver[3].serial = 55;
+    w.driver[3].racesTotal = 5;
+    w.team[2].name = "Uusi nimi";  // renamed: a new candidate, the old name keeps its row
+    w.team[2].racesTotal = 120;
+    updateTopTwenty(w);
+    EXPECT_EQ(w.topTwenty[kDriverRaces].serial[1], 901);
+    EXPECT_EQ(w.topTwenty[kDriverRaces].serial[2], 55);
+    EXPECT_EQ(w.topTwenty[kTeamRaces].name[1], "Uusi nimi");
+    EXPECT_EQ(w.topTwenty[kTeamRaces].name[2], "Toka");
+}
+
+TEST(UpdateTopTwenty, AveragesAreRoundedToTwoDecimalsAndNeedARace) {
+    World w = twoTeams();
+    w.driver[1].name = "A. Keskiarvo";
+    w.driver[1].serial = 1;
+    w.driver[1].pointsTotal = 23;
+    w.driver[1].racesTotal = 7;
+    w.team[1].pointsTotal = 10;  // points but no races: no average
+    updateTopTwenty(w);
+    EXPECT_DOUBLE_EQ(w.topTwenty[kDriverAverage].value[1], 3.29);
+    EXPECT_TRUE(w.topTwenty[kTeamAverage].name[1].empty());
+}
+
+TEST(UpdateTopTwenty, AFullTableDropsItsLastRow) {
+    World w = twoTeams();
+    history(w, kTeamWins, {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+    w.team[1].winsTotal = 3;
+    updateTopTwenty(w);
+    EXPECT_EQ(w.topTwenty[kTeamWins].name[19], "Eka");
+    EXPECT_EQ(w.topTwenty[kTeamWins].name[20], "H19");
+    w.team[2].winsTotal = 1;  // not better than the last row
+    updateTopTwenty(w);
+    EXPECT_EQ(w.topTwenty[kTeamWins].name[20], "H19");
+}
+
+TEST(ArchiveSeason, ChampionshipOrderOnlyScorersAndNoRowAbove100) {
+    World w = twoTeams();
+    w.session.year = 2001;
+    const int rows[] = {12, 5, 30};
+    for (int d : rows) {
+        w.driver[d].name = "K" + std::to_string(d);
+        w.driver[d].seasonPoints = 10;
+        w.driver[d].racePoints[1] = 10;
+    }
+    w.driver[40].name = "Eniten";
+    w.driver[40].seasonPoints = 12;
+    w.driver[101].name = "Vapaa";
+    w.driver[101].seasonPoints = 50;
+    w.team[2].seasonPoints = 22;
+    w.team[2].racePoints[17] = 22;
+    EXPECT_EQ(driverArchiveText(w),
+              "4\r\n"
+              "\"Eniten\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+              "\"K5\",10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+              "\"K12\",10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+              "\"K30\",10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(teamArchiveText(w), "1\r\n\"Toka\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,22\r\n");
+
+    const auto root =
+        std::filesystem::temp_directory_path() / ("kisapomo-archive-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    w.session.saveSlot = 99;  // never saved: folder 9
+    ASSERT_FALSE(archiveSeason(w, root));
+    std::string text;
+    EXPECT_TRUE(readWholeFile(root / "save9" / "stat2001.444", text));
+    EXPECT_EQ(text, driverArchiveText(w));
+    EXPECT_TRUE(readWholeFile(root / "save9" / "stad2001.444", text));
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace kisapomo
