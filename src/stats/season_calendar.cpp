@@ -1,0 +1,133 @@
+#include "stats/season_calendar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+int Int(double x) {
+    return static_cast<int>(std::floor(x));
+}
+
+const char* const kCalendarComments[] = {
+    "",
+    "No niin, kalenteri menee kyllä aika lailla uusiksi. Varikkoväki saa opetella uudet "
+    "reitit hotelleilleen.",
+    "Tästä kaudesta tulee kaksin verroin jännittävämpi kuin edellisestä, sen lupaan. "
+    "Tai ainakin melkein lupaan.",
+    "Kisapaikkoja jouduttiin muuttamaan oikein radikaalisti. Osa tiimeistä ei vieläkään "
+    "tiedä, mihin maahan rekat pitää ajaa.",
+    "Mitään radikaalia ei tällä kertaa muutettu. Hyvä niin, vanhassa vara parempi.",
+    "Tulevasta kaudesta tulee jännittävä. Sen näkee jo kalenterista, jos oikein siristää "
+    "silmiään.",
+};
+
+}  // namespace
+
+std::vector<int> driverStandings(const World& w) {
+    int last = 0;
+    for (int d = 1; d <= 100; ++d)
+        if (w.driver[d].seasonPoints > 0) last = d;
+    std::vector<int> rows;
+    for (int d = 1; d <= last; ++d)
+        rows.push_back(d);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return w.driver[a].seasonPoints > w.driver[b].seasonPoints;
+    });
+    return rows;
+}
+
+std::vector<int> teamStandings(const World& w) {
+    std::vector<int> rows;
+    for (int t = 1; t <= w.session.teamCount; ++t)
+        rows.push_back(t);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return w.team[a].seasonPoints > w.team[b].seasonPoints; });
+    return rows;
+}
+
+CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
+    CalendarBroadcast out;
+    const std::string& provider = w.settings.newsProvider;
+    const int comment = Int(rng.rnd() * 5) + 1;
+    out.introduction = "Tervetuloa " + provider +
+                       ":n erikoislähetykseen. FIA on juuri päättänyt tulevan kauden "
+                       "kilpailukalenterin. Kautta meille kommentoi Pamppu Kiertola:\n" +
+                       kCalendarComments[comment] +
+                       "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:";
+
+    rng.reseedFromClock();
+    std::vector<int> weeks;
+    while (weeks.size() < kRaceRows) {
+        const int week = Int(rng.rnd() * 38) + 6;
+        if (std::find(weeks.begin(), weeks.end(), week) == weeks.end()) weeks.push_back(week);
+    }
+    std::sort(weeks.begin(), weeks.end());
+    for (int r = 1; r <= kRaceRows; ++r)
+        w.calendar[r].raceWeek = weeks[static_cast<std::size_t>(r - 1)];
+
+    // Every track moves with all its fields, lap record included.
+    const Rows<Track, kTrackRows> old = w.track;
+    std::array<bool, kTrackRows + 1> placed{};
+    for (int g = 1; g <= kTrackRows; ++g) {
+        int from = 0;
+        do {
+            from = Int(rng.rnd() * kTrackRows) + 1;
+        } while (placed[static_cast<std::size_t>(from)]);
+        placed[static_cast<std::size_t>(from)] = true;
+        w.track[g] = old[static_cast<std::size_t>(from)];
+    }
+
+    for (int r = 1; r <= kRaceRows; ++r) {
+        w.calendar[r].winner.clear();
+        const Track& t = w.track[r];
+        out.rows.push_back(
+            {plainNumber(w.calendar[r].raceWeek), t.name, t.country, t.lengthKm, t.laps});
+    }
+    out.closing = "Tässä oli " + provider + ":n erikoislähetys. Pysykää kanavalla.";
+    return out;
+}
+
+FinalStandings awardFinalStandings(World& w, Random& rng) {
+    FinalStandings out;
+    const std::vector<int> drivers = driverStandings(w);
+    if (!drivers.empty() && w.driver[drivers.front()].seasonPoints > 0) {
+        const int champion = drivers.front();
+        w.driver[champion].titles += 1;
+        // A free agent's title adds nothing to a team.
+        if (champion < kFirstPoolRow) w.team[teamOfDriver(champion)].driverTitles += 1;
+    }
+    int rank = 0;
+    for (int d : drivers) {
+        ++rank;
+        if (w.driver[d].seasonPoints > 0)
+            out.drivers.push_back(
+                {std::to_string(rank), w.driver[d].name, std::to_string(w.driver[d].seasonPoints)});
+    }
+
+    const std::vector<int> teams = teamStandings(w);
+    if (!teams.empty()) w.team[teams.front()].constructorTitles += 1;
+    rank = 0;
+    for (int t : teams) {
+        ++rank;
+        if (w.team[t].seasonPoints > 0)
+            out.constructors.push_back(
+                {std::to_string(rank), w.team[t].name, std::to_string(w.team[t].seasonPoints)});
+    }
+    rank = 0;
+    for (int t : teams) {
+        ++rank;
+        const double d = (Int(rng.rnd() * 11) - 5) / 10.0;
+        // The small nudge keeps a sum like 19.2 from flooring to 19.1 in binary.
+        const double prize = Int(10 * (21 - 1.5 * rank + d) + 1e-9) / 10.0;
+        w.team[t].money = w.team[t].money + prize * 1000000.0;
+        out.prizes.push_back({std::to_string(rank), w.team[t].name, plainNumber(prize) + "M€ "});
+    }
+    return out;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// The calendar broadcast late in the season: it draws the next season's race weeks and
+// shuffles the tracks so that the next season's races are tracks 1..17.
+struct CalendarBroadcast {
+    std::string introduction;
+    std::vector<std::array<std::string, 5>> rows;  // week, place, country, length, laps
+    std::string closing;
+};
+
+CalendarBroadcast decideNextCalendar(World& world, Random& rng);
+
+// The final standings of the season: titles to both champions and every team's prize.
+struct FinalStandings {
+    std::vector<std::array<std::string, 3>> drivers;       // rank, name, points
+    std::vector<std::array<std::string, 3>> constructors;  // rank, name, points
+    std::vector<std::array<std::string, 3>> prizes;        // rank, name, "19.6M€ "
+};
+
+FinalStandings awardFinalStandings(World& world, Random& rng);
+
+// Drivers 1..M by season points (more first, equal points by row), where M is the highest
+// row up to 100 with points; teams 1..teamCount the same way.
+std::vector<int> driverStandings(const World& world);
+std::vector<int> teamStandings(const World& world);
+
+}  // namespace kisapomo
