@@ -40,6 +40,7 @@ void Game::startUp() {
 
 void Game::begin(World started) {
     world = std::move(started);
+    flow.setSaveRoot(paths.saveRoot);
     flow.begin(world);
 }
 

@@ -1,5 +1,8 @@
 #include "shell/week_flow.h"
 
+#include "season/world_update.h"
+#include "stats/records.h"
+
 namespace kisapomo {
 
 bool alternateManager(World& w) {
@@ -35,10 +38,15 @@ void WeekFlow::begin(World& w) {
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
+    notices_.clear();
 }
 
 bool WeekFlow::saveAllowed(const World& w) const {
     return step_ == WeekStep::Headquarters && w.session.currentManager == 1;
+}
+
+void WeekFlow::notice(Outcome outcome) {
+    if (outcome) notices_.push_back(std::move(*outcome));
 }
 
 void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
@@ -49,26 +57,61 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
         case WeekStep::Accounts:
             accounts_ = settleWeeklyAccounts(w, rng);
             break;
+        case WeekStep::Calendar:
+            calendar_ = decideNextCalendar(w, rng);
+            break;
+        case WeekStep::FinalStandings:
+            standings_ = awardFinalStandings(w, rng);
+            break;
+        case WeekStep::NewYear:
+            newYear_ = showNewYearScreen(w, rng, newYearMemory_);
+            break;
     }
 }
 
-void WeekFlow::advanceWeek(World& w, Random& rng) {
+void WeekFlow::playWeek(World& w, Random& rng) {
     weeklyAdvance(w);
+    if (w.session.week == 53) notice(archiveSeason(w, saveRoot_));
     // The race weekend and the test week come here; until they are played, the week goes
     // straight on to the accounts.
     enter(WeekStep::Accounts, w, rng);
+}
+
+// After the last manager's accounts: the computer teams and the news come here, then the
+// season's special screens by the week now begun.
+void WeekFlow::afterAccounts(World& w, Random& rng) {
+    switch (w.session.week) {
+        case 51:
+            return enter(WeekStep::Calendar, w, rng);
+        case 53:
+            return enter(WeekStep::FinalStandings, w, rng);
+        default:
+            return toEvening(w, rng);
+    }
+}
+
+// The evening comes here; the week ends back at manager 1's headquarters.
+void WeekFlow::toEvening(World& w, Random& rng) {
+    enter(WeekStep::Headquarters, w, rng);
 }
 
 void WeekFlow::close(World& w, Random& rng) {
     switch (step_) {
         case WeekStep::Headquarters:
             if (alternateManager(w)) return enter(WeekStep::Headquarters, w, rng);
-            return advanceWeek(w, rng);
+            return playWeek(w, rng);
         case WeekStep::Accounts:
             if (alternateManager(w)) return enter(WeekStep::Accounts, w, rng);
-            // Then the computer teams, the news and the evening; the week ends back at
-            // manager 1's headquarters.
-            return enter(WeekStep::Headquarters, w, rng);
+            return afterAccounts(w, rng);
+        case WeekStep::Calendar:
+            return toEvening(w, rng);
+        case WeekStep::FinalStandings:
+            return enter(WeekStep::NewYear, w, rng);
+        case WeekStep::NewYear:
+            if (alternateManager(w)) return enter(WeekStep::NewYear, w, rng);
+            beginNewYear(w);
+            notice(runNewYearUpdate(w, rng, saveRoot_));
+            return toEvening(w, rng);
     }
 }
 

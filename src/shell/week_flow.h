@@ -1,6 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "economy/accounts.h"
+#include "season/new_year.h"
+#include "stats/season_calendar.h"
+#include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -9,8 +16,11 @@ namespace kisapomo {
 // The screens of a week, in the order the week passes them. Steps marked "per manager" are
 // seen by manager 1 and then by manager 2.
 enum class WeekStep {
-    Headquarters,  // per manager; "Seuraava viikko" of the last manager plays the week
-    Accounts,      // per manager; showing them moves the money
+    Headquarters,    // per manager; "Seuraava viikko" of the last manager plays the week
+    Accounts,        // per manager; showing them moves the money
+    Calendar,        // week 51: the next season's calendar
+    FinalStandings,  // week 53: titles and prizes
+    NewYear,         // per manager; the last OK starts the new year and updates the world
 };
 
 // With two managers, manager 1's closing button hands the same screen to manager 2 (returns
@@ -28,11 +38,21 @@ class WeekFlow {
     // A game has been started or loaded: the week begins at manager 1's headquarters.
     void begin(World& world);
 
+    // Where the season archives and the yearly autosave are written.
+    void setSaveRoot(std::filesystem::path saveRoot) { saveRoot_ = std::move(saveRoot); }
+
     // The closing button of the current step's screen was pressed.
     void close(World& world, Random& rng);
 
-    // The accounts the current manager is looking at (valid at the Accounts step).
+    // What the current step's page shows (each valid at its own step).
     const WeeklyAccounts& accounts() const { return accounts_; }
+    const CalendarBroadcast& calendar() const { return calendar_; }
+    const FinalStandings& standings() const { return standings_; }
+    const NewYearView& newYear() const { return newYear_; }
+
+    // Things the player should hear about that did not stop the week (an archive or an
+    // autosave that could not be written). Taking them empties the list.
+    std::vector<Refusal> takeNotices() { return std::exchange(notices_, {}); }
 
     // Saving is possible only while manager 1 is at the headquarters; the statistics while a
     // manager is at the headquarters and the week has not started.
@@ -41,10 +61,19 @@ class WeekFlow {
 
   private:
     void enter(WeekStep step, World& world, Random& rng);
-    void advanceWeek(World& world, Random& rng);
+    void playWeek(World& world, Random& rng);
+    void afterAccounts(World& world, Random& rng);
+    void toEvening(World& world, Random& rng);
+    void notice(Outcome outcome);
 
     WeekStep step_ = WeekStep::Headquarters;
+    std::filesystem::path saveRoot_;
     WeeklyAccounts accounts_;
+    CalendarBroadcast calendar_;
+    FinalStandings standings_;
+    NewYearView newYear_;
+    NewYearMemory newYearMemory_;
+    std::vector<Refusal> notices_;
 };
 
 // The weekly advance when every manager has ended his week: counts down the building timers

@@ -72,19 +72,51 @@ TEST(WeekFlow, SavingOnlyAtManagerOnesHeadquarters) {
     EXPECT_FALSE(flow.statisticsAllowed());
 }
 
-TEST(WeekFlow, OneManagerWeeksAdvanceThroughTheSeason) {
+TEST(WeekFlow, ASeasonEndsWithTheCalendarTheStandingsAndTheNewYear) {
     test::DataFolder data(3);
     Random rng(3, [] { return 50.0; });
     World w = test::startGame(data.dir(), {1}, rng);
     WeekFlow flow;
+    flow.setSaveRoot(data.dir() / "save");
     flow.begin(w);
-    const std::vector<Visit> expected = {
+    const std::vector<Visit> plain = {
         {WeekStep::Headquarters, 1}, {WeekStep::Accounts, 1}, {WeekStep::Headquarters, 1}};
-    for (int week = 1; week <= 51; ++week) {
+    for (int week = 1; week <= 52; ++week) {
         ASSERT_EQ(w.session.week, week);
+        ASSERT_EQ(w.session.year, 2001);
+        std::vector<Visit> expected = plain;
+        if (week == 50) expected.insert(expected.begin() + 2, {WeekStep::Calendar, 1});
+        if (week == 52) {
+            expected.insert(expected.begin() + 2, {WeekStep::FinalStandings, 1});
+            expected.insert(expected.begin() + 3, {WeekStep::NewYear, 1});
+        }
         ASSERT_EQ(playWeek(flow, w, rng), expected) << week;
     }
-    EXPECT_EQ(w.session.week, 52);
+    EXPECT_EQ(w.session.year, 2002);
+    EXPECT_EQ(w.session.week, 1);
+    EXPECT_EQ(w.session.nextRace, 1);
+    EXPECT_TRUE(flow.takeNotices().empty());
+    // The season was archived into the unsaved game's folder and the new year saved there.
+    EXPECT_TRUE(std::filesystem::exists(data.dir() / "save" / "save9" / "stat2001.444"));
+    EXPECT_TRUE(std::filesystem::exists(data.dir() / "save" / "save9" / "savedata.444"));
+}
+
+TEST(WeekFlow, BothManagersSeeTheNewYearAndTheYearTurnsOnce) {
+    test::DataFolder data(4);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {0, 2}, rng);
+    WeekFlow flow;
+    flow.setSaveRoot(data.dir() / "save");
+    flow.begin(w);
+    for (int week = 1; week < 52; ++week)
+        playWeek(flow, w, rng);
+    const std::vector<Visit> seen = playWeek(flow, w, rng);
+    const std::vector<Visit> expected = {
+        {WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2},   {WeekStep::Accounts, 1},
+        {WeekStep::Accounts, 2},     {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},
+        {WeekStep::NewYear, 2},      {WeekStep::Headquarters, 1}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(w.session.year, 2002);
 }
 
 TEST(WeeklyAdvance, CountsDownBuildingsAndMovesTheWeek) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "world/outcome.h"
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// Position of team t in the constructors' standings: by season points, more first, equal
+// points by the lower team number.
+int constructorsPosition(const World& world, int t);
+
+// The steps that carry the world into a new season, in the order runNewYearUpdate runs them.
+void renumberTeams(World& world);
+void ageWorld(World& world);
+void countDownContracts(World& world);
+void resetSeasonStatistics(World& world);
+void wearComponents(World& world, Random& rng);
+void removeRetiredDrivers(World& world);
+void priceExpiredContracts(World& world, Random& rng);
+
+// Every step above, then the market refresh, which saves the game into its slot. Returns the
+// autosave's refusal when it could not be written (the world has moved on regardless).
+Outcome runNewYearUpdate(World& world, Random& rng, const std::filesystem::path& saveRoot);
+
+}  // namespace kisapomo
