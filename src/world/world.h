@@ -352,10 +352,33 @@ struct Pool {
     Rows<bool, kManagerRows> standingBet{};
 };
 
-// Race-weekend values that outlive a session and are kept in saved games.
+// Texts composed during the week for the news and the evening screens (three each).
+struct Texts {
+    Rows<std::string, 3> news{};     // 2: the team news and announcements
+    Rows<std::string, 3> evening{};  // 3: the evening notices
+};
+
+// The race weekend's working values. Only phase and lastTrack outlive a session and are kept
+// in saved games; the rest is refilled by every session (per team 1..13, per race entry 1..26:
+// entry e is slot 1 (odd e) or slot 2 (even e) of team (e + 1) / 2).
 struct RaceWork {
-    double phase = 0;
-    double lastTrack = 0;
+    static constexpr int kEntries = 2 * kTeamRows;
+
+    double phase = 0;      // 1 qualifying, 2 warm-up, 3 race, 0 after the race
+    double lastTrack = 0;  // track of this race weekend or test week
+
+    Rows<int, kTeamRows> carPerformance{};
+    Rows<int, kEntries> driverScore{};       // -500 for a seat without a contracted driver
+    Rows<int, kEntries> timeMs{};            // 10 000 000 or more: not classified
+    Rows<std::string, kEntries> timeText{};  // empty: not listed
+    Rows<std::string, kEntries> gapText{};   // after the race: the reason for retiring
+    Rows<int, kEntries> position{};
+    Rows<int, kEntries> gridPosition{};  // qualifying place = starting place
+    int leader = 0;                      // entry in position 1 after the latest session
+    int weather = 1;                     // 1 dry, 2 wet
+    bool fiaCheckDue = false;  // a results screen was shown; the evening inspection consumes it
+    int fastestLapEntry = 0;   // the race's fastest lap, from the run before the race
+    std::string fastestLapText;
 };
 
 struct World {
@@ -378,6 +401,7 @@ struct World {
     Settings settings;
     RaceWork raceWork;
     Pool pool;
+    Texts texts;
 
     bool gameRunning() const { return session.currentTeam != 0; }
 };
