@@ -53,6 +53,18 @@ std::optional<std::string> checkInvariants(const World& w) {
         if (team.mafiaLoan < 0 || team.mafiaLoan > 200)
             return broken(which + " on mafialainaa yli rajan");
     }
+    for (int t = 1; t <= s.teamCount; ++t) {
+        const Team& m = w.team[t];
+        const Currency* values[] = {
+            &m.aeroLevel,          &m.coolingLevel,     &m.engineLevel,
+            &m.gearboxLevel,       &m.tyreLevel[1],     &m.tyreLevel[2],
+            &m.oilLevel,           &m.electronicsLevel, &m.engineReliability,
+            &m.gearboxReliability, &m.oilReliability,   &m.electronicsReliability};
+        for (const Currency* v : values)
+            if (*v < 0 || *v > 20)
+                return broken("tallin " + std::to_string(t) + " auton taso " + formatNumber(*v) +
+                              " ei ole väliltä 0–20");
+    }
     if (s.week < 1 || s.week > 53)
         return broken("viikko " + std::to_string(s.week) + " ei ole väliltä 1–53");
     if (s.nextRace < 0 || s.nextRace > kRaceRows)

@@ -1,5 +1,6 @@
 #include "shell/week_flow.h"
 
+#include "race/development.h"
 #include "season/world_update.h"
 #include "stats/records.h"
 
@@ -80,6 +81,11 @@ void WeekFlow::playWeek(World& w, Random& rng) {
 // After the last manager's accounts: the computer teams and the news come here, then the
 // season's special screens by the week now begun.
 void WeekFlow::afterAccounts(World& w, Random& rng) {
+    // The news carries the computer teams' development and, after a test week, what their
+    // testing found.
+    w.texts.news = {};
+    developComputerCars(w, rng);
+    if (!playedRaceWeek(w)) testComputerReliability(w, rng);
     switch (w.session.week) {
         case 51:
             return enter(WeekStep::Calendar, w, rng);
