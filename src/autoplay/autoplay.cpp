@@ -40,6 +40,16 @@ void printSummary(const Game& game, std::ostream& out) {
         out << "  " << t << ". " << team.name << managed << ": rahaa " << euroDigits(team.money)
             << " €, pisteet " << team.seasonPoints << "\n";
     }
+    for (int m = 1; m <= w.session.managerCount; ++m) {
+        const Team& t = w.team[w.manager[m].team];
+        out << "Manageri " << m << ", " << t.name << ": tasot " << plainNumber(t.aeroLevel) << " "
+            << plainNumber(t.coolingLevel) << " " << plainNumber(t.engineLevel) << " "
+            << plainNumber(t.gearboxLevel) << " " << plainNumber(t.tyreLevel[1] + t.tyreLevel[2])
+            << " " << plainNumber(t.oilLevel) << " " << plainNumber(t.electronicsLevel)
+            << ", luotettavuudet " << plainNumber(t.engineReliability) << " "
+            << plainNumber(t.gearboxReliability) << " " << plainNumber(t.oilReliability) << " "
+            << plainNumber(t.electronicsReliability) << "\n";
+    }
     std::vector<int> drivers;
     for (int d = 1; d <= kSeatRows; ++d)
         if (!w.driver[d].name.empty()) drivers.push_back(d);
