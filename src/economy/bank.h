@@ -1,0 +1,83 @@
+#pragma once
+
+// The bank: two lenders with their own limits and interest, and money transfers to another
+// team. Every amount the manager types is in millions of euros; the team's money is in euros.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/world.h"
+
+namespace kisapomo {
+
+enum class Lender { Swiss, Mafia };
+
+struct LenderTerms {
+    double limit;         // M€
+    const char* caption;  // the lender's frame
+    const char* limitText;
+    const char* note;
+};
+LenderTerms lenderTerms(Lender lender);
+
+// An amount box read as millions of euros: its leading number (an optional sign, digits and
+// decimals after a full stop or a comma), anything else reads as 0, and a negative amount
+// counts as 0. The page clears the box after reading it.
+double readTypedAmount(std::string_view typed);
+
+struct LenderView {
+    std::string caption;
+    std::string loan;            // after "Lainaa on"
+    std::string limitText;       // "/50 miljoonaa euroa"
+    bool borrowEnabled = false;  // "Lainaa rahaa": while the loan is below the limit
+    bool repayEnabled = false;   // "Lyhennä lainaa": while there is a loan
+    std::string note;
+};
+
+struct BankView {
+    std::string money;  // after "Rahaa on": whole millions, before "M€"
+    LenderView swiss;
+    LenderView mafia;
+    std::vector<std::string> targets;  // "Kohde": every team's name in team order
+    int selectedTarget = 1;            // the team preselected in "Kohde"
+};
+
+BankView bankView(const World& world);
+
+// The operations return the whole millions they moved (0 when nothing moved); none of them
+// refuses with a message. `amount` is what readTypedAmount gave.
+
+// "Lainaa rahaa": lends the amount up to the limit, rounded down to whole millions.
+double borrow(World& world, Lender lender, double amount);
+// "Lyhennä lainaa": repays the amount, at most the whole millions in the bank and at most the
+// loan, rounded down. Nothing with no money in the bank.
+double repay(World& world, Lender lender, double amount);
+// "Siirrä": moves the amount, at most the whole millions in the bank, to team `target`
+// (1..team count). Nothing with no money in the bank or with another target.
+double transfer(World& world, int target, double amount);
+
+// The screen's fixed texts.
+namespace bank_texts {
+inline constexpr const char* kTitle = "Pankki";
+inline constexpr const char* kBack = "Takaisin";
+inline constexpr const char* kIntro =
+    "Vain kaksi \"pankkia\" suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla "
+    "ehdoillaan, joten valitse viisaasti.";
+inline constexpr const char* kBalanceFrame = "Tämän hetkinen rahatilanne";
+inline constexpr const char* kMoney = "Rahaa on";
+inline constexpr const char* kMoneyUnit = "M€";
+inline constexpr const char* kLoan = "Lainaa on";
+inline constexpr const char* kAmount = "Lainaan/lyhennän";
+inline constexpr const char* kAmountUnit = "miljoonaa euroa";
+inline constexpr const char* kBorrow = "Lainaa rahaa";
+inline constexpr const char* kRepay = "Lyhennä lainaa";
+inline constexpr const char* kTransferFrame = "Tilisiirto";
+inline constexpr const char* kTarget = "Kohde";
+inline constexpr const char* kTargetUnit = "talli.";
+inline constexpr const char* kSum = "Summa";
+inline constexpr const char* kSumUnit = "miljoonaa euroa.";
+inline constexpr const char* kTransfer = "Siirrä";
+}  // namespace bank_texts
+
+}  // namespace kisapomo

@@ -1,0 +1,93 @@
+#pragma once
+
+// The factory: transport trucks, the new car design and the manufacturing material of four
+// car parts, for the current manager's team.
+
+#include <array>
+#include <string>
+
+#include "economy/question.h"
+#include "world/outcome.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+inline constexpr int kMaxTrucks = 15;
+inline constexpr double kTruckPrice = 600000;        // euros
+inline constexpr double kCarDesignPrice = 30000000;  // euros
+inline constexpr int kCarDesignCounterStart = 5;     // the new car is ready four weeks later
+inline constexpr int kMaterialEntries = 3;
+
+// One material a part can be made of, with what it does to pace and reliability.
+struct Material {
+    const char* name;
+    int pace;
+    int reliability;
+};
+
+// Part p (1 brakes, 2 engine, 3 gearbox, 4 suspension arms): its caption and entries 0..2.
+struct MaterialPart {
+    const char* caption;
+    std::array<Material, kMaterialEntries> entries;
+};
+const MaterialPart& materialPart(int p);
+
+struct MaterialListView {
+    std::string caption;
+    std::array<std::string, kMaterialEntries> entries;
+    int selected = 0;  // entry 0..2
+};
+
+struct FactoryView {
+    bool buyTruckEnabled = false;  // "Osta uusi rekka"
+    std::string trucks;            // after "Kuljetusrekkoja on käytettävissä:": "3/15 kpl"
+    Rows<MaterialListView, kMaterialParts> materials{};
+    bool designEnabled = false;   // "Suunnittele"
+    bool showNoDesigner = false;  // the red "Sinulla ei ole pääsuunnittelijaa!"
+    std::string designProgress;   // "Suunnittelu kestää vielä 3 viikkoa.", empty when none
+};
+
+FactoryView factoryView(const World& world);
+
+// Is a new car design on its way? The evening in which the counter stands at 1 builds the
+// car, so at the headquarters a counter of 1 means the design is already finished.
+bool carDesignRunning(const World& world);
+
+// "Osta uusi rekka": refuses at 15 trucks or without 600 000 euros, otherwise asks.
+// Yes: buyTruck.
+Ask askBuyTruck(const World& world);
+Outcome buyTruck(World& world);
+
+// "Suunnittele": pays 30 M€ and starts the four-week design. Refuses without a chief
+// designer under contract, while a design is running, or without the money.
+Outcome orderCarDesign(World& world);
+
+// A material list's choice confirmed: part p (1..4), entry e (0..2). Stores the entry and
+// its modifiers; any other p or e changes nothing. Costs nothing.
+void chooseMaterial(World& world, int p, int e);
+
+// The screen's fixed texts.
+namespace factory_texts {
+inline constexpr const char* kTitle = "Tehdas";
+inline constexpr const char* kBack = "Takaisin";
+inline constexpr const char* kDesignFrame = "Suunnittele uusi auto";
+inline constexpr const char* kDesign = "Suunnittele";
+inline constexpr const char* kNoDesigner = "Sinulla ei ole pääsuunnittelijaa!";
+inline constexpr const char* kDesignExplanation =
+    "Uuden auton suunnittelu maksaa 30 miljoonaa euroa. Uusi auto voi nostaa autosi tasoa, "
+    "mutta se ei koskaan laske sitä. Lopputulos riippuu täysin pääsuunnittelijasi taidoista. "
+    "Moottori ja muut ostetut osat eivät uuden auton myötä parane. Suunnittelu kestää 4 "
+    "viikkoa.";
+inline constexpr const char* kTrucksFrame = "Osta kuljetusrekkoja";
+inline constexpr const char* kTrucks = "Kuljetusrekkoja on käytettävissä:";
+inline constexpr const char* kBuyTruck = "Osta uusi rekka";
+inline constexpr const char* kTrucksExplanation =
+    "Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin joutuvat "
+    "kuljetukset ja sitä vähemmän työntekijät saavat stressiä.";
+inline constexpr const char* kMaterialHeading = "Valmistusmateriaali";
+inline constexpr const char* kMaterialExplanation =
+    "Kevyet hiilikuituosat toimivat paremmin, mutta ne myös hajoavat helpommin. Täydellistä "
+    "materiaalia ei ole: jokaisella on hyvät ja huonot puolensa.";
+}  // namespace factory_texts
+
+}  // namespace kisapomo

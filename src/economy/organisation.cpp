@@ -1,0 +1,225 @@
+#include "economy/organisation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr double kWeeksInYear = 52;
+
+Manager& currentManager(World& w) {
+    return w.manager[w.session.currentManager];
+}
+const Manager& currentManager(const World& w) {
+    return w.manager[w.session.currentManager];
+}
+Team& currentTeam(World& w) {
+    return w.team[w.session.currentTeam];
+}
+const Team& currentTeam(const World& w) {
+    return w.team[w.session.currentTeam];
+}
+
+int clampAmount(int amount) {
+    return std::clamp(amount, kStaffAmountMin, kStaffAmountMax);
+}
+
+// Value 1 = built, value 2 = in use.
+Rows<bool, 2>& facilityFlags(Team& team, Facility f) {
+    return f == Facility::WindTunnel ? team.windTunnel : team.testTrack;
+}
+const Rows<bool, 2>& facilityFlags(const Team& team, Facility f) {
+    return f == Facility::WindTunnel ? team.windTunnel : team.testTrack;
+}
+int& facilityCounter(Manager& manager, Facility f) {
+    return f == Facility::WindTunnel ? manager.windTunnelWeeks : manager.testTrackWeeks;
+}
+int facilityCounter(const Manager& manager, Facility f) {
+    return f == Facility::WindTunnel ? manager.windTunnelWeeks : manager.testTrackWeeks;
+}
+
+// Why a facility cannot be ordered; empty when it can.
+Outcome buildRefusal(const World& w, Facility f) {
+    const bool tunnel = f == Facility::WindTunnel;
+    if (facilityFlags(currentTeam(w), f)[1])
+        return refuse("Info",
+                      tunnel ? "Tuulitunneli on jo rakennettu!" : "Testirata on jo rakennettu!");
+    if (facilityCounter(currentManager(w), f) > 0)
+        return refuse("Info", tunnel ? "Tuulitunnelin rakentaminen on jo käynnissä!"
+                                     : "Testiradan rakentaminen on jo käynnissä!");
+    if (currentTeam(w).money < facilityTerms(f).price)
+        return refuse("Vahvistus", "Sinulla ei ole tarpeeksi rahaa!");
+    return std::nullopt;
+}
+
+FacilityView facilityView(const World& w, Facility f) {
+    const Rows<bool, 2>& flags = facilityFlags(currentTeam(w), f);
+    FacilityView v;
+    v.buildEnabled = !flags[1] && facilityCounter(currentManager(w), f) <= 0;
+    v.inUseEnabled = flags[1];
+    v.inUse = flags[2];
+    v.showExtra = flags[2];
+    v.extraLabel = facilityTerms(f).extraLabel;
+    return v;
+}
+
+}  // namespace
+
+FacilityTerms facilityTerms(Facility f) {
+    // The counter starts one above the building time: the weekly advance lowers it before
+    // the evening that finishes the building at 1.
+    if (f == Facility::WindTunnel) return {150000000, 24, 25, "0,2"};
+    return {250000000, 36, 37, "0,5"};
+}
+
+const char* gadgetCaption(int g) {
+    static constexpr const char* kCaptions[] = {"",
+                                                "Luistonesto",
+                                                "Turbo",
+                                                "Lukkiutumattomat jarrut",
+                                                "Aktiivijousitus",
+                                                "Alipaine auton alla (maaefekti)",
+                                                "Aika-ajomoottori",
+                                                "Jarrusiivekkeet",
+                                                "Ylileveät ilmanohjaimet",
+                                                "Ylisuuri moottorin kuutiotilavuus",
+                                                "Nitro",
+                                                "Auton alipaino",
+                                                "Kiiltäväpintaiset katteet / kromatut tukivarret"};
+    if (g < 1 || g > kGadgets) return "";
+    return kCaptions[g];
+}
+
+OrganisationView showOrganisation(const World& w, Random& rng) {
+    rng.reseedFromClock();
+    return organisationView(w);
+}
+
+OrganisationView organisationView(const World& w) {
+    const Manager& manager = currentManager(w);
+    const Team& team = currentTeam(w);
+    OrganisationView v;
+    v.projection = yearlyProjection(w, w.session.currentManager);
+
+    const double count = manager.staff[1];
+    const double wage = manager.staff[2];
+    v.staffCount = plainNumber(count);
+    v.wageSlider = static_cast<int>(std::floor(wage));
+    v.wage = plainNumber(wage);
+    v.weeklyWages = euroDigits(count * wage);
+    v.yearlyWages = euroDigits(kWeeksInYear * count * wage);
+
+    v.testBudgetSlider = static_cast<int>(std::floor(team.testBudget));
+    v.testBudget = plainNumber(team.testBudget / 10.0);
+
+    v.windTunnel = facilityView(w, Facility::WindTunnel);
+    v.testTrack = facilityView(w, Facility::TestTrack);
+
+    for (int g = 1; g <= kGadgets; ++g) {
+        GadgetView& gadget = v.gadgets[g];
+        gadget.caption = gadgetCaption(g);
+        gadget.fitted = team.gadget[g];
+        if (g <= kRuledGadgets)
+            gadget.ruling = w.rules.gadgetAllowed[g] != 0 ? organisation_texts::kAllowed
+                                                          : organisation_texts::kBanned;
+    }
+    v.equalEquipment = manager.equalEquipment;
+    return v;
+}
+
+void setTestBudget(World& w, int value) {
+    currentTeam(w).testBudget = std::clamp(value, kTestBudgetMin, kTestBudgetMax);
+}
+
+void setWage(World& w, int euros) {
+    currentManager(w).staff[2] = std::clamp(euros, kWageMin, kWageMax);
+}
+
+Ask askHireWorkers(const World& w) {
+    if (currentManager(w).staff[1] >= kMaxWorkers)
+        return refusedAsk({"Info", "Et voi palkata enää lisää työntekijöitä!"});
+    return askYesNo("Vahvistus", "Oletko varma, että haluat palkata lisää työvoimaa?");
+}
+
+Outcome hireWorkers(World& w, int amount) {
+    if (Ask ask = askHireWorkers(w); ask.refusal) return ask.refusal;
+    double& count = currentManager(w).staff[1];
+    count = std::min<double>(kMaxWorkers, count + clampAmount(amount));
+    return std::nullopt;
+}
+
+int workersToFire(const World& w, int amount) {
+    const double count = currentManager(w).staff[1];
+    if (count <= kMinWorkers) return 0;
+    const int n = clampAmount(amount);
+    if (count - n <= kMinWorkers) return static_cast<int>(count - kMinWorkers);
+    return n;
+}
+
+double firingCost(const World& w, int amount) {
+    // A fired worker is paid to the end of the year. After the last week of the year there
+    // is nothing left to pay, never a refund.
+    const double weeksLeft = std::max(0.0, kWeeksInYear - w.session.week);
+    return currentManager(w).staff[2] * workersToFire(w, amount) * weeksLeft;
+}
+
+Ask askFireWorkers(const World& w, int amount) {
+    if (currentManager(w).staff[1] <= kMinWorkers)
+        return refusedAsk({"Info", "Et voi irtisanoa enempää työntekijöitä!"});
+    return askYesNo("Vahvistus",
+                    "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin "
+                    "maksamaan työntekijöiden loppuvuoden palkat, eli " +
+                        euroDigits(firingCost(w, amount)) + " euroa.");
+}
+
+Outcome fireWorkers(World& w, int amount) {
+    if (Ask ask = askFireWorkers(w, amount); ask.refusal) return ask.refusal;
+    const int n = workersToFire(w, amount);
+    const double cost = firingCost(w, amount);
+    currentManager(w).staff[1] -= n;
+    currentTeam(w).money -= cost;
+    return std::nullopt;
+}
+
+Ask askBuildFacility(const World& w, Facility f) {
+    if (Outcome refused = buildRefusal(w, f)) return refusedAsk(*refused);
+    if (f == Facility::WindTunnel)
+        return askYesNo("Vahvistus",
+                        "Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa "
+                        "150 M€. Rakennetaanko?");
+    return askYesNo("Vahvistus",
+                    "Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 M€. "
+                    "Rakennetaanko?");
+}
+
+Outcome buildFacility(World& w, Facility f) {
+    if (Outcome refused = buildRefusal(w, f)) return refused;
+    const FacilityTerms terms = facilityTerms(f);
+    currentTeam(w).money -= terms.price;
+    facilityCounter(currentManager(w), f) = terms.counterStart;
+    return std::nullopt;
+}
+
+Outcome setFacilityInUse(World& w, Facility f, bool inUse) {
+    Rows<bool, 2>& flags = facilityFlags(currentTeam(w), f);
+    if (inUse && !flags[1])
+        return refuse("Info", f == Facility::WindTunnel ? "Tuulitunneli ei ole vielä valmis!"
+                                                        : "Testirata ei ole vielä valmis!");
+    flags[2] = inUse;
+    return std::nullopt;
+}
+
+void setGadget(World& w, int g, bool fitted) {
+    if (g < 1 || g > kGadgets) return;
+    currentTeam(w).gadget[g] = fitted;
+}
+
+void setEqualEquipment(World& w, bool equal) {
+    currentManager(w).equalEquipment = equal;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,51 @@
+#include "race/entries.h"
+
+#include <cmath>
+
+namespace kisapomo {
+
+namespace {
+
+constexpr int kRandomDriverDraws = 1001;
+
+int drawRaceSeat(const World& w, Random& rng) {
+    const int team = static_cast<int>(std::floor(w.session.teamCount * rng.rnd() + 1));
+    const int back = static_cast<int>(std::floor(2 * rng.rnd() + 2));
+    return 4 * team - back;
+}
+
+}  // namespace
+
+int managerOfTeam(const World& w, int t) {
+    for (int m = 1; m <= w.session.managerCount && m <= kManagerRows; ++m)
+        if (w.manager[m].team == t) return m;
+    return 0;
+}
+
+bool isManagedTeam(const World& w, int t) {
+    return managerOfTeam(w, t) != 0;
+}
+
+int randomRaceDriver(const World& w, Random& rng) {
+    int d = 0;
+    for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
+        d = drawRaceSeat(w, rng);
+        if (!w.driver[d].name.empty()) break;
+    }
+    return d;
+}
+
+int otherRandomRaceDriver(const World& w, Random& rng, int other) {
+    int d = 0;
+    for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
+        d = randomRaceDriver(w, rng);
+        if (d != other) break;
+    }
+    return d;
+}
+
+int randomTeam(const World& w, Random& rng) {
+    return static_cast<int>(std::floor(w.session.teamCount * rng.rnd())) + 1;
+}
+
+}  // namespace kisapomo

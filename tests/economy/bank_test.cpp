@@ -1,0 +1,193 @@
+#include "economy/bank.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/economy_world.h"
+#include "world/number_format.h"
+
+namespace kisapomo {
+namespace {
+
+using test::economyWorld;
+
+TEST(TypedAmount, ItsLeadingNumberOtherwiseNothing) {
+    const std::pair<std::string, double> cases[] = {
+        {"80", 80},
+        {"2.9", 2.9},
+        {"2,9", 2.9},  // the Finnish decimal comma reads too
+        {"  12 M€", 12},
+        {"12abc", 12},
+        {"12 34", 12},
+        {"+7", 7},
+        {".5", 0.5},
+        {"1e3", 1},
+        {"3.", 3},
+        {"", 0},
+        {"abc", 0},
+        {"€5", 0},
+        {"-5", 0},  // a negative amount
+                    // counts as nothing
+        {"-0,5", 0},
+        {"- 5", 0},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_DOUBLE_EQ(readTypedAmount(typed), expected) << '"' << typed << '"';
+}
+
+TEST(TypedAmount, AnEndlessRowOfDigitsIsStillANumber) {
+    const double huge = readTypedAmount(std::string(400, '9'));
+    EXPECT_TRUE(std::isfinite(huge));
+    EXPECT_GT(huge, 1e12);
+}
+
+TEST(Borrow, LendsUpToTheLimitInWholeMillions) {
+    struct Case {
+        Lender lender;
+        double loan;
+        double amount;
+        double lent;
+    };
+    const Case cases[] = {
+        {Lender::Swiss, 30, 80, 20},  // only what the limit leaves
+        {Lender::Swiss, 0, 2.9, 2},   // rounded down after the limit
+        {Lender::Swiss, 49.5, 10, 0}, {Lender::Swiss, 50, 10, 0},
+        {Lender::Swiss, 60, 10, 0},  // a loan over the limit is never cut by borrowing
+        {Lender::Swiss, 0, -3, 0},    {Lender::Swiss, 0, std::nan(""), 0},
+        {Lender::Mafia, 0, 250, 200}, {Lender::Mafia, 150, 49.99, 49},
+    };
+    for (const Case& c : cases) {
+        World w = economyWorld();
+        double& loan = c.lender == Lender::Swiss ? w.team[1].swissLoan : w.team[1].mafiaLoan;
+        loan = c.loan;
+        EXPECT_EQ(borrow(w, c.lender, c.amount), c.lent) << c.loan << " + " << c.amount;
+        EXPECT_EQ(loan, c.loan + c.lent);
+        EXPECT_EQ(w.team[1].money, 500000000 + 1000000 * c.lent);
+    }
+}
+
+TEST(Borrow, ReachingTheLimitTurnsTheBorrowButtonOff) {
+    World w = economyWorld();
+    w.team[1].swissLoan = 30;
+    BankView v = bankView(w);
+    EXPECT_TRUE(v.swiss.borrowEnabled);
+    EXPECT_TRUE(v.swiss.repayEnabled);
+    ASSERT_EQ(borrow(w, Lender::Swiss, 80), 20);
+    v = bankView(w);
+    EXPECT_FALSE(v.swiss.borrowEnabled);
+    EXPECT_TRUE(v.swiss.repayEnabled);
+    EXPECT_EQ(v.swiss.loan, "50");
+    EXPECT_TRUE(v.mafia.borrowEnabled);
+    EXPECT_FALSE(v.mafia.repayEnabled);
+}
+
+TEST(Borrow, OnlyMoneyFromTheMafiaMarksTheManager) {
+    World w = economyWorld(2);
+    borrow(w, Lender::Swiss, 10);
+    borrow(w, Lender::Mafia, 0.5);  // lends nothing
+    EXPECT_FALSE(w.manager[1].mafiaBorrowed);
+    borrow(w, Lender::Mafia, 1);
+    EXPECT_TRUE(w.manager[1].mafiaBorrowed);
+    EXPECT_FALSE(w.manager[2].mafiaBorrowed);
+    repay(w, Lender::Mafia, 1);
+    EXPECT_TRUE(w.manager[1].mafiaBorrowed);  // the comrades do not forget
+}
+
+TEST(Repay, AtMostTheWholeMillionsInTheBankAndTheLoan) {
+    struct Case {
+        double money;
+        double loan;
+        double amount;
+        double repaid;
+    };
+    const Case cases[] = {
+        {4500000, 10, 10, 4},  {100000000, 3, 10, 3},  {100000000, 10, 2.9, 2},
+        {500000, 10, 10, 0},   {0, 10, 5, 0},          {-1, 10, 5, 0},
+        {-20000000, 10, 5, 0}, {100000000, 10, -4, 0},
+    };
+    for (const Case& c : cases) {
+        for (Lender lender : {Lender::Swiss, Lender::Mafia}) {
+            World w = economyWorld();
+            w.team[1].money = c.money;
+            double& loan = lender == Lender::Swiss ? w.team[1].swissLoan : w.team[1].mafiaLoan;
+            loan = c.loan;
+            EXPECT_EQ(repay(w, lender, c.amount), c.repaid) << c.money << " / " << c.amount;
+            EXPECT_EQ(loan, c.loan - c.repaid);
+            EXPECT_EQ(w.team[1].money, c.money - 1000000 * c.repaid);
+        }
+    }
+}
+
+TEST(Transfer, NeverMoreThanTheWholeMillionsTheTeamHas) {
+    struct Case {
+        double money;
+        double amount;
+        double moved;
+    };
+    const Case cases[] = {
+        {4500000, 10, 4}, {100000000, 7.9, 7}, {999999, 1, 0},
+        {0, 5, 0},        {-2000000, 5, 0},    {100000000, -5, 0},
+    };
+    for (const Case& c : cases) {
+        World w = economyWorld();
+        w.team[1].money = c.money;
+        EXPECT_EQ(transfer(w, 3, c.amount), c.moved) << c.money << " / " << c.amount;
+        EXPECT_EQ(w.team[1].money, c.money - 1000000 * c.moved);
+        EXPECT_EQ(w.team[3].money, 500000000 + 1000000 * c.moved);
+        EXPECT_EQ(w.team[2].money, 500000000);
+    }
+}
+
+TEST(Transfer, ToTheOwnTeamOrNoTeamMovesNothing) {
+    World w = economyWorld();
+    transfer(w, 1, 10);
+    EXPECT_EQ(w.team[1].money, 500000000);
+    for (int target : {0, 4, 13, 14}) {
+        EXPECT_EQ(transfer(w, target, 10), 0) << target;
+        EXPECT_EQ(w.team[1].money, 500000000);
+    }
+    EXPECT_EQ(w.team[4].money, 0);
+}
+
+TEST(BankView, BalanceLendersAndTargets) {
+    setDecimalSeparator(',');
+    World w = economyWorld();
+    w.team[1].money = 4500000;
+    w.team[1].mafiaLoan = 12;
+    BankView v = bankView(w);
+    EXPECT_EQ(v.money, "4");
+    EXPECT_EQ(v.swiss.caption, "Sveitsiläinen megakonservatiivinen pankki");
+    EXPECT_EQ(v.swiss.limitText, "/50 miljoonaa euroa");
+    EXPECT_EQ(v.swiss.loan, "0");
+    EXPECT_FALSE(v.swiss.repayEnabled);
+    EXPECT_EQ(v.mafia.caption, "Idän mafia");
+    EXPECT_EQ(v.mafia.limitText, "/200 miljoonaa euroa");
+    EXPECT_EQ(v.mafia.loan, "12");
+    EXPECT_TRUE(v.mafia.repayEnabled);
+    EXPECT_EQ(v.targets, (std::vector<std::string>{"Talli 1", "Talli 2", "Talli 3"}));
+    EXPECT_EQ(v.selectedTarget, 1);
+
+    w.team[1].money = -500000;  // rounded down: a debt of half a million shows as -1
+    EXPECT_EQ(bankView(w).money, "-1");
+}
+
+TEST(Bank, WorksOnTheTeamWhoseTurnItIs) {
+    World w = economyWorld(2);
+    test::turnOf(w, 2);
+    EXPECT_EQ(borrow(w, Lender::Mafia, 30), 30);
+    EXPECT_EQ(repay(w, Lender::Mafia, 10), 10);
+    EXPECT_EQ(transfer(w, 1, 5), 5);
+    EXPECT_EQ(w.team[2].mafiaLoan, 20);
+    EXPECT_EQ(w.team[2].money, 500000000 + 15000000);
+    EXPECT_TRUE(w.manager[2].mafiaBorrowed);
+    EXPECT_EQ(w.team[1].mafiaLoan, 0);
+    EXPECT_EQ(w.team[1].money, 505000000);
+    EXPECT_FALSE(w.manager[1].mafiaBorrowed);
+}
+
+}  // namespace
+}  // namespace kisapomo
