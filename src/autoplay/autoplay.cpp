@@ -38,7 +38,8 @@ void printSummary(const Game& game, std::ostream& out) {
         for (int m = 1; m <= w.session.managerCount; ++m)
             if (w.manager[m].team == t) managed = " (manageri " + std::to_string(m) + ")";
         out << "  " << t << ". " << team.name << managed << ": rahaa " << euroDigits(team.money)
-            << " €, pisteet " << team.seasonPoints << "\n";
+            << " €, pisteet " << team.seasonPoints << ", mestaruudet " << team.constructorTitles
+            << "\n";
     }
     for (int m = 1; m <= w.session.managerCount; ++m) {
         const Team& t = w.team[w.manager[m].team];
@@ -125,6 +126,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             (a == "--weeks" ? o.weeks : o.seasons) = static_cast<int>(n);
+        } else if (a == "--commentary") {
+            if (!value(v) || (v != "on" && v != "off")) {
+                error = error.empty() ? "--commentary on tai off." : error;
+                return false;
+            }
+            o.commentary = v == "on";
         } else if (a == "--data-dir" || a == "--save-dir") {
             if (!value(v)) return false;
             (a == "--data-dir" ? o.dataDir : o.saveDir) = v;
@@ -170,6 +177,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     } else if (int status = newGame(game, o, err); status != 0) {
         return status;
     }
+    if (o.commentary) game.world.settings.commentaryOn = *o.commentary;
     if (auto broken = checkInvariants(game.world)) {
         err << "Sääntö rikki pelin alussa: " << *broken << "\n";
         return 1;

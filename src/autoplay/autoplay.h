@@ -21,6 +21,7 @@ struct AutoplayOptions {
     std::filesystem::path saveDir;  // empty = the game's own save folder
     std::optional<int> load;        // start from this slot instead of a new game
     std::optional<int> save;        // save into this slot at the end
+    std::optional<bool> commentary;  // race commentary on or off (the game's setting otherwise)
 };
 
 std::string autoplayUsage();

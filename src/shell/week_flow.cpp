@@ -20,10 +20,14 @@ bool alternateManager(World& w) {
     return false;
 }
 
+bool raceWeekDue(const World& w) {
+    const Session& s = w.session;
+    return s.nextRace >= 1 && s.nextRace <= kRaceRows && w.calendar[s.nextRace].raceWeek == s.week;
+}
+
 bool weeklyAdvance(World& w) {
     Session& s = w.session;
-    const bool raceWeek =
-        s.nextRace >= 1 && s.nextRace <= kRaceRows && w.calendar[s.nextRace].raceWeek == s.week;
+    const bool raceWeek = raceWeekDue(w);
     if (raceWeek) w.raceWork.phase = 1;
     for (int m = 1; m <= s.managerCount; ++m) {
         Manager& manager = w.manager[m];
@@ -55,6 +59,9 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
     switch (step) {
         case WeekStep::Headquarters:
             break;
+        case WeekStep::RaceWeekend:
+        case WeekStep::TestWeek:
+            break;  // opened by playWeek
         case WeekStep::Accounts:
             accounts_ = settleWeeklyAccounts(w, rng);
             break;
@@ -70,12 +77,24 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
     }
 }
 
+// The week begins: its first screen opens (qualifying, or the test week) before the calendar
+// moves on, so later screens see the week already advanced.
 void WeekFlow::playWeek(World& w, Random& rng) {
+    const int played = w.session.week;
+    if (raceWeekDue(w)) {
+        w.raceWork.phase = 1;
+        step_ = WeekStep::RaceWeekend;
+        weekend_.begin(w, rng);
+    } else {
+        step_ = WeekStep::TestWeek;
+        testWeek_.open(w, rng, played);
+    }
     weeklyAdvance(w);
     if (w.session.week == 53) notice(archiveSeason(w, saveRoot_));
-    // The race weekend and the test week come here; until they are played, the week goes
-    // straight on to the accounts.
-    enter(WeekStep::Accounts, w, rng);
+}
+
+void WeekFlow::runTestsAgain(World& w, Random& rng) {
+    if (step_ == WeekStep::TestWeek) testWeek_.runAgain(w, rng);
 }
 
 // After the last manager's accounts: the computer teams and the news come here, then the
@@ -106,6 +125,16 @@ void WeekFlow::close(World& w, Random& rng) {
         case WeekStep::Headquarters:
             if (alternateManager(w)) return enter(WeekStep::Headquarters, w, rng);
             return playWeek(w, rng);
+        case WeekStep::RaceWeekend:
+            if (weekend_.close(w, rng)) return;
+            // The pool results come here.
+            return enter(WeekStep::Accounts, w, rng);
+        case WeekStep::TestWeek:
+            if (testWeek_.end(w)) {
+                testWeek_.open(w, rng, w.session.week - 1);
+                return;
+            }
+            return enter(WeekStep::Accounts, w, rng);
         case WeekStep::Accounts:
             if (alternateManager(w)) return enter(WeekStep::Accounts, w, rng);
             return afterAccounts(w, rng);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "economy/accounts.h"
+#include "race/test_week.h"
+#include "race/weekend.h"
 #include "season/new_year.h"
 #include "stats/season_calendar.h"
 #include "world/outcome.h"
@@ -17,6 +19,8 @@ namespace kisapomo {
 // seen by manager 1 and then by manager 2.
 enum class WeekStep {
     Headquarters,    // per manager; "Seuraava viikko" of the last manager plays the week
+    RaceWeekend,     // the weekend's screens, one after another (see weekend())
+    TestWeek,        // per manager; any number of runs, then "Päätä testit"
     Accounts,        // per manager; showing them moves the money
     Calendar,        // week 51: the next season's calendar
     FinalStandings,  // week 53: titles and prizes
@@ -44,7 +48,12 @@ class WeekFlow {
     // The closing button of the current step's screen was pressed.
     void close(World& world, Random& rng);
 
+    // "Aja lisää" of the test week: another run for the current manager.
+    void runTestsAgain(World& world, Random& rng);
+
     // What the current step's page shows (each valid at its own step).
+    const RaceWeekend& weekend() const { return weekend_; }
+    const TestWeekView& testWeek() const { return testWeek_.view(); }
     const WeeklyAccounts& accounts() const { return accounts_; }
     const CalendarBroadcast& calendar() const { return calendar_; }
     const FinalStandings& standings() const { return standings_; }
@@ -68,6 +77,8 @@ class WeekFlow {
 
     WeekStep step_ = WeekStep::Headquarters;
     std::filesystem::path saveRoot_;
+    RaceWeekend weekend_;
+    TestWeek testWeek_;
     WeeklyAccounts accounts_;
     CalendarBroadcast calendar_;
     FinalStandings standings_;
@@ -76,8 +87,12 @@ class WeekFlow {
     std::vector<Refusal> notices_;
 };
 
-// The weekly advance when every manager has ended his week: counts down the building timers
-// and moves the calendar on by a week. Returns true when the week to be played is a race week.
+// Is the week about to be played the week of the next race?
+bool raceWeekDue(const World& world);
+
+// The weekly advance when every manager has ended his week: marks a race weekend's first
+// phase, counts down the building timers and moves the calendar on by a week. Returns true
+// when the week being played is a race week.
 bool weeklyAdvance(World& world);
 
 }  // namespace kisapomo

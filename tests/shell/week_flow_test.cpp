@@ -16,12 +16,14 @@ struct Visit {
     bool operator==(const Visit&) const = default;
 };
 
-// Plays one week from manager 1's headquarters and records every screen shown.
+// Plays one week from manager 1's headquarters and records every screen shown (the race
+// weekend's screens count as one).
 std::vector<Visit> playWeek(WeekFlow& flow, World& w, Random& rng) {
     std::vector<Visit> seen{{flow.step(), w.session.currentManager}};
     do {
         flow.close(w, rng);
-        seen.push_back({flow.step(), w.session.currentManager});
+        const Visit visit{flow.step(), w.session.currentManager};
+        if (!(visit.step == WeekStep::RaceWeekend && seen.back() == visit)) seen.push_back(visit);
     } while (!(flow.step() == WeekStep::Headquarters && w.session.currentManager == 1));
     return seen;
 }
@@ -40,6 +42,8 @@ TEST(WeekFlow, TwoManagersSeeEveryPerManagerScreenInTurnAndTheWeekRunsOnce) {
     const std::vector<Visit> seen = playWeek(flow, w, rng);
     const std::vector<Visit> expected = {{WeekStep::Headquarters, 1},
                                          {WeekStep::Headquarters, 2},
+                                         {WeekStep::TestWeek, 1},
+                                         {WeekStep::TestWeek, 2},
                                          {WeekStep::Accounts, 1},
                                          {WeekStep::Accounts, 2},
                                          {WeekStep::Headquarters, 1}};
@@ -79,19 +83,24 @@ TEST(WeekFlow, ASeasonEndsWithTheCalendarTheStandingsAndTheNewYear) {
     WeekFlow flow;
     flow.setSaveRoot(data.dir() / "save");
     flow.begin(w);
-    const std::vector<Visit> plain = {
-        {WeekStep::Headquarters, 1}, {WeekStep::Accounts, 1}, {WeekStep::Headquarters, 1}};
+    int races = 0;
     for (int week = 1; week <= 52; ++week) {
         ASSERT_EQ(w.session.week, week);
         ASSERT_EQ(w.session.year, 2001);
-        std::vector<Visit> expected = plain;
-        if (week == 50) expected.insert(expected.begin() + 2, {WeekStep::Calendar, 1});
+        const bool race = raceWeekDue(w);
+        races += race;
+        std::vector<Visit> expected = {{WeekStep::Headquarters, 1},
+                                       {race ? WeekStep::RaceWeekend : WeekStep::TestWeek, 1},
+                                       {WeekStep::Accounts, 1},
+                                       {WeekStep::Headquarters, 1}};
+        if (week == 50) expected.insert(expected.begin() + 3, {WeekStep::Calendar, 1});
         if (week == 52) {
-            expected.insert(expected.begin() + 2, {WeekStep::FinalStandings, 1});
-            expected.insert(expected.begin() + 3, {WeekStep::NewYear, 1});
+            expected.insert(expected.begin() + 3, {WeekStep::FinalStandings, 1});
+            expected.insert(expected.begin() + 4, {WeekStep::NewYear, 1});
         }
         ASSERT_EQ(playWeek(flow, w, rng), expected) << week;
     }
+    EXPECT_EQ(races, 17);
     EXPECT_EQ(w.session.year, 2002);
     EXPECT_EQ(w.session.week, 1);
     EXPECT_EQ(w.session.nextRace, 1);
@@ -112,9 +121,10 @@ TEST(WeekFlow, BothManagersSeeTheNewYearAndTheYearTurnsOnce) {
         playWeek(flow, w, rng);
     const std::vector<Visit> seen = playWeek(flow, w, rng);
     const std::vector<Visit> expected = {
-        {WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2},   {WeekStep::Accounts, 1},
-        {WeekStep::Accounts, 2},     {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},
-        {WeekStep::NewYear, 2},      {WeekStep::Headquarters, 1}};
+        {WeekStep::Headquarters, 1},   {WeekStep::Headquarters, 2}, {WeekStep::TestWeek, 1},
+        {WeekStep::TestWeek, 2},       {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
+        {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},      {WeekStep::NewYear, 2},
+        {WeekStep::Headquarters, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.year, 2002);
 }
