@@ -126,6 +126,7 @@ TEST_F(ShellTest, CommandsWaitForTheirHandlersAndFollowTheGameState) {
     EXPECT_TRUE(action("mnuSettings")->isEnabled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        c.attach(*window_, {});  // "Uusi peli" has its screen from start-up on
         EXPECT_FALSE(action(c.name)->isEnabled());
         int runs = 0;
         c.attach(*window_, [&runs] { ++runs; });
@@ -151,12 +152,12 @@ TEST_F(ShellTest, CommandsWaitForTheirHandlersAndFollowTheGameState) {
     EXPECT_TRUE(action("mnuStatics")->isEnabled());
     EXPECT_FALSE(action("mnuSettings")->isEnabled());
 
-    // A new game takes the old game's statistics away before its screen opens.
-    bool staticsWhileSettingUp = true;
+    // "Uusi peli" leaves the commands to its handler, which asks first: a "Ei" keeps them.
+    bool staticsWhileSettingUp = false;
     window_->setNewGameHandler([&] { staticsWhileSettingUp = action("mnuStatics")->isEnabled(); });
     action("mnuNewGame")->trigger();
-    EXPECT_FALSE(staticsWhileSettingUp);
-    EXPECT_FALSE(action("mnuStatics")->isEnabled());
+    EXPECT_TRUE(staticsWhileSettingUp);
+    EXPECT_TRUE(action("mnuStatics")->isEnabled());
     EXPECT_TRUE(action("mnuSave")->isEnabled());
 }
 

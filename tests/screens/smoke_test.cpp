@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "economy/screens/accounts_page.h"
 #include "screenshot.h"
+#include "shell/screens/headquarters_page.h"
+#include "shell/screens/intro_page.h"
 #include "shell_fixture.h"
+#include "world/screens/new_game_page.h"
 
 namespace kisapomo {
 namespace {
@@ -12,7 +16,9 @@ namespace {
 TEST_F(ShellTest, EveryPageAndDialogOpens) {
     startUpQuietly();
     window_->show();
-    ASSERT_FALSE(window_->pageNames().isEmpty());
+    for (const char* page :
+         {IntroPage::kName, NewGamePage::kName, HeadquartersPage::kName, AccountsPage::kName})
+        EXPECT_TRUE(window_->pageNames().contains(page)) << page;
     for (const QString& name : window_->pageNames()) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(window_->showPage(name));

@@ -82,7 +82,10 @@ void MainWindow::buildMenus() {
 
     QMenu* file = menuBar()->addMenu("&Tiedosto");
     file->setObjectName("mnuFile");
-    newGameAction_ = item(file, "&Uusi peli", "mnuNewGame", Qt::Key_F5, [this] { startNewGame(); });
+    // The new game's handler asks first and takes the old game's commands away only when
+    // the player goes on, so "Ei" leaves everything as it was.
+    newGameAction_ = item(file, "&Uusi peli", "mnuNewGame", Qt::Key_F5,
+                          [this, runHandler] { runHandler(newGameHandler_); });
     item(file, "&Intro", "mnuIntro", Qt::Key_F4, [this] { showPage(IntroPage::kName); });
     saveAction_ = item(file, "&Tallenna peli", "mnuSave", Qt::Key_F2,
                        [this, runHandler] { runHandler(saveHandler_); });
@@ -220,12 +223,6 @@ void MainWindow::refreshCommands() {
     saveAction_->setEnabled(saveOn_ && saveHandler_);
     staticsAction_->setEnabled(staticsOn_ && staticsHandler_);
     settingsAction_->setEnabled(settingsOn_);
-}
-
-void MainWindow::startNewGame() {
-    // The statistics of the old game are gone from the moment a new one is being set up.
-    setStaticsEnabled(false);
-    if (newGameHandler_) newGameHandler_();
 }
 
 void MainWindow::exitWithQuestion() {

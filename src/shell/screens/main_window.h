@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/screens/page.h"
 #include "shell/screens/prompt.h"
+#include "shell/screens/week_controller.h"
 
 class QAction;
 class QStackedWidget;
@@ -35,6 +36,8 @@ class MainWindow : public QMainWindow {
     Prompt& prompt() { return prompt_ ? *prompt_ : qtPrompt_; }
     // Replaces the message boxes (not owned); nullptr brings the message boxes back.
     void setPrompt(Prompt* prompt) { prompt_ = prompt; }
+    // The week's chain of pages.
+    WeekController& week() { return week_; }
 
     // --- Pages in the work area -----------------------------------------------------------
     // Takes ownership. A name is registered once.
@@ -101,13 +104,12 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenus();
     void refreshCommands();
-    // "Uusi peli".
-    void startNewGame();
 
     Game& game_;
     QtPrompt qtPrompt_;
     Prompt* prompt_ = nullptr;
     bool started_ = false;
+    WeekController week_{*this};
 
     QStackedWidget* stack_ = nullptr;
     QWidget* emptyArea_ = nullptr;

@@ -1,14 +1,25 @@
 #include "shell/screens/screens.h"
 
+#include "economy/screens/accounts_page.h"
 #include "shell/screens/about_dialog.h"
+#include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/main_window.h"
 #include "shell/screens/settings_dialog.h"
+#include "world/screens/new_game_page.h"
 
 namespace kisapomo {
 
 void createScreens(MainWindow& window) {
     window.addPage(IntroPage::kName, new IntroPage(window));
+
+    auto* newGame = new NewGamePage(window);
+    window.addPage(NewGamePage::kName, newGame);
+    window.setNewGameHandler([newGame] { newGame->startFromMenu(); });
+
+    // The week's pages; WeekController maps the steps to them.
+    window.addPage(HeadquartersPage::kName, new HeadquartersPage(window));
+    window.addPage(AccountsPage::kName, new AccountsPage(window));
 
     window.addDialog(SettingsDialog::kName, new SettingsDialog(window));
     window.addDialog(AboutDialog::kName, new AboutDialog(window));

@@ -1,0 +1,315 @@
+#include "shell/screens/headquarters_page.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/headquarters.h"
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+namespace {
+
+struct ButtonInfo {
+    HeadquartersPage::Button button;
+    const char* caption;
+    const char* objectName;
+};
+
+// The captions of the rules' table.
+constexpr ButtonInfo kButtons[] = {
+    {HeadquartersPage::Button::OtherTeams, "Muut tallit", "otherTeamsButton"},
+    {HeadquartersPage::Button::Organisation, "Organisaatio", "organisationButton"},
+    {HeadquartersPage::Button::Drivers, "Kuljettajat", "driversButton"},
+    {HeadquartersPage::Button::Engines, "Moottorit", "enginesButton"},
+    {HeadquartersPage::Button::Tyres, "Renkaat", "tyresButton"},
+    {HeadquartersPage::Button::Oils, "Öljyt/bensat", "oilsButton"},
+    {HeadquartersPage::Button::Sponsors, "Sponsorit", "sponsorsButton"},
+    {HeadquartersPage::Button::Engineers, "Insinöörit", "engineersButton"},
+    {HeadquartersPage::Button::Factory, "Tehdas", "factoryButton"},
+    {HeadquartersPage::Button::Development, "Kehitys", "developmentButton"},
+    {HeadquartersPage::Button::Bank, "Pankki", "bankButton"},
+    {HeadquartersPage::Button::Pool, "Formulavakio", "poolButton"},
+};
+
+struct ButtonGroup {
+    const char* title;
+    std::initializer_list<HeadquartersPage::Button> buttons;
+};
+
+// How the buttons are grouped on the page; "Seuraava viikko" stands apart below them.
+using B = HeadquartersPage::Button;
+const ButtonGroup kGroups[] = {
+    {"Talli", {B::Organisation, B::Factory, B::Development, B::Bank}},
+    {"Henkilöt", {B::Drivers, B::Engineers, B::Sponsors}},
+    {"Toimittajat", {B::Engines, B::Tyres, B::Oils}},
+    {"Muut", {B::OtherTeams, B::Pool}},
+};
+
+// The row indices of the level table that have a reliability (engine, gearbox, oils,
+// electronics).
+constexpr int kReliabilityRows[] = {2, 3, 5, 6};
+
+std::size_t index(HeadquartersPage::Button button) {
+    return static_cast<std::size_t>(button);
+}
+
+QLabel* named(QLabel* label, const QString& name) {
+    label->setObjectName(name);
+    return label;
+}
+
+QFont scaled(QFont font, double factor, bool bold) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* heading(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setFont(scaled(label->font(), 1.0, true));
+    return label;
+}
+
+}  // namespace
+
+HeadquartersPage::HeadquartersPage(MainWindow& window) : Page(window) {
+    // The page players see most reads a little larger than the rest.
+    setFont(scaled(font(), 1.1, false));
+    const QFont base = font();
+
+    // --- Title block, money and motivation --------------------------------------------------
+    auto* titleLabels = named(new QLabel("Viikko:\nVuosi:\nManageri: "), "titleCaptions");
+    titleLabels->setFont(scaled(base, 1.25, false));
+    title_ = named(new QLabel, "titleLabel");
+    title_->setFont(scaled(base, 1.25, true));
+
+    auto* moneyCaption = named(new QLabel("Rahaa"), "moneyCaption");
+    moneyCaption->setFont(scaled(base, 1.0, false));
+    money_ = named(new QLabel, "moneyLabel");
+    money_->setFont(scaled(base, 1.5, true));
+    auto* motivationCaption = named(new QLabel("Työmotivaatio:"), "motivationCaption");
+    motivation_ = named(new QLabel, "motivationLabel");
+    motivation_->setFont(scaled(base, 1.0, true));
+
+    auto* titleBlock = new QHBoxLayout;
+    titleBlock->setSpacing(6);
+    titleBlock->addWidget(titleLabels, 0, Qt::AlignTop);
+    titleBlock->addWidget(title_, 0, Qt::AlignTop);
+
+    auto* moneyBlock = new QGridLayout;
+    moneyBlock->setHorizontalSpacing(10);
+    moneyBlock->setVerticalSpacing(4);
+    moneyBlock->addWidget(moneyCaption, 0, 0, 1, 2);
+    moneyBlock->addWidget(money_, 1, 0, 1, 2);
+    moneyBlock->addWidget(motivationCaption, 2, 0);
+    moneyBlock->addWidget(motivation_, 2, 1);
+    moneyBlock->setColumnStretch(1, 1);
+
+    auto* top = new QFrame;
+    top->setObjectName("summaryFrame");
+    top->setFrameShape(QFrame::StyledPanel);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(16, 12, 16, 12);
+    topLayout->addLayout(titleBlock);
+    topLayout->addSpacing(48);
+    topLayout->addLayout(moneyBlock);
+    topLayout->addStretch();
+
+    // --- Level table ------------------------------------------------------------------------
+    auto* levelBox = new QGroupBox;
+    levelBox->setObjectName("levelFrame");
+    auto* grid = new QGridLayout(levelBox);
+    grid->setContentsMargins(14, 10, 14, 10);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(7);
+    // Columns: caption | level | scale | gap | reliability | scale
+    auto* levelHeading = named(heading("Taso"), "levelHeading");
+    auto* reliabilityHeading = named(heading("Luotettavuus"), "reliabilityHeading");
+    grid->addWidget(levelHeading, 0, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(reliabilityHeading, 0, 4, 1, 2, Qt::AlignHCenter);
+    int row = 1;
+    for (std::size_t i = 0; i < kLevelRowCaptions.size(); ++i, ++row) {
+        if (i == 7) {
+            // A little air between the car and the drivers.
+            grid->setRowMinimumHeight(row, 8);
+            ++row;
+        }
+        grid->addWidget(named(new QLabel(QString::fromUtf8(kLevelRowCaptions[i])),
+                              QString("levelCaption%1").arg(i)),
+                        row, 0);
+        levels_[i] = named(new QLabel, QString("level%1").arg(i));
+        levels_[i]->setFont(scaled(base, 1.0, true));
+        levels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(levels_[i], row, 1);
+        grid->addWidget(
+            named(new QLabel(QString::fromUtf8(kLevelScales[i])), QString("levelScale%1").arg(i)),
+            row, 2);
+        if (i < reliabilities_.size()) {
+            reliabilities_[i] = named(new QLabel, QString("reliability%1").arg(i));
+            reliabilities_[i]->setFont(scaled(base, 1.0, true));
+            reliabilities_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(reliabilities_[i], row, 4);
+        }
+    }
+    for (int r : kReliabilityRows)
+        grid->addWidget(named(new QLabel("/20"), QString("reliabilityScale%1").arg(r)), r + 1, 5);
+    grid->setColumnMinimumWidth(1, 44);
+    grid->setColumnMinimumWidth(3, 28);
+    grid->setColumnMinimumWidth(4, 44);
+    grid->setColumnStretch(6, 1);
+
+    // --- Drivers, next race and warnings ----------------------------------------------------
+    drivers_ = new QGroupBox("Pisteet (sijoitus)");
+    drivers_->setObjectName("driversFrame");
+    driverNames_ = named(new QLabel, "driverNamesLabel");
+    driverPoints_ = named(new QLabel, "driverPointsLabel");
+    driverPoints_->setFont(scaled(base, 1.0, true));
+    driverPoints_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    auto* driversLayout = new QHBoxLayout(drivers_);
+    driversLayout->setContentsMargins(14, 8, 14, 10);
+    driversLayout->addWidget(driverNames_, 1, Qt::AlignTop);
+    driversLayout->addWidget(driverPoints_, 0, Qt::AlignTop);
+
+    nextRaceBox_ = new QGroupBox("Seuraava kilpailu:");
+    nextRaceBox_->setObjectName("nextRaceFrame");
+    nextRace_ = named(new QLabel, "nextRaceLabel");
+    auto* nextRaceLayout = new QVBoxLayout(nextRaceBox_);
+    nextRaceLayout->setContentsMargins(14, 8, 14, 4);
+    nextRaceLayout->addWidget(nextRace_);
+
+    warnings_ = named(new QLabel, "warningsLabel");
+    warnings_->setFont(scaled(base, 1.0, true));
+    warnings_->setStyleSheet("QLabel { color: #c00000; }");
+    warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warningsFrame_ = new QFrame;
+    warningsFrame_->setObjectName("warningsFrame");
+    warningsFrame_->setStyleSheet(
+        "QFrame#warningsFrame { background: #fdf0f0; border: 1px solid #e2b4b4;"
+        " border-radius: 4px; }");
+    auto* warningsLayout = new QVBoxLayout(warningsFrame_);
+    warningsLayout->setContentsMargins(14, 10, 14, 0);
+    warningsLayout->addWidget(warnings_);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(12);
+    left->addWidget(levelBox);
+    left->addStretch();
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(12);
+    side->addWidget(drivers_);
+    side->addWidget(nextRaceBox_);
+    side->addWidget(warningsFrame_);
+    side->addStretch();
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(12);
+    middle->addLayout(left, 1);
+    middle->addLayout(side, 1);
+
+    auto* info = new QVBoxLayout;
+    info->setSpacing(12);
+    info->addWidget(top);
+    info->addLayout(middle, 1);
+
+    // --- Buttons ----------------------------------------------------------------------------
+    for (const ButtonInfo& b : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption));
+        button->setObjectName(b.objectName);
+        button->setAutoDefault(false);
+        button->setMinimumHeight(30);
+        const Button which = b.button;
+        connect(button, &QPushButton::clicked, this, [this, which] {
+            // The action is copied: it may show another page, which may attach anew.
+            const std::function<void()> action = links_[index(which)].action;
+            if (action) action();
+        });
+        links_[index(b.button)].button = button;
+    }
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    for (const ButtonGroup& group : kGroups) {
+        auto* box = new QGroupBox(QString::fromUtf8(group.title));
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(10, 6, 10, 8);
+        layout->setSpacing(6);
+        for (Button b : group.buttons)
+            layout->addWidget(links_[index(b)].button);
+        column->addWidget(box);
+    }
+    column->addStretch();
+    nextWeek_ = new QPushButton("Seuraava viikko");
+    nextWeek_->setObjectName("nextWeekButton");
+    nextWeek_->setDefault(true);
+    nextWeek_->setMinimumHeight(44);
+    nextWeek_->setFont(scaled(base, 1.15, true));
+    connect(nextWeek_, &QPushButton::clicked, this,
+            [this] { mainWindow().week().closeStep(WeekStep::Headquarters); });
+    column->addWidget(nextWeek_);
+
+    auto* buttons = new QWidget;
+    buttons->setLayout(column);
+    buttons->setFixedWidth(220);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(16);
+    page->addLayout(info, 1);
+    page->addWidget(buttons);
+
+    refreshButtons();
+}
+
+void HeadquartersPage::attachPage(Button button, const QString& pageName) {
+    attachAction(button, [this, pageName] { mainWindow().showPage(pageName); });
+}
+
+void HeadquartersPage::attachAction(Button button, std::function<void()> action) {
+    links_[index(button)].action = std::move(action);
+    refreshButtons();
+}
+
+QPushButton* HeadquartersPage::button(Button button) const {
+    return links_[index(button)].button;
+}
+
+void HeadquartersPage::refreshButtons() {
+    for (const Link& link : links_)
+        link.button->setEnabled(static_cast<bool>(link.action));
+    if (!poolEnabled_) button(Button::Pool)->setEnabled(false);
+}
+
+void HeadquartersPage::onShow() {
+    const World& w = world();
+    if (w.gameRunning() && w.session.currentManager == 1) {
+        mainWindow().setSaveEnabled(true);
+        mainWindow().setStaticsEnabled(true);
+    }
+    const HeadquartersView view = headquartersView(w);
+    nextRaceBox_->setVisible(view.showNextRace);
+    drivers_->setVisible(view.showDrivers);
+    poolEnabled_ = view.poolEnabled;
+    refreshButtons();
+
+    title_->setText(toQt(view.title));
+    money_->setText(toQt(view.money));
+    motivation_->setText(toQt(view.motivation));
+    driverNames_->setText(toQt(view.driverNames));
+    driverPoints_->setText(toQt(view.driverPoints));
+    nextRace_->setText(toQt(view.nextRace));
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        levels_[i]->setText(toQt(view.levels[i]));
+    for (std::size_t i = 0; i < reliabilities_.size(); ++i)
+        reliabilities_[i]->setText(toQt(view.reliabilities[i]));
+    warnings_->setText(toQt(view.warnings));
+    warningsFrame_->setVisible(!view.warnings.empty());
+    nextWeek_->setEnabled(w.gameRunning());
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "shell/screens/page.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace kisapomo {
+
+// The headquarters: the current manager's team at a glance (money, motivation, the race
+// drivers' points, the next race, the car and driver levels, the red warnings) and the buttons
+// to every management screen. Everything it shows comes from headquartersView().
+class HeadquartersPage : public Page {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "headquarters";
+
+    // The buttons that lead to other screens, in the order of the rules' table.
+    enum class Button {
+        OtherTeams,    // "Muut tallit"
+        Organisation,  // "Organisaatio"
+        Drivers,       // "Kuljettajat"
+        Engines,       // "Moottorit"
+        Tyres,         // "Renkaat"
+        Oils,          // "Öljyt/bensat"
+        Sponsors,      // "Sponsorit"
+        Engineers,     // "Insinöörit"
+        Factory,       // "Tehdas"
+        Development,   // "Kehitys"
+        Bank,          // "Pankki"
+        Pool,          // "Formulavakio": also only in a race week
+    };
+    static constexpr int kButtonCount = 12;
+
+    explicit HeadquartersPage(MainWindow& window);
+    void onShow() override;
+
+    // Makes `button` hide the headquarters and show the page registered as `pageName`. That
+    // page returns with mainWindow().week().showCurrentStep(), which shows and refreshes the
+    // headquarters. A button stays disabled until something is attached to it.
+    void attachPage(Button button, const QString& pageName);
+    // The same with any action (a dialog, say); an empty function detaches.
+    void attachAction(Button button, std::function<void()> action);
+
+    QPushButton* button(Button button) const;
+    QPushButton* nextWeekButton() const { return nextWeek_; }
+
+  private:
+    void refreshButtons();
+
+    struct Link {
+        QPushButton* button = nullptr;
+        std::function<void()> action;
+    };
+    std::array<Link, kButtonCount> links_{};
+    QPushButton* nextWeek_ = nullptr;
+    bool poolEnabled_ = false;
+
+    QLabel* title_ = nullptr;
+    QLabel* money_ = nullptr;
+    QLabel* motivation_ = nullptr;
+    QGroupBox* drivers_ = nullptr;
+    QLabel* driverNames_ = nullptr;
+    QLabel* driverPoints_ = nullptr;
+    QGroupBox* nextRaceBox_ = nullptr;
+    QLabel* nextRace_ = nullptr;
+    std::array<QLabel*, 11> levels_{};
+    std::array<QLabel*, 7> reliabilities_{};
+    QFrame* warningsFrame_ = nullptr;
+    QLabel* warnings_ = nullptr;
+};
+
+}  // namespace kisapomo

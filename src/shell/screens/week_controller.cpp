@@ -1,0 +1,68 @@
+#include "shell/screens/week_controller.h"
+
+#include "economy/screens/accounts_page.h"
+#include "shell/screens/headquarters_page.h"
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+namespace {
+
+struct StepPage {
+    WeekStep step;
+    const char* page;
+};
+
+// Every step of the week and the page that shows it. A later step's page joins here.
+constexpr StepPage kStepPages[] = {
+    {WeekStep::Headquarters, HeadquartersPage::kName},
+    {WeekStep::Accounts, AccountsPage::kName},
+};
+
+// More steps than any week has in a row without a page of its own: a safety stop, so that a
+// chain that never reaches a page cannot hang the window.
+constexpr int kMaxSilentSteps = 64;
+
+}  // namespace
+
+QString WeekController::pageOf(WeekStep step) {
+    for (const StepPage& entry : kStepPages)
+        if (entry.step == step) return QString::fromUtf8(entry.page);
+    return {};
+}
+
+void WeekController::refreshCommands() {
+    Game& game = window_.game();
+    const bool running = game.world.gameRunning();
+    window_.setSaveEnabled(running && game.flow.saveAllowed(game.world));
+    window_.setStaticsEnabled(running && game.flow.statisticsAllowed());
+}
+
+void WeekController::showCurrentStep() {
+    Game& game = window_.game();
+    for (int silent = 0; silent < kMaxSilentSteps; ++silent) {
+        refreshCommands();
+        const QString page = pageOf(game.flow.step());
+        if (!page.isEmpty() && window_.page(page)) {
+            window_.showPage(page);
+            return;
+        }
+        game.flow.close(game.world, game.rng);
+    }
+    window_.hidePages();
+}
+
+void WeekController::closeStep(WeekStep closing) {
+    Game& game = window_.game();
+    if (game.world.gameRunning() && game.flow.step() == closing)
+        game.flow.close(game.world, game.rng);
+    showCurrentStep();
+    tellNotices();
+}
+
+void WeekController::tellNotices() {
+    for (const Refusal& notice : window_.game().flow.takeNotices())
+        window_.prompt().inform(toQt(notice.title), toQt(notice.text));
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,155 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "shell/headquarters.h"
+#include "shell/screens/intro_page.h"
+
+namespace kisapomo {
+namespace {
+
+class HeadquartersPageTest : public GameShellTest {
+  protected:
+    QString text(const char* label) const {
+        return onPage<QLabel>(HeadquartersPage::kName, label)->text();
+    }
+    bool shown(const char* widget) const {
+        return !onPage<QWidget>(HeadquartersPage::kName, widget)->isHidden();
+    }
+    // Every text of the page against what the core composes for it.
+    void expectTheView() const {
+        const HeadquartersView view = headquartersView(game_.world);
+        EXPECT_EQ(text("titleCaptions"), "Viikko:\nVuosi:\nManageri: ");
+        EXPECT_EQ(text("titleLabel"), toQt(view.title));
+        EXPECT_EQ(text("moneyCaption"), "Rahaa");
+        EXPECT_EQ(text("moneyLabel"), toQt(view.money));
+        EXPECT_EQ(text("motivationCaption"), "Työmotivaatio:");
+        EXPECT_EQ(text("motivationLabel"), toQt(view.motivation));
+        EXPECT_EQ(shown("driversFrame"), view.showDrivers);
+        EXPECT_EQ(text("driverNamesLabel"), toQt(view.driverNames));
+        EXPECT_EQ(text("driverPointsLabel"), toQt(view.driverPoints));
+        EXPECT_EQ(shown("nextRaceFrame"), view.showNextRace);
+        EXPECT_EQ(text("nextRaceLabel"), toQt(view.nextRace));
+        for (std::size_t i = 0; i < view.levels.size(); ++i) {
+            const QString n = QString::number(i);
+            EXPECT_EQ(text(("levelCaption" + n).toLatin1()),
+                      QString::fromUtf8(kLevelRowCaptions[i]));
+            EXPECT_EQ(text(("level" + n).toLatin1()), toQt(view.levels[i])) << i;
+            EXPECT_EQ(text(("levelScale" + n).toLatin1()), QString::fromUtf8(kLevelScales[i]));
+        }
+        for (std::size_t i = 0; i < view.reliabilities.size(); ++i)
+            EXPECT_EQ(text(("reliability" + QString::number(i)).toLatin1()),
+                      toQt(view.reliabilities[i]))
+                << i;
+        EXPECT_EQ(text("warningsLabel"), toQt(view.warnings));
+        EXPECT_EQ(shown("warningsFrame"), !view.warnings.empty());
+        EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Pool)->isEnabled(), false);
+    }
+};
+
+TEST_F(HeadquartersPageTest, ShowsTheTeamOfTheStartedGame) {
+    startOneManagerGame(0);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    saveScreenshot(*window_, "headquarters_existing_team");
+    expectTheView();
+
+    // Normaali: 85 M€, grouped in threes with a space before and after the digits.
+    EXPECT_TRUE(text("moneyLabel").startsWith(" 85 000 000  € (85"))
+        << text("moneyLabel").toStdString();
+    EXPECT_TRUE(text("moneyLabel").endsWith("00 M€)"));
+    EXPECT_TRUE(text("titleLabel").endsWith("\n2001\nTestaaja"));
+    EXPECT_EQ(text("levelHeading"), "Taso");
+    EXPECT_EQ(text("reliabilityHeading"), "Luotettavuus");
+    EXPECT_EQ(onPage<QGroupBox>(HeadquartersPage::kName, "driversFrame")->title(),
+              "Pisteet (sijoitus)");
+    EXPECT_EQ(onPage<QGroupBox>(HeadquartersPage::kName, "nextRaceFrame")->title(),
+              "Seuraava kilpailu:");
+    EXPECT_TRUE(shown("driversFrame"));
+    EXPECT_TRUE(shown("nextRaceFrame"));
+    EXPECT_TRUE(text("nextRaceLabel").startsWith("Paikka: "));
+}
+
+TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 1, 1);
+    chooseManager(1, "Perustaja", static_cast<int>(teamList(1).size()) - 1);
+    nameOwnTeam(1, "Mataroja GP");
+    press("startButton");
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    saveScreenshot(*window_, "headquarters_founded_team");
+    expectTheView();
+
+    EXPECT_FALSE(shown("driversFrame"));
+    EXPECT_EQ(text("warningsLabel"),
+              "Ajokkia ei ole!\nMoottoreita ei ole!\nRenkaita ei ole!\nÖljysopimusta ei ole!\n"
+              "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
+              "Kakkoskuljettaja puuttuu!\n");
+    EXPECT_TRUE(shown("warningsFrame"));
+
+    // A negative balance heads the list; a season without races left hides the next race.
+    game_.world.team[game_.world.session.currentTeam].money = -123456;
+    game_.world.session.nextRace = 0;
+    window_->showPage(HeadquartersPage::kName);
+    expectTheView();
+    EXPECT_TRUE(text("warningsLabel").startsWith("Saldo on miinuksella!\nAjokkia ei ole!\n"));
+    EXPECT_EQ(text("moneyLabel"), "- 123 456  € (-0,12 M€)");
+    EXPECT_FALSE(shown("nextRaceFrame"));
+    saveScreenshot(*window_, "headquarters_negative_no_race");
+}
+
+TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
+    startOneManagerGame(0);
+    HeadquartersPage* hq = headquarters();
+    const struct {
+        HeadquartersPage::Button button;
+        const char* caption;
+    } buttons[] = {
+        {HeadquartersPage::Button::OtherTeams, "Muut tallit"},
+        {HeadquartersPage::Button::Organisation, "Organisaatio"},
+        {HeadquartersPage::Button::Drivers, "Kuljettajat"},
+        {HeadquartersPage::Button::Engines, "Moottorit"},
+        {HeadquartersPage::Button::Tyres, "Renkaat"},
+        {HeadquartersPage::Button::Oils, "Öljyt/bensat"},
+        {HeadquartersPage::Button::Sponsors, "Sponsorit"},
+        {HeadquartersPage::Button::Engineers, "Insinöörit"},
+        {HeadquartersPage::Button::Factory, "Tehdas"},
+        {HeadquartersPage::Button::Development, "Kehitys"},
+        {HeadquartersPage::Button::Bank, "Pankki"},
+        {HeadquartersPage::Button::Pool, "Formulavakio"},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(hq->button(b.button)->text(), QString::fromUtf8(b.caption));
+        EXPECT_FALSE(hq->button(b.button)->isEnabled()) << b.caption;
+    }
+    EXPECT_EQ(hq->nextWeekButton()->text(), "Seuraava viikko");
+    EXPECT_TRUE(hq->nextWeekButton()->isEnabled());
+
+    // A screen attached to a button: it hides the headquarters and shows that page.
+    hq->attachPage(HeadquartersPage::Button::Organisation, IntroPage::kName);
+    ASSERT_TRUE(hq->button(HeadquartersPage::Button::Organisation)->isEnabled());
+    hq->button(HeadquartersPage::Button::Organisation)->click();
+    EXPECT_TRUE(onView(IntroPage::kName));
+    window_->week().showCurrentStep();  // how a screen's "Takaisin" comes back
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+
+    // "Formulavakio" also waits for a race week.
+    int pools = 0;
+    hq->attachAction(HeadquartersPage::Button::Pool, [&pools] { ++pools; });
+    for (const bool raceWeek : {false, true}) {
+        SCOPED_TRACE(raceWeek);
+        World& w = game_.world;
+        w.session.nextRace = 1;
+        w.session.week = raceWeek ? w.calendar[1].raceWeek : w.calendar[1].raceWeek + 1;
+        window_->showPage(HeadquartersPage::kName);
+        EXPECT_EQ(hq->button(HeadquartersPage::Button::Pool)->isEnabled(), raceWeek);
+        hq->button(HeadquartersPage::Button::Pool)->click();
+        EXPECT_EQ(pools, raceWeek ? 1 : 0);
+    }
+    hq->attachAction(HeadquartersPage::Button::Pool, {});
+    EXPECT_FALSE(hq->button(HeadquartersPage::Button::Pool)->isEnabled());
+}
+
+}  // namespace
+}  // namespace kisapomo

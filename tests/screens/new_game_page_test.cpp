@@ -1,0 +1,274 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "world/difficulty.h"
+
+namespace kisapomo {
+namespace {
+
+using NewGamePageTest = GameShellTest;
+
+QStringList entries(QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+const char* const kLaterFrames[] = {"difficultyFrame", "manager1Frame", "ownTeam1Frame",
+                                    "manager2Frame",   "ownTeam2Frame", "closingLabel",
+                                    "startButton"};
+
+TEST_F(NewGamePageTest, OpensAtItsFirstFrame) {
+    action("mnuNewGame")->trigger();
+    EXPECT_TRUE(prompt_.log().empty());  // no game was running: nothing to ask
+    ASSERT_TRUE(onView(NewGamePage::kName));
+    saveScreenshot(*window_, "new_game_1_basics");
+
+    auto* players = onNewGame<QListWidget>("playersList");
+    auto* difficulty = onNewGame<QListWidget>("difficultyList");
+    auto* years = onNewGame<QListWidget>("yearList");
+    EXPECT_EQ(entries(players), QStringList({"Yksi", "Kaksi"}));
+    EXPECT_EQ(players->currentRow(), 0);
+    EXPECT_EQ(entries(difficulty),
+              QStringList({"Helppo", "Normaali", "Vaikea", "Extreme", "Mukautettu"}));
+    EXPECT_EQ(difficulty->currentItem()->text(), "Normaali");
+    EXPECT_EQ(entries(years), QStringList({"2001", "2002"}));
+    EXPECT_EQ(years->currentItem()->text(), "2002");
+    for (QListWidget* list : {players, difficulty, years})
+        EXPECT_TRUE(list->isEnabled());
+
+    for (const char* frame : kLaterFrames)
+        EXPECT_FALSE(opened(frame)) << frame;
+    for (const char* s : {"moneySlider", "computerSlider", "luckSlider"}) {
+        auto* slider = onNewGame<QSlider>(s);
+        EXPECT_EQ(slider->minimum(), 1) << s;
+        EXPECT_EQ(slider->maximum(), 5) << s;
+        EXPECT_EQ(slider->value(), 4) << s;
+    }
+    for (const char* box : {"manager1Name", "manager2Name", "ownTeam1Name", "ownTeam2Name"})
+        EXPECT_EQ(onNewGame<QLineEdit>(box)->maxLength(), 12) << box;
+    EXPECT_EQ(onNewGame<QLabel>("closingLabel")->text(), "Ja ei muuta kuin tallia kasaamaan!");
+    EXPECT_EQ(onNewGame<QPushButton>("startButton")->text(), "Aloita peli");
+
+    EXPECT_FALSE(enabled("mnuSave"));
+    EXPECT_FALSE(enabled("mnuStatics"));
+    EXPECT_FALSE(game_.world.gameRunning());
+}
+
+TEST_F(NewGamePageTest, OneManagerTakesATeamAndTheGameStarts) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 1, 0);  // "Yksi", "Normaali", 2001
+    EXPECT_FALSE(onNewGame<QListWidget>("playersList")->isEnabled());
+    EXPECT_FALSE(onNewGame<QPushButton>("basicsOkButton")->isEnabled());
+    EXPECT_FALSE(opened("difficultyFrame"));
+    ASSERT_TRUE(opened("manager1Frame"));
+    const QStringList teams = teamList(1);
+    ASSERT_EQ(teams.size(), 12);  // the 11 teams of 2001 and "Uusi talli"
+    EXPECT_EQ(teams.last(), "Uusi talli");
+    EXPECT_EQ(onNewGame<QListWidget>("manager1Teams")->currentRow(), 0);
+    saveScreenshot(*window_, "new_game_2_manager");
+
+    chooseManager(1, "Testaaja", 2);
+    for (const char* w : {"manager1Name", "manager1Teams", "manager1OkButton"})
+        EXPECT_FALSE(onNewGame<QWidget>(w)->isEnabled()) << w;
+    EXPECT_FALSE(opened("ownTeam1Frame"));
+    EXPECT_FALSE(opened("manager2Frame"));
+    ASSERT_TRUE(opened("closingLabel"));
+    ASSERT_TRUE(opened("startButton"));
+    saveScreenshot(*window_, "new_game_3_ready");
+    EXPECT_FALSE(game_.world.gameRunning());  // nothing is played before "Aloita peli"
+
+    press("startButton");
+    EXPECT_TRUE(prompt_.log().empty());
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    const World& w = game_.world;
+    ASSERT_TRUE(w.gameRunning());
+    EXPECT_EQ(w.session.managerCount, 1);
+    EXPECT_EQ(w.session.year, 2001);
+    EXPECT_EQ(w.manager[1].team, 3);
+    EXPECT_EQ(w.session.currentTeam, 3);
+    EXPECT_EQ(w.team[3].name, teams[2].toStdString());
+    EXPECT_EQ(w.team[3].bossName, "Testaaja");
+    EXPECT_EQ(w.manager[1].staff[1], 130);
+    EXPECT_EQ(static_cast<double>(w.team[3].money), 85000000.0);
+    for (const char* on : {"mnuSave", "mnuStatics", "mnuSettings"})
+        EXPECT_TRUE(enabled(on)) << on;
+}
+
+TEST_F(NewGamePageTest, ManagerTwoCannotTakeManagerOnesTeam) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(1, 1, 1);  // "Kaksi", "Normaali", 2002
+    chooseManager(1, "Ensimmäinen", 4);
+    ASSERT_TRUE(opened("manager2Frame"));
+    EXPECT_FALSE(opened("closingLabel"));
+    const QStringList teams = teamList(2);
+    ASSERT_EQ(teams.size(), 13);  // the 12 teams of 2002 and "Uusi talli"
+
+    chooseManager(2, "Toinen", 4);
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_FALSE(prompt_.log()[0].question);
+    EXPECT_EQ(prompt_.log()[0].title, "Info");
+    EXPECT_EQ(prompt_.log()[0].text, "Et voi valita samaa tallia kuin Manageri 1");
+    // The choice stays open.
+    for (const char* w : {"manager2Name", "manager2Teams", "manager2OkButton"})
+        EXPECT_TRUE(onNewGame<QWidget>(w)->isEnabled()) << w;
+    EXPECT_FALSE(opened("startButton"));
+
+    chooseManager(2, "Toinen", 0);
+    EXPECT_EQ(prompt_.log().size(), 1u);
+    ASSERT_TRUE(opened("startButton"));
+    saveScreenshot(*window_, "new_game_two_managers");
+    press("startButton");
+
+    const World& w = game_.world;
+    EXPECT_EQ(w.session.managerCount, 2);
+    EXPECT_EQ(w.manager[1].team, 5);
+    EXPECT_EQ(w.manager[2].team, 1);
+    EXPECT_EQ(w.team[1].bossName, "Toinen");
+    EXPECT_EQ(w.manager[2].staff[1], 150);
+    EXPECT_EQ(w.session.currentManager, 1);
+    EXPECT_EQ(w.session.currentTeam, 5);
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+}
+
+TEST_F(NewGamePageTest, AFoundedTeamNeedsANameOfItsOwn) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 1, 1);  // "Yksi", "Normaali", 2002: 12 teams
+    const QStringList teams = teamList(1);
+    ASSERT_EQ(teams.last(), "Uusi talli");
+    chooseManager(1, "Perustaja", static_cast<int>(teams.size()) - 1);
+    ASSERT_TRUE(opened("ownTeam1Frame"));
+    EXPECT_FALSE(opened("startButton"));
+    saveScreenshot(*window_, "new_game_own_team");
+
+    // A name the world has, and an empty one (the new row's own name is still empty).
+    for (const QString& taken : {teams[3], QString()}) {
+        SCOPED_TRACE(taken.toStdString());
+        prompt_.clear();
+        nameOwnTeam(1, taken);
+        ASSERT_EQ(prompt_.log().size(), 1u);
+        EXPECT_EQ(prompt_.log()[0].title, "Info");
+        EXPECT_EQ(prompt_.log()[0].text, "Nimi on jo käytössä!");
+        EXPECT_TRUE(onNewGame<QLineEdit>("ownTeam1Name")->isEnabled());
+        EXPECT_FALSE(opened("startButton"));
+    }
+
+    // The box takes 12 characters at most.
+    prompt_.clear();
+    nameOwnTeam(1, "Matarojan Moottoriklubi");
+    EXPECT_TRUE(prompt_.log().empty());
+    EXPECT_EQ(onNewGame<QLineEdit>("ownTeam1Name")->text(), "Matarojan Mo");
+    EXPECT_FALSE(onNewGame<QLineEdit>("ownTeam1Name")->isEnabled());
+    EXPECT_FALSE(onNewGame<QPushButton>("ownTeam1OkButton")->isEnabled());
+    ASSERT_TRUE(opened("startButton"));
+    press("startButton");
+
+    const World& w = game_.world;
+    EXPECT_EQ(w.session.teamCount, 13);
+    EXPECT_EQ(w.manager[1].team, 13);
+    EXPECT_EQ(w.team[13].name, "Matarojan Mo");
+    EXPECT_EQ(w.team[13].bossName, "Perustaja");
+    EXPECT_EQ(w.manager[1].staff[1], 10);
+    EXPECT_EQ(w.manager[1].staff[2], 500);
+}
+
+TEST_F(NewGamePageTest, CustomDifficultyComesFromTheSliders) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 4, 0);  // "Mukautettu"
+    ASSERT_TRUE(opened("difficultyFrame"));
+    EXPECT_FALSE(opened("manager1Frame"));
+    saveScreenshot(*window_, "new_game_custom_difficulty");
+
+    press("difficultyHelpButton");
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_FALSE(prompt_.log()[0].question);
+    EXPECT_EQ(prompt_.log()[0].title, "Kuinkas tämä nyt toimii");
+    const QStringList paragraphs = prompt_.log()[0].text.split("\n\n");
+    ASSERT_EQ(paragraphs.size(), 3);
+    EXPECT_TRUE(paragraphs[0].contains("sponsor"));
+    EXPECT_TRUE(paragraphs[1].contains("autoja"));
+    EXPECT_TRUE(paragraphs[2].contains("yhtä onnekkaita"));
+
+    onNewGame<QSlider>("moneySlider")->setValue(1);
+    onNewGame<QSlider>("computerSlider")->setValue(3);
+    onNewGame<QSlider>("luckSlider")->setValue(5);
+    press("difficultyOkButton");
+    for (const char* w : {"moneySlider", "computerSlider", "luckSlider", "difficultyOkButton",
+                          "difficultyHelpButton"})
+        EXPECT_FALSE(onNewGame<QWidget>(w)->isEnabled()) << w;
+    ASSERT_TRUE(opened("manager1Frame"));
+
+    chooseManager(1, "Säätäjä", 0);
+    press("startButton");
+    const World& w = game_.world;
+    EXPECT_EQ(w.difficulty.factor[1], sliderFactor(1));
+    EXPECT_EQ(w.difficulty.factor[2], sliderFactor(3));
+    EXPECT_EQ(w.difficulty.factor[3], sliderFactor(5));
+    EXPECT_EQ(static_cast<double>(w.team[1].money), sliderFactor(1) * 100000000.0);
+}
+
+TEST_F(NewGamePageTest, ANewGameWhileOnePlaysAsksFirst) {
+    startOneManagerGame(2);
+    const World before = game_.world;
+    prompt_.clear();
+
+    prompt_.answer(false);
+    action("mnuNewGame")->trigger();
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_TRUE(prompt_.log()[0].question);
+    EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
+    EXPECT_EQ(prompt_.log()[0].text, "Haluatko varmasti lopettaa nykyisen pelin?");
+    // "Ei": nothing happens.
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_EQ(game_.world.session.currentTeam, before.session.currentTeam);
+    EXPECT_EQ(static_cast<double>(game_.world.team[3].money),
+              static_cast<double>(before.team[3].money));
+    for (const char* on : {"mnuSave", "mnuStatics", "mnuSettings"})
+        EXPECT_TRUE(enabled(on)) << on;
+
+    // "Kyllä": the first frame again; the old game is kept, but not offered, until the new
+    // one starts.
+    prompt_.answer(true);
+    action("mnuNewGame")->trigger();
+    EXPECT_EQ(prompt_.log().size(), 2u);
+    ASSERT_TRUE(onView(NewGamePage::kName));
+    EXPECT_TRUE(onNewGame<QListWidget>("playersList")->isEnabled());
+    for (const char* frame : kLaterFrames)
+        EXPECT_FALSE(opened(frame)) << frame;
+    EXPECT_TRUE(onNewGame<QLineEdit>("manager1Name")->text().isEmpty());
+    EXPECT_FALSE(enabled("mnuSave"));
+    EXPECT_FALSE(enabled("mnuStatics"));
+    EXPECT_TRUE(game_.world.gameRunning());
+    EXPECT_EQ(game_.world.manager[1].team, 3);
+
+    chooseBasics(0, 0, 1);  // "Helppo", 2002
+    chooseManager(1, "Uusi", 0);
+    press("startButton");
+    EXPECT_EQ(game_.world.session.year, 2002);
+    EXPECT_EQ(game_.world.manager[1].team, 1);
+    EXPECT_EQ(static_cast<double>(game_.world.team[1].money), 100000000.0);
+}
+
+// Without the name pools the first OK is refused with the reason, and the frame stays open.
+TEST_F(ShellTest, NewGameShowsTheCoresRefusal) {
+    startUpQuietly();
+    ASSERT_TRUE(game_.poolError);
+    action("mnuNewGame")->trigger();
+    auto* page = window_->pageAs<NewGamePage>(NewGamePage::kName);
+    ASSERT_NE(page, nullptr);
+    page->findChild<QPushButton*>("basicsOkButton")->click();
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_EQ(prompt_.log()[0].title, "Info");
+    EXPECT_EQ(prompt_.log()[0].text, toQt(game_.poolError->message()));
+    EXPECT_TRUE(page->findChild<QPushButton*>("basicsOkButton")->isEnabled());
+    EXPECT_TRUE(page->findChild<QWidget*>("manager1Frame")->isHidden());
+}
+
+}  // namespace
+}  // namespace kisapomo
