@@ -1,6 +1,7 @@
 #include "shell/screens/screens.h"
 
 #include "economy/screens/accounts_page.h"
+#include "saves/screens/save_dialogs.h"
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
@@ -16,6 +17,8 @@ void createScreens(MainWindow& window) {
     auto* newGame = new NewGamePage(window);
     window.addPage(NewGamePage::kName, newGame);
     window.setNewGameHandler([newGame] { newGame->startFromMenu(); });
+    // A new game is given a slot before play begins.
+    newGame->setStartedHandler([&window] { window.openDialog(SaveDialog::kName); });
 
     // The week's pages; WeekController maps the steps to them.
     window.addPage(HeadquartersPage::kName, new HeadquartersPage(window));
@@ -23,6 +26,7 @@ void createScreens(MainWindow& window) {
 
     window.addDialog(SettingsDialog::kName, new SettingsDialog(window));
     window.addDialog(AboutDialog::kName, new AboutDialog(window));
+    attachSaveCommands(window);
 }
 
 }  // namespace kisapomo

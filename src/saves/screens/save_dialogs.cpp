@@ -1,0 +1,190 @@
+#include "saves/screens/save_dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "saves/save_slots.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/prompt.h"
+
+namespace kisapomo {
+
+SlotDialog::SlotDialog(MainWindow& window, const QString& title, const QString& actionCaption)
+    : Dialog(window) {
+    setWindowTitle(title);
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(new QLabel("Valitse tallennuspaikka:"));
+    slider_ = new QSlider(Qt::Horizontal);
+    slider_->setRange(1, kSaveSlots);
+    slider_->setPageStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(1);
+    chooser->addWidget(slider_, 1);
+    slotNumber_ = new QLabel("1");
+    slotNumber_->setMinimumWidth(20);
+    QFont bold = slotNumber_->font();
+    bold.setBold(true);
+    slotNumber_->setFont(bold);
+    chooser->addWidget(slotNumber_);
+    layout->addLayout(chooser);
+
+    auto* frame = new QGroupBox("Tallennuksen kuvaus:");
+    auto* frameLayout = new QVBoxLayout(frame);
+    description_ = new QLabel;
+    description_->setMinimumHeight(140);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frameLayout->addWidget(description_);
+    layout->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout;
+    action_ = new QPushButton(actionCaption);
+    cancel_ = new QPushButton("Peruuta");
+    help_ = new QPushButton("?");
+    help_->setFixedWidth(32);
+    buttons->addWidget(action_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(help_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(380);
+
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        slotNumber_->setText(QString::number(value));
+        describe();
+    });
+    connect(action_, &QPushButton::clicked, this, [this] { act(); });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help_, &QPushButton::clicked, this, [this] { explain(); });
+}
+
+void SlotDialog::onShow() {
+    slider_->blockSignals(true);
+    slider_->setValue(1);
+    slider_->blockSignals(false);
+    slotNumber_->setText("1");
+    describe();
+}
+
+int SlotDialog::chosenSlot() const {
+    return slider_->value();
+}
+void SlotDialog::chooseSlot(int slot) {
+    slider_->setValue(slot);
+}
+QString SlotDialog::descriptionText() const {
+    return description_->text();
+}
+
+void SlotDialog::describe() {
+    QStringList lines;
+    for (const std::string& line : describeSlot(game().paths.saveRoot, chosenSlot()))
+        lines << toQt(line);
+    description_->setText(lines.join('\n'));
+}
+
+SaveDialog::SaveDialog(MainWindow& window) : SlotDialog(window, "Tallenna peli", "Tallenna") {}
+
+void SaveDialog::onShow() {
+    SlotDialog::onShow();
+    // Right after a new game the game must get a slot before play begins.
+    cancel_->setEnabled(!world().session.savedOnce);
+}
+
+void SaveDialog::act() {
+    const int slot = chosenSlot();
+    const auto& root = game().paths.saveRoot;
+    if (slotInUse(root, slot) &&
+        !prompt().confirm("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
+        return;
+    World& w = world();
+    const int previous = w.session.saveSlot;
+    w.session.saveSlot = slot;
+    if (Outcome refused = saveGame(w, root)) {
+        w.session.saveSlot = previous;  // the game stays bound to where it was
+        prompt().inform(toQt(refused->title), toQt(refused->text));
+        describe();
+        return;
+    }
+    w.session.savedOnce = false;
+    cancel_->setEnabled(true);
+    accept();
+}
+
+void SaveDialog::explain() {
+    prompt().inform("Tallenna peli",
+                    "Valitse tallennuspaikka (1-8) ja paina Tallenna. Jos paikassa on jo "
+                    "tallennus, sinulta kysytään ensin: Kyllä tallentaa vanhan päälle, Ei jättää "
+                    "sen ennalleen. Tämän jälkeen peli tallentuu aina samaan paikkaan, kun "
+                    "valitset Tallenna peli, ja lisäksi peli tallentaa itsensä jokaisen kauden "
+                    "jälkeen.");
+}
+
+LoadDialog::LoadDialog(MainWindow& window) : SlotDialog(window, "Lataa peli", "Lataa") {}
+
+void LoadDialog::describe() {
+    SlotDialog::describe();
+    action_->setEnabled(slotInUse(game().paths.saveRoot, chosenSlot()));
+}
+
+void LoadDialog::act() {
+    const int slot = chosenSlot();
+    Game& g = game();
+    World loaded;
+    Outcome refused = loadGame(g.paths.saveRoot, slot, false, g.world, loaded);
+    if (refused) {
+        if (!backupExists(g.paths.saveRoot, slot)) {
+            prompt().inform(toQt(refused->title), toQt(refused->text));
+            return;
+        }
+        if (!prompt().confirm("Lataa peli",
+                              toQt(refused->text) +
+                                  "\n\nPaikassa on tallessa edellinen tallennus. Haluatko "
+                                  "ladata sen?"))
+            return;
+        refused = loadGame(g.paths.saveRoot, slot, true, g.world, loaded);
+        if (refused) {
+            prompt().inform(toQt(refused->title), toQt(refused->text));
+            return;
+        }
+    }
+    g.begin(std::move(loaded));
+    accept();
+    MainWindow& window = mainWindow();
+    window.setGameCommandsEnabled(true);
+    window.hidePages();
+    window.week().showCurrentStep();
+}
+
+void LoadDialog::explain() {
+    prompt().inform("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa.");
+}
+
+void saveFromMenu(MainWindow& window) {
+    World& w = window.game().world;
+    if (w.session.saveSlot == kUnsavedSlot) {
+        window.openDialog(SaveDialog::kName);
+        return;
+    }
+    if (Outcome refused = saveGame(w, window.game().paths.saveRoot)) {
+        window.prompt().inform(toQt(refused->title), toQt(refused->text));
+        return;
+    }
+    window.prompt().inform("Tallenus", "Tallennus tehty onnistuneesti.");
+}
+
+void attachSaveCommands(MainWindow& window) {
+    window.addDialog(SaveDialog::kName, new SaveDialog(window));
+    window.addDialog(LoadDialog::kName, new LoadDialog(window));
+    window.setSaveHandler([&window] { saveFromMenu(window); });
+    window.setLoadHandler([&window] { window.openDialog(LoadDialog::kName); });
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/screens/page.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace kisapomo {
+
+// The part the save and the load dialog share: the slot slider and the slot's description.
+class SlotDialog : public Dialog {
+    Q_OBJECT
+  public:
+    SlotDialog(MainWindow& window, const QString& title, const QString& actionCaption);
+
+    void onShow() override;
+    int chosenSlot() const;
+    void chooseSlot(int slot);
+    QString descriptionText() const;
+    QPushButton* actionButton() const { return action_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* helpButton() const { return help_; }
+
+  protected:
+    virtual void act() = 0;
+    virtual void explain() = 0;
+    // Refills the description frame for the slot of the slider.
+    virtual void describe();
+
+    QSlider* slider_ = nullptr;
+    QLabel* slotNumber_ = nullptr;
+    QLabel* description_ = nullptr;
+    QPushButton* action_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* help_ = nullptr;
+};
+
+// "Tallenna peli": choose a slot and save into it.
+class SaveDialog : public SlotDialog {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "save";
+    explicit SaveDialog(MainWindow& window);
+    void onShow() override;
+
+  protected:
+    void act() override;
+    void explain() override;
+};
+
+// "Lataa peli": choose a slot and load it in place of the running game.
+class LoadDialog : public SlotDialog {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "load";
+    explicit LoadDialog(MainWindow& window);
+
+  protected:
+    void act() override;
+    void explain() override;
+    void describe() override;
+};
+
+// The menu's save and load commands and the dialog that opens right after a new game.
+void attachSaveCommands(MainWindow& window);
+// Saves into the game's slot, or opens the save dialog for a game never saved.
+void saveFromMenu(MainWindow& window);
+
+}  // namespace kisapomo

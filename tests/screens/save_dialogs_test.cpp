@@ -1,0 +1,147 @@
+#include <QPushButton>
+
+#include <fstream>
+
+#include "game_fixture.h"
+#include "saves/save_slots.h"
+#include "saves/saved_game.h"
+#include "saves/screens/save_dialogs.h"
+#include "screenshot.h"
+#include "world/files.h"
+
+namespace kisapomo {
+namespace {
+
+class SaveDialogsTest : public GameShellTest {
+  protected:
+    SaveDialog* saveDialog() const { return window_->dialogAs<SaveDialog>(SaveDialog::kName); }
+    LoadDialog* loadDialog() const { return window_->dialogAs<LoadDialog>(LoadDialog::kName); }
+    const std::filesystem::path& root() const { return game_.paths.saveRoot; }
+    void nextWeek() const { headquarters()->nextWeekButton()->click(); }
+    // Plays a week through the pages back to the headquarters.
+    void playWeek() {
+        nextWeek();
+        for (int i = 0; i < 40 && !onView(HeadquartersPage::kName); ++i) {
+            QPushButton* ok = nullptr;
+            for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() &&
+                    (b->text() == "OK" || b->text() == "Päätä testit"))
+                    ok = b;
+            ASSERT_TRUE(ok) << "no closing button";
+            ok->click();
+        }
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
+    }
+};
+
+TEST_F(SaveDialogsTest, ANewGameIsGivenASlotBeforePlayBegins) {
+    startOneManagerGame(2);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    SaveDialog* dialog = saveDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Tallenna peli");
+    EXPECT_FALSE(dialog->cancelButton()->isEnabled());
+    EXPECT_EQ(dialog->chosenSlot(), 1);
+    EXPECT_EQ(dialog->descriptionText(), "TYHJÄ");
+    saveScreenshot(*dialog, "dialog_save_new_game");
+    dialog->chooseSlot(3);
+    dialog->actionButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game_.world.session.saveSlot, 3);
+    EXPECT_TRUE(slotInUse(root(), 3));
+
+    // The menu now saves into the same slot without asking.
+    prompt_.clear();
+    action("mnuSave")->trigger();
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Tallenus");
+    EXPECT_EQ(prompt_.log()[0].text, "Tallennus tehty onnistuneesti.");
+}
+
+TEST_F(SaveDialogsTest, AnOccupiedSlotIsOverwrittenOnlyOnYes) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(2);
+    saveDialog()->actionButton()->click();
+    std::string before;
+    ASSERT_TRUE(readWholeFile(slotFolder(root(), 2) / "savedata.444", before));
+    playWeek();
+
+    window_->openDialog(SaveDialog::kName);
+    SaveDialog* dialog = saveDialog();
+    EXPECT_TRUE(dialog->cancelButton()->isEnabled());
+    dialog->chooseSlot(2);
+    EXPECT_TRUE(dialog->descriptionText().contains("Viikko: 1"));
+    saveScreenshot(*dialog, "dialog_save_occupied");
+    prompt_.clear();
+    prompt_.answer(false);
+    dialog->actionButton()->click();
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Tallennus");
+    EXPECT_EQ(prompt_.log()[0].text, "Tallennus on jo käytössä. Haluatko tallentaa päälle?");
+    EXPECT_TRUE(dialog->isVisible());
+    std::string after;
+    ASSERT_TRUE(readWholeFile(slotFolder(root(), 2) / "savedata.444", after));
+    EXPECT_EQ(after, before);
+
+    prompt_.answer(true);
+    dialog->actionButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(readWholeFile(slotFolder(root(), 2) / "savedata.444", after));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, writeSaveDataFile(game_.world));
+}
+
+TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(4);
+    saveDialog()->actionButton()->click();
+    const std::string saved = writeSaveDataFile(game_.world);
+    playWeek();
+    ASSERT_EQ(game_.world.session.week, 2);
+
+    action("mnuLoad")->trigger();
+    LoadDialog* dialog = loadDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Lataa peli");
+    EXPECT_FALSE(dialog->actionButton()->isEnabled());  // slot 1 is empty
+    dialog->chooseSlot(4);
+    EXPECT_TRUE(dialog->actionButton()->isEnabled());
+    EXPECT_TRUE(dialog->descriptionText().startsWith("Pelaajia: 1\nManageri: Testaaja\n"));
+    saveScreenshot(*dialog, "dialog_load");
+    dialog->actionButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game_.world.session.week, 1);
+    EXPECT_EQ(game_.world.session.saveSlot, 4);
+    EXPECT_EQ(writeSaveDataFile(game_.world), saved);
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_TRUE(enabled("mnuSave"));
+}
+
+TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(5);
+    saveDialog()->actionButton()->click();
+    playWeek();
+    action("mnuSave")->trigger();  // the first save is kept as the backup
+    playWeek();
+    std::ofstream(slotFolder(root(), 5) / "savedata.444", std::ios::trunc) << "\"rikki\"";
+    const std::string running = writeSaveDataFile(game_.world);
+
+    prompt_.clear();
+    prompt_.answer(false);
+    window_->openDialog(LoadDialog::kName);
+    loadDialog()->chooseSlot(5);
+    loadDialog()->actionButton()->click();
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_TRUE(prompt_.log()[0].text.contains("Tallennuspaikan 5"));
+    EXPECT_TRUE(prompt_.log()[0].text.contains("save5/savedata.444"));
+    EXPECT_EQ(writeSaveDataFile(game_.world), running);  // nothing changed
+
+    prompt_.answer(true);
+    loadDialog()->actionButton()->click();
+    EXPECT_FALSE(loadDialog()->isVisible());
+    EXPECT_EQ(game_.world.session.week, 1);  // the backup: the save made at the start
+}
+
+}  // namespace
+}  // namespace kisapomo
