@@ -27,6 +27,10 @@ void createScreens(MainWindow& window) {
     window.addDialog(SettingsDialog::kName, new SettingsDialog(window));
     window.addDialog(AboutDialog::kName, new AboutDialog(window));
     attachSaveCommands(window);
+
+    registerRaceScreens(window);
+    registerEconomyScreens(window);
+    registerSeasonScreens(window);
 }
 
 }  // namespace kisapomo

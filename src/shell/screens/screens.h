@@ -7,4 +7,10 @@ class MainWindow;
 // Creates every page and dialog of the game once and registers each with the window.
 void createScreens(MainWindow& window);
 
+// Each subsystem registers its own pages and dialogs, and attaches them to the headquarters'
+// buttons; createScreens calls these after the shell's own screens exist.
+void registerRaceScreens(MainWindow& window);     // src/race/screens/
+void registerEconomyScreens(MainWindow& window);  // src/economy/screens/
+void registerSeasonScreens(MainWindow& window);   // src/stats/screens/, src/season/screens/
+
 }  // namespace kisapomo

@@ -16,7 +16,12 @@ struct StepPage {
 // Every step of the week and the page that shows it. A later step's page joins here.
 constexpr StepPage kStepPages[] = {
     {WeekStep::Headquarters, HeadquartersPage::kName},
+    {WeekStep::RaceWeekend, "raceWeekend"},
+    {WeekStep::TestWeek, "testWeek"},
     {WeekStep::Accounts, AccountsPage::kName},
+    {WeekStep::Calendar, "calendar"},
+    {WeekStep::FinalStandings, "finalStandings"},
+    {WeekStep::NewYear, "newYear"},
 };
 
 // More steps than any week has in a row without a page of its own: a safety stop, so that a
