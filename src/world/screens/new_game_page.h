@@ -38,7 +38,7 @@ class NewGamePage : public Page {
     void reset();
 
     // Runs right after "Aloita peli" has made the new game the running one and shown the
-    // headquarters (the save dialog of Part 3.1 goes here).
+    // headquarters: the game is given its save slot there.
     void setStartedHandler(std::function<void()> handler) { started_ = std::move(handler); }
 
     const NewGameSetup* setup() const { return setup_ ? &*setup_ : nullptr; }
