@@ -1,26 +1,85 @@
-// Timings of the game's heavy steps, run by hand: build/test/bench/kisapomo_bench
+// Timings of the game's heavy steps, run by hand: build/test/kisapomo_bench
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "autoplay/autoplay.h"
+#include "race/simulation.h"
+#include "saves/saved_game.h"
+#include "shell/game.h"
+#include "world/data_files.h"
+#include "world/new_game.h"
 
 namespace {
 
+using namespace kisapomo;
+
+// A game of the real data after `weeks` weeks of play.
+Game playedGame(int weeks) {
+    Game game;
+    game.paths.dataDir = KISAPOMO_DATA_DIR;
+    game.paths.saveRoot = std::filesystem::temp_directory_path() / "kisapomo-bench-saves";
+    game.rng = Random(7, [] { return 43200.0; });
+    game.startUp();
+    NewGameSetup setup(game.world, game.poolError);
+    setup.confirmBasics(2, 1, 2002, game.paths.dataDir, game.rng);
+    setup.confirmManager(0, "Eka", game.rng);
+    setup.confirmManager(12, "Toka", game.rng);
+    setup.confirmOwnTeam("Uusi", game.rng);
+    game.begin(setup.start());
+    for (int i = 0; i < weeks; ++i) {
+        do {
+            game.flow.close(game.world, game.rng);
+        } while (!(game.flow.step() == WeekStep::Headquarters &&
+                   game.world.session.currentManager == 1));
+    }
+    return game;
+}
+
 void wholeHeadlessSeason(benchmark::State& state) {
-    kisapomo::AutoplayOptions options;
+    AutoplayOptions options;
     options.year = 2001;
     options.teams = {"3"};
     options.seed = 7;
     options.seasons = 1;
     options.dataDir = KISAPOMO_DATA_DIR;
+    options.saveDir = std::filesystem::temp_directory_path() / "kisapomo-bench-saves";
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (kisapomo::runAutoplay(options, out, err) != 0) state.SkipWithError(err.str().c_str());
+        if (runAutoplay(options, out, err) != 0) state.SkipWithError(err.str().c_str());
         benchmark::DoNotOptimize(out.str());
     }
 }
 BENCHMARK(wholeHeadlessSeason)->Unit(benchmark::kMillisecond);
+
+void oneRaceSession(benchmark::State& state) {
+    Game game = playedGame(1);
+    game.world.raceWork.lastTrack = 1;
+    for (auto _ : state) simulateSession(game.world, game.rng, SessionKind::Race, 1);
+}
+BENCHMARK(oneRaceSession)->Unit(benchmark::kMicrosecond);
+
+void saveFullWorld(benchmark::State& state) {
+    const Game game = playedGame(20);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeInfoFile(game.world));
+        benchmark::DoNotOptimize(writeSaveDataFile(game.world));
+    }
+}
+BENCHMARK(saveFullWorld)->Unit(benchmark::kMillisecond);
+
+void loadFullWorld(benchmark::State& state) {
+    const Game game = playedGame(20);
+    const std::string info = writeInfoFile(game.world);
+    const std::string data = writeSaveDataFile(game.world);
+    for (auto _ : state) {
+        World loaded;
+        if (readSavedGame(info, "info.444", data, "savedata.444", game.world, loaded))
+            state.SkipWithError("the save did not load");
+        benchmark::DoNotOptimize(loaded.session.week);
+    }
+}
+BENCHMARK(loadFullWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
