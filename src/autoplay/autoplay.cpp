@@ -126,6 +126,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             (a == "--weeks" ? o.weeks : o.seasons) = static_cast<int>(n);
+        } else if (a == "--development") {
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 10) {
+                error = error.empty() ? "--development on kehitystaso 1..10." : error;
+                return false;
+            }
+            o.development = static_cast<int>(n);
         } else if (a == "--commentary") {
             if (!value(v) || (v != "on" && v != "off")) {
                 error = error.empty() ? "--commentary on tai off." : error;
@@ -178,6 +184,10 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
         return status;
     }
     if (o.commentary) game.world.settings.commentaryOn = *o.commentary;
+    if (o.development)
+        for (int m = 1; m <= game.world.session.managerCount; ++m)
+            for (int a = 1; a <= kDevAreas; ++a)
+                game.world.team[game.world.manager[m].team].devLevel[a] = *o.development;
     if (auto broken = checkInvariants(game.world)) {
         err << "Sääntö rikki pelin alussa: " << *broken << "\n";
         return 1;

@@ -22,6 +22,7 @@ struct AutoplayOptions {
     std::optional<int> load;        // start from this slot instead of a new game
     std::optional<int> save;        // save into this slot at the end
     std::optional<bool> commentary;  // race commentary on or off (the game's setting otherwise)
+    std::optional<int> development;  // a development grade 1..10 for every area of the managers' teams
 };
 
 std::string autoplayUsage();
