@@ -1,0 +1,82 @@
+#include "stats/screens/calendar_page.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "shell/screens/main_window.h"
+#include "stats/screens/list_table.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+}  // namespace
+
+CalendarPage::CalendarPage(MainWindow& window) : Page(window) {
+    setFont(scaledFont(font(), 1.05, false));
+
+    introduction_ = textArea("introductionLabel");
+    auto* broadcast = new QFrame;
+    broadcast->setObjectName("broadcastFrame");
+    broadcast->setFrameShape(QFrame::StyledPanel);
+    auto* broadcastLayout = new QVBoxLayout(broadcast);
+    broadcastLayout->setContentsMargins(14, 10, 14, 10);
+    broadcastLayout->addWidget(introduction_);
+
+    table_ = listTable({{"Viikko", kRight, false},
+                        {"Nimi", kLeft, true},
+                        {"Maa", kLeft, true},
+                        {"Radan pituus", kRight, false},
+                        {"Kierroslukumäärä", kRight, false}},
+                       "calendarTable");
+
+    closing_ = textArea("closingLabel");
+    closing_->setFont(scaledFont(font(), 1.0, true));
+
+    ok_ = new QPushButton("OK");
+    ok_->setObjectName("okButton");
+    ok_->setDefault(true);
+    ok_->setMinimumSize(120, 34);
+    connect(ok_, &QPushButton::clicked, this,
+            [this] { mainWindow().week().closeStep(WeekStep::Calendar); });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(closing_, 1);
+    bottom->addSpacing(16);
+    bottom->addWidget(ok_, 0, Qt::AlignBottom);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    column->addWidget(broadcast);
+    column->addWidget(table_, 100);
+    column->addLayout(bottom);
+    column->addStretch(1);
+
+    auto* columnWidget = new QWidget;
+    columnWidget->setLayout(column);
+    columnWidget->setMaximumWidth(820);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(24, 20, 24, 20);
+    page->addStretch();
+    page->addWidget(columnWidget, 100);
+    page->addStretch();
+}
+
+void CalendarPage::onShow() {
+    const CalendarBroadcast& view = game().flow.calendar();
+    introduction_->setText(toQt(view.introduction));
+    fillList(*table_, view.rows);
+    fitListHeight(*table_, 6);
+    closing_->setText(toQt(view.closing));
+    ok_->setEnabled(world().gameRunning());
+}
+
+}  // namespace kisapomo

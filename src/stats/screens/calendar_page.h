@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/screens/page.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kisapomo {
+
+// The news channel's special broadcast in week 51: the next season's calendar as the core
+// decided it when the week reached this step (game.flow.calendar()). "OK" goes on to the
+// evening.
+class CalendarPage : public Page {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "calendar";
+
+    explicit CalendarPage(MainWindow& window);
+    void onShow() override;
+
+    QTableWidget* table() const { return table_; }
+
+  private:
+    QLabel* introduction_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* closing_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+}  // namespace kisapomo

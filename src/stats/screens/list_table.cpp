@@ -1,0 +1,112 @@
+#include "stats/screens/list_table.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+#include "shell/screens/page.h"
+
+namespace kisapomo {
+
+namespace {
+
+// Marks a column whose width follows its texts.
+constexpr int kFitsContents = Qt::UserRole + 1;
+// The air added to a fitted column's widest text, shared by its two sides.
+constexpr int kColumnPadding = 20;
+
+}  // namespace
+
+QLabel* listHeading(const QString& text, const QString& objectName) {
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setFont(scaledFont(label->font(), 1.15, true));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+QLabel* textArea(const QString& objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return label;
+}
+
+QTableWidget* listTable(const std::vector<ListColumn>& columns, const QString& objectName) {
+    auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
+    table->setObjectName(objectName);
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+
+    QHeaderView* header = table->horizontalHeader();
+    header->setHighlightSections(false);
+    bool anyHeading = false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int c = static_cast<int>(i);
+        // The heading item also remembers how the column's cells are aligned.
+        auto* item = new QTableWidgetItem(columns[i].heading);
+        item->setTextAlignment(columns[i].alignment);
+        table->setHorizontalHeaderItem(c, item);
+        if (columns[i].stretch) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        } else if (columns[i].width > 0) {
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            header->resizeSection(c, columns[i].width);
+        } else {
+            // Fitted to the texts whenever the rows are filled, with a little air.
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            item->setData(kFitsContents, true);
+        }
+        anyHeading = anyHeading || !columns[i].heading.isEmpty();
+    }
+    header->setVisible(anyHeading);
+    header->setStretchLastSection(false);
+    return table;
+}
+
+void fillListRow(QTableWidget& table, int row, int column, const std::string& text) {
+    auto* item = new QTableWidgetItem(toQt(text));
+    item->setFlags(Qt::ItemIsEnabled);
+    if (const QTableWidgetItem* heading = table.horizontalHeaderItem(column))
+        item->setTextAlignment(Qt::Alignment(heading->textAlignment()));
+    table.setItem(row, column, item);
+}
+
+void fitListColumns(QTableWidget& table) {
+    QHeaderView* header = table.horizontalHeader();
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* heading = table.horizontalHeaderItem(c);
+        if (!heading || !heading->data(kFitsContents).toBool()) continue;
+        table.resizeColumnToContents(c);
+        header->resizeSection(c, header->sectionSize(c) + kColumnPadding);
+    }
+}
+
+void fitListHeight(QTableWidget& table, int minimumRows) {
+    const QHeaderView* header = table.horizontalHeader();
+    const int frame = 2 * table.frameWidth();
+    const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
+    const int rowHeight =
+        table.rowCount() > 0 ? table.rowHeight(0) : table.verticalHeader()->defaultSectionSize();
+    int rows = 0;
+    for (int r = 0; r < table.rowCount(); ++r)
+        rows += table.rowHeight(r);
+    const int full = frame + headerHeight + rows;
+    const int least = frame + headerHeight + std::min(table.rowCount(), minimumRows) * rowHeight;
+    table.setMaximumHeight(full);
+    table.setMinimumHeight(least);
+}
+
+}  // namespace kisapomo
