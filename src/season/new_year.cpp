@@ -189,6 +189,7 @@ NewYearView showNewYearScreen(World& w, Random& rng, NewYearMemory& memory) {
     NewYearView view;
     view.introduction = kNewYearIntroduction;
     const int t = w.session.currentTeam;
+    if (w.session.managerCount == 2) view.header = w.team[t].bossName + " - " + w.team[t].name;
     const bool first = w.session.currentManager == 1;
     judgeSponsor(w, rng, t, view);
     if (first) {

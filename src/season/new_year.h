@@ -11,6 +11,7 @@ namespace kisapomo {
 
 // What the new-year page shows to one manager.
 struct NewYearView {
+    std::string header;  // "boss - team" with two managers, else empty
     std::string introduction;
     std::string ruleChanges;
     std::string sponsorWithdrawal;

@@ -196,6 +196,7 @@ TEST(NewYearScreen, TheSecondManagerSeesHisOwnPeopleChangedOnce) {
     EXPECT_EQ(second.driverSkillsAfter[0], afterFirst);  // changed once, in the first showing
     EXPECT_EQ(skillsText(w.driver[5].skill), afterFirst);
     EXPECT_EQ(second.ruleChanges, first.ruleChanges);
+    EXPECT_EQ(second.header, " - T2");  // whose new year it is, with two managers
     const std::string closing = "Sen meille kertoo Pamppu-setä:";
     EXPECT_EQ(first.introduction.substr(first.introduction.size() - closing.size()), closing);
 }

@@ -94,8 +94,16 @@ NewYearPage::NewYearPage(MainWindow& window) : Page(window) {
     buttons->addStretch();
     buttons->addWidget(ok_);
 
+    // With two managers: whose new year this is.
+    header_ = new QLabel;
+    header_->setObjectName("headerLabel");
+    header_->setTextFormat(Qt::PlainText);
+    header_->setFont(scaledFont(font(), 1.1, true));
+    header_->setAlignment(Qt::AlignRight);
+
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
+    column->addWidget(header_);
     column->addWidget(announcement);
     column->addWidget(sponsorWithdrawal_);
     column->addWidget(sponsorPenalty_);
@@ -121,6 +129,8 @@ NewYearPage::NewYearPage(MainWindow& window) : Page(window) {
 
 void NewYearPage::onShow() {
     const NewYearView& view = game().flow.newYear();
+    header_->setText(toQt(view.header));
+    header_->setVisible(!view.header.empty());
     introduction_->setText(toQt(view.introduction));
     ruleChanges_->setText(toQt(view.ruleChanges));
     ruleChanges_->setVisible(!view.ruleChanges.empty());

@@ -24,6 +24,7 @@ class NewYearPage : public Page {
     QTableWidget* designer() const { return designer_; }
 
   private:
+    QLabel* header_ = nullptr;
     QLabel* introduction_ = nullptr;
     QLabel* ruleChanges_ = nullptr;
     QLabel* sponsorWithdrawal_ = nullptr;
