@@ -102,27 +102,32 @@ TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {
 TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
     startOneManagerGame(0);
     HeadquartersPage* hq = headquarters();
+    // Buttons whose screens exist are on; the others wait for theirs.
     const struct {
         HeadquartersPage::Button button;
         const char* caption;
+        bool hasScreen;
     } buttons[] = {
-        {HeadquartersPage::Button::OtherTeams, "Muut tallit"},
-        {HeadquartersPage::Button::Organisation, "Organisaatio"},
-        {HeadquartersPage::Button::Drivers, "Kuljettajat"},
-        {HeadquartersPage::Button::Engines, "Moottorit"},
-        {HeadquartersPage::Button::Tyres, "Renkaat"},
-        {HeadquartersPage::Button::Oils, "Öljyt/bensat"},
-        {HeadquartersPage::Button::Sponsors, "Sponsorit"},
-        {HeadquartersPage::Button::Engineers, "Insinöörit"},
-        {HeadquartersPage::Button::Factory, "Tehdas"},
-        {HeadquartersPage::Button::Development, "Kehitys"},
-        {HeadquartersPage::Button::Bank, "Pankki"},
-        {HeadquartersPage::Button::Pool, "Formulavakio"},
+        {HeadquartersPage::Button::OtherTeams, "Muut tallit", false},
+        {HeadquartersPage::Button::Organisation, "Organisaatio", true},
+        {HeadquartersPage::Button::Drivers, "Kuljettajat", false},
+        {HeadquartersPage::Button::Engines, "Moottorit", false},
+        {HeadquartersPage::Button::Tyres, "Renkaat", false},
+        {HeadquartersPage::Button::Oils, "Öljyt/bensat", false},
+        {HeadquartersPage::Button::Sponsors, "Sponsorit", false},
+        {HeadquartersPage::Button::Engineers, "Insinöörit", false},
+        {HeadquartersPage::Button::Factory, "Tehdas", true},
+        {HeadquartersPage::Button::Development, "Kehitys", true},
+        {HeadquartersPage::Button::Bank, "Pankki", true},
+        {HeadquartersPage::Button::Pool, "Formulavakio", false},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(hq->button(b.button)->text(), QString::fromUtf8(b.caption));
-        EXPECT_FALSE(hq->button(b.button)->isEnabled()) << b.caption;
+        EXPECT_EQ(hq->button(b.button)->isEnabled(), b.hasScreen) << b.caption;
     }
+    // Taking a screen away turns its button off again.
+    hq->attachAction(HeadquartersPage::Button::Organisation, {});
+    EXPECT_FALSE(hq->button(HeadquartersPage::Button::Organisation)->isEnabled());
     EXPECT_EQ(hq->nextWeekButton()->text(), "Seuraava viikko");
     EXPECT_TRUE(hq->nextWeekButton()->isEnabled());
 

@@ -1,0 +1,190 @@
+#include "economy/screens/bank_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "economy/screens/page_parts.h"
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+namespace {
+
+using namespace economy_screens;
+namespace texts = bank_texts;
+
+QLineEdit* amountBox(const QString& name) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setFixedWidth(90);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QGroupBox* frame(const QString& title, const QString& name) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    return box;
+}
+
+}  // namespace
+
+BankPage::BankPage(MainWindow& window) : Page(window) {
+    setFont(scaled(font(), 1.05, false));
+
+    // --- Balance ----------------------------------------------------------------------------
+    auto* balance = frame(texts::kBalanceFrame, "balanceFrame");
+    money_ = valueLabel("moneyLabel");
+    money_->setFont(scaled(font(), 1.3, true));
+    auto* balanceRow = new QHBoxLayout(balance);
+    balanceRow->setContentsMargins(14, 10, 14, 10);
+    balanceRow->setSpacing(8);
+    balanceRow->addWidget(new QLabel(texts::kMoney));
+    balanceRow->addWidget(money_);
+    balanceRow->addWidget(new QLabel(texts::kMoneyUnit));
+    balanceRow->addStretch();
+
+    auto* intro = explanation(texts::kIntro, "introLabel");
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(intro, 3);
+    top->addWidget(balance, 2);
+
+    // --- Lenders ----------------------------------------------------------------------------
+    auto* lenders = new QHBoxLayout;
+    lenders->setSpacing(16);
+    lenders->addWidget(lenderFrame(Lender::Swiss, swiss_, "swiss"), 1);
+    lenders->addWidget(lenderFrame(Lender::Mafia, mafia_, "mafia"), 1);
+
+    // --- Transfer ---------------------------------------------------------------------------
+    auto* transferFrame = frame(texts::kTransferFrame, "transferFrame");
+    target_ = new QComboBox;
+    target_->setObjectName("targetList");
+    target_->setMinimumWidth(200);
+    sum_ = amountBox("sumBox");
+    transfer_ = button(texts::kTransfer, "transferButton");
+    transfer_->setMinimumWidth(120);
+    auto* transferRow = new QHBoxLayout(transferFrame);
+    transferRow->setContentsMargins(14, 10, 14, 10);
+    transferRow->setSpacing(8);
+    transferRow->addWidget(new QLabel(texts::kTarget));
+    transferRow->addWidget(target_);
+    transferRow->addWidget(new QLabel(texts::kTargetUnit));
+    transferRow->addSpacing(24);
+    transferRow->addWidget(new QLabel(texts::kSum));
+    transferRow->addWidget(sum_);
+    transferRow->addWidget(new QLabel(texts::kSumUnit));
+    transferRow->addStretch();
+    transferRow->addWidget(transfer_);
+    connect(transfer_, &QPushButton::clicked, this, [this] {
+        transfer(world(), target_->currentIndex() + 1, takeAmount(*sum_));
+        refresh();
+    });
+
+    back_ = backButton();
+    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(14);
+    page->addWidget(pageTitle(texts::kTitle));
+    page->addLayout(top);
+    page->addLayout(lenders);
+    page->addWidget(transferFrame);
+    page->addStretch();
+    page->addLayout(rightAligned(back_));
+}
+
+QWidget* BankPage::lenderFrame(Lender lender, LenderWidgets& w, const QString& name) {
+    const LenderTerms terms = lenderTerms(lender);
+    auto* box = frame(terms.caption, name + "Frame");
+    w.loan = valueLabel(name + "LoanLabel");
+    w.limit = named(new QLabel(terms.limitText), name + "LimitLabel");
+    w.amount = amountBox(name + "AmountBox");
+    w.borrow = button(texts::kBorrow, name + "BorrowButton");
+    w.repay = button(texts::kRepay, name + "RepayButton");
+    for (QPushButton* b : {w.borrow, w.repay})
+        b->setMinimumWidth(130);
+    w.note = explanation(terms.note, name + "Note");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(new QLabel(texts::kLoan), 0, 0);
+    grid->addWidget(w.loan, 0, 1);
+    grid->addWidget(w.limit, 0, 2);
+    grid->addWidget(new QLabel(texts::kAmount), 1, 0);
+    grid->addWidget(w.amount, 1, 1);
+    grid->addWidget(new QLabel(texts::kAmountUnit), 1, 2);
+    grid->setColumnStretch(3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.borrow);
+    buttons->addWidget(w.repay);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(10);
+    layout->addWidget(w.note);
+    layout->addStretch();
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    QLineEdit* amount = w.amount;
+    connect(w.borrow, &QPushButton::clicked, this, [this, lender, amount] {
+        borrow(world(), lender, takeAmount(*amount));
+        refresh();
+    });
+    connect(w.repay, &QPushButton::clicked, this, [this, lender, amount] {
+        repay(world(), lender, takeAmount(*amount));
+        refresh();
+    });
+    return box;
+}
+
+double BankPage::takeAmount(QLineEdit& box) {
+    const double amount = readTypedAmount(box.text().toStdString());
+    box.clear();
+    return amount;
+}
+
+void BankPage::onShow() {
+    const BankView view = bankView(world());
+    {
+        const QSignalBlocker quiet(target_);
+        target_->clear();
+        for (const std::string& name : view.targets)
+            target_->addItem(toQt(name));
+        target_->setCurrentIndex(view.selectedTarget - 1);
+    }
+    refresh();
+}
+
+void BankPage::refresh() {
+    const bool running = world().gameRunning();
+    const BankView view = bankView(world());
+    money_->setText(toQt(view.money));
+    auto lender = [running](const LenderWidgets& w, const LenderView& v) {
+        w.loan->setText(toQt(v.loan));
+        w.limit->setText(toQt(v.limitText));
+        w.borrow->setEnabled(running && v.borrowEnabled);
+        w.repay->setEnabled(running && v.repayEnabled);
+        w.amount->setEnabled(running);
+    };
+    lender(swiss_, view.swiss);
+    lender(mafia_, view.mafia);
+    target_->setEnabled(running);
+    sum_->setEnabled(running);
+    transfer_->setEnabled(running && target_->count() > 0);
+    back_->setEnabled(running);
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "economy/bank.h"
+#include "shell/screens/page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kisapomo {
+
+// "Pankki": the two lenders and the transfer to another team, for the current manager's team.
+// Each amount box is read by readTypedAmount() and cleared; each button calls one operation
+// of economy/bank.h and the page refills from bankView().
+class BankPage : public Page {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "bank";
+
+    explicit BankPage(MainWindow& window);
+    // Refills and preselects the first team in "Kohde".
+    void onShow() override;
+
+  private:
+    struct LenderWidgets {
+        QLabel* caption = nullptr;
+        QLabel* loan = nullptr;
+        QLabel* limit = nullptr;
+        QLineEdit* amount = nullptr;
+        QPushButton* borrow = nullptr;
+        QPushButton* repay = nullptr;
+        QLabel* note = nullptr;
+    };
+    QWidget* lenderFrame(Lender lender, LenderWidgets& widgets, const QString& name);
+
+    // Refills from the view; the team chosen in "Kohde" stays chosen.
+    void refresh();
+    // Reads an amount box and clears it.
+    static double takeAmount(QLineEdit& box);
+
+    QLabel* money_ = nullptr;
+    LenderWidgets swiss_;
+    LenderWidgets mafia_;
+    QComboBox* target_ = nullptr;
+    QLineEdit* sum_ = nullptr;
+    QPushButton* transfer_ = nullptr;
+    QPushButton* back_ = nullptr;
+};
+
+}  // namespace kisapomo

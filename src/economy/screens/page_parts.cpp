@@ -1,0 +1,129 @@
+#include "economy/screens/page_parts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "shell/screens/page.h"
+#include "shell/screens/prompt.h"
+
+namespace kisapomo::economy_screens {
+
+QFont scaled(QFont font, double factor, bool bold) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* named(QLabel* label, const QString& name) {
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* pageTitle(const QString& text) {
+    auto* label = named(new QLabel(text), "titleLabel");
+    label->setFont(scaled(label->font(), 1.5, true));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+QLabel* valueLabel(const QString& name) {
+    auto* label = named(new QLabel, name);
+    label->setFont(scaled(label->font(), 1.0, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* explanation(const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    if (!name.isEmpty()) label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet("QLabel { color: #404040; }");
+    return label;
+}
+
+QPushButton* button(const QString& caption, const QString& name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+QBoxLayout* rightAligned(QWidget* widget) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    return row;
+}
+
+QPushButton* backButton() {
+    QPushButton* back = button("Takaisin", "backButton");
+    back->setMinimumSize(120, 34);
+    return back;
+}
+
+QTableWidget* accountTable(const QString& name) {
+    auto* table = new QTableWidget(0, 3);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels({"", "€", "M€"});
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    columns->setSectionResizeMode(1, QHeaderView::Fixed);
+    columns->setSectionResizeMode(2, QHeaderView::Fixed);
+    columns->resizeSection(1, 130);
+    columns->resizeSection(2, 90);
+    columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return table;
+}
+
+void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines,
+                      const AccountLine& total) {
+    const int rows = static_cast<int>(lines.size());
+    table.clearContents();
+    table.setRowCount(rows + 1);
+    auto put = [&table](int row, const AccountLine& line, bool bold) {
+        const std::string* cells[] = {&line.label, &line.euros, &line.millions};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(toQt(*cells[column]));
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
+            if (bold) item->setFont(scaled(table.font(), 1.0, true));
+            table.setItem(row, column, item);
+        }
+    };
+    for (int r = 0; r < rows; ++r)
+        put(r, lines[static_cast<std::size_t>(r)], false);
+    put(rows, total, true);
+    table.resizeRowsToContents();
+    // Tall enough for every line without a scroll bar when the page allows it.
+    int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
+    for (int r = 0; r <= rows; ++r)
+        height += table.rowHeight(r);
+    table.setMaximumHeight(height);
+}
+
+bool tell(Prompt& prompt, const Outcome& outcome) {
+    if (!outcome) return true;
+    prompt.inform(toQt(outcome->title), toQt(outcome->text));
+    return false;
+}
+
+bool askAndRun(Prompt& prompt, const Ask& ask, const std::function<Outcome()>& operation) {
+    if (!tell(prompt, ask.refusal)) return false;
+    if (!prompt.confirm(toQt(ask.question.title), toQt(ask.question.text))) return false;
+    return tell(prompt, operation());
+}
+
+}  // namespace kisapomo::economy_screens

@@ -1,0 +1,224 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "economy/bank.h"
+#include "economy/screens/bank_page.h"
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "shell/headquarters.h"
+
+namespace kisapomo {
+namespace {
+
+constexpr const char* kPage = BankPage::kName;
+
+class BankPageTest : public GameShellTest {
+  protected:
+    void SetUp() override {
+        GameShellTest::SetUp();
+        startOneManagerGame(0);
+        prompt_.clear();
+    }
+
+    World& world() { return game_.world; }
+    Team& team() { return game_.world.team[game_.world.session.currentTeam]; }
+    double money() { return static_cast<double>(team().money); }
+
+    void open() {
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
+        headquarters()->button(HeadquartersPage::Button::Bank)->click();
+        ASSERT_TRUE(onView(kPage));
+    }
+    void back() {
+        onPage<QPushButton>(kPage, "backButton")->click();
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
+    }
+    QString text(const QString& label) const { return onPage<QLabel>(kPage, label)->text(); }
+    QLineEdit* box(const QString& name) const { return onPage<QLineEdit>(kPage, name); }
+    QPushButton* button(const QString& name) const { return onPage<QPushButton>(kPage, name); }
+    QComboBox* targets() const { return onPage<QComboBox>(kPage, "targetList"); }
+
+    // Types into a lender's amount box and presses one of its buttons.
+    void typeAndPress(const QString& lender, const QString& typed, const char* action) const {
+        box(lender + "AmountBox")->setText(typed);
+        button(lender + action)->click();
+    }
+
+    void expectTheView() const {
+        const BankView view = bankView(game_.world);
+        EXPECT_EQ(text("moneyLabel"), toQt(view.money));
+        const struct {
+            const char* name;
+            const LenderView& view;
+        } lenders[] = {{"swiss", view.swiss}, {"mafia", view.mafia}};
+        for (const auto& l : lenders) {
+            SCOPED_TRACE(l.name);
+            const QString n = l.name;
+            EXPECT_EQ(onPage<QGroupBox>(kPage, n + "Frame")->title(), toQt(l.view.caption));
+            EXPECT_EQ(text(n + "LoanLabel"), toQt(l.view.loan));
+            EXPECT_EQ(text(n + "LimitLabel"), toQt(l.view.limitText));
+            EXPECT_EQ(text(n + "Note"), toQt(l.view.note));
+            EXPECT_EQ(button(n + "BorrowButton")->isEnabled(), l.view.borrowEnabled);
+            EXPECT_EQ(button(n + "RepayButton")->isEnabled(), l.view.repayEnabled);
+        }
+        ASSERT_EQ(targets()->count(), static_cast<int>(view.targets.size()));
+        for (int i = 0; i < targets()->count(); ++i)
+            EXPECT_EQ(targets()->itemText(i), toQt(view.targets[static_cast<std::size_t>(i)]));
+    }
+};
+
+TEST_F(BankPageTest, OpensWithTheBalanceBothLendersAndEveryTeam) {
+    team().swissLoan = 30;
+    team().money = 12345678;
+    open();
+    expectTheView();
+    EXPECT_EQ(text("moneyLabel"), "12");
+    EXPECT_EQ(text("swissLimitLabel"), "/50 miljoonaa euroa");
+    EXPECT_EQ(text("mafiaLimitLabel"), "/200 miljoonaa euroa");
+    EXPECT_EQ(onPage<QGroupBox>(kPage, "swissFrame")->title(),
+              "Sveitsiläinen megakonservatiivinen pankki");
+    EXPECT_EQ(onPage<QGroupBox>(kPage, "mafiaFrame")->title(), "Idän mafia");
+    EXPECT_EQ(onPage<QGroupBox>(kPage, "balanceFrame")->title(), "Tämän hetkinen rahatilanne");
+    EXPECT_EQ(onPage<QGroupBox>(kPage, "transferFrame")->title(), "Tilisiirto");
+    EXPECT_EQ(targets()->count(), world().session.teamCount);
+    EXPECT_EQ(targets()->itemText(0), toQt(world().team[1].name));
+    EXPECT_EQ(targets()->currentIndex(), 0);
+    EXPECT_TRUE(button("swissRepayButton")->isEnabled());
+    EXPECT_FALSE(button("mafiaRepayButton")->isEnabled());
+    saveScreenshot(*window_, "bank");
+}
+
+TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimit) {
+    struct Case {
+        const char* lender;
+        double loanBefore;
+        const char* typed;
+        double lent;
+        bool borrowStaysOn;
+    };
+    const Case cases[] = {
+        {"swiss", 0, "2,9", 2, true},  // rounded down
+        {"swiss", 0, "2.9", 2, true},
+        {"swiss", 30, "80", 20, false},  // only up to the limit, which turns the button off
+        {"mafia", 0, "150", 150, true},
+        {"mafia", 190, "15 miljoonaa", 10, false},
+        {"mafia", 0, "kaksi", 0, true},  // not a number: nothing
+        {"swiss", 0, "-5", 0, true},     // a negative amount counts as nothing
+        {"swiss", 0, "", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lender) + " " + c.typed);
+        const QString n = c.lender;
+        double& loan = n == "swiss" ? team().swissLoan : team().mafiaLoan;
+        loan = c.loanBefore;
+        team().money = 85000000;
+        world().manager[1].mafiaBorrowed = false;
+        open();
+        typeAndPress(n, c.typed, "BorrowButton");
+        EXPECT_EQ(loan, c.loanBefore + c.lent);
+        EXPECT_EQ(money(), 85000000 + 1000000 * c.lent);
+        EXPECT_TRUE(box(n + "AmountBox")->text().isEmpty());
+        EXPECT_EQ(button(n + "BorrowButton")->isEnabled(), c.borrowStaysOn);
+        // Only money from the mafia brings it to the door later.
+        EXPECT_EQ(world().manager[1].mafiaBorrowed, n == "mafia" && loan > 0);
+        expectTheView();
+        back();
+        loan = 0;
+    }
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+TEST_F(BankPageTest, BorrowedMoneyShowsOnTheHeadquarters) {
+    team().money = 85000000;
+    open();
+    typeAndPress("swiss", "2,9", "BorrowButton");
+    EXPECT_EQ(text("moneyLabel"), "87");
+    EXPECT_EQ(text("swissLoanLabel"), "2");
+    back();
+    const QString shown = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel")->text();
+    EXPECT_EQ(shown, toQt(headquartersView(world()).money));
+    EXPECT_TRUE(shown.contains(" 87 000 000  € (")) << shown.toStdString();
+}
+
+TEST_F(BankPageTest, RepayingNeverTakesMoreThanTheWholeMillionsOrTheLoan) {
+    struct Case {
+        double money;
+        double loanBefore;
+        const char* typed;
+        double repaid;
+    };
+    const Case cases[] = {
+        {4500000, 20, "10", 4},    // only the whole millions in the bank
+        {85000000, 3, "10", 3},    // only the loan
+        {-1000000, 20, "10", 0},   // no money, no repaying
+        {85000000, 20, "2,5", 2},  // rounded down
+        {85000000, 20, "ei", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        team().money = c.money;
+        team().swissLoan = c.loanBefore;
+        open();
+        typeAndPress("swiss", c.typed, "RepayButton");
+        EXPECT_EQ(team().swissLoan, c.loanBefore - c.repaid);
+        EXPECT_EQ(money(), c.money - 1000000 * c.repaid);
+        EXPECT_TRUE(box("swissAmountBox")->text().isEmpty());
+        expectTheView();
+        back();
+    }
+
+    // Paid back in full: nothing left to repay, borrowing again is open.
+    team().money = 85000000;
+    team().mafiaLoan = 5;
+    open();
+    typeAndPress("mafia", "5", "RepayButton");
+    EXPECT_EQ(team().mafiaLoan, 0);
+    EXPECT_FALSE(button("mafiaRepayButton")->isEnabled());
+    EXPECT_TRUE(button("mafiaBorrowButton")->isEnabled());
+}
+
+TEST_F(BankPageTest, TransferMovesWholeMillionsToTheChosenTeam) {
+    const int own = world().session.currentTeam;
+    const int other = own == 3 ? 4 : 3;
+    struct Case {
+        double money;
+        const char* typed;
+        double moved;
+    };
+    const Case cases[] = {
+        {85000000, "7,5", 7},
+        {12300000, "1000", 12},  // never more than the whole millions the team has
+        {-500000, "5", 0},       // nor anything from an empty account
+        {85000000, "seitsemän", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        team().money = c.money;
+        const double theirs = static_cast<double>(world().team[other].money);
+        open();
+        ASSERT_EQ(targets()->currentIndex(), 0);  // the first team is preselected
+        targets()->setCurrentIndex(other - 1);
+        onPage<QLineEdit>(kPage, "sumBox")->setText(c.typed);
+        button("transferButton")->click();
+        EXPECT_EQ(money(), c.money - 1000000 * c.moved);
+        EXPECT_EQ(static_cast<double>(world().team[other].money), theirs + 1000000 * c.moved);
+        EXPECT_TRUE(onPage<QLineEdit>(kPage, "sumBox")->text().isEmpty());
+        EXPECT_EQ(targets()->currentIndex(), other - 1);  // the choice stays for another one
+        expectTheView();
+        back();
+    }
+
+    // To the own team: nothing moves in total.
+    team().money = 85000000;
+    open();
+    targets()->setCurrentIndex(own - 1);
+    onPage<QLineEdit>(kPage, "sumBox")->setText("10");
+    button("transferButton")->click();
+    EXPECT_EQ(money(), 85000000);
+}
+
+}  // namespace
+}  // namespace kisapomo
