@@ -275,6 +275,7 @@ std::string developmentCostLabel(int grade) {
 }
 
 bool setDevelopmentGrade(World& w, int area, int grade) {
+    if (!w.gameRunning()) return false;
     if (area < 1 || area > kDevAreas || grade < 1 || grade > 10) return false;
     w.team[w.session.currentTeam].devLevel[area] = grade;
     return true;

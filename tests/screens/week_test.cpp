@@ -13,6 +13,11 @@ namespace {
 class WeekTest : public GameShellTest {
   protected:
     void nextWeek() const { headquarters()->nextWeekButton()->click(); }
+    // A new game's first week is a test week: each manager ends his tests.
+    void endTests() const {
+        for (int m = 1; m <= game_.world.session.managerCount; ++m)
+            onPage<QPushButton>("testWeek", "endTestsButton")->click();
+    }
     void accountsOk() const { onPage<QPushButton>(AccountsPage::kName, "okButton")->click(); }
     double money(int manager) const {
         return static_cast<double>(game_.world.team[game_.world.manager[manager].team].money);
@@ -58,6 +63,7 @@ TEST_F(WeekTest, OneManagerPlaysAWeekBackToTheHeadquarters) {
     EXPECT_TRUE(enabled("mnuStatics"));
 
     nextWeek();
+    endTests();
     ASSERT_EQ(game_.flow.step(), WeekStep::Accounts);
     expectTheAccounts();
     saveScreenshot(*window_, "accounts_one_manager");
@@ -102,6 +108,7 @@ TEST_F(WeekTest, TwoManagersTakeTurnsOnTheSameScreens) {
     // HQ 2 → the week is played → accounts of manager 1, then of manager 2.
     const double before2 = money(2);
     nextWeek();
+    endTests();
     EXPECT_EQ(w.session.week, week + 1);
     EXPECT_EQ(w.session.currentManager, 1);
     expectTheAccounts();
@@ -131,6 +138,7 @@ TEST_F(WeekTest, TwoManagersTakeTurnsOnTheSameScreens) {
 TEST_F(WeekTest, AStaleClosingButtonClosesNothing) {
     startOneManagerGame(0);
     nextWeek();
+    endTests();
     ASSERT_EQ(game_.flow.step(), WeekStep::Accounts);
     const int week = game_.world.session.week;
     window_->showPage(HeadquartersPage::kName);

@@ -1,0 +1,87 @@
+#include "race/screens/test_week_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "race/screens/results_table.h"
+#include "race/test_week.h"
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+using namespace race_pages;
+
+TestWeekPage::TestWeekPage(MainWindow& window) : Page(window) {
+    setFont(scaledFont(font(), 1.1, false));
+
+    title_ = makeTextLabel("titleLabel");
+    title_->setWordWrap(false);
+    title_->setFont(scaledFont(font(), 1.6, true));
+    manager_ = makeTextLabel("managerLabel");
+    manager_->setWordWrap(false);
+    manager_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    manager_->setFont(scaledFont(font(), 1.25, true));
+    auto* top = new QHBoxLayout;
+    top->addWidget(title_, 1);
+    top->addWidget(manager_);
+
+    report_ = makeTextLabel("reportLabel");
+    table_ = makeResultsTable("resultsTable");
+
+    runAgain_ = new QPushButton("Aja lisää");
+    runAgain_->setObjectName("runAgainButton");
+    runAgain_->setMinimumSize(140, 34);
+    runAgain_->setAutoDefault(false);
+    connect(runAgain_, &QPushButton::clicked, this, [this] {
+        game().flow.runTestsAgain(world(), game().rng);
+        onShow();
+    });
+    end_ = new QPushButton("Päätä testit");
+    end_->setObjectName("endTestsButton");
+    end_->setDefault(true);
+    end_->setMinimumSize(140, 34);
+    connect(end_, &QPushButton::clicked, this,
+            [this] { mainWindow().week().closeStep(WeekStep::TestWeek); });
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch();
+    buttons->addWidget(runAgain_);
+    buttons->addWidget(end_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(10);
+    column->addLayout(top);
+    column->addWidget(report_);
+    column->addWidget(table_, 1);
+    column->addLayout(buttons);
+
+    auto* content = new QWidget;
+    content->setLayout(column);
+    content->setMaximumWidth(900);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(24, 20, 24, 20);
+    page->addStretch();
+    page->addWidget(content, 100);
+    page->addStretch();
+}
+
+void TestWeekPage::onShow() {
+    // Outside the test week the view of the last one is stale: the page shows only its title.
+    const bool atTests = world().gameRunning() && game().flow.step() == WeekStep::TestWeek;
+    const TestWeekView nothing;
+    const TestWeekView& view = atTests ? game().flow.testWeek() : nothing;
+    title_->setText(toQt(view.title));
+    manager_->setText(toQt(view.managerName));
+    manager_->setVisible(!view.managerName.empty());
+    report_->setText(toQt(view.report));
+    fillResultsTable(*table_, view.rows, {});
+    table_->scrollToTop();
+    runAgain_->setEnabled(atTests);
+    end_->setEnabled(atTests);
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,166 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <variant>
+
+#include "race/screens/race_weekend_page.h"
+#include "race/screens/test_week_page.h"
+#include "race_pages_fixture.h"
+#include "screenshot.h"
+
+namespace kisapomo {
+namespace {
+
+class RaceWeekendPageTest : public RacePagesTest {
+  protected:
+    RaceWeekendPage* page() const {
+        auto* p = window_->pageAs<RaceWeekendPage>(RaceWeekendPage::kName);
+        if (!p) throw std::runtime_error("no race weekend page");
+        return p;
+    }
+    QString text(const char* label) const {
+        return onPage<QLabel>(RaceWeekendPage::kName, label)->text();
+    }
+    const WeekendView& view() const { return game_.flow.weekend().view(); }
+
+    // A results screen shows the core's title, introduction, rows and fastest lap.
+    void expectResults(const char* title, const char* shot) const {
+        ASSERT_TRUE(std::holds_alternative<SessionResultsView>(view()));
+        const auto& v = std::get<SessionResultsView>(view());
+        EXPECT_EQ(page()->currentPanel(), page()->resultsPanel());
+        EXPECT_EQ(v.title, title);
+        EXPECT_EQ(text("titleLabel"), QString::fromUtf8(title));
+        EXPECT_EQ(text("introductionLabel"), toQt(v.introduction));
+        auto* table = onPage<QTableWidget>(RaceWeekendPage::kName, "resultsTable");
+        EXPECT_FALSE(v.rows.empty());
+        expectRows(*table, v.rows);
+        EXPECT_EQ(v.rows, resultRows(game_.world));
+        const bool race = v.title == "Kilpailu";
+        EXPECT_EQ(lastHeading(*table), race ? QString::fromUtf8("Keskeytyksen syy:") : "Ero");
+        EXPECT_EQ(!onPage<QWidget>(RaceWeekendPage::kName, "fastestLapFrame")->isHidden(), race);
+        if (race) {
+            EXPECT_EQ(text("fastestLapCaption"), "Kilpailun nopein kierros:");
+            EXPECT_EQ(text("fastestLapDriver"), toQt(v.fastestLapDriver));
+            EXPECT_EQ(text("fastestLapTime"), toQt(v.fastestLapTime));
+            EXPECT_FALSE(v.fastestLapDriver.empty());
+        }
+        EXPECT_TRUE(game_.world.raceWork.fiaCheckDue);
+        saveScreenshot(*window_, shot);
+    }
+
+    void expectPress(const char* opening, const char* shot) const {
+        ASSERT_TRUE(std::holds_alternative<PressConferenceView>(view()));
+        const auto& v = std::get<PressConferenceView>(view());
+        EXPECT_EQ(page()->currentPanel(), page()->pressPanel());
+        EXPECT_TRUE(v.question.starts_with("Ja siirrämme lehdistötilaisuuden puolelle.\n"));
+        EXPECT_NE(v.question.find(opening), std::string::npos) << v.question;
+        EXPECT_EQ(text("pressQuestion"), toQt(v.question));
+        for (int place = 1; place <= 3; ++place) {
+            const std::string& answer = v.answer[static_cast<std::size_t>(place - 1)];
+            EXPECT_FALSE(answer.empty());
+            EXPECT_EQ(text(QString("pressAnswer%1").arg(place).toLatin1()), toQt(answer));
+        }
+        EXPECT_EQ(text("pressClosing"),
+                  "...And now word for your own language. Starting...\n"
+                  "Ja me päätämme lähetyksen tähän.");
+        saveScreenshot(*window_, shot);
+    }
+
+    void ok() const { page()->okButton()->click(); }
+};
+
+// A race week through the weekend's screens, with the commentary switched off and on: each
+// "OK" moves on to the next screen, and after the press conference of the race the week goes
+// on to the accounts.
+TEST_F(RaceWeekendPageTest, ARaceWeekendPlaysThroughItsScreens) {
+    for (const bool commentary : {false, true}) {
+        SCOPED_TRACE(commentary ? "commentary on" : "commentary off");
+        if (commentary) {
+            // The next race week of the same game.
+            ASSERT_NO_FATAL_FAILURE(finishWeek());
+        } else {
+            startOneManagerGame(0);
+        }
+        ASSERT_NO_FATAL_FAILURE(playUntilRaceWeek());
+        game_.world.settings.commentaryOn = commentary;
+        const int race = game_.world.session.nextRace;
+        const std::string suffix = commentary ? "_commentary" : "";
+
+        nextWeek();
+        ASSERT_TRUE(onView(RaceWeekendPage::kName));
+        EXPECT_EQ(game_.flow.step(), WeekStep::RaceWeekend);
+        EXPECT_FALSE(enabled("mnuSave"));
+        EXPECT_EQ(game_.flow.weekend().step(), WeekendStep::QualifyingResults);
+        expectResults("Aika-ajo", "race_qualifying");
+        EXPECT_TRUE(text("introductionLabel").startsWith("Tervetuloa seuraamaan lauantain"));
+        EXPECT_TRUE(text("introductionLabel").contains(toQt(game_.world.track[race].name)));
+
+        ok();
+        ASSERT_TRUE(onView(RaceWeekendPage::kName));
+        EXPECT_EQ(game_.flow.weekend().step(), WeekendStep::QualifyingPress);
+        expectPress("Aika-ajo on ohi", "race_press_qualifying");
+
+        ok();
+        EXPECT_EQ(game_.flow.weekend().step(), WeekendStep::WarmupResults);
+        expectResults("Warm up", "race_warmup");
+
+        ok();
+        if (commentary) {
+            ASSERT_EQ(game_.flow.weekend().step(), WeekendStep::Commentary);
+            ASSERT_TRUE(std::holds_alternative<CommentaryView>(view()));
+            EXPECT_EQ(page()->currentPanel(), page()->commentaryPanel());
+            auto* box = onPage<QPlainTextEdit>(RaceWeekendPage::kName, "commentaryText");
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            const std::string& said = std::get<CommentaryView>(view()).text;
+            EXPECT_FALSE(said.empty());
+            EXPECT_EQ(box->toPlainText(), toQt(said));
+            saveScreenshot(*window_, "race_commentary");
+            ok();
+        }
+        EXPECT_EQ(game_.flow.weekend().step(), WeekendStep::RaceResults);
+        expectResults("Kilpailu", ("race_results" + suffix).c_str());
+        EXPECT_EQ(text("introductionLabel"), "...Ja kilpailun tulokset ovat seuraavat:");
+
+        ok();
+        EXPECT_EQ(game_.flow.weekend().step(), WeekendStep::RacePress);
+        expectPress("Kisa on ohi", "race_press_race");
+        EXPECT_EQ(game_.world.session.nextRace, race);
+
+        // The pool results have no page of their own yet: the accounts follow.
+        ok();
+        EXPECT_NE(game_.flow.step(), WeekStep::RaceWeekend);
+        EXPECT_FALSE(onView(RaceWeekendPage::kName));
+        EXPECT_EQ(game_.world.session.nextRace, race + 1);
+    }
+}
+
+// Outside its step a week page shows nothing stale and its buttons close nothing, with no game
+// and with a game at the headquarters.
+TEST_F(RaceWeekendPageTest, WeekPagesOutsideTheirStepCloseNothing) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "at the headquarters" : "no game");
+        if (running) startOneManagerGame(0);
+        const int week = game_.world.session.week;
+
+        ASSERT_TRUE(window_->showPage(RaceWeekendPage::kName));
+        EXPECT_EQ(page()->currentPanel(), page()->resultsPanel());
+        EXPECT_EQ(onPage<QTableWidget>(RaceWeekendPage::kName, "resultsTable")->rowCount(), 0);
+        EXPECT_TRUE(text("titleLabel").isEmpty());
+        EXPECT_FALSE(page()->okButton()->isEnabled());
+
+        ASSERT_TRUE(window_->showPage(TestWeekPage::kName));
+        auto* tests = window_->pageAs<TestWeekPage>(TestWeekPage::kName);
+        EXPECT_EQ(tests->table()->rowCount(), 0);
+        EXPECT_FALSE(tests->runAgainButton()->isEnabled());
+        EXPECT_FALSE(tests->endButton()->isEnabled());
+        EXPECT_TRUE(onPage<QLabel>(TestWeekPage::kName, "managerLabel")->isHidden());
+
+        EXPECT_EQ(game_.world.session.week, week);
+        EXPECT_EQ(game_.flow.step(), WeekStep::Headquarters);
+    }
+}
+
+}  // namespace
+}  // namespace kisapomo
