@@ -49,10 +49,11 @@ bool playedRaceWeek(const World& w) {
 }
 
 WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
+    WeeklyAccounts out;
     const int t = w.session.currentTeam;
+    if (t < 1 || t > kTeamRows) return out;  // no game running: nothing to settle
     Team& team = w.team[t];
     const Manager& manager = w.manager[w.session.currentManager];
-    WeeklyAccounts out;
     if (w.session.managerCount == 2) out.header = team.bossName + " - " + team.name;
     out.raceWeek = playedRaceWeek(w);
 
@@ -115,10 +116,12 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
 }
 
 YearlyProjection yearlyProjection(const World& w, int m) {
+    YearlyProjection out;
+    if (m < 1 || m > kManagerRows) return out;
     const Manager& manager = w.manager[m];
     const int t = manager.team;
+    if (t < 1 || t > kTeamRows) return out;  // no game running: nothing to project
     const Team& team = w.team[t];
-    YearlyProjection out;
     double total = 0;
     auto contract = [&](const char* label, bool runs, double yearly, int sign) {
         if (!runs) {

@@ -213,3 +213,17 @@ TEST(YearlyProjection, ThirtyFiveTestWeeksAndSeventeenRaces) {
 
 }  // namespace
 }  // namespace kisapomo
+
+namespace kisapomo {
+namespace {
+
+TEST(Accounts, WithoutAGameThereIsNothingToSettleOrProject) {
+    World w;
+    Random rng(1, [] { return 0.0; });
+    EXPECT_TRUE(yearlyProjection(w, 1).lines.empty());
+    EXPECT_TRUE(settleWeeklyAccounts(w, rng).lines.empty());
+    EXPECT_EQ(w.team[0].money, 0);
+}
+
+}  // namespace
+}  // namespace kisapomo
