@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 kisapomo_ensure_packages
-cmake --preset release
-cmake --build --preset release -j "$(nproc)"
+kisapomo_build_release
 exec build/release/kisapomo "$@"

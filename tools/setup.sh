@@ -28,3 +28,9 @@ kisapomo_ensure_packages() {
         exit 1
     fi
 }
+
+# The game as tools/play.sh builds it: the release preset, into build/release/.
+kisapomo_build_release() {
+    cmake --preset release
+    cmake --build --preset release -j "$(nproc)"
+}

@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/invariants.h"
 #include "world/difficulty.h"
+#include "world/item_format.h"
 #include "world/new_game.h"
 #include "world/number_format.h"
 
@@ -71,17 +72,59 @@ void printSummary(const Game& game, std::ostream& out) {
 static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err);
 
 std::string autoplayUsage() {
-    return "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M]\n"
-           "         [--difficulty Helppo|Normaali|Vaikea|Extreme] [--seed S]\n"
-           "         (--weeks W | --seasons K) [--data-dir KANSIO]\n"
-           "  --team N        manageri ottaa tallin N (1 = ensimmäinen); new:NIMI perustaa "
-           "tallin\n";
+    std::string levels;
+    for (const DifficultyPreset& p : kDifficultyPresets) {
+        if (!levels.empty()) levels += '|';
+        levels += p.name;
+    }
+    return "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons "
+           "K) [valitsimet]\n"
+           "        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]\n"
+           "Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä "
+           "manageri.\n"
+           "  --year 2001|2002      uuden pelin aloitusvuosi\n"
+           "  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa "
+           "tallin NIMI;\n"
+           "                        kahdesti annettuna pelaa kaksi manageria\n"
+           "  --difficulty TASO     " +
+           levels +
+           " (oletus Normaali)\n"
+           "  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli "
+           "toistuu\n"
+           "  --weeks W             pelattavien viikkojen määrä\n"
+           "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
+           "  --commentary on|off   kisaselostus päälle tai pois\n"
+           "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
+           "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
+           "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
+           "mitään\n"
+           "  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin "
+           "omat tallennukset)\n"
+           "  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, "
+           "vuoden\n"
+           "                        automaattinen tallennus ja lopuksi peli tallennetaan sinne "
+           "(vaatii --save-dir)\n"
+           "  -h, --help            tämä ohje\n";
 }
 
 bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions& o,
                           std::string& error) {
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        o.help = true;
+        return true;
+    }
+    std::vector<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // Every option is given once, but for a second manager's --team.
+        const auto times = std::count(seen.begin(), seen.end(), a);
+        if (times > (a == "--team" ? 1 : 0)) {
+            error = a == "--team" ? "Anna yksi tai kaksi --team-valitsinta."
+                                  : "Valitsin " + a + " on annettu kahdesti.";
+            return false;
+        }
+        seen.push_back(a);
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) {
                 error = "Valitsimelta " + a + " puuttuu arvo.";
@@ -100,8 +143,13 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             o.year = static_cast<int>(n);
         } else if (a == "--team") {
             if (!value(v)) return false;
-            if (v.rfind("new:", 0) != 0 && (!parseInt(v, n) || n < 1 || n > 13)) {
-                error = "Talli on numero 1..13 tai new:NIMI.";
+            if (v.rfind("new:", 0) == 0) {
+                if (!validUtf8(v)) {
+                    error = "Tallin nimi ei ole kelvollista UTF-8-tekstiä.";
+                    return false;
+                }
+            } else if (!parseInt(v, n) || n < 1 || n > kTeamRows) {
+                error = "Talli on numero 1.." + std::to_string(kTeamRows) + " tai new:NIMI.";
                 return false;
             }
             o.teams.push_back(v);
@@ -140,10 +188,17 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             o.commentary = v == "on";
         } else if (a == "--data-dir" || a == "--save-dir") {
             if (!value(v)) return false;
+            // An empty folder would mean the program's own folder, where a real slot may be.
+            if (v.empty()) {
+                error = "Valitsimen " + a + " kansio ei voi olla tyhjä.";
+                return false;
+            }
             (a == "--data-dir" ? o.dataDir : o.saveDir) = v;
         } else if (a == "--load" || a == "--save") {
-            if (!value(v) || !parseInt(v, n) || n < 1 || n > 10) {
-                error = error.empty() ? a + " on tallennuspaikka 1..10." : error;
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > kSaveSlots) {
+                error = error.empty()
+                            ? a + " on tallennuspaikka 1.." + std::to_string(kSaveSlots) + "."
+                            : error;
                 return false;
             }
             (a == "--load" ? o.load : o.save) = static_cast<int>(n);
@@ -152,13 +207,17 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             return false;
         }
     }
-    if (o.load ? !o.teams.empty() : (o.teams.empty() || o.teams.size() > 2)) {
+    if (o.load ? !o.teams.empty() : o.teams.empty()) {
         error = o.load ? "--load ja --team eivät käy yhdessä."
                        : "Anna yksi tai kaksi --team-valitsinta.";
         return false;
     }
     if ((o.weeks >= 0) == (o.seasons >= 0)) {
         error = "Anna joko --weeks tai --seasons.";
+        return false;
+    }
+    if (o.save && o.saveDir.empty()) {
+        error = "--save tarvitsee --save-dir-kansion: ilman sitä levylle ei kirjoiteta mitään.";
         return false;
     }
     return true;
@@ -172,10 +231,13 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     setDecimalSeparator(',');
     game.startUp();
 
-    if (!o.saveDir.empty()) game.paths.saveRoot = o.saveDir;
+    // A load reads the game's own saves unless told otherwise; the run itself writes only
+    // into a folder it was given.
+    const std::filesystem::path loadRoot = o.saveDir.empty() ? game.paths.saveRoot : o.saveDir;
+    game.paths.saveRoot = o.saveDir;
     if (o.load) {
         World loaded;
-        if (auto refused = loadGame(game.paths.saveRoot, *o.load, false, game.world, loaded)) {
+        if (auto refused = loadGame(loadRoot, *o.load, false, game.world, loaded)) {
             err << refused->text << "\n";
             return 1;
         }
@@ -183,6 +245,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     } else if (int status = newGame(game, o, err); status != 0) {
         return status;
     }
+    if (o.save) game.world.session.saveSlot = *o.save;
     if (o.commentary) game.world.settings.commentaryOn = *o.commentary;
     if (o.development)
         for (int m = 1; m <= game.world.session.managerCount; ++m)
@@ -194,8 +257,13 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     }
 
     const int weeks = o.weeks >= 0 ? o.weeks : o.seasons * 52;
+    bool unsaved = false;
     for (int turn = 1; turn <= weeks; ++turn) {
         playTurn(game);
+        for (const Refusal& notice : game.flow.takeNotices()) {
+            err << notice.title << ": " << notice.text << "\n";
+            unsaved = true;
+        }
         if (auto broken = checkInvariants(game.world)) {
             err << "Sääntö rikki vuoron " << turn << " jälkeen (vuosi " << game.world.session.year
                 << ", viikko " << game.world.session.week << "): " << *broken << "\n";
@@ -203,14 +271,13 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
         }
     }
     if (o.save) {
-        game.world.session.saveSlot = *o.save;
         if (auto refused = saveGame(game.world, game.paths.saveRoot)) {
             err << refused->text << "\n";
             return 1;
         }
     }
     printSummary(game, out);
-    return 0;
+    return unsaved ? 1 : 0;
 }
 
 static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
@@ -223,11 +290,17 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
         err << refused->text << "\n";
         return 1;
     }
+    const int teams = setup.world().session.teamCount;
     for (std::size_t m = 0; m < o.teams.size(); ++m) {
         const std::string& choice = o.teams[m];
         const std::string boss = "Autopilotti" + std::to_string(m + 1);
         const bool founds = choice.rfind("new:", 0) == 0;
-        const int position = founds ? setup.world().session.teamCount : std::stoi(choice) - 1;
+        const int position = founds ? teams : std::stoi(choice) - 1;
+        if (position >= teams && !founds) {
+            err << "Tallia " << choice << " ei ole: vuoden " << o.year << " maailmassa on " << teams
+                << " tallia.\n";
+            return 2;
+        }
         Outcome refused = setup.confirmManager(position, boss, game.rng);
         if (!refused && founds) refused = setup.confirmOwnTeam(choice.substr(4), game.rng);
         if (refused) {

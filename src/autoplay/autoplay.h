@@ -17,18 +17,25 @@ struct AutoplayOptions {
     std::optional<std::uint32_t> seed;  // with a seed the clock stands still too
     int weeks = -1;
     int seasons = -1;
-    std::filesystem::path dataDir;  // empty = data/ beside the program
-    std::filesystem::path saveDir;  // empty = the game's own save folder
+    std::filesystem::path dataDir;  // empty = the game's data, found as the window finds it
+    std::filesystem::path saveDir;  // empty = nothing is written to disk
     std::optional<int> load;        // start from this slot instead of a new game
-    std::optional<int> save;        // save into this slot at the end
+    // The game's slot from its start: its archives and yearly autosaves go there, and the
+    // final save too.
+    std::optional<int> save;
     std::optional<bool> commentary;  // race commentary on or off (the game's setting otherwise)
-    std::optional<int> development;  // a development grade 1..10 for every area of the managers' teams
+    std::optional<int>
+        development;    // a development grade 1..10 for every area of the managers' teams
+    bool help = false;  // --help / -h: print the usage and stop
 };
 
 std::string autoplayUsage();
+// Reads the command line; false with `error` set when it cannot be played as given.
 bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions& options,
                           std::string& error);
-// Plays the game; returns the exit status (0 fine, 1 a broken rule or a refused setup).
+// Plays the game; returns the exit status: 0 fine; 1 a broken rule, a refused setup, or an
+// autosave or archive that could not be written (each told on `err`); 2 options that do not
+// fit the world (a team number beyond its teams).
 int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace kisapomo

@@ -19,5 +19,9 @@ int main(int argc, char* argv[]) {
         std::cerr << error << "\n" << kisapomo::autoplayUsage();
         return 2;
     }
+    if (options.help) {
+        std::cout << kisapomo::autoplayUsage();
+        return 0;
+    }
     return kisapomo::runAutoplay(options, std::cout, std::cerr);
 }

@@ -128,7 +128,7 @@ Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBacku
 
 Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot) {
     refreshMarkets(world, rng);
-    if (world.session.year == world.session.startYear) return std::nullopt;
+    if (world.session.year == world.session.startYear || saveRoot.empty()) return std::nullopt;
     return saveGame(world, saveRoot);
 }
 

@@ -59,8 +59,10 @@ const char* const kNewYearIntroduction =
 
 std::string skillsText(const Rows<int, 5>& skills) {
     std::string out;
-    for (int k = 1; k <= 5; ++k)
-        out += (k > 1 ? " " : "") + std::to_string(skills[k]);
+    for (int k = 1; k <= 5; ++k) {
+        if (k > 1) out += ' ';
+        out += std::to_string(skills[k]);
+    }
     return out;
 }
 

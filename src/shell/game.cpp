@@ -10,8 +10,20 @@
 namespace kisapomo {
 
 GamePaths GamePaths::besideProgram() {
-    const std::filesystem::path dir = programDirectory();
-    return {dir / "data", saveRootFor(dir)};
+    return forProgram(programDirectory());
+}
+
+GamePaths GamePaths::forProgram(const std::filesystem::path& programDir) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(programDir / "data", error)) {
+        const std::filesystem::path installed =
+            (programDir / ".." / "share" / "kisapomo").lexically_normal();
+        if (std::filesystem::is_directory(installed / "data", error)) {
+            const std::filesystem::path saves = playerSaveRoot();
+            return {installed, installed / "data", saves.empty() ? programDir / "save" : saves};
+        }
+    }
+    return {programDir, programDir / "data", saveRootFor(programDir)};
 }
 
 std::filesystem::path GamePaths::saveRootFor(const std::filesystem::path& programDir) {
@@ -23,13 +35,17 @@ std::filesystem::path GamePaths::saveRootFor(const std::filesystem::path& progra
     } else if (::access(programDir.c_str(), W_OK) == 0) {
         return beside;
     }
-    // An installed copy keeps its saves in the player's data folder.
+    const std::filesystem::path player = playerSaveRoot();
+    return player.empty() ? beside : player;
+}
+
+std::filesystem::path GamePaths::playerSaveRoot() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "kisapomo" / "save";
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && *home == '/')
         return std::filesystem::path(home) / ".local" / "share" / "kisapomo" / "save";
-    return beside;
+    return {};
 }
 
 void Game::startUp() {

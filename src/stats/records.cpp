@@ -169,6 +169,7 @@ std::string teamArchiveText(const World& w) {
 }
 
 Outcome archiveSeason(const World& w, const std::filesystem::path& saveRoot) {
+    if (saveRoot.empty()) return std::nullopt;  // a game that keeps nothing on disk
     const std::filesystem::path folder = slotFolder(saveRoot, w.session.saveSlot);
     std::error_code error;
     std::filesystem::create_directories(folder, error);

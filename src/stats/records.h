@@ -14,7 +14,7 @@ void updateTopTwenty(World& world);
 
 // Writes the season's points per race into the slot's folder: "stat" + year + ".444" for the
 // drivers and "stad" + year + ".444" for the teams, in championship order. A game never saved
-// (slot 99) writes into the folder of slot 9.
+// (slot 99) writes into the folder of slot 9; without a save root nothing is written.
 Outcome archiveSeason(const World& world, const std::filesystem::path& saveRoot);
 
 // The two archive texts, as archiveSeason writes them.

@@ -18,7 +18,23 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Checks that `s` is well-formed UTF-8.
+std::string shorten(std::string_view s) {
+    constexpr std::size_t kMax = 40;
+    if (s.size() <= kMax) return std::string(s);
+    std::size_t cut = kMax;
+    // Do not cut a UTF-8 sequence in half.
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(s.substr(0, cut)) + "…";
+}
+
+std::string describe(std::string expected, std::string_view what) {
+    if (what.empty()) return expected;
+    return expected + " (" + std::string(what) + ")";
+}
+
+}  // namespace
+
 bool validUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
@@ -54,23 +70,6 @@ bool validUtf8(std::string_view s) {
     }
     return true;
 }
-
-std::string shorten(std::string_view s) {
-    constexpr std::size_t kMax = 40;
-    if (s.size() <= kMax) return std::string(s);
-    std::size_t cut = kMax;
-    // Do not cut a UTF-8 sequence in half.
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(s.substr(0, cut)) + "…";
-}
-
-std::string describe(std::string expected, std::string_view what) {
-    if (what.empty()) return expected;
-    return expected + " (" + std::string(what) + ")";
-}
-
-}  // namespace
 
 std::string FileError::message() const {
     std::string text = "Tiedosto \"" + file + "\" ";

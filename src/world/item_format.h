@@ -103,6 +103,9 @@ class ItemWriter {
 // shortest exact decimal form and a full stop.
 std::string formatNumber(double value);
 
+// Whether `s` is well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
+bool validUtf8(std::string_view s);
+
 // Removes what a text item cannot hold: double quotes go, line breaks become spaces.
 std::string sanitizeText(std::string_view value);
 

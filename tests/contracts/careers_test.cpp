@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/driver_moves.h"
+#include "support/numbered.h"
 
 namespace kisapomo {
 namespace {
@@ -87,7 +88,7 @@ TEST(DesignerRetirement, APrestigiousTeamNeedsMorePoints) {
 TEST(ReleaseDriver, TheDriverTopsTheFreeAgentListWithAFreshRequest) {
     World w = season();
     for (int d = kFirstPoolRow; d <= kDriverRows; ++d) {
-        w.driver[d].name = "V" + std::to_string(d);
+        w.driver[d].name = numbered("V", d);
         w.driver[d].serial = d;
     }
     Driver& fired = w.driver[6];

@@ -1,4 +1,5 @@
 #include "contracts/markets.h"
+#include "support/numbered.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ World poolWorld() {
         p.countryCount[g] = 2;
         p.surnameCount[g] = 3;
         for (int i = 1; i <= 3; ++i) {
-            p.surnames[g][i] = "S" + std::to_string(g) + "_" + std::to_string(i);
-            if (i <= 2) p.countries[g][i] = "N" + std::to_string(g) + "_" + std::to_string(i);
+            p.surnames[g][i] = numbered("S", g) + numbered("_", i);
+            if (i <= 2) p.countries[g][i] = numbered("N", g) + numbered("_", i);
         }
     }
     w.session.managerCount = 1;

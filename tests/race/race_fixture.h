@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/numbered.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -36,8 +37,8 @@ inline World raceWorld(int teams = 2) {
     w.settings.commentaryOn = false;
     for (int r = 1; r <= kTrackRows; ++r) {
         Track& track = w.track[r];
-        track.name = "Rata" + std::to_string(r);
-        track.country = "Maa" + std::to_string(r);
+        track.name = numbered("Rata", r);
+        track.country = numbered("Maa", r);
         track.lengthKm = "3";
         track.laps = "10";
         track.recordLapMs = 599999;
@@ -45,8 +46,8 @@ inline World raceWorld(int teams = 2) {
     }
     for (int t = 1; t <= teams; ++t) {
         Team& team = w.team[t];
-        team.name = "Talli" + std::to_string(t);
-        team.engineSupplier = "Moottori" + std::to_string(t);
+        team.name = numbered("Talli", t);
+        team.engineSupplier = numbered("Moottori", t);
         team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = 10;
         team.engineLevel = team.oilLevel = 10;
         team.tyreLevel = {0, 10, 8};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "season/world_update.h"
+#include "support/numbered.h"
 
 namespace kisapomo {
 namespace {
@@ -18,7 +19,7 @@ World season(int teams) {
     w.manager[1].team = 1;
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t)
-        w.team[t].name = "T" + std::to_string(t);
+        w.team[t].name = numbered("T", t);
     return w;
 }
 
@@ -125,7 +126,7 @@ TEST(ChangeDriverSkills, ElevenRacesWithoutAPointCostOneMore) {
 TEST(ChangeDesignerSkills, FallClimbAndFinishingAtTheNumber) {
     World w = season(3);
     for (int t = 1; t <= 3; ++t) {
-        w.team[t].designerName = "D" + std::to_string(t);
+        w.team[t].designerName = numbered("D", t);
         w.team[t].designerAge = 35;
         w.team[t].designerSkill = {0, 10, 10, 10, 10, 10};
     }

@@ -1,4 +1,5 @@
 #include "season/world_update.h"
+#include "support/numbered.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,10 @@ World season(int teams) {
     w.session.currentManager = 1;
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t) {
-        w.team[t].name = "T" + std::to_string(t);
+        w.team[t].name = numbered("T", t);
         for (int s = 1; s <= 4; ++s) {
             Driver& d = w.driver[seatRow(t, s)];
-            d.name = "K" + std::to_string(t) + "_" + std::to_string(s);
+            d.name = numbered("K", t) + numbered("_", s);
             d.serial = 10 * t + s;
         }
     }
@@ -54,7 +55,7 @@ TEST(RenumberTeams, AFieldOfZeroPointTeamsKeepsItsOrder) {
     World w = season(3);
     renumberTeams(w);
     for (int t = 1; t <= 3; ++t)
-        EXPECT_EQ(w.team[t].name, "T" + std::to_string(t));
+        EXPECT_EQ(w.team[t].name, numbered("T", t));
 }
 
 TEST(WearComponents, LevelsAboveTheirThresholdsWearToWholeNumbers) {
@@ -106,7 +107,7 @@ TEST(CountDownAndRetire, RetiringPeopleLeaveWhenTheirContractsEnd) {
 TEST(RemoveRetiredDrivers, TheFreeAgentListClosesItsGaps) {
     World w = season(1);
     for (int d = kFirstPoolRow; d <= 75; ++d) {
-        w.driver[d].name = "V" + std::to_string(d);
+        w.driver[d].name = numbered("V", d);
         w.driver[d].serial = 1000 + d;
         w.driver[d].contractYears = 0;
         w.driver[d].talksOpen[1] = true;

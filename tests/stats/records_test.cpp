@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/numbered.h"
 #include "world/files.h"
 
 namespace kisapomo {
@@ -21,7 +22,7 @@ World twoTeams() {
 void history(World& w, int l, std::initializer_list<double> values) {
     int k = 1;
     for (double v : values) {
-        w.topTwenty[l].name[k] = "H" + std::to_string(k);
+        w.topTwenty[l].name[k] = numbered("H", k);
         w.topTwenty[l].value[k] = v;
         w.topTwenty[l].serial[k] = 900 + k;
         ++k;
@@ -103,7 +104,7 @@ TEST(ArchiveSeason, ChampionshipOrderOnlyScorersAndNoRowAbove100) {
     w.session.year = 2001;
     const int rows[] = {12, 5, 30};
     for (int d : rows) {
-        w.driver[d].name = "K" + std::to_string(d);
+        w.driver[d].name = numbered("K", d);
         w.driver[d].seasonPoints = 10;
         w.driver[d].racePoints[1] = 10;
     }

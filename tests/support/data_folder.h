@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/numbered.h"
 #include "world/item_format.h"
 #include "world/world.h"
 
@@ -59,8 +60,8 @@ class DataFolder {
             w.integer(g == 10 ? 0 : 3).endRecord();
             if (g != 10)
                 for (int i = 1; i <= 3; ++i)
-                    w.text("Suku" + std::to_string(g) + "_" + std::to_string(i)).endRecord();
-            put("driver" + std::to_string(g) + ".444", w.str());
+                    w.text(numbered("Suku", g) + numbered("_", i)).endRecord();
+            put(numbered("driver", g) + ".444", w.str());
         }
     }
 
@@ -108,7 +109,7 @@ class DataFolder {
         for (int g = 1; g <= 6; ++g)
             w.integer(g % 2);
         w.endRecord();
-        put("data" + std::to_string(year) + ".444", w.str());
+        put(numbered("data", year) + ".444", w.str());
 
         ItemWriter tracks;
         for (int r = 1; r <= kTrackRows; ++r)
@@ -137,7 +138,7 @@ class DataFolder {
                 stats.endRecord();
             }
         }
-        put("stat" + std::to_string(year) + ".444", stats.str());
+        put(numbered("stat", year) + ".444", stats.str());
     }
 
   private:

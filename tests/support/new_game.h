@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/numbered.h"
 #include "world/data_files.h"
 #include "world/new_game.h"
 
@@ -27,10 +28,10 @@ inline World startGame(const std::filesystem::path& dataDir, std::vector<int> te
     int m = 1;
     for (int position : teams) {
         const bool founds = position == setup.world().session.teamCount;
-        refused = setup.confirmManager(position, "Manageri" + std::to_string(m), rng);
+        refused = setup.confirmManager(position, numbered("Manageri", m), rng);
         EXPECT_FALSE(refused) << (refused ? refused->text : "");
         if (founds) {
-            refused = setup.confirmOwnTeam("Uusi" + std::to_string(m), rng);
+            refused = setup.confirmOwnTeam(numbered("Uusi", m), rng);
             EXPECT_FALSE(refused) << (refused ? refused->text : "");
         }
         ++m;

@@ -1,4 +1,5 @@
 #include "world/world.h"
+#include "support/numbered.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ World dirtyWorld() {
     World w;
     for (int t = 1; t <= kTeamRows; ++t) {
         Team& team = w.team[t];
-        team.name = "Talli" + std::to_string(t);
+        team.name = numbered("Talli", t);
         team.money = 1234;
         team.winsTotal = 3;
         team.gadget[4] = true;

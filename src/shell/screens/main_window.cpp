@@ -44,7 +44,9 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
       qtPrompt_(this),
       quit_([] { QCoreApplication::exit(0); }),
       openFile_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      programFolder_(QCoreApplication::applicationDirPath()) {
+      programFolder_(game.paths.gameFolder.empty()
+                         ? QCoreApplication::applicationDirPath()
+                         : QString::fromStdString(game.paths.gameFolder.string())) {
     setWindowTitle("Kisapomo");
     resize(1024, 720);
 

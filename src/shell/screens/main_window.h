@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
     // How a file is opened in the desktop's editor (default: the desktop services).
     void setFileOpener(std::function<bool(const QUrl&)> open) { openFile_ = std::move(open); }
-    // The folder whose readme.txt the Help menu opens (default: the program's folder).
+    // The folder whose readme.txt the Help menu opens (default: the game's folder).
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     // --- Commands -------------------------------------------------------------------------

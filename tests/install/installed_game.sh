@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the built game into an empty prefix, closes the prefix for writing, and uses the
+# installed copy as a player would: the window starts and stays up, the headless player
+# plays weeks from the installed data. Nothing under the prefix may change (checked by
+# content, so it holds when the test runs as root too).
+# Usage: installed_game.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+prefix=$work/prefix
+export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/kisapomo bin/kisapomo-autoplay share/kisapomo/data/data2001.444 \
+         share/kisapomo/readme.txt share/applications/kisapomo.desktop \
+         share/icons/hicolor/scalable/apps/kisapomo.svg share/doc/kisapomo/README.md; do
+    [ -e "$prefix/$f" ] || { echo "asennuksesta puuttuu $f"; exit 1; }
+done
+chmod -R a-w "$prefix"
+snapshot() { (cd "$prefix" && find . -printf '%p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
+before=$(snapshot)
+
+# Started from elsewhere, so nothing beside the current folder can help it find its data.
+cd "$work"
+"$prefix/bin/kisapomo" & pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid" || true
+    echo "asennettu peli sulkeutui itsestään"
+    exit 1
+fi
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+"$prefix/bin/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --weeks 5 >"$work/out.txt"
+grep -q "^Vuosi 2001, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
+
+# A season with saving: the slot goes to the folder given, not under the prefix.
+"$prefix/bin/kisapomo-autoplay" --year 2002 --team 1 --seed 3 --weeks 53 --save-dir "$work/saves" \
+    --save 1 >/dev/null
+[ -f "$work/saves/save1/savedata.444" ] || { echo "tallennus puuttuu"; exit 1; }
+
+after=$(snapshot)
+if [ "$before" != "$after" ]; then
+    echo "asennuskansioon kirjoitettiin:"
+    diff <(echo "$before") <(echo "$after") || true
+    exit 1
+fi
+echo "asennettu peli toimii, asennuskansio ennallaan"

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "autoplay/autoplay.h"
+
+namespace kisapomo {
+namespace {
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* told;  // part of the message
+};
+
+TEST(AutoplayOptions, RefusesWhatCannotBePlayedAsGiven) {
+    const std::vector<BadLine> cases = {
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--save-dir", ""}, "tyhjä"},
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--data-dir", ""}, "tyhjä"},
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--save-dir", "x", "--save", "9"},
+         "1..8"},
+        {{"--load", "0", "--weeks", "1"}, "1..8"},
+        {{"--year", "2001", "--team", "new:\xC3\x28", "--weeks", "1"}, "UTF-8"},
+        {{"--year", "2001", "--year", "2002", "--team", "3", "--weeks", "1"}, "kahdesti"},
+        {{"--year", "2001", "--team", "1", "--team", "2", "--team", "3", "--weeks", "1"},
+         "yksi tai kaksi"},
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--save", "2"}, "--save-dir"},
+        {{"--year", "2001", "--team", "3"}, "--weeks tai --seasons"},
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--seed"}, "puuttuu arvo"},
+    };
+    for (const BadLine& c : cases) {
+        AutoplayOptions options;
+        std::string error;
+        EXPECT_FALSE(parseAutoplayOptions(c.args, options, error)) << c.told;
+        EXPECT_NE(error.find(c.told), std::string::npos) << error;
+    }
+}
+
+TEST(AutoplayOptions, HelpStopsAtOnceAndTheUsageNamesEveryOption) {
+    AutoplayOptions options;
+    std::string error;
+    ASSERT_TRUE(parseAutoplayOptions({"--year", "1999", "-h"}, options, error)) << error;
+    EXPECT_TRUE(options.help);
+    const std::string usage = autoplayUsage();
+    for (const char* option :
+         {"--year", "--team", "--difficulty", "--seed", "--weeks", "--seasons", "--commentary",
+          "--development", "--data-dir", "--save-dir", "--load", "--save ", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+AutoplayOptions parsed(const std::vector<std::string>& args) {
+    AutoplayOptions options;
+    std::string error;
+    EXPECT_TRUE(parseAutoplayOptions(args, options, error)) << error;
+    options.dataDir = KISAPOMO_DATA_DIR;
+    return options;
+}
+
+TEST(Autoplay, ATeamBeyondTheWorldIsAUsageError) {
+    std::ostringstream out, err;
+    // 2001 has 11 teams.
+    EXPECT_EQ(runAutoplay(parsed({"--year", "2001", "--team", "12", "--weeks", "1"}), out, err), 2);
+    EXPECT_NE(err.str().find("11 tallia"), std::string::npos) << err.str();
+}
+
+TEST(Autoplay, AnArchiveThatCannotBeWrittenIsToldAndFailsTheRun) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kisapomo_notice_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    // A file where the save folder should be: nothing can be written under it.
+    const auto blocked = folder / "not_a_folder";
+    std::ofstream(blocked) << "x";
+    std::ostringstream out, err;
+    const int status = runAutoplay(parsed({"--year", "2001", "--team", "3", "--seed", "1",
+                                           "--weeks", "53", "--save-dir", blocked.string()}),
+                                   out, err);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.str().find("Kauden 2001 tilastoja ei voitu tallentaa"), std::string::npos)
+        << err.str();
+}
+
+}  // namespace
+}  // namespace kisapomo
