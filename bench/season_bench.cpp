@@ -8,7 +8,7 @@
 #include "saves/saved_game.h"
 #include "shell/game.h"
 #include "world/data_files.h"
-#include "world/new_game.h"
+#include "season/new_game.h"
 
 namespace {
 

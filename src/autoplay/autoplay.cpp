@@ -5,10 +5,10 @@
 
 #include "saves/save_slots.h"
 #include "shell/game.h"
-#include "shell/invariants.h"
+#include "world/invariants.h"
 #include "world/difficulty.h"
 #include "world/item_format.h"
-#include "world/new_game.h"
+#include "season/new_game.h"
 #include "world/number_format.h"
 
 namespace kisapomo {

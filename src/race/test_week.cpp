@@ -5,7 +5,6 @@
 #include "race/championship.h"
 #include "race/development.h"
 #include "race/simulation.h"
-#include "shell/week_flow.h"
 
 namespace kisapomo {
 

@@ -2,9 +2,8 @@
 
 #include <system_error>
 
-#include "contracts/markets.h"
 #include "saves/saved_game.h"
-#include "shell/settings.h"
+#include "world/settings.h"
 #include "world/files.h"
 
 namespace kisapomo {
@@ -124,12 +123,6 @@ Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBacku
     applySettings(loaded);
     out = std::move(loaded);
     return std::nullopt;
-}
-
-Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot) {
-    refreshMarkets(world, rng);
-    if (world.session.year == world.session.startYear || saveRoot.empty()) return std::nullopt;
-    return saveGame(world, saveRoot);
 }
 
 }  // namespace kisapomo

@@ -39,9 +39,4 @@ bool backupExists(const std::filesystem::path& saveRoot, int slot);
 Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
                  const World& base, World& out);
 
-// The market refresh of a season's start. At a new year (not at a new game) the game then
-// saves itself into its slot; a game never saved writes into folder 9. A game without a save
-// root (the headless player told no save folder) keeps nothing on disk.
-Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot);
-
 }  // namespace kisapomo

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/invariants.h"
+#include "world/invariants.h"
 
 namespace kisapomo {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "contracts/markets.h"
 #include "saves/save_slots.h"
 
 namespace kisapomo {
@@ -220,6 +221,12 @@ void priceExpiredContracts(World& w, Random& rng) {
         w.sponsorOffer[m][16].negotiated = false;
         w.sponsorOffer[m][16].open = true;
     }
+}
+
+Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot) {
+    refreshMarkets(world, rng);
+    if (world.session.year == world.session.startYear || saveRoot.empty()) return std::nullopt;
+    return saveGame(world, saveRoot);
 }
 
 Outcome runNewYearUpdate(World& w, Random& rng, const std::filesystem::path& saveRoot) {

@@ -25,4 +25,10 @@ void priceExpiredContracts(World& world, Random& rng);
 // autosave's refusal when it could not be written (the world has moved on regardless).
 Outcome runNewYearUpdate(World& world, Random& rng, const std::filesystem::path& saveRoot);
 
+// The market refresh of a season's start. At a new year (not at a new game) the game then
+// saves itself into its slot; a game never saved writes into folder 9. A game without a save
+// root (the headless player told no save folder) keeps nothing on disk.
+Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot);
+
+
 }  // namespace kisapomo

@@ -6,20 +6,6 @@
 
 namespace kisapomo {
 
-bool alternateManager(World& w) {
-    Session& s = w.session;
-    if (s.managerCount == 2 && s.currentManager == 1) {
-        s.currentManager = 2;
-        s.currentTeam = w.manager[2].team;
-        return true;
-    }
-    if (s.managerCount == 2) {
-        s.currentManager = 1;
-        s.currentTeam = w.manager[1].team;
-    }
-    return false;
-}
-
 bool raceWeekDue(const World& w) {
     const Session& s = w.session;
     return s.nextRace >= 1 && s.nextRace <= kRaceRows && w.calendar[s.nextRace].raceWeek == s.week;

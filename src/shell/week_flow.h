@@ -27,11 +27,6 @@ enum class WeekStep {
     NewYear,         // per manager; the last OK starts the new year and updates the world
 };
 
-// With two managers, manager 1's closing button hands the same screen to manager 2 (returns
-// true: show it again); manager 2's hands the turn back to manager 1 and the chain goes on
-// (returns false). With one manager the chain simply goes on.
-bool alternateManager(World& world);
-
 // The chain of screens of one week as a state machine. It knows the current step, runs each
 // step's entry effect exactly once per manager, and says which step comes next. The window
 // maps each step to its page; the headless player walks the same machine.

@@ -74,4 +74,18 @@ void resetWorld(World& world) {
     world.rules.gadgetAllowed = {};
 }
 
+bool alternateManager(World& w) {
+    Session& s = w.session;
+    if (s.managerCount == 2 && s.currentManager == 1) {
+        s.currentManager = 2;
+        s.currentTeam = w.manager[2].team;
+        return true;
+    }
+    if (s.managerCount == 2) {
+        s.currentManager = 1;
+        s.currentTeam = w.manager[1].team;
+    }
+    return false;
+}
+
 }  // namespace kisapomo

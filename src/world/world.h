@@ -429,4 +429,9 @@ constexpr int raceCarRow(int k) {
 // the race-weekend working values.
 void resetWorld(World& world);
 
+// With two managers, manager 1's closing button hands the same screen to manager 2 (returns
+// true: show it again); manager 2's hands the turn back to manager 1 and the chain goes on
+// (returns false). With one manager the chain simply goes on.
+bool alternateManager(World& world);
+
 }  // namespace kisapomo

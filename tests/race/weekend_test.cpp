@@ -8,7 +8,7 @@
 #include "race/entries.h"
 #include "race/simulation.h"
 #include "race_fixture.h"
-#include "shell/settings.h"
+#include "world/settings.h"
 #include "support/new_game.h"
 
 namespace kisapomo {

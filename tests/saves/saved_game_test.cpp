@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "saves/save_slots.h"
+#include "season/world_update.h"
 #include "shell/week_flow.h"
 #include "support/new_game.h"
 #include "world/data_files.h"

@@ -11,7 +11,7 @@
 
 #include "shell/screens/headquarters_page.h"
 #include "shell_fixture.h"
-#include "world/screens/new_game_page.h"
+#include "season/screens/new_game_page.h"
 
 namespace kisapomo {
 

@@ -5,7 +5,7 @@
 
 #include "screenshot.h"
 #include "shell/screens/settings_dialog.h"
-#include "shell/settings.h"
+#include "world/settings.h"
 #include "shell_fixture.h"
 #include "world/difficulty.h"
 

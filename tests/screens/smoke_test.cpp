@@ -8,7 +8,7 @@
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
 #include "shell_fixture.h"
-#include "world/screens/new_game_page.h"
+#include "season/screens/new_game_page.h"
 
 namespace kisapomo {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "support/numbered.h"
 #include "world/data_files.h"
-#include "world/new_game.h"
+#include "season/new_game.h"
 
 namespace kisapomo::test {
 

@@ -7,7 +7,7 @@
 #include "shell/screens/intro_page.h"
 #include "shell/screens/main_window.h"
 #include "shell/screens/settings_dialog.h"
-#include "world/screens/new_game_page.h"
+#include "season/screens/new_game_page.h"
 
 namespace kisapomo {
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "shell/screens/main_window.h"
-#include "shell/settings.h"
+#include "world/settings.h"
 #include "world/difficulty.h"
 
 namespace kisapomo {

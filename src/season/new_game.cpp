@@ -1,7 +1,7 @@
-#include "world/new_game.h"
+#include "season/new_game.h"
 
 #include "contracts/markets.h"
-#include "shell/settings.h"
+#include "world/settings.h"
 #include "world/data_files.h"
 #include "world/difficulty.h"
 #include "world/names.h"

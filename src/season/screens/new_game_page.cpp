@@ -1,4 +1,4 @@
-#include "world/screens/new_game_page.h"
+#include "season/screens/new_game_page.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

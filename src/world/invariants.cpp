@@ -1,4 +1,4 @@
-#include "shell/invariants.h"
+#include "world/invariants.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "world/new_game.h"
+#include "season/new_game.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "shell/screens/page.h"
-#include "world/new_game.h"
+#include "season/new_game.h"
 #include "world/outcome.h"
 
 class QGroupBox;
