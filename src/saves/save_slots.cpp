@@ -224,6 +224,11 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
             "Tallennus",
             failed + failure + slotAfterFailure(world, saveRoot, newInfo, newData, old, oldLoads));
     };
+    // A save that would not load is not written: the slot keeps what it has.
+    World reread;
+    if (auto bad = readSavedGame(newInfo, labelOf(slot, kInfo, false), newData,
+                                 labelOf(slot, kSaveData, false), world, reread))
+        return refused("Tallennus ei latautuisi takaisin: " + bad->message());
     if (oldLoads) {
         if (auto failure = writeFilesAtomically(
                 {{fileOf(saveRoot, slot, kSaveData, true), old.contents[kDataAt]},

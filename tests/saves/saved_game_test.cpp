@@ -401,5 +401,23 @@ TEST_F(SaveSlots, AFolderWhereInfoShouldBeIsReportedAsOne) {
         << notSaved->text;
 }
 
+// A text the reader would refuse never reaches the slot: the save is refused, the old one stays.
+TEST_F(SaveSlots, ASaveThatWouldNotLoadIsNotWritten) {
+    Played p = play({2}, 2);
+    p.world.session.saveSlot = 1;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    const std::string before = writeSaveDataFile(p.world);
+    p.world.team[3].name = "Norr\xffvik";
+    const Outcome refused = saveGame(p.world, root_);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->text.find("UTF-8"), std::string::npos) << refused->text;
+    EXPECT_NE(refused->text.find("Edellinen tallennus on tallessa."), std::string::npos)
+        << refused->text;
+    std::string after;
+    ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", after));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(backupExists(root_, 1));
+}
+
 }  // namespace
 }  // namespace kisapomo
