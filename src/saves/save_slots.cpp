@@ -1,5 +1,6 @@
 #include "saves/save_slots.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "saves/saved_game.h"
@@ -10,16 +11,23 @@ namespace kisapomo {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kInfo = "info.444";
 constexpr const char* kSaveData = "savedata.444";
+constexpr const char* kMark = "pari.444";  // the sizes and hashes of the pair written last
 constexpr const char* kBackupSuffix = ".bak";
+
+// The pair in the order of its renames: once savedata.444 is renamed the new save counts as
+// written, and an interrupted save is completed from its temporary files.
+constexpr std::size_t kDataAt = 0;
+constexpr std::size_t kInfoAt = 1;
 
 std::string folderName(int slot) {
     return "save" + std::to_string(slot % 10);
 }
 
-std::filesystem::path fileOf(const std::filesystem::path& saveRoot, int slot, const char* name,
-                             bool backup) {
+fs::path fileOf(const fs::path& saveRoot, int slot, const char* name, bool backup) {
     return slotFolder(saveRoot, slot) / (std::string(name) + (backup ? kBackupSuffix : ""));
 }
 
@@ -27,43 +35,154 @@ std::string labelOf(int slot, const char* name, bool backup) {
     return folderName(slot) + "/" + name + (backup ? kBackupSuffix : "");
 }
 
+std::vector<fs::path> pairOf(const fs::path& saveRoot, int slot, bool backup) {
+    return {fileOf(saveRoot, slot, kSaveData, backup), fileOf(saveRoot, slot, kInfo, backup)};
+}
+
+fs::path markOf(const fs::path& saveRoot, int slot, bool backup) {
+    return fileOf(saveRoot, slot, kMark, backup);
+}
+
+FileSet readSlotPair(const fs::path& saveRoot, int slot, bool backup) {
+    return readFileSet(pairOf(saveRoot, slot, backup), markOf(saveRoot, slot, backup));
+}
+
+const char* nameAt(std::size_t at) {
+    return at == kDataAt ? kSaveData : kInfo;
+}
+
+// Why a pair that cannot be parsed cannot even be read, naming the file.
+std::string pairProblem(const FileSet& set, int slot, bool backup) {
+    auto label = [&](const char* name) { return "\"" + labelOf(slot, name, backup) + "\""; };
+    auto missing = [&](const char* name) {
+        return "Tiedosto " + label(name) + " puuttuu tai sitä ei voi avata.";
+    };
+    switch (set.state) {
+        case FileSetState::Empty:
+            return missing(kInfo);
+        case FileSetState::Unreadable:
+            if (set.markError != 0)
+                return "Tiedostoa " + label(kMark) +
+                       " ei voi lukea: " + fileErrorReason(set.markError, false) + ".";
+            for (const std::size_t at : {kInfoAt, kDataAt}) {
+                const int error = set.readErrors[at];
+                if (error != 0 && error != ENOENT)
+                    return "Tiedostoa " + label(nameAt(at)) +
+                           " ei voi lukea: " + fileErrorReason(error, false) + ".";
+            }
+            break;
+        case FileSetState::Torn: {
+            std::string text = "Tallennus on jäänyt kesken tai vioittunut: ";
+            if (set.badFile < 0) {
+                text += "tiedosto " + label(kMark) +
+                        ", joka kertoo mitkä tiedostot kuuluvat yhteen, on vioittunut.";
+            } else {
+                const auto at = static_cast<std::size_t>(set.badFile);
+                text += "tiedosto " + label(nameAt(at)) +
+                        (set.readErrors[at] == ENOENT
+                             ? " puuttuu."
+                             : " ei ole samasta tallennuksesta kuin paikan muut tiedostot.");
+            }
+            return text + " Jos kopioit tallennuksen tähän itse, poista tiedosto " + label(kMark) +
+                   ".";
+        }
+        default:
+            for (const std::size_t at : {kInfoAt, kDataAt})
+                if (set.readErrors[at] != 0) return missing(nameAt(at));
+            break;
+    }
+    return missing(kInfo);
+}
+
 // Reads the pair of files of a slot; `error` tells what is wrong when it returns false.
-bool readPair(const std::filesystem::path& saveRoot, int slot, bool backup, const World& base,
-              World& out, std::string& error) {
-    std::string info, data;
-    if (!readWholeFile(fileOf(saveRoot, slot, kInfo, backup), info)) {
-        error = "Tiedosto \"" + labelOf(slot, kInfo, backup) + "\" puuttuu tai sitä ei voi avata.";
-        return false;
-    }
-    if (!readWholeFile(fileOf(saveRoot, slot, kSaveData, backup), data)) {
-        error =
-            "Tiedosto \"" + labelOf(slot, kSaveData, backup) + "\" puuttuu tai sitä ei voi avata.";
-        return false;
-    }
-    if (auto bad = readSavedGame(info, labelOf(slot, kInfo, backup), data,
-                                 labelOf(slot, kSaveData, backup), base, out)) {
+// `found` receives the pair as it stands on the disk.
+bool readPair(const fs::path& saveRoot, int slot, bool backup, const World& base, World& out,
+              std::string& error, FileSet* found = nullptr) {
+    FileSet set = readSlotPair(saveRoot, slot, backup);
+    bool ok = false;
+    const bool readable =
+        set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
+    if (!readable) {
+        error = pairProblem(set, slot, backup);
+    } else if (auto bad = readSavedGame(set.contents[kInfoAt], labelOf(slot, kInfo, backup),
+                                        set.contents[kDataAt], labelOf(slot, kSaveData, backup),
+                                        base, out)) {
         error = bad->message();
-        return false;
+    } else {
+        ok = true;
     }
-    return true;
+    if (found) *found = std::move(set);
+    return ok;
+}
+
+// What the slot holds after a save that failed, said plainly: the old game, the new one
+// after all, or what else is there.
+std::string slotAfterFailure(const World& world, const fs::path& saveRoot,
+                             const std::string& newInfo, const std::string& newData,
+                             const FileSet& old, bool oldLoads) {
+    const int slot = world.session.saveSlot;
+    const std::string number = std::to_string(slot);
+    World now;
+    std::string ignored;
+    FileSet set;
+    if (readPair(saveRoot, slot, false, world, now, ignored, &set)) {
+        if (set.contents[kInfoAt] == newInfo && set.contents[kDataAt] == newData)
+            return " Peli ehti kuitenkin tallentua paikkaan " + number +
+                   ", mutta levyn virheen vuoksi on varminta tallentaa uudelleen.";
+        if (oldLoads && set.contents == old.contents) return " Edellinen tallennus on tallessa.";
+        return " Paikassa " + number + " on ehjä tallennus, mutta se ei ole tämä peli.";
+    }
+    if (set.state == FileSetState::Empty) return " Tallennuspaikka " + number + " on yhä tyhjä.";
+    World backup;
+    if (readPair(saveRoot, slot, true, world, backup, ignored))
+        return " Paikan " + number +
+               " tallennus ei lataudu, mutta sen varmuuskopio on tallessa, ja sen voi ladata "
+               "Lataa peli -ikkunasta.";
+    return " Paikassa " + number + " ei nyt ole ladattavaa tallennusta.";
 }
 
 }  // namespace
 
-std::filesystem::path slotFolder(const std::filesystem::path& saveRoot, int slot) {
+fs::path slotFolder(const fs::path& saveRoot, int slot) {
     return saveRoot / folderName(slot);
 }
 
-bool slotInUse(const std::filesystem::path& saveRoot, int slot) {
-    std::string content;
-    return readWholeFile(fileOf(saveRoot, slot, kInfo, false), content);
+bool slotInUse(const fs::path& saveRoot, int slot) {
+    const FileSet set = readSlotPair(saveRoot, slot, false);
+    switch (set.state) {
+        case FileSetState::Empty:
+            return false;
+        case FileSetState::Unmarked:
+            return set.readErrors[kInfoAt] == 0;
+        default:
+            return true;
+    }
 }
 
-std::vector<std::string> describeSlot(const std::filesystem::path& saveRoot, int slot) {
-    std::string content;
-    if (!readWholeFile(fileOf(saveRoot, slot, kInfo, false), content)) return {"TYHJÄ"};
+std::vector<std::string> describeSlot(const fs::path& saveRoot, int slot) {
+    const FileSet set = readSlotPair(saveRoot, slot, false);
+    std::vector<std::string> broken;
+    switch (set.state) {
+        case FileSetState::Empty:
+            return {"TYHJÄ"};
+        case FileSetState::Unmarked:
+            if (set.readErrors[kInfoAt] != 0) return {"TYHJÄ"};
+            break;
+        case FileSetState::Torn:
+            broken = {"Tallennus on jäänyt kesken tai vioittunut."};
+            break;
+        case FileSetState::Unreadable:
+            broken = {"Tallennusta ei voi lukea."};
+            break;
+        default:
+            break;
+    }
+    if (!broken.empty()) {
+        if (backupExists(saveRoot, slot)) broken.push_back("Varmuuskopio on tallessa.");
+        return broken;
+    }
     SlotInfo info;
-    if (readInfoFile(content, labelOf(slot, kInfo, false), info))
+    if (readInfoFile(set.contents[kInfoAt], labelOf(slot, kInfo, false), info))
         return {"Tallennus on vioittunut."};
     return {"Pelaajia: " + std::to_string(info.managerCount),
             "Manageri: " + info.bossName,
@@ -74,50 +193,76 @@ std::vector<std::string> describeSlot(const std::filesystem::path& saveRoot, int
             "Talleja: " + std::to_string(info.teamCount)};
 }
 
-bool backupExists(const std::filesystem::path& saveRoot, int slot) {
-    std::error_code error;
-    return std::filesystem::exists(fileOf(saveRoot, slot, kInfo, true), error) &&
-           std::filesystem::exists(fileOf(saveRoot, slot, kSaveData, true), error);
+bool backupExists(const fs::path& saveRoot, int slot) {
+    const FileSet set = readSlotPair(saveRoot, slot, true);
+    return set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
 }
 
-Outcome saveGame(const World& world, const std::filesystem::path& saveRoot) {
+Outcome saveGame(const World& world, const fs::path& saveRoot) {
     const int slot = world.session.saveSlot;
     const std::string failed =
         "Pelin tallennus paikkaan " + std::to_string(slot) + " epäonnistui. ";
-    const std::filesystem::path folder = slotFolder(saveRoot, slot);
+    const fs::path folder = slotFolder(saveRoot, slot);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    fs::create_directories(folder, error);
     if (error)
         return refuse("Tallennus", failed + "Kansiota \"" + folderName(slot) +
-                                       "\" ei voitu luoda: " + error.message() + ".");
+                                       "\" ei voitu luoda: " + fileErrorReason(error.value()) +
+                                       ".");
+    const std::string newInfo = writeInfoFile(world);
+    const std::string newData = writeSaveDataFile(world);
 
     // Keep the previous save as a backup, but only a whole one: a damaged pair never
     // replaces a good backup.
-    std::string oldInfo, oldData;
     World check;
     std::string damaged;
-    if (readWholeFile(fileOf(saveRoot, slot, kInfo, false), oldInfo) &&
-        readWholeFile(fileOf(saveRoot, slot, kSaveData, false), oldData) &&
-        readPair(saveRoot, slot, false, world, check, damaged)) {
-        if (auto failure = writeFilesAtomically({{fileOf(saveRoot, slot, kSaveData, true), oldData},
-                                                 {fileOf(saveRoot, slot, kInfo, true), oldInfo}}))
-            return refuse("Tallennus", failed + *failure + " Edellinen tallennus on tallessa.");
+    FileSet old;
+    const bool oldLoads = readPair(saveRoot, slot, false, world, check, damaged, &old);
+    auto refused = [&](const std::string& failure) {
+        return refuse(
+            "Tallennus",
+            failed + failure + slotAfterFailure(world, saveRoot, newInfo, newData, old, oldLoads));
+    };
+    // A save that would not load is not written: the slot keeps what it has.
+    World reread;
+    if (auto bad = readSavedGame(newInfo, labelOf(slot, kInfo, false), newData,
+                                 labelOf(slot, kSaveData, false), world, reread))
+        return refused("Tallennus ei latautuisi takaisin: " + bad->message());
+    if (oldLoads) {
+        if (auto failure = writeFilesAtomically(
+                {{fileOf(saveRoot, slot, kSaveData, true), old.contents[kDataAt]},
+                 {fileOf(saveRoot, slot, kInfo, true), old.contents[kInfoAt]}},
+                markOf(saveRoot, slot, true)))
+            return refused(*failure);
     }
-    if (auto failure = writeFilesAtomically(
-            {{fileOf(saveRoot, slot, kSaveData, false), writeSaveDataFile(world)},
-             {fileOf(saveRoot, slot, kInfo, false), writeInfoFile(world)}}))
-        return refuse("Tallennus", failed + *failure + " Edellinen tallennus on tallessa.");
+    if (auto failure = writeFilesAtomically({{fileOf(saveRoot, slot, kSaveData, false), newData},
+                                             {fileOf(saveRoot, slot, kInfo, false), newInfo}},
+                                            markOf(saveRoot, slot, false)))
+        return refused(*failure);
     return std::nullopt;
 }
 
-Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
-                 const World& base, World& out) {
+Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const World& base, World& out,
+                 std::string* notice) {
+    if (notice) notice->clear();
     World loaded;
     std::string error;
-    if (!readPair(saveRoot, slot, fromBackup, base, loaded, error)) {
+    FileSet set;
+    if (!readPair(saveRoot, slot, fromBackup, base, loaded, error, &set)) {
         const std::string which = fromBackup ? "varmuuskopiota" : "tallennusta";
         return refuse("Lataa peli", "Tallennuspaikan " + std::to_string(slot) + " " + which +
                                         " ei voitu ladata. " + error);
+    }
+    if (set.state == FileSetState::Unfinished) {
+        const auto unfinished = finishFileSet(set, pairOf(saveRoot, slot, fromBackup),
+                                              markOf(saveRoot, slot, fromBackup));
+        std::string text = "Tallennuspaikan " + std::to_string(slot) + " " +
+                           (fromBackup ? "varmuuskopion" : "tallennuksen") +
+                           " kirjoittaminen oli keskeytynyt, mutta sen tiedostot olivat valmiina, "
+                           "joten peli ladattiin sellaisena kuin se tallennettiin.";
+        text += unfinished ? " Tallennusta ei kuitenkaan voitu viimeistellä levylle: " + *unfinished
+                           : " Tallennus on nyt viimeistelty.";
+        if (notice) *notice = text;
     }
     loaded.session.saveSlot = slot;
     applySettings(loaded);

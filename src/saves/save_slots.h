@@ -18,25 +18,30 @@ inline constexpr int kUnsavedSlot = 99;   // a game not saved yet; it still arch
 // The folder of a slot: "save" followed by the last digit of the slot number.
 std::filesystem::path slotFolder(const std::filesystem::path& saveRoot, int slot);
 
-// A slot is in use when its info.444 can be opened.
+// A slot is in use when its info.444 can be opened, or when its save was cut short but can
+// still be completed, is damaged or cannot be read (loading then says why).
 bool slotInUse(const std::filesystem::path& saveRoot, int slot);
 
 // The lines of the dialogs' "Tallennuksen kuvaus:" frame: seven lines of the slot's
-// info.444, or "TYHJÄ" for a slot not in use.
+// info.444, "TYHJÄ" for a slot not in use, or what is wrong with a save that will not load.
 std::vector<std::string> describeSlot(const std::filesystem::path& saveRoot, int slot);
 
 // Saves the game into its slot (Session.saveSlot), creating the folder when needed. The
-// slot's previous save is first kept as a backup beside it; both files are then replaced
-// whole or not at all. A refusal says what failed and leaves the previous save loadable.
+// slot's previous save, when it loads, is first kept as a backup beside it. Each pair is
+// written as one: whenever the writing stops, the slot and its backup each load as exactly
+// the game they held before or exactly the new one (see writeFilesAtomically; pari.444 and
+// pari.444.bak mark the pairs). A refusal says what failed and what the slot now holds.
 Outcome saveGame(const World& world, const std::filesystem::path& saveRoot);
 
-// Whether a backup of the slot's previous save exists.
+// Whether the slot has a backup of its previous save that can be loaded.
 bool backupExists(const std::filesystem::path& saveRoot, int slot);
 
-// Loads the slot (or its backup) into `out`, which is written only when both files are whole:
-// the running game stays as it was otherwise. `base` gives what a save does not hold (the
-// name pools). The loaded game is bound to `slot` and its settings are applied.
+// Loads the slot (or its backup) into `out`, which is written only when both files are whole
+// and belong to the same save: the running game stays as it was otherwise. `base` gives what a
+// save does not hold (the name pools). The loaded game is bound to `slot` and its settings are
+// applied. A save that was cut short after it was written whole is completed on the disk, and
+// `notice` (when given) tells the player so; it is left empty otherwise.
 Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
-                 const World& base, World& out);
+                 const World& base, World& out, std::string* notice = nullptr);
 
 }  // namespace kisapomo

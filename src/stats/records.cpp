@@ -175,7 +175,10 @@ Outcome archiveSeason(const World& w, const std::filesystem::path& saveRoot) {
     std::filesystem::create_directories(folder, error);
     const std::string year = std::to_string(w.session.year);
     const std::string failed = "Kauden " + year + " tilastoja ei voitu tallentaa. ";
-    if (error) return refuse("Tallennus", failed + error.message() + ".");
+    if (error)
+        return refuse("Tallennus", failed + "Kansiota \"" + folder.filename().string() +
+                                       "\" ei voitu luoda: " + fileErrorReason(error.value()) +
+                                       ".");
     if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), driverArchiveText(w)))
         return refuse("Tallennus", failed + *failure);
     if (auto failure = writeFileAtomically(folder / ("stad" + year + ".444"), teamArchiveText(w)))

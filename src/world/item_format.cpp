@@ -1,11 +1,12 @@
 #include "world/item_format.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
+
+#include "world/files.h"
 
 namespace kisapomo {
 
@@ -86,20 +87,17 @@ ItemReader::ItemReader(std::string content, std::string label) : content_(std::m
 }
 
 ItemReader ItemReader::fromFile(const std::filesystem::path& path, std::string label) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string content;
+    int error = 0;
+    if (!readWholeFile(path, content, &error)) {
         ItemReader reader(std::string(), std::move(label));
-        reader.failAt(0, "", "puuttuu tai sitä ei voi avata");
+        if (error == ENOENT)
+            reader.failAt(0, "", "puuttuu tai sitä ei voi avata");
+        else
+            reader.failAt(0, "", "ei voi lukea: " + fileErrorReason(error, false));
         return reader;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        ItemReader reader(std::string(), std::move(label));
-        reader.failAt(0, "", "ei voi lukea");
-        return reader;
-    }
-    return ItemReader(buffer.str(), std::move(label));
+    return ItemReader(std::move(content), std::move(label));
 }
 
 void ItemReader::failAt(int item, std::string_view expected, std::string problem) {

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "saves/save_slots.h"
 #include "season/world_update.h"
 #include "shell/week_flow.h"
+#include "support/file_faults.h"
 #include "support/new_game.h"
 #include "world/data_files.h"
 #include "world/files.h"
@@ -289,6 +291,133 @@ TEST_F(SaveSlots, TheMarketRefreshSavesAtANewYearButNotAtANewGame) {
     p.world.session.saveSlot = 99;  // never saved: the autosave still goes somewhere
     ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
     EXPECT_TRUE(slotInUse(root_, 9));
+}
+
+// A pair whose files are not of one save, made by hand: refused with the file named, shown as
+// such, and its backup offered and loaded.
+TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
+    Played p = play({2}, 3);
+    p.world.session.saveSlot = 2;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    const std::string oldInfo = writeInfoFile(p.world);
+    const std::string oldData = writeSaveDataFile(p.world);
+    p.world.session.week += 1;
+    p.world.team[3].money += 1000;
+    const fs::path folder = root_ / "save2";
+    struct Case {
+        const char* name;
+        std::function<void()> tear;
+        const char* named;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"NewSaveDataOldInfo", [&] { std::ofstream(folder / "info.444") << oldInfo; },
+         "\"save2/info.444\"", "ei ole samasta tallennuksesta"},
+        {"OldSaveDataNewInfo", [&] { std::ofstream(folder / "savedata.444") << oldData; },
+         "\"save2/savedata.444\"", "ei ole samasta tallennuksesta"},
+        {"InfoMissing", [&] { fs::remove(folder / "info.444"); }, "\"save2/info.444\"", "puuttuu"},
+        {"MarkDamaged", [&] { std::ofstream(folder / "pari.444") << "\"roskaa\"\r\n"; },
+         "\"save2/pari.444\"", "vioittunut"},
+    };
+    World base;
+    readNamePools(base.namePools, kData);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(saveGame(p.world, root_));  // the new game; the old one is the backup
+        c.tear();
+        World running;
+        running.team[1].name = "Käynnissä";
+        const Outcome refused = loadGame(root_, 2, false, base, running);
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->text.find("jäänyt kesken"), std::string::npos) << refused->text;
+        EXPECT_NE(refused->text.find(c.named), std::string::npos) << refused->text;
+        EXPECT_NE(refused->text.find(c.why), std::string::npos) << refused->text;
+        EXPECT_EQ(running.team[1].name, "Käynnissä");
+        EXPECT_TRUE(slotInUse(root_, 2));
+        EXPECT_EQ(describeSlot(root_, 2),
+                  (std::vector<std::string>{"Tallennus on jäänyt kesken tai vioittunut.",
+                                            "Varmuuskopio on tallessa."}));
+        ASSERT_TRUE(backupExists(root_, 2));
+        ASSERT_FALSE(loadGame(root_, 2, true, base, running));
+        EXPECT_EQ(writeInfoFile(running), oldInfo);
+        EXPECT_EQ(writeSaveDataFile(running), oldData);
+    }
+}
+
+TEST_F(SaveSlots, ASaveStoppedAfterItsFirstRenameIsCompletedByTheNextLoad) {
+    Played p = play({2}, 3);
+    p.world.session.saveSlot = 4;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    p.world.session.week += 1;
+    p.world.team[3].money += 1000;
+    const std::string newData = writeSaveDataFile(p.world);
+    {
+        test::FileFaults kill("rename", 3);  // the backup's three renames, then savedata.444
+        UseFileCalls use(kill);
+        saveGame(p.world, root_);
+        ASSERT_TRUE(kill.stopped());
+    }
+    const fs::path folder = root_ / "save4";
+    ASSERT_TRUE(fs::exists(folder / "info.444.tmp"));
+    EXPECT_EQ(describeSlot(root_, 4)[4], "Viikko: " + std::to_string(p.world.session.week));
+
+    World base, loaded;
+    readNamePools(base.namePools, kData);
+    std::string notice;
+    ASSERT_FALSE(loadGame(root_, 4, false, base, loaded, &notice));
+    EXPECT_EQ(writeSaveDataFile(loaded), newData);
+    EXPECT_EQ(notice,
+              "Tallennuspaikan 4 tallennuksen kirjoittaminen oli keskeytynyt, mutta sen tiedostot "
+              "olivat valmiina, joten peli ladattiin sellaisena kuin se tallennettiin. Tallennus "
+              "on nyt viimeistelty.");
+    EXPECT_FALSE(fs::exists(folder / "info.444.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "pari.444.tmp"));
+    ASSERT_FALSE(loadGame(root_, 4, false, base, loaded, &notice));
+    EXPECT_EQ(notice, "");
+}
+
+TEST_F(SaveSlots, AFolderWhereInfoShouldBeIsReportedAsOne) {
+    fs::create_directories(root_ / "save3" / "info.444");
+    std::ofstream(root_ / "save3" / "savedata.444") << "1";
+    EXPECT_TRUE(slotInUse(root_, 3));
+    EXPECT_EQ(describeSlot(root_, 3), std::vector<std::string>{"Tallennusta ei voi lukea."});
+    World loaded;
+    const Outcome refused = loadGame(root_, 3, false, World{}, loaded);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->text.find(
+                  "Tiedostoa \"save3/info.444\" ei voi lukea: tiedoston paikalla on kansio."),
+              std::string::npos)
+        << refused->text;
+    EXPECT_EQ(refused->text.find("päättyi kesken"), std::string::npos) << refused->text;
+
+    Played p = play({2}, 1);
+    p.world.session.saveSlot = 3;
+    const Outcome notSaved = saveGame(p.world, root_);
+    ASSERT_TRUE(notSaved);
+    EXPECT_NE(notSaved->text.find(
+                  "Tiedostoa \"info.444\" ei voitu korvata uudella: tiedoston paikalla on kansio."),
+              std::string::npos)
+        << notSaved->text;
+    EXPECT_EQ(notSaved->text.find("Edellinen tallennus on tallessa"), std::string::npos)
+        << notSaved->text;
+}
+
+// A text the reader would refuse never reaches the slot: the save is refused, the old one stays.
+TEST_F(SaveSlots, ASaveThatWouldNotLoadIsNotWritten) {
+    Played p = play({2}, 2);
+    p.world.session.saveSlot = 1;
+    ASSERT_FALSE(saveGame(p.world, root_));
+    const std::string before = writeSaveDataFile(p.world);
+    p.world.team[3].name = "Norr\xffvik";
+    const Outcome refused = saveGame(p.world, root_);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->text.find("UTF-8"), std::string::npos) << refused->text;
+    EXPECT_NE(refused->text.find("Edellinen tallennus on tallessa."), std::string::npos)
+        << refused->text;
+    std::string after;
+    ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", after));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(backupExists(root_, 1));
 }
 
 }  // namespace

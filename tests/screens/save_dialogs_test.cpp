@@ -7,6 +7,7 @@
 #include "saves/saved_game.h"
 #include "saves/screens/save_dialogs.h"
 #include "screenshot.h"
+#include "support/file_faults.h"
 #include "world/files.h"
 
 namespace kisapomo {
@@ -131,6 +132,8 @@ TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {
     prompt_.answer(false);
     window_->openDialog(LoadDialog::kName);
     loadDialog()->chooseSlot(5);
+    EXPECT_EQ(loadDialog()->descriptionText(),
+              "Tallennus on jäänyt kesken tai vioittunut.\nVarmuuskopio on tallessa.");
     loadDialog()->actionButton()->click();
     ASSERT_EQ(prompt_.log().size(), 1U);
     EXPECT_TRUE(prompt_.log()[0].text.contains("Tallennuspaikan 5"));
@@ -141,6 +144,37 @@ TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {
     loadDialog()->actionButton()->click();
     EXPECT_FALSE(loadDialog()->isVisible());
     EXPECT_EQ(game_.world.session.week, 1);  // the backup: the save made at the start
+}
+
+TEST_F(SaveDialogsTest, ASaveCutShortAfterItWasWrittenLoadsAndTheLoadSaysSo) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(6);
+    saveDialog()->actionButton()->click();
+    playWeek();
+    const std::string saved = writeSaveDataFile(game_.world);
+    {
+        // The program stops right after savedata.444 is in place (the backup's three renames
+        // come first).
+        test::FileFaults kill("rename", 3);
+        UseFileCalls use(kill);
+        action("mnuSave")->trigger();
+        ASSERT_TRUE(kill.stopped());
+    }
+    playWeek();
+    ASSERT_EQ(game_.world.session.week, 3);
+
+    prompt_.clear();
+    window_->openDialog(LoadDialog::kName);
+    loadDialog()->chooseSlot(6);
+    EXPECT_TRUE(loadDialog()->descriptionText().contains("Viikko: 2"));
+    loadDialog()->actionButton()->click();
+    EXPECT_FALSE(loadDialog()->isVisible());
+    EXPECT_EQ(game_.world.session.week, 2);
+    EXPECT_EQ(writeSaveDataFile(game_.world), saved);
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Lataa peli");
+    EXPECT_TRUE(prompt_.log()[0].text.contains("kirjoittaminen oli keskeytynyt"))
+        << prompt_.log()[0].text.toStdString();
 }
 
 }  // namespace

@@ -4,7 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
+
+#include "support/file_faults.h"
+#include "world/item_format.h"
 
 namespace kisapomo {
 namespace {
@@ -49,6 +56,125 @@ TEST_F(AtomicWrite, AFailedWriteLeavesNoTraceAndSaysWhy) {
     ASSERT_TRUE(blocked);
     EXPECT_EQ(slurp(dir_ / "kansio.444" / "sisalto"), "ennallaan");
     EXPECT_FALSE(fs::exists(dir_ / "kansio.444.tmp"));
+}
+
+// Every message names the cause in plain Finnish, never in the system's own English words.
+TEST_F(AtomicWrite, AFailingCallIsExplainedInFinnish) {
+    struct Case {
+        int error;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {ENOSPC, "levy on täynnä"},
+        {EACCES, "kirjoitusoikeus puuttuu"},
+        {EPERM, "kirjoitusoikeus puuttuu"},
+        {EROFS, "levy on vain luettavissa"},
+        {ENOTDIR, "polun varrella on tiedosto kansion paikalla"},
+        {EISDIR, "tiedoston paikalla on kansio"},
+        {EIO, "levyn luku- tai kirjoitusvirhe"},
+        {ENOENT, "kansiota ei ole"},
+        {EPROTO, "järjestelmä ilmoitti virheestä (koodi " + std::to_string(EPROTO) + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        for (const char* call : {"open", "write", "fsync", "close", "rename"}) {
+            SCOPED_TRACE(call);
+            test::FileFaults count;
+            {
+                UseFileCalls use(count);
+                ASSERT_FALSE(writeFileAtomically(dir_ / "stat2001.444", "vanha\r\n"));
+            }
+            int at = 0;
+            while (count.calls()[static_cast<std::size_t>(at)] != call)
+                ++at;
+            test::FileFaults fail(test::FileFaults::Mode::Fail, at, c.error);
+            UseFileCalls use(fail);
+            const auto message = writeFileAtomically(dir_ / "stat2001.444", "uusi\r\n");
+            ASSERT_TRUE(message);
+            EXPECT_NE(message->find("\"stat2001.444\""), std::string::npos) << *message;
+            EXPECT_NE(message->find(std::string(": ") + c.cause + "."), std::string::npos)
+                << *message;
+            EXPECT_EQ(message->find(std::strerror(c.error)), std::string::npos) << *message;
+            EXPECT_EQ(slurp(dir_ / "stat2001.444"), "vanha\r\n");
+            EXPECT_FALSE(fs::exists(dir_ / "stat2001.444.tmp"));
+        }
+    }
+    EXPECT_EQ(fileErrorReason(EACCES, false), "lukuoikeus puuttuu");
+    EXPECT_EQ(fileErrorReason(ENOENT, false), "tiedostoa ei ole");
+}
+
+TEST_F(AtomicWrite, AFolderInPlaceOfAFileIsReportedAsOne) {
+    fs::create_directories(dir_ / "sponsori.444");
+    std::string content = "ennallaan";
+    int error = 0;
+    EXPECT_FALSE(readWholeFile(dir_ / "sponsori.444", content, &error));
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(content, "ennallaan");
+    ItemReader in = ItemReader::fromFile(dir_ / "sponsori.444", "data/sponsori.444");
+    EXPECT_EQ(in.error().message(),
+              "Tiedosto \"data/sponsori.444\" ei voi lukea: tiedoston paikalla on kansio.");
+}
+
+// A disk that takes a few bytes at a time still gets every byte.
+class Dribble : public FileCalls {
+  public:
+    ssize_t write(int fd, const void* data, std::size_t size) override {
+        return FileCalls::write(fd, data, std::min<std::size_t>(size, 7));
+    }
+};
+
+TEST_F(AtomicWrite, ASetIsWholeOnlyWhileItMatchesItsMark) {
+    const fs::path a = dir_ / "savedata.444", b = dir_ / "info.444", mark = dir_ / "pari.444";
+    EXPECT_EQ(readFileSet({a, b}, mark).state, FileSetState::Empty);
+    {
+        Dribble dribble;
+        UseFileCalls use(dribble);
+        ASSERT_FALSE(writeFilesAtomically({{a, std::string(1000, 'x')}, {b, "tieto\r\n"}}, mark));
+    }
+    FileSet set = readFileSet({a, b}, mark);
+    ASSERT_EQ(set.state, FileSetState::Whole);
+    EXPECT_EQ(set.contents[0], std::string(1000, 'x'));
+    EXPECT_EQ(set.contents[1], "tieto\r\n");
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        FileSetState state;
+        int badFile;
+    };
+    const std::string markText = slurp(mark);
+    const Case cases[] = {
+        {"OneByteChanged", [&] { std::ofstream(b, std::ios::trunc) << "tietO\r\n"; },
+         FileSetState::Torn, 1},
+        {"FileMissing", [&] { fs::remove(a); }, FileSetState::Torn, 0},
+        {"MarkCutShort",
+         [&] { std::ofstream(mark, std::ios::trunc) << markText.substr(0, markText.size() - 5); },
+         FileSetState::Torn, -1},
+        {"MarkWithoutItsSeal",
+         [&] {
+             std::ofstream(mark, std::ios::trunc)
+                 << markText.substr(0, markText.rfind('\n', markText.size() - 3) + 1);
+         },
+         FileSetState::Torn, -1},
+        {"MarkGone", [&] { fs::remove(mark); }, FileSetState::Unmarked, -1},
+        {"MarkIsAFolder",
+         [&] {
+             fs::remove(mark);
+             fs::create_directories(mark);
+         },
+         FileSetState::Unreadable, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(mark);
+        ASSERT_FALSE(writeFilesAtomically({{a, std::string(1000, 'x')}, {b, "tieto\r\n"}}, mark));
+        c.damage();
+        set = readFileSet({a, b}, mark);
+        EXPECT_EQ(set.state, c.state);
+        if (c.state == FileSetState::Torn) {
+            EXPECT_EQ(set.badFile, c.badFile);
+        }
+    }
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ void LoadDialog::act() {
     const int slot = chosenSlot();
     Game& g = game();
     World loaded;
-    Outcome refused = loadGame(g.paths.saveRoot, slot, false, g.world, loaded);
+    std::string notice;
+    Outcome refused = loadGame(g.paths.saveRoot, slot, false, g.world, loaded, &notice);
     if (refused) {
         if (!backupExists(g.paths.saveRoot, slot)) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
@@ -149,7 +150,7 @@ void LoadDialog::act() {
                                   "\n\nPaikassa on tallessa edellinen tallennus. Haluatko "
                                   "ladata sen?"))
             return;
-        refused = loadGame(g.paths.saveRoot, slot, true, g.world, loaded);
+        refused = loadGame(g.paths.saveRoot, slot, true, g.world, loaded, &notice);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
@@ -161,6 +162,8 @@ void LoadDialog::act() {
     window.setGameCommandsEnabled(true);
     window.hidePages();
     window.week().showCurrentStep();
+    // A save that had been cut short but could be completed: say so.
+    if (!notice.empty()) prompt().inform("Lataa peli", toQt(notice));
 }
 
 void LoadDialog::explain() {
