@@ -19,8 +19,6 @@ namespace kisapomo {
 inline constexpr int kDriverSlots = 4;
 inline constexpr int kDriverYearsMin = 1;  // the market's contract length
 inline constexpr int kDriverYearsMax = 5;
-inline constexpr int kRenewalYearsMin = 1;  // the renewal frame's length
-inline constexpr int kRenewalYearsMax = 3;
 
 // The drivers' replies: for a new contract and for a renewal.
 const TalkTexts& driverTalkTexts();

@@ -19,8 +19,6 @@ namespace kisapomo {
 
 enum class SupplierKind { Engine, Tyres, Oils };
 
-inline constexpr int kRenewalYearsMax = 3;
-
 // One line of the market list, one text per column.
 struct SupplierRow {
     std::string name;

@@ -87,7 +87,8 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     EXPECT_EQ(view.card[3], "Sopimuksen kesto: 5 vuotta");
     rng = scripted({0.0});
     EXPECT_FALSE(negotiateDesigner(w, 1, 1, rng));                // one at a time
-    EXPECT_FALSE(negotiateDesigner(designerWorld(), 1, 6, rng));  // 1..5 years only
+    World fresh = designerWorld();
+    EXPECT_FALSE(negotiateDesigner(fresh, 1, 6, rng));  // 1..5 years only
 }
 
 TEST(Designer, ADismissedDesignerReturnsWithARequestOfHisOwn) {

@@ -111,7 +111,9 @@ TEST(Suppliers, TalksThatEndCloseTheEntryForGood) {
         // Coming back later selects the entry with the bid it was left at.
         openSupplierScreen(w, SupplierKind::Engine);
         EXPECT_EQ(static_cast<double>(w.session.offerAmount), c.bid);
-        if (!c.open) EXPECT_FALSE(negotiateSupplier(w, SupplierKind::Engine, 1, rng));
+        if (!c.open) {
+            EXPECT_FALSE(negotiateSupplier(w, SupplierKind::Engine, 1, rng));
+        }
         EXPECT_TRUE(signSupplier(w, SupplierKind::Engine, 1));
         EXPECT_TRUE(w.team[4].engineSupplier.empty());
     }

@@ -10,6 +10,7 @@
 #include "contracts/suppliers.h"
 #include "game_fixture.h"
 #include "screenshot.h"
+#include "world/number_format.h"
 
 namespace kisapomo {
 namespace {

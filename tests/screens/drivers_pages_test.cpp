@@ -258,9 +258,11 @@ TEST_F(DriversPagesTest, TheMarketHiresOneDriverIntoTheChosenSlot) {
 TEST_F(GameShellTest, TheDriverPagesWithNoGameShowNothingToDo) {
     for (const char* page : {kDrivers, kMarket}) {
         ASSERT_TRUE(window_->showPage(page));
-        for (QPushButton* b : window_->page(page)->findChildren<QPushButton*>())
-            if (b->objectName() != "helpButton")  // the help box needs no game
+        for (QPushButton* b : window_->page(page)->findChildren<QPushButton*>()) {
+            if (b->objectName() != "helpButton") {  // the help box needs no game
                 EXPECT_FALSE(b->isEnabled()) << page << " " << b->objectName().toStdString();
+            }
+        }
     }
     EXPECT_EQ(onPage<QTableWidget>(kMarket, "marketTable")->rowCount(), 0);
     EXPECT_TRUE(prompt_.log().empty());

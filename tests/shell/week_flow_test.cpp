@@ -48,10 +48,11 @@ TEST(WeekFlow, TwoManagersSeeEveryPerManagerScreenInTurnAndTheWeekRunsOnce) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.week, 2);
     EXPECT_EQ(w.session.currentTeam, 1);
-    // Each managed team's accounts were settled exactly once; computer teams keep theirs.
+    // Each managed team's accounts were settled exactly once; the computer teams are paid
+    // and pay in their own week.
     EXPECT_NE(w.team[1].money, money1);
     EXPECT_NE(w.team[4].money, money4);
-    EXPECT_EQ(w.team[2].money, computer);
+    EXPECT_NE(w.team[2].money, computer);
     const Currency after1 = w.team[1].money;
     playWeek(flow, w, rng);
     EXPECT_EQ(w.session.week, 3);
