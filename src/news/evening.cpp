@@ -17,8 +17,6 @@ int Int(double x) {
     return static_cast<int>(std::floor(x));
 }
 
-constexpr int kPickerDraws = 1001;
-
 bool illegalGadget(const World& w, int k) {
     return k > kRuledGadgets || w.rules.gadgetAllowed[k] == 0;
 }
@@ -39,27 +37,6 @@ EveningView eveningView(const World& w, const Evening& evening) {
 
 bool luckTest(const World& w, Random& rng) {
     return 4 * rng.rnd() - w.difficulty.factor[3] <= 1;
-}
-
-int randomComputerRaceDriver(const World& w, Random& rng) {
-    int d = 0;
-    for (int draw = 0; draw < kPickerDraws; ++draw) {
-        d = randomRaceDriver(w, rng);
-        if (!w.driver[d].name.empty() && !isManagedTeam(w, teamOfDriver(d))) break;
-    }
-    return d;
-}
-
-int randomOwnDriver(const World& w, Random& rng) {
-    const int t = w.session.currentTeam;
-    bool anyone = false;
-    for (int s = 1; s <= 4; ++s)
-        anyone = anyone || !w.driver[seatRow(t, s)].name.empty();
-    if (!anyone) return randomComputerRaceDriver(w, rng);
-    for (;;) {
-        const int d = 4 * t - Int(rng.rnd() * 4);
-        if (!w.driver[d].name.empty()) return d;
-    }
 }
 
 void openEvening(World& w, Random& rng, Evening& evening) {

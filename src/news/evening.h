@@ -72,12 +72,6 @@ void weeklyDriverTick(World& world);
 // kept within -20..5 (a computer team's not below -10).
 void updateTeamMotivation(World& world, Random& rng);
 
-// A driver of the current team (any of the four slots with a name); when the team has none,
-// a computer team's race driver.
-int randomOwnDriver(const World& world, Random& rng);
-// A race driver with a name in a team no manager runs (at most 1001 draws, the last returned).
-int randomComputerRaceDriver(const World& world, Random& rng);
-
 // The luck test: 4 x Rnd - luck factor must be at most 1.
 bool luckTest(const World& world, Random& rng);
 

@@ -84,7 +84,7 @@ class Story {
     std::string say(std::initializer_list<const char*> texts) { return quoted(pick(texts)); }
     int another() { return anotherTeam(w_, rng_); }
     int otherThanCurrent(int n) { return teamOtherThanCurrent(w_, rng_, n); }
-    int computerDriver() { return computerRaceDriver(w_, rng_); }
+    int computerDriver() { return randomComputerRaceDriver(w_, rng_); }
     Team& row(int t) { return w_.team[t]; }
 
     std::string withTeam(int k, int a);
@@ -695,15 +695,6 @@ int anotherTeam(const World& w, Random& rng) {
 int teamOtherThanCurrent(const World& w, Random& rng, int n) {
     return drawUntil([&] { return std::clamp(1 + Int(rng.rnd() * n), 1, kTeamRows); },
                      [&](int t) { return t != w.session.currentTeam; });
-}
-
-int computerRaceDriver(const World& w, Random& rng) {
-    int d = 0;
-    for (int i = 0; i < kMaxDraws; ++i) {
-        d = randomRaceDriver(w, rng);
-        if (!w.driver[d].name.empty() && !isManagedTeam(w, teamOfDriver(d))) break;
-    }
-    return d;
 }
 
 std::string newsTitle(const World& w) {

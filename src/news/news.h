@@ -40,7 +40,5 @@ void runWeeklyWorldUpdates(World& world, Random& rng, std::string& body);
 int anotherTeam(const World& world, Random& rng);
 // 1..n whatever the number of teams, never Session.currentTeam.
 int teamOtherThanCurrent(const World& world, Random& rng, int n);
-// A race driver of a team no manager runs (the last draw after 1001 failures).
-int computerRaceDriver(const World& world, Random& rng);
 
 }  // namespace kisapomo

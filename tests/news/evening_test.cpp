@@ -3,6 +3,7 @@
 #include <string>
 
 #include "news/evening.h"
+#include "race/entries.h"
 #include "world/random.h"
 #include "world/world.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "race/entries.h"
+
 namespace kisapomo {
 namespace {
 
@@ -85,7 +87,7 @@ TEST(NewsTargets, RedrawManagersAndCurrentTeamsAndGiveUpWhenNoneIsLeft) {
 
     // The first draw is team 1's first driver (managed), the second team 2's second driver.
     rng = scripted({0.0, 0.6, 0.3, 0.2});
-    EXPECT_EQ(computerRaceDriver(w, rng), 6);
+    EXPECT_EQ(randomComputerRaceDriver(w, rng), 6);
 
     // A single team run by the manager: nobody else to write about.
     w.session.teamCount = 1;
