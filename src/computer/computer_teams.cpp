@@ -26,8 +26,8 @@ int capped(int value) {
 }
 
 // The weekly euros of a contract of `yearly` M€.
-double weekly(double yearly) {
-    return Int(yearly / 52 * kMillion);
+double weekly(Currency yearly) {
+    return static_cast<double>(weeklyEuros(yearly));
 }
 
 // Entry Int(Rnd * count) + 1 of a name pool; an empty pool gives an empty name.

@@ -108,6 +108,30 @@ TEST(ComputerWeeklyMoney, PaysEveryRunningContractAndTheSponsorPays) {
     EXPECT_DOUBLE_EQ(team.money, 1000 + running - 1000000);
 }
 
+TEST(ComputerWeeklyMoney, AWholeWeeklyAmountLosesNoEuroToRounding) {
+    struct Case {
+        double yearly;
+        double weekly;
+    };
+    // 11.7 / 52 × 1 000 000 in binary floating point is 224 999.99...
+    for (const Case& c : {Case{11.7, 225000}, Case{16.9, 325000}, Case{80.6, 1550000},
+                          Case{1, 19230}, Case{0.0001, 1}}) {
+        SCOPED_TRACE(c.yearly);
+        World w = smallWorld();
+        Team& team = w.team[1];
+        team.sponsorMoney = c.yearly;
+        team.sponsorYears = 1;
+        team.devLevel = {};
+        for (int s = 1; s <= 4; ++s)
+            w.driver[s].contractYears = 0;
+        team.engineYears = team.tyreYears = team.oilYears = team.designerYears = 0;
+        team.testBudget = 0;
+        team.money = 0;
+        payComputerTeamWeek(w, 1);
+        EXPECT_DOUBLE_EQ(team.money, c.weekly);
+    }
+}
+
 TEST(ComputerSponsor, MoneyFollowsThePlacingAndTheComputerFactor) {
     struct Case {
         int team;
