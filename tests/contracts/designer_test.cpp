@@ -86,7 +86,7 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     EXPECT_EQ(view.card[2], "Sopimuksen hinta: 4,7 M€");
     EXPECT_EQ(view.card[3], "Sopimuksen kesto: 5 vuotta");
     rng = scripted({0.0});
-    EXPECT_FALSE(negotiateDesigner(w, 1, 1, rng));                // one at a time
+    EXPECT_FALSE(negotiateDesigner(w, 1, 1, rng));  // one at a time
     World fresh = designerWorld();
     EXPECT_FALSE(negotiateDesigner(fresh, 1, 6, rng));  // 1..5 years only
 }

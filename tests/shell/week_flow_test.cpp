@@ -40,11 +40,11 @@ TEST(WeekFlow, TwoManagersSeeEveryPerManagerScreenInTurnAndTheWeekRunsOnce) {
 
     EXPECT_TRUE(flow.saveAllowed(w));
     const std::vector<Visit> seen = playWeek(flow, w, rng);
-    const std::vector<Visit> expected = {
-        {WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2}, {WeekStep::TestWeek, 1},
-        {WeekStep::TestWeek, 2},     {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
-        {WeekStep::News, 1},         {WeekStep::Evening, 1},      {WeekStep::Evening, 2},
-        {WeekStep::Headquarters, 1}};
+    const std::vector<Visit> expected = {{WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2},
+                                         {WeekStep::TestWeek, 1},     {WeekStep::TestWeek, 2},
+                                         {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
+                                         {WeekStep::News, 1},         {WeekStep::Evening, 1},
+                                         {WeekStep::Evening, 2},      {WeekStep::Headquarters, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.week, 2);
     EXPECT_EQ(w.session.currentTeam, 1);
@@ -126,11 +126,11 @@ TEST(WeekFlow, BothManagersSeeTheNewYearAndTheYearTurnsOnce) {
         playWeek(flow, w, rng);
     const std::vector<Visit> seen = playWeek(flow, w, rng);
     const std::vector<Visit> expected = {
-        {WeekStep::Headquarters, 1},   {WeekStep::Headquarters, 2}, {WeekStep::TestWeek, 1},
-        {WeekStep::TestWeek, 2},       {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
-        {WeekStep::News, 1},           {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},
-        {WeekStep::NewYear, 2},
-        {WeekStep::Evening, 1},        {WeekStep::Evening, 2},      {WeekStep::Headquarters, 1}};
+        {WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2},   {WeekStep::TestWeek, 1},
+        {WeekStep::TestWeek, 2},     {WeekStep::Accounts, 1},       {WeekStep::Accounts, 2},
+        {WeekStep::News, 1},         {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},
+        {WeekStep::NewYear, 2},      {WeekStep::Evening, 1},        {WeekStep::Evening, 2},
+        {WeekStep::Headquarters, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.year, 2002);
 }
