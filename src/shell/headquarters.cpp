@@ -96,7 +96,8 @@ HeadquartersView headquartersView(const World& w) {
                               team.coolingLevel,
                               team.engineLevel,
                               team.gearboxLevel,
-                              team.tyreLevel[1] + team.tyreLevel[2],
+                              // summed to the ten-thousandth: 7.1 + 7.3 shows 14,4
+                              Currency(team.tyreLevel[1] + team.tyreLevel[2]),
                               team.oilLevel,
                               team.electronicsLevel};
     for (int i = 0; i < 7; ++i)
