@@ -61,7 +61,9 @@ void openEvening(World& w, Random& rng, Evening& evening) {
 void raceWeekChecks(World& w, Random& rng) {
     RaceWork& work = w.raceWork;
     if (!work.fiaCheckDue) return;
-    work.fiaCheckDue = false;
+    // Every manager's team is inspected after a race weekend: the last manager's evening
+    // consumes the check.
+    if (w.session.currentManager >= w.session.managerCount) work.fiaCheckDue = false;
     Team& team = w.team[w.session.currentTeam];
     std::string& report = w.texts.evening[3];
 

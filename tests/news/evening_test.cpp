@@ -213,6 +213,24 @@ TEST(RaceWeekChecks, ARaceWithoutCarsIsFinedOnceAndOnlyAfterARace) {
     EXPECT_EQ(w.team[2].money, 0);
 }
 
+TEST(RaceWeekChecks, WithTwoManagersBothTeamsAreCheckedAndFined) {
+    World w = eveningWorld(2);
+    for (int t : {2, 4})
+        for (int s = 1; s <= 2; ++s)
+            w.driver[seatRow(t, s)].contractYears = 0;
+    w.raceWork.fiaCheckDue = true;
+    Random rng(1);
+    raceWeekChecks(w, rng);  // manager 1's evening
+    EXPECT_EQ(w.team[2].money, 0);
+    EXPECT_TRUE(w.raceWork.fiaCheckDue);
+    w.session.currentManager = 2;
+    w.session.currentTeam = 4;
+    raceWeekChecks(w, rng);  // manager 2's evening
+    EXPECT_EQ(w.team[4].money, 0);
+    EXPECT_EQ(w.team[4].motivation, -1);
+    EXPECT_FALSE(w.raceWork.fiaCheckDue);
+}
+
 TEST(StaffUnrest, AGoodWageKeepsThePeaceAPoorOneDoesNot) {
     struct Case {
         double wage;
