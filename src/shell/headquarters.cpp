@@ -92,13 +92,10 @@ HeadquartersView headquartersView(const World& w) {
                      " km\nKierrosten lukumäärä: " + track.laps +
                      "\nViikolla: " + plainNumber(w.calendar[r].raceWeek) + "\n";
     }
-    const double levels[7] = {team.aeroLevel,
-                              team.coolingLevel,
-                              team.engineLevel,
-                              team.gearboxLevel,
-                              team.tyreLevel[1] + team.tyreLevel[2],
-                              team.oilLevel,
-                              team.electronicsLevel};
+    const double levels[7] = {
+        team.aeroLevel, team.coolingLevel, team.engineLevel, team.gearboxLevel,
+        // summed to the ten-thousandth: 7.1 + 7.3 shows 14,4
+        Currency(team.tyreLevel[1] + team.tyreLevel[2]), team.oilLevel, team.electronicsLevel};
     for (int i = 0; i < 7; ++i)
         v.levels[static_cast<std::size_t>(i)] = plainNumber(levels[i]);
     for (int s = 1; s <= 4; ++s) {

@@ -140,6 +140,11 @@ TEST(HeadquartersView, ShowsTheTeamAsThePageDoes) {
     EXPECT_EQ(v.reliabilities[0], "");
     EXPECT_EQ(v.warnings, "");
 
+    // Developed tyres: a sum of two decimal levels shows no binary noise.
+    w.team[1].tyreLevel[1] = 7.1;
+    w.team[1].tyreLevel[2] = 7.3;
+    EXPECT_EQ(headquartersView(w).levels[4], "14,4");
+
     w.session.week = 9;
     EXPECT_FALSE(headquartersView(w).poolEnabled);
     w.session.nextRace = 0;  // after the last race: no next race, no pool
