@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
+#include "autoplay/manager_policy.h"
 #include "saves/save_slots.h"
-#include "shell/game.h"
-#include "world/invariants.h"
-#include "world/difficulty.h"
-#include "world/item_format.h"
 #include "season/new_game.h"
+#include "shell/game.h"
+#include "world/difficulty.h"
+#include "world/invariants.h"
+#include "world/item_format.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -25,6 +27,7 @@ constexpr double kFixedClock = 43200;  // noon, for repeatable runs
 // Plays from manager 1's headquarters through the whole week back to it.
 void playTurn(Game& game) {
     do {
+        if (game.flow.step() == WeekStep::Headquarters) manageContracts(game.world, game.rng);
         game.flow.close(game.world, game.rng);
     } while (
         !(game.flow.step() == WeekStep::Headquarters && game.world.session.currentManager == 1));
@@ -46,12 +49,25 @@ void printSummary(const Game& game, std::ostream& out) {
         const Team& t = w.team[w.manager[m].team];
         out << "Manageri " << m << ", " << t.name << ": tasot " << plainNumber(t.aeroLevel) << " "
             << plainNumber(t.coolingLevel) << " " << plainNumber(t.engineLevel) << " "
-            << plainNumber(t.gearboxLevel) << " " << plainNumber(t.tyreLevel[1] + t.tyreLevel[2])
-            << " " << plainNumber(t.oilLevel) << " " << plainNumber(t.electronicsLevel)
+            << plainNumber(t.gearboxLevel) << " "
+            << plainNumber(Currency(t.tyreLevel[1] + t.tyreLevel[2])) << " "
+            << plainNumber(t.oilLevel) << " " << plainNumber(t.electronicsLevel)
             << ", luotettavuudet " << plainNumber(t.engineReliability) << " "
             << plainNumber(t.gearboxReliability) << " " << plainNumber(t.oilReliability) << " "
             << plainNumber(t.electronicsReliability) << "\n";
     }
+    // How the racing world holds up: race seats with a driver under contract, and their age.
+    int seats = 0, contracted = 0, ages = 0;
+    for (int t = 1; t <= w.session.teamCount; ++t)
+        for (int slot = 1; slot <= 2; ++slot) {
+            const Driver& d = w.driver[seatRow(t, slot)];
+            ++seats;
+            if (d.name.empty() || d.contractYears <= 0) continue;
+            ++contracted;
+            ages += d.age;
+        }
+    out << "Kilpapaikat: sopimus " << contracted << "/" << seats << ", keski-ikä "
+        << plainNumber(contracted ? std::round(10.0 * ages / contracted) / 10 : 0) << "\n";
     std::vector<int> drivers;
     for (int d = 1; d <= kSeatRows; ++d)
         if (!w.driver[d].name.empty()) drivers.push_back(d);

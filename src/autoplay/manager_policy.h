@@ -1,0 +1,15 @@
+#pragma once
+
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+// What the headless manager does at his headquarters each week, through the same operations
+// as the contract screens: keeps both race seats filled with contracted drivers, keeps an
+// engine, tyre and oil supplier and a chief designer, renewing what runs out and signing from
+// the market what is missing. It bids the asked amount and raises it a little while the
+// other side wants more. Works on the current manager's team.
+void manageContracts(World& world, Random& rng);
+
+}  // namespace kisapomo
