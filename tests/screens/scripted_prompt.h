@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/screens/prompt.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 

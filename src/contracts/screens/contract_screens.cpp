@@ -1,13 +1,18 @@
+#include "contracts/screens/contract_screens.h"
+
 #include "contracts/screens/designer_page.h"
+#include "contracts/screens/driver_market_page.h"
+#include "contracts/screens/drivers_page.h"
 #include "contracts/screens/supplier_page.h"
-#include "shell/screens/headquarters_page.h"
-#include "shell/screens/main_window.h"
-#include "shell/screens/screens.h"
 
 namespace kisapomo {
 
-void registerContractScreens(MainWindow& window) {
-    using Button = HeadquartersPage::Button;
+void registerContractScreens(ScreenHost& host) {
+    using Button = HeadquartersButton;
+    host.addPage(DriversPage::kName, new DriversPage(host));
+    host.addPage(DriverMarketPage::kName, new DriverMarketPage(host));
+    host.attachToHeadquarters(Button::Drivers, DriversPage::kName);
+
     struct Supplier {
         SupplierKind kind;
         Button button;
@@ -15,15 +20,12 @@ void registerContractScreens(MainWindow& window) {
     const Supplier suppliers[] = {{SupplierKind::Engine, Button::Engines},
                                   {SupplierKind::Tyres, Button::Tyres},
                                   {SupplierKind::Oils, Button::Oils}};
-    for (const Supplier& s : suppliers)
-        window.addPage(SupplierPage::nameOf(s.kind), new SupplierPage(window, s.kind));
-    window.addPage(DesignerPage::kName, new DesignerPage(window));
-
-    auto* headquarters = window.pageAs<HeadquartersPage>(HeadquartersPage::kName);
-    if (!headquarters) return;
-    for (const Supplier& s : suppliers)
-        headquarters->attachPage(s.button, SupplierPage::nameOf(s.kind));
-    headquarters->attachPage(Button::Engineers, DesignerPage::kName);
+    for (const Supplier& s : suppliers) {
+        host.addPage(SupplierPage::nameOf(s.kind), new SupplierPage(host, s.kind));
+        host.attachToHeadquarters(s.button, SupplierPage::nameOf(s.kind));
+    }
+    host.addPage(DesignerPage::kName, new DesignerPage(host));
+    host.attachToHeadquarters(Button::Engineers, DesignerPage::kName);
 }
 
 }  // namespace kisapomo

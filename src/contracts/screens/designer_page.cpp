@@ -10,8 +10,7 @@
 
 #include "contracts/screens/supplier_page.h"
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
-#include "shell/screens/prompt.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 
@@ -57,7 +56,7 @@ QHBoxLayout* yearsRow(QSlider* slider, QLabel* value) {
 
 }  // namespace
 
-DesignerPage::DesignerPage(MainWindow& window) : Page(window) {
+DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     const DesignerView fixed = designerView(world(), 1);
 
     list_ = marketTable("marketList", fixed.columns);
@@ -159,7 +158,7 @@ DesignerPage::DesignerPage(MainWindow& window) : Page(window) {
         const Question box = designerHelp();
         prompt().inform(toQt(box.title), toQt(box.text));
     });
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
@@ -238,7 +237,7 @@ void DesignerPage::select(int row) {
 }
 
 void DesignerPage::talk() {
-    if (const auto reply = negotiateDesigner(world(), entry_, years_->value(), game().rng))
+    if (const auto reply = negotiateDesigner(world(), entry_, years_->value(), rng()))
         talkText_ = reply->text;
     refresh();
 }
@@ -248,7 +247,7 @@ void DesignerPage::hire() {
 }
 
 void DesignerPage::talkRenewal() {
-    if (const auto reply = negotiateDesignerRenewal(world(), renewalYears_->value(), game().rng))
+    if (const auto reply = negotiateDesignerRenewal(world(), renewalYears_->value(), rng()))
         renewalText_ = reply->text;
     refresh();
 }
@@ -259,7 +258,7 @@ void DesignerPage::renew() {
 
 void DesignerPage::terminate() {
     if (askAndRun(prompt(), askTerminateDesigner(world()),
-                  [this] { return terminateDesigner(world(), game().rng); }))
+                  [this] { return terminateDesigner(world(), rng()); }))
         onShow();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "contracts/designer.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +22,7 @@ class DesignerPage : public Page {
   public:
     static constexpr const char* kName = "designer";
 
-    explicit DesignerPage(MainWindow& window);
+    explicit DesignerPage(ScreenHost& screens);
     void onShow() override;
 
   private:

@@ -12,7 +12,6 @@
 
 #include "contracts/screens/drivers_page.h"
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -23,7 +22,7 @@ namespace texts = driver_texts;
 
 }  // namespace
 
-DriverMarketPage::DriverMarketPage(MainWindow& window) : Page(window) {
+DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     const std::vector<std::string> columns = driverMarketColumns();
@@ -133,8 +132,7 @@ DriverMarketPage::DriverMarketPage(MainWindow& window) : Page(window) {
     connect(help_, &QPushButton::clicked, this,
             [this] { prompt().inform(texts::kHelpTitle, texts::kMarketHelp); });
     back_ = backButton();
-    connect(back_, &QPushButton::clicked, this,
-            [this] { mainWindow().showPage(DriversPage::kName); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showPage(DriversPage::kName); });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help_);
     bottom->addStretch();
@@ -200,7 +198,7 @@ void DriverMarketPage::step(BidStep step) {
 }
 
 void DriverMarketPage::negotiate() {
-    const DriverTalk talk = negotiateWithDriver(world(), game().rng, row_, lengthSlider_->value());
+    const DriverTalk talk = negotiateWithDriver(world(), rng(), row_, lengthSlider_->value());
     if (tell(prompt(), talk.refusal)) reply_ = toQt(talk.talk.text);
     fillTable();  // the PP column shows the bid now
     refresh();

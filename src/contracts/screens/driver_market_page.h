@@ -5,7 +5,7 @@
 #include <array>
 
 #include "contracts/drivers.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ class DriverMarketPage : public Page {
   public:
     static constexpr const char* kName = "driverMarket";
 
-    explicit DriverMarketPage(MainWindow& window);
+    explicit DriverMarketPage(ScreenHost& screens);
     // Refills the list and selects its first row.
     void onShow() override;
 

@@ -12,7 +12,6 @@
 
 #include "contracts/screens/driver_market_page.h"
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -36,7 +35,7 @@ QSlider* slider(const QString& name, int min, int max) {
 
 }  // namespace
 
-DriversPage::DriversPage(MainWindow& window) : Page(window) {
+DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     auto* cardGrid = new QGridLayout;
@@ -131,7 +130,7 @@ DriversPage::DriversPage(MainWindow& window) : Page(window) {
     });
     connect(help_, &QPushButton::clicked, this,
             [this] { prompt().inform(texts::kHelpTitle, texts::kDriversHelp); });
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 }
 
 QWidget* DriversPage::buildRenewalFrame() {
@@ -248,7 +247,7 @@ void DriversPage::activate(int slot) {
 
 void DriversPage::hire() {
     if (!tell(prompt(), chooseSlotForHire(world(), activeSlot_))) return;
-    mainWindow().showPage(DriverMarketPage::kName);
+    host().showPage(DriverMarketPage::kName);
 }
 
 void DriversPage::fire() {
@@ -271,7 +270,7 @@ void DriversPage::step(BidStep step) {
 
 void DriversPage::negotiate() {
     const DriverTalk talk =
-        negotiateDriverRenewal(world(), game().rng, activeSlot_, lengthSlider_->value());
+        negotiateDriverRenewal(world(), rng(), activeSlot_, lengthSlider_->value());
     if (tell(prompt(), talk.refusal)) reply_ = toQt(talk.talk.text);
     refresh();
 }

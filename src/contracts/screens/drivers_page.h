@@ -5,7 +5,7 @@
 #include <array>
 
 #include "contracts/drivers.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,7 +24,7 @@ class DriversPage : public Page {
   public:
     static constexpr const char* kName = "drivers";
 
-    explicit DriversPage(MainWindow& window);
+    explicit DriversPage(ScreenHost& screens);
     // Opens with the first driver active.
     void onShow() override;
 

@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
-#include "shell/screens/prompt.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 
@@ -106,7 +105,7 @@ const char* SupplierPage::nameOf(SupplierKind kind) {
     return kEnginesName;
 }
 
-SupplierPage::SupplierPage(MainWindow& window, SupplierKind kind) : Page(window), kind_(kind) {
+SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screens), kind_(kind) {
     const SupplierView fixed = supplierView(world(), kind, 1);
 
     list_ = marketTable("marketList", fixed.columns);
@@ -206,7 +205,7 @@ SupplierPage::SupplierPage(MainWindow& window, SupplierKind kind) : Page(window)
         const Question help = supplierHelp(kind_);
         prompt().inform(toQt(help.title), toQt(help.text));
     });
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
@@ -286,7 +285,7 @@ void SupplierPage::select(int row) {
 }
 
 void SupplierPage::talk() {
-    if (const auto reply = negotiateSupplier(world(), kind_, entry_, game().rng))
+    if (const auto reply = negotiateSupplier(world(), kind_, entry_, rng()))
         talkText_ = reply->text;
     refresh();
 }
@@ -296,7 +295,7 @@ void SupplierPage::sign() {
 }
 
 void SupplierPage::talkRenewal() {
-    if (const auto reply = negotiateSupplierRenewal(world(), kind_, years_->value(), game().rng))
+    if (const auto reply = negotiateSupplierRenewal(world(), kind_, years_->value(), rng()))
         renewalText_ = reply->text;
     refresh();
 }

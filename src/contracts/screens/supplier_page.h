@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contracts/suppliers.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -43,7 +43,7 @@ class SupplierPage : public Page {
     static constexpr const char* kOilsName = "oils";
     static const char* nameOf(SupplierKind kind);
 
-    SupplierPage(MainWindow& window, SupplierKind kind);
+    SupplierPage(ScreenHost& screens, SupplierKind kind);
     void onShow() override;
 
     SupplierKind kind() const { return kind_; }

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "economy/accounts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -36,7 +35,8 @@ void putRow(QTableWidget& table, int row, const AccountLine& line, bool total) {
 
 }  // namespace
 
-AccountsPage::AccountsPage(MainWindow& window) : Page(window) {
+AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.1, false));
     auto* title = new QLabel("Viikon menot ja tulot:");
     title->setObjectName("titleLabel");
@@ -72,8 +72,7 @@ AccountsPage::AccountsPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::Accounts); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
 
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
@@ -97,7 +96,7 @@ AccountsPage::AccountsPage(MainWindow& window) : Page(window) {
 }
 
 void AccountsPage::onShow() {
-    const WeeklyAccounts& accounts = game().flow.accounts();
+    const WeeklyAccounts& accounts = week_.accounts();
     header_->setText(toQt(accounts.header));
     header_->setVisible(!accounts.header.empty());
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "economy/screens/economy_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -16,12 +17,13 @@ class AccountsPage : public Page {
   public:
     static constexpr const char* kName = "accounts";
 
-    explicit AccountsPage(MainWindow& window);
+    AccountsPage(ScreenHost& screens, EconomyWeek week);
     void onShow() override;
 
     QTableWidget* table() const { return table_; }
 
   private:
+    EconomyWeek week_;
     QLabel* header_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* ok_ = nullptr;

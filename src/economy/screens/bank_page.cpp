@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -36,7 +35,7 @@ QGroupBox* frame(const QString& title, const QString& name) {
 
 }  // namespace
 
-BankPage::BankPage(MainWindow& window) : Page(window) {
+BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     // --- Balance ----------------------------------------------------------------------------
@@ -89,7 +88,7 @@ BankPage::BankPage(MainWindow& window) : Page(window) {
     });
 
     back_ = backButton();
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);

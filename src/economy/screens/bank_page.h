@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/bank.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +18,7 @@ class BankPage : public Page {
   public:
     static constexpr const char* kName = "bank";
 
-    explicit BankPage(MainWindow& window);
+    explicit BankPage(ScreenHost& screens);
     // Refills and preselects the first team in "Kohde".
     void onShow() override;
 

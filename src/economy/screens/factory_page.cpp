@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -28,7 +27,7 @@ QVBoxLayout* frameLayout(QGroupBox* frame) {
 
 }  // namespace
 
-FactoryPage::FactoryPage(MainWindow& window) : Page(window) {
+FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     // --- New car design ---------------------------------------------------------------------
@@ -96,7 +95,7 @@ FactoryPage::FactoryPage(MainWindow& window) : Page(window) {
     materialLayout->addStretch();
 
     back_ = backButton();
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
     left->setSpacing(14);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "economy/factory.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ class FactoryPage : public Page {
   public:
     static constexpr const char* kName = "factory";
 
-    explicit FactoryPage(MainWindow& window);
+    explicit FactoryPage(ScreenHost& screens);
     void onShow() override;
 
   private:

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -54,7 +53,7 @@ QWidget* tabPage(QLayout* layout) {
 
 }  // namespace
 
-OrganisationPage::OrganisationPage(MainWindow& window) : Page(window) {
+OrganisationPage::OrganisationPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     auto* intro = explanation(texts::kIntro, "introLabel");
@@ -69,7 +68,7 @@ OrganisationPage::OrganisationPage(MainWindow& window) : Page(window) {
     tabs_->addTab(buildFairPlayTab(), "Reilupeli");
 
     back_ = backButton();
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
@@ -321,7 +320,7 @@ void OrganisationPage::onShow() {
     const bool running = world().gameRunning();
     tabs_->setEnabled(running);
     back_->setEnabled(running);
-    fill(showOrganisation(world(), game().rng));
+    fill(showOrganisation(world(), rng()));
 }
 
 void OrganisationPage::refresh() {

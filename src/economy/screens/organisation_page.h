@@ -3,7 +3,7 @@
 #include <array>
 
 #include "economy/organisation.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,7 +23,7 @@ class OrganisationPage : public Page {
   public:
     static constexpr const char* kName = "organisation";
 
-    explicit OrganisationPage(MainWindow& window);
+    explicit OrganisationPage(ScreenHost& screens);
     // Opens on the first tab (and reseeds, as every showing of the screen does).
     void onShow() override;
 

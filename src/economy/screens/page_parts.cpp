@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "shell/screens/page.h"
-#include "shell/screens/prompt.h"
+#include "world/screens/page.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo::economy_screens {
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "news/evening.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -37,7 +36,8 @@ QPushButton* button(const char* caption, const char* objectName) {
 
 }  // namespace
 
-EveningPage::EveningPage(MainWindow& window) : Page(window) {
+EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.1, false));
 
     intro_ = textLabel("introLabel");
@@ -74,8 +74,7 @@ EveningPage::EveningPage(MainWindow& window) : Page(window) {
     ok_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(false); });
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::Evening); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
@@ -104,15 +103,15 @@ EveningPage::EveningPage(MainWindow& window) : Page(window) {
 }
 
 void EveningPage::answer(bool yes) {
-    if (!world().gameRunning() || game().flow.step() != WeekStep::Evening) return;
-    game().flow.answerEvening(world(), game().rng, yes);
+    if (!host().showsCurrentStep(kName)) return;
+    week_.answerEvening(yes);
     onShow();
 }
 
 void EveningPage::onShow() {
     // Outside the evening the page shows only its fixed lines.
-    const bool atEvening = world().gameRunning() && game().flow.step() == WeekStep::Evening;
-    const EveningView view = atEvening ? game().flow.evening(world()) : EveningView{};
+    const bool atEvening = host().showsCurrentStep(kName);
+    const EveningView view = atEvening ? week_.evening() : EveningView{};
     manager_->setText(toQt(view.managerName));
     manager_->setVisible(!view.managerName.empty());
     message_->setText(toQt(view.message));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "news/screens/news_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,7 +17,7 @@ class EveningPage : public Page {
   public:
     static constexpr const char* kName = "evening";
 
-    explicit EveningPage(MainWindow& window);
+    EveningPage(ScreenHost& screens, NewsWeek week);
     void onShow() override;
 
     QPushButton* yesButton() const { return yes_; }
@@ -25,6 +26,7 @@ class EveningPage : public Page {
     QPlainTextEdit* reportBox() const { return report_; }
 
   private:
+    NewsWeek week_;
     void answer(bool yes);
 
     QLabel* intro_ = nullptr;

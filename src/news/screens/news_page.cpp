@@ -8,12 +8,11 @@
 #include <QVBoxLayout>
 
 #include "news/news.h"
-#include "shell/screens/main_window.h"
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
 
-NewsPage::NewsPage(MainWindow& window) : Page(window) {
+NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.05, false));
 
     title_ = textArea("titleLabel");
@@ -35,8 +34,7 @@ NewsPage::NewsPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::News); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
 
     auto* broadcast = new QFrame;
     broadcast->setObjectName("broadcastFrame");

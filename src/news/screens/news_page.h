@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class NewsPage : public Page {
   public:
     static constexpr const char* kName = "news";
 
-    explicit NewsPage(MainWindow& window);
+    explicit NewsPage(ScreenHost& screens);
     void onShow() override;
 
   private:

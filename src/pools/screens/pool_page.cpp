@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/screens/main_window.h"
-
 namespace kisapomo {
 
 namespace {
@@ -48,7 +46,7 @@ QPushButton* button(const char* caption, const QString& name) {
 
 }  // namespace
 
-PoolPage::PoolPage(MainWindow& window) : Page(window) {
+PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     auto* title = label(QString::fromUtf8(texts::kTitle), "titleLabel");
@@ -147,7 +145,7 @@ PoolPage::PoolPage(MainWindow& window) : Page(window) {
         prompt().inform(QString::fromUtf8(texts::kHelpTitle), QString::fromUtf8(texts::kHelpText));
     });
     connect(bet_, &QPushButton::clicked, this, [this] { bet(); });
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(help_);
@@ -182,7 +180,7 @@ QRadioButton* PoolPage::option(int row, int sign) const {
 }
 
 void PoolPage::onShow() {
-    const PoolView view = openPool(world(), game().rng);
+    const PoolView view = openPool(world(), rng());
     fill(view);
     tipBox_->setTitle(toQt(view.tipCaption));
     tip_->setText(toQt(view.tip));

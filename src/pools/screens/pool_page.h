@@ -3,7 +3,7 @@
 #include <array>
 
 #include "pools/pools.h"
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +23,7 @@ class PoolPage : public Page {
   public:
     static constexpr const char* kName = "pool";
 
-    explicit PoolPage(MainWindow& window);
+    explicit PoolPage(ScreenHost& screens);
     // Refills from openPool(): the coupon as it stands and a new tip.
     void onShow() override;
 

@@ -7,8 +7,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
-
 namespace kisapomo {
 
 namespace {
@@ -32,7 +30,8 @@ QLabel* label(const QString& text, const QString& name) {
 
 }  // namespace
 
-PoolResultsPage::PoolResultsPage(MainWindow& window) : Page(window) {
+PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.05, false));
 
     auto* title = label(QString::fromUtf8(texts::kResultsTitle), "titleLabel");
@@ -75,8 +74,7 @@ PoolResultsPage::PoolResultsPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::PoolResults); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -100,9 +98,9 @@ PoolResultsPage::PoolResultsPage(MainWindow& window) : Page(window) {
 
 void PoolResultsPage::onShow() {
     // Outside its step the page stays empty.
-    const bool atResults = world().gameRunning() && game().flow.step() == WeekStep::PoolResults;
+    const bool atResults = host().showsCurrentStep(kName);
     const PoolResultsView nothing;
-    const PoolResultsView& view = atResults ? game().flow.poolResults() : nothing;
+    const PoolResultsView& view = atResults ? week_.results() : nothing;
     correctRow_->setText(toQt(view.correctRow));
     correctRow_->setVisible(!view.correctRow.empty());
     table_->setRowCount(static_cast<int>(view.lines.size()));

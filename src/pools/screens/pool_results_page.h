@@ -1,7 +1,8 @@
 #pragma once
 
 #include "pools/pools.h"
-#include "shell/screens/page.h"
+#include "pools/screens/pools_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -17,10 +18,11 @@ class PoolResultsPage : public Page {
   public:
     static constexpr const char* kName = "poolResults";
 
-    explicit PoolResultsPage(MainWindow& window);
+    PoolResultsPage(ScreenHost& screens, PoolsWeek week);
     void onShow() override;
 
   private:
+    PoolsWeek week_;
     QLabel* correctRow_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -12,7 +12,6 @@
 
 #include "race/development.h"
 #include "race/screens/results_table.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -35,7 +34,7 @@ int storedGrade(const Team& team, int area) {
 
 }  // namespace
 
-DevelopmentPage::DevelopmentPage(MainWindow& window) : Page(window) {
+DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.1, false));
 
     auto* title = new QLabel("Kehitys");
@@ -98,7 +97,7 @@ DevelopmentPage::DevelopmentPage(MainWindow& window) : Page(window) {
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(back_);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +18,7 @@ class DevelopmentPage : public Page {
     static constexpr const char* kName = "development";
     static constexpr int kAreas = 7;
 
-    explicit DevelopmentPage(MainWindow& window);
+    explicit DevelopmentPage(ScreenHost& screens);
     void onShow() override;
 
     // Area 1..7 in the order of the captions.

@@ -14,7 +14,6 @@
 
 #include "race/screens/results_table.h"
 #include "race/weekend.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -54,7 +53,8 @@ QFrame* card(const QString& objectName, QLabel* text) {
 
 }  // namespace
 
-RaceWeekendPage::RaceWeekendPage(MainWindow& window) : Page(window) {
+RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.1, false));
 
     panels_ = new QStackedWidget;
@@ -70,8 +70,7 @@ RaceWeekendPage::RaceWeekendPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::RaceWeekend); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -214,9 +213,9 @@ QWidget* RaceWeekendPage::currentPanel() const {
 
 void RaceWeekendPage::onShow() {
     // Another step's weekend view is stale: outside the weekend the page stays empty.
-    const bool atWeekend = world().gameRunning() && game().flow.step() == WeekStep::RaceWeekend;
+    const bool atWeekend = host().showsCurrentStep(kName);
     const WeekendView nothing;
-    const WeekendView& view = atWeekend ? game().flow.weekend().view() : nothing;
+    const WeekendView& view = atWeekend ? week_.weekend().view() : nothing;
     std::visit(Overloaded{
                    [this](std::monostate) { showResults(SessionResultsView{}); },
                    [this](const SessionResultsView& v) { showResults(v); },
@@ -224,7 +223,7 @@ void RaceWeekendPage::onShow() {
                    [this](const CommentaryView& v) { showCommentary(v); },
                },
                view);
-    ok_->setEnabled(atWeekend && !game().flow.weekend().finished());
+    ok_->setEnabled(atWeekend && !week_.weekend().finished());
 }
 
 void RaceWeekendPage::showResults(const SessionResultsView& view) {

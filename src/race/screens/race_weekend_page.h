@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "shell/screens/page.h"
+#include "race/screens/race_week.h"
+#include "world/screens/page.h"
 
 class QFrame;
 class QLabel;
@@ -25,7 +26,7 @@ class RaceWeekendPage : public Page {
   public:
     static constexpr const char* kName = "raceWeekend";
 
-    explicit RaceWeekendPage(MainWindow& window);
+    RaceWeekendPage(ScreenHost& screens, RaceWeek week);
     void onShow() override;
 
     // The panel on view: results, press conference or commentary.
@@ -36,6 +37,7 @@ class RaceWeekendPage : public Page {
     QPushButton* okButton() const { return ok_; }
 
   private:
+    RaceWeek week_;
     QWidget* buildResults();
     QWidget* buildPress();
     QWidget* buildCommentary();

@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 namespace kisapomo::race_pages {
 

@@ -8,13 +8,13 @@
 
 #include "race/screens/results_table.h"
 #include "race/test_week.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
 using namespace race_pages;
 
-TestWeekPage::TestWeekPage(MainWindow& window) : Page(window) {
+TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.1, false));
 
     title_ = makeTextLabel("titleLabel");
@@ -36,15 +36,14 @@ TestWeekPage::TestWeekPage(MainWindow& window) : Page(window) {
     runAgain_->setMinimumSize(140, 34);
     runAgain_->setAutoDefault(false);
     connect(runAgain_, &QPushButton::clicked, this, [this] {
-        game().flow.runTestsAgain(world(), game().rng);
+        week_.runTestsAgain();
         onShow();
     });
     end_ = new QPushButton("Päätä testit");
     end_->setObjectName("endTestsButton");
     end_->setDefault(true);
     end_->setMinimumSize(140, 34);
-    connect(end_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::TestWeek); });
+    connect(end_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
@@ -71,9 +70,9 @@ TestWeekPage::TestWeekPage(MainWindow& window) : Page(window) {
 
 void TestWeekPage::onShow() {
     // Outside the test week the view of the last one is stale: the page shows only its title.
-    const bool atTests = world().gameRunning() && game().flow.step() == WeekStep::TestWeek;
+    const bool atTests = host().showsCurrentStep(kName);
     const TestWeekView nothing;
-    const TestWeekView& view = atTests ? game().flow.testWeek() : nothing;
+    const TestWeekView& view = atTests ? week_.testWeek() : nothing;
     title_->setText(toQt(view.title));
     manager_->setText(toQt(view.managerName));
     manager_->setVisible(!view.managerName.empty());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "race/screens/race_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ class TestWeekPage : public Page {
   public:
     static constexpr const char* kName = "testWeek";
 
-    explicit TestWeekPage(MainWindow& window);
+    TestWeekPage(ScreenHost& screens, RaceWeek week);
     void onShow() override;
 
     QTableWidget* table() const { return table_; }
@@ -24,6 +25,7 @@ class TestWeekPage : public Page {
     QPushButton* endButton() const { return end_; }
 
   private:
+    RaceWeek week_;
     QLabel* title_ = nullptr;
     QLabel* manager_ = nullptr;
     QLabel* report_ = nullptr;

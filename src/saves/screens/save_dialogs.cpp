@@ -8,13 +8,12 @@
 #include <QVBoxLayout>
 
 #include "saves/save_slots.h"
-#include "shell/screens/main_window.h"
-#include "shell/screens/prompt.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 
-SlotDialog::SlotDialog(MainWindow& window, const QString& title, const QString& actionCaption)
-    : Dialog(window) {
+SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString& actionCaption)
+    : Dialog(screens) {
     setWindowTitle(title);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -85,12 +84,12 @@ QString SlotDialog::descriptionText() const {
 
 void SlotDialog::describe() {
     QStringList lines;
-    for (const std::string& line : describeSlot(game().paths.saveRoot, chosenSlot()))
+    for (const std::string& line : describeSlot(host().paths().saveRoot, chosenSlot()))
         lines << toQt(line);
     description_->setText(lines.join('\n'));
 }
 
-SaveDialog::SaveDialog(MainWindow& window) : SlotDialog(window, "Tallenna peli", "Tallenna") {}
+SaveDialog::SaveDialog(ScreenHost& screens) : SlotDialog(screens, "Tallenna peli", "Tallenna") {}
 
 void SaveDialog::onShow() {
     SlotDialog::onShow();
@@ -100,7 +99,7 @@ void SaveDialog::onShow() {
 
 void SaveDialog::act() {
     const int slot = chosenSlot();
-    const auto& root = game().paths.saveRoot;
+    const auto& root = host().paths().saveRoot;
     if (slotInUse(root, slot) &&
         !prompt().confirm("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
         return;
@@ -127,21 +126,21 @@ void SaveDialog::explain() {
                     "jälkeen.");
 }
 
-LoadDialog::LoadDialog(MainWindow& window) : SlotDialog(window, "Lataa peli", "Lataa") {}
+LoadDialog::LoadDialog(ScreenHost& screens) : SlotDialog(screens, "Lataa peli", "Lataa") {}
 
 void LoadDialog::describe() {
     SlotDialog::describe();
-    action_->setEnabled(slotInUse(game().paths.saveRoot, chosenSlot()));
+    action_->setEnabled(slotInUse(host().paths().saveRoot, chosenSlot()));
 }
 
 void LoadDialog::act() {
     const int slot = chosenSlot();
-    Game& g = game();
+    const std::filesystem::path& root = host().paths().saveRoot;
     World loaded;
     std::string notice;
-    Outcome refused = loadGame(g.paths.saveRoot, slot, false, g.world, loaded, &notice);
+    Outcome refused = loadGame(root, slot, false, world(), loaded, &notice);
     if (refused) {
-        if (!backupExists(g.paths.saveRoot, slot)) {
+        if (!backupExists(root, slot)) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
         }
@@ -150,18 +149,17 @@ void LoadDialog::act() {
                                   "\n\nPaikassa on tallessa edellinen tallennus. Haluatko "
                                   "ladata sen?"))
             return;
-        refused = loadGame(g.paths.saveRoot, slot, true, g.world, loaded, &notice);
+        refused = loadGame(root, slot, true, world(), loaded, &notice);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
         }
     }
-    g.begin(std::move(loaded));
+    host().startGame(std::move(loaded));
     accept();
-    MainWindow& window = mainWindow();
-    window.setGameCommandsEnabled(true);
-    window.hidePages();
-    window.week().showCurrentStep();
+    host().setGameCommandsEnabled(true);
+    host().hidePages();
+    host().showCurrentStep();
     // A save that had been cut short but could be completed: say so.
     if (!notice.empty()) prompt().inform("Lataa peli", toQt(notice));
 }
@@ -170,20 +168,20 @@ void LoadDialog::explain() {
     prompt().inform("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa.");
 }
 
-void saveFromMenu(MainWindow& window) {
-    World& w = window.game().world;
+void saveFromMenu(ScreenHost& window) {
+    World& w = window.world();
     if (w.session.saveSlot == kUnsavedSlot) {
         window.openDialog(SaveDialog::kName);
         return;
     }
-    if (Outcome refused = saveGame(w, window.game().paths.saveRoot)) {
+    if (Outcome refused = saveGame(w, window.paths().saveRoot)) {
         window.prompt().inform(toQt(refused->title), toQt(refused->text));
         return;
     }
     window.prompt().inform("Tallenus", "Tallennus tehty onnistuneesti.");
 }
 
-void attachSaveCommands(MainWindow& window) {
+void attachSaveCommands(ScreenHost& window) {
     window.addDialog(SaveDialog::kName, new SaveDialog(window));
     window.addDialog(LoadDialog::kName, new LoadDialog(window));
     window.setSaveHandler([&window] { saveFromMenu(window); });

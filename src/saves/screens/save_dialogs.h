@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +12,7 @@ namespace kisapomo {
 class SlotDialog : public Dialog {
     Q_OBJECT
   public:
-    SlotDialog(MainWindow& window, const QString& title, const QString& actionCaption);
+    SlotDialog(ScreenHost& host, const QString& title, const QString& actionCaption);
 
     void onShow() override;
     int chosenSlot() const;
@@ -41,7 +41,7 @@ class SaveDialog : public SlotDialog {
     Q_OBJECT
   public:
     static constexpr const char* kName = "save";
-    explicit SaveDialog(MainWindow& window);
+    explicit SaveDialog(ScreenHost& host);
     void onShow() override;
 
   protected:
@@ -54,7 +54,7 @@ class LoadDialog : public SlotDialog {
     Q_OBJECT
   public:
     static constexpr const char* kName = "load";
-    explicit LoadDialog(MainWindow& window);
+    explicit LoadDialog(ScreenHost& host);
 
   protected:
     void act() override;
@@ -63,8 +63,8 @@ class LoadDialog : public SlotDialog {
 };
 
 // The menu's save and load commands and the dialog that opens right after a new game.
-void attachSaveCommands(MainWindow& window);
+void attachSaveCommands(ScreenHost& host);
 // Saves into the game's slot, or opens the save dialog for a game never saved.
-void saveFromMenu(MainWindow& window);
+void saveFromMenu(ScreenHost& host);
 
 }  // namespace kisapomo

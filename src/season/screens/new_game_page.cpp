@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
 #include "world/names.h"
 
 namespace kisapomo {
@@ -102,7 +101,7 @@ void enable(std::initializer_list<QWidget*> widgets, bool on) {
 
 }  // namespace
 
-NewGamePage::NewGamePage(MainWindow& window) : Page(window) {
+NewGamePage::NewGamePage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.1, false));
     auto* title = new QLabel("Uuden pelin luonti");
     title->setObjectName("titleLabel");
@@ -294,7 +293,7 @@ void NewGamePage::onShow() {
 }
 
 void NewGamePage::reset() {
-    setup_.emplace(game().world, game().poolError);
+    setup_.emplace(world(), host().poolError());
 
     enable({players_, difficulty_, years_, basicsOk_}, true);
     players_->setCurrentRow(0);
@@ -326,9 +325,9 @@ void NewGamePage::startFromMenu() {
     reset();
     // The running game stays in memory until "Aloita peli", but it is no longer played:
     // nothing may save it or look into it meanwhile.
-    mainWindow().setGameCommandsEnabled(false);
-    mainWindow().hidePages();
-    mainWindow().showPage(kName);
+    host().setGameCommandsEnabled(false);
+    host().hidePages();
+    host().showPage(kName);
 }
 
 bool NewGamePage::refused(const Outcome& outcome) {
@@ -345,7 +344,7 @@ void NewGamePage::confirmBasics() {
                          ? years[static_cast<std::size_t>(yearRow)]
                          : 0;
     if (refused(setup_->confirmBasics(players_->currentRow() + 1, difficulty_->currentRow(), year,
-                                      game().paths.dataDir, game().rng)))
+                                      host().paths().dataDir, rng())))
         return;
     enable({players_, difficulty_, years_, basicsOk_}, false);
     openNextFrame();
@@ -361,8 +360,8 @@ void NewGamePage::confirmDifficulty() {
 
 void NewGamePage::confirmManager(int m) {
     ManagerFrame& f = frameOf(m);
-    if (!setup_ || refused(setup_->confirmManager(f.teams->currentRow(),
-                                                  f.name->text().toStdString(), game().rng)))
+    if (!setup_ ||
+        refused(setup_->confirmManager(f.teams->currentRow(), f.name->text().toStdString(), rng())))
         return;
     // The name as the game keeps it.
     const World& w = setup_->world();
@@ -373,8 +372,7 @@ void NewGamePage::confirmManager(int m) {
 
 void NewGamePage::confirmOwnTeam(int m) {
     ManagerFrame& f = frameOf(m);
-    if (!setup_ || refused(setup_->confirmOwnTeam(f.teamName->text().toStdString(), game().rng)))
-        return;
+    if (!setup_ || refused(setup_->confirmOwnTeam(f.teamName->text().toStdString(), rng()))) return;
     const World& w = setup_->world();
     f.teamName->setText(toQt(w.team[w.manager[m].team].name));
     enable({f.teamName, f.ownOk}, false);
@@ -422,11 +420,11 @@ void NewGamePage::showHelp() {
 
 void NewGamePage::startGame() {
     if (!setup_ || setup_->stage() != NewGameSetup::Stage::Ready) return;
-    game().begin(setup_->start());
+    host().startGame(setup_->start());
     setup_.reset();
-    mainWindow().setGameCommandsEnabled(true);
-    mainWindow().hidePages();
-    mainWindow().week().showCurrentStep();
+    host().setGameCommandsEnabled(true);
+    host().hidePages();
+    host().showCurrentStep();
     if (started_) started_();
 }
 

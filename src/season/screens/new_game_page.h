@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "shell/screens/page.h"
 #include "season/new_game.h"
 #include "world/outcome.h"
+#include "world/screens/page.h"
 
 class QGroupBox;
 class QLabel;
@@ -26,7 +26,7 @@ class NewGamePage : public Page {
   public:
     static constexpr const char* kName = "newGame";
 
-    explicit NewGamePage(MainWindow& window);
+    explicit NewGamePage(ScreenHost& screens);
     // Keeps a setup under way; opens the first frame when there is none.
     void onShow() override;
 

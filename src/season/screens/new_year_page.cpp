@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "season/new_year.h"
-#include "shell/screens/main_window.h"
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
@@ -59,7 +58,8 @@ void showVerdict(QLabel& label, const std::string& text) {
 
 }  // namespace
 
-NewYearPage::NewYearPage(MainWindow& window) : Page(window) {
+NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.05, false));
 
     introduction_ = textArea("introductionLabel");
@@ -88,8 +88,7 @@ NewYearPage::NewYearPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::NewYear); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -128,7 +127,7 @@ NewYearPage::NewYearPage(MainWindow& window) : Page(window) {
 }
 
 void NewYearPage::onShow() {
-    const NewYearView& view = game().flow.newYear();
+    const NewYearView& view = week_.newYear();
     header_->setText(toQt(view.header));
     header_->setVisible(!view.header.empty());
     introduction_->setText(toQt(view.introduction));

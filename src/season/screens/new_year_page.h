@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "season/screens/season_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -17,13 +18,14 @@ class NewYearPage : public Page {
   public:
     static constexpr const char* kName = "newYear";
 
-    explicit NewYearPage(MainWindow& window);
+    NewYearPage(ScreenHost& screens, SeasonWeek week);
     void onShow() override;
 
     QTableWidget* drivers() const { return drivers_; }
     QTableWidget* designer() const { return designer_; }
 
   private:
+    SeasonWeek week_;
     QLabel* header_ = nullptr;
     QLabel* introduction_ = nullptr;
     QLabel* ruleChanges_ = nullptr;

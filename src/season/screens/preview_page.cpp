@@ -12,12 +12,11 @@
 #include <algorithm>
 
 #include "season/preview.h"
-#include "shell/screens/main_window.h"
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
 
-PreviewPage::PreviewPage(MainWindow& window) : Page(window) {
+PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.05, false));
 
     introduction_ = textArea("introductionLabel");
@@ -74,8 +73,7 @@ PreviewPage::PreviewPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::Preview); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(markCaption);

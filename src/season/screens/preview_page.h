@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class PreviewPage : public Page {
   public:
     static constexpr const char* kName = "preview";
 
-    explicit PreviewPage(MainWindow& window);
+    explicit PreviewPage(ScreenHost& screens);
     void onShow() override;
 
     QSlider* slider() const { return slider_; }

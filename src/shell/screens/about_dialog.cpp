@@ -7,7 +7,7 @@
 
 namespace kisapomo {
 
-AboutDialog::AboutDialog(MainWindow& window) : Dialog(window) {
+AboutDialog::AboutDialog(ScreenHost& screens) : Dialog(screens) {
     setWindowTitle("Kisapomo - Tekijätiimi");
 
     auto* title = new QLabel("Kisapomo");

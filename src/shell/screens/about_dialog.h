@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 namespace kisapomo {
 
@@ -10,7 +10,7 @@ class AboutDialog : public Dialog {
   public:
     static constexpr const char* kName = "about";
 
-    explicit AboutDialog(MainWindow& window);
+    explicit AboutDialog(ScreenHost& screens);
 };
 
 }  // namespace kisapomo

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "shell/headquarters.h"
-#include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
@@ -78,7 +77,7 @@ QLabel* heading(const QString& text) {
 
 }  // namespace
 
-HeadquartersPage::HeadquartersPage(MainWindow& window) : Page(window) {
+HeadquartersPage::HeadquartersPage(ScreenHost& screens) : Page(screens) {
     // The page players see most reads a little larger than the rest.
     setFont(scaled(font(), 1.1, false));
     const QFont base = font();
@@ -249,8 +248,7 @@ HeadquartersPage::HeadquartersPage(MainWindow& window) : Page(window) {
     nextWeek_->setDefault(true);
     nextWeek_->setMinimumHeight(44);
     nextWeek_->setFont(scaled(base, 1.15, true));
-    connect(nextWeek_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::Headquarters); });
+    connect(nextWeek_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     column->addWidget(nextWeek_);
 
     auto* buttons = new QWidget;
@@ -267,7 +265,7 @@ HeadquartersPage::HeadquartersPage(MainWindow& window) : Page(window) {
 }
 
 void HeadquartersPage::attachPage(Button button, const QString& pageName) {
-    attachAction(button, [this, pageName] { mainWindow().showPage(pageName); });
+    attachAction(button, [this, pageName] { host().showPage(pageName); });
 }
 
 void HeadquartersPage::attachAction(Button button, std::function<void()> action) {
@@ -288,8 +286,8 @@ void HeadquartersPage::refreshButtons() {
 void HeadquartersPage::onShow() {
     const World& w = world();
     if (w.gameRunning() && w.session.currentManager == 1) {
-        mainWindow().setSaveEnabled(true);
-        mainWindow().setStaticsEnabled(true);
+        host().setSaveEnabled(true);
+        host().setStaticsEnabled(true);
     }
     const HeadquartersView view = headquartersView(w);
     nextRaceBox_->setVisible(view.showNextRace);

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QFrame;
 class QGroupBox;
@@ -22,29 +22,17 @@ class HeadquartersPage : public Page {
   public:
     static constexpr const char* kName = "headquarters";
 
-    // The buttons that lead to other screens, in the order of the rules' table.
-    enum class Button {
-        OtherTeams,    // "Muut tallit"
-        Organisation,  // "Organisaatio"
-        Drivers,       // "Kuljettajat"
-        Engines,       // "Moottorit"
-        Tyres,         // "Renkaat"
-        Oils,          // "Öljyt/bensat"
-        Sponsors,      // "Sponsorit"
-        Engineers,     // "Insinöörit"
-        Factory,       // "Tehdas"
-        Development,   // "Kehitys"
-        Bank,          // "Pankki"
-        Pool,          // "Formulavakio": also only in a race week
-    };
-    static constexpr int kButtonCount = 12;
+    // The buttons that lead to other screens.
+    using Button = HeadquartersButton;
+    static constexpr int kButtonCount = kHeadquartersButtons;
 
-    explicit HeadquartersPage(MainWindow& window);
+    explicit HeadquartersPage(ScreenHost& screens);
     void onShow() override;
 
     // Makes `button` hide the headquarters and show the page registered as `pageName`. That
-    // page returns with mainWindow().week().showCurrentStep(), which shows and refreshes the
+    // page returns with host().showCurrentStep(), which shows and refreshes the
     // headquarters. A button stays disabled until something is attached to it.
+    // Subsystems attach through ScreenHost::attachToHeadquarters.
     void attachPage(Button button, const QString& pageName);
     // The same with any action (a dialog, say); an empty function detaches.
     void attachAction(Button button, std::function<void()> action);

@@ -7,8 +7,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
-
 namespace kisapomo {
 
 namespace {
@@ -35,7 +33,7 @@ const char* const kStory[] = {
 
 }  // namespace
 
-IntroPage::IntroPage(MainWindow& window) : Page(window) {
+IntroPage::IntroPage(ScreenHost& screens) : Page(screens) {
     auto* column = new QWidget;
     auto* text = new QVBoxLayout(column);
     text->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +68,7 @@ IntroPage::IntroPage(MainWindow& window) : Page(window) {
     ok->setObjectName("okButton");
     ok->setDefault(true);
     ok->setMinimumWidth(120);
-    connect(ok, &QPushButton::clicked, this, [this] { mainWindow().hidePages(); });
+    connect(ok, &QPushButton::clicked, this, [this] { host().hidePages(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

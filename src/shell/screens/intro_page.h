@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QScrollArea;
 
@@ -12,7 +12,7 @@ class IntroPage : public Page {
   public:
     static constexpr const char* kName = "intro";
 
-    explicit IntroPage(MainWindow& window);
+    explicit IntroPage(ScreenHost& screens);
     void onShow() override;
 
   private:

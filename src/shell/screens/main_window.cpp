@@ -1,5 +1,7 @@
 #include "shell/screens/main_window.h"
 
+#include "shell/screens/headquarters_page.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -120,6 +122,23 @@ void MainWindow::startUp() {
 }
 
 // --- Pages ------------------------------------------------------------------------------------
+
+QString MainWindow::currentPageName() const {
+    const Page* current = currentPage();
+    for (const auto& [name, page] : pages_)
+        if (page == current) return name;
+    return {};
+}
+
+void MainWindow::attachToHeadquarters(HeadquartersButton button, const QString& pageName) {
+    if (auto* headquarters = pageAs<HeadquartersPage>(HeadquartersPage::kName))
+        headquarters->attachPage(button, pageName);
+}
+
+void MainWindow::attachToHeadquarters(HeadquartersButton button, std::function<void()> action) {
+    if (auto* headquarters = pageAs<HeadquartersPage>(HeadquartersPage::kName))
+        headquarters->attachAction(button, std::move(action));
+}
 
 void MainWindow::addPage(const QString& name, Page* page) {
     if (!page || findNamed(pages_, name)) return;

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "shell/game.h"
-#include "shell/screens/page.h"
-#include "shell/screens/prompt.h"
 #include "shell/screens/week_controller.h"
+#include "world/screens/page.h"
+#include "world/screens/prompt.h"
+#include "world/screens/screen_host.h"
 
 class QAction;
 class QStackedWidget;
@@ -20,8 +21,9 @@ class QStackedWidget;
 namespace kisapomo {
 
 // The game's one window: the menu bar and the work area in which the pages are shown one at a
-// time. Pages and dialogs are registered by name at start-up.
-class MainWindow : public QMainWindow {
+// time. Pages and dialogs are registered by name at start-up. The pages see it only as their
+// ScreenHost.
+class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
   public:
     explicit MainWindow(Game& game, QWidget* parent = nullptr);
@@ -33,7 +35,24 @@ class MainWindow : public QMainWindow {
 
     Game& game() { return game_; }
     // The prompt every question and notice goes through.
-    Prompt& prompt() { return prompt_ ? *prompt_ : qtPrompt_; }
+    Prompt& prompt() override { return prompt_ ? *prompt_ : qtPrompt_; }
+
+    // --- What the pages see -----------------------------------------------------------------
+    World& world() override { return game_.world; }
+    Random& rng() override { return game_.rng; }
+    const GamePaths& paths() const override { return game_.paths; }
+    const std::optional<FileError>& poolError() const override { return game_.poolError; }
+    void startGame(World started) override { game_.begin(std::move(started)); }
+    QWidget* dialogParent() override { return this; }
+    void showCurrentStep() override { week_.showCurrentStep(); }
+    void closeStep(const QString& page) override { week_.closeStep(page); }
+    bool showsCurrentStep(const QString& page) const override {
+        return week_.showsCurrentStep(page);
+    }
+    bool hasPage(const QString& name) const override { return page(name) != nullptr; }
+    QString currentPageName() const override;
+    void attachToHeadquarters(HeadquartersButton button, const QString& page) override;
+    void attachToHeadquarters(HeadquartersButton button, std::function<void()> action) override;
     // Replaces the message boxes (not owned); nullptr brings the message boxes back.
     void setPrompt(Prompt* prompt) { prompt_ = prompt; }
     // The week's chain of pages.
@@ -41,7 +60,7 @@ class MainWindow : public QMainWindow {
 
     // --- Pages in the work area -----------------------------------------------------------
     // Takes ownership. A name is registered once.
-    void addPage(const QString& name, Page* page);
+    void addPage(const QString& name, Page* page) override;
     Page* page(const QString& name) const;
     template <class T>
     T* pageAs(const QString& name) const {
@@ -49,15 +68,15 @@ class MainWindow : public QMainWindow {
     }
     QStringList pageNames() const;
     // Brings the page into view and runs its on-show step; false for an unknown name.
-    bool showPage(const QString& name);
+    bool showPage(const QString& name) override;
     // Leaves the work area empty.
-    void hidePages();
+    void hidePages() override;
     // The page on view, nullptr when the work area is empty.
     Page* currentPage() const;
 
     // --- Dialogs ----------------------------------------------------------------------------
     // Takes ownership (the dialog is a child of the window).
-    void addDialog(const QString& name, Dialog* dialog);
+    void addDialog(const QString& name, Dialog* dialog) override;
     Dialog* dialog(const QString& name) const;
     template <class T>
     T* dialogAs(const QString& name) const {
@@ -66,22 +85,22 @@ class MainWindow : public QMainWindow {
     QStringList dialogNames() const;
     // Runs the dialog's on-show step and opens it modal to the window without blocking;
     // false for an unknown name.
-    bool openDialog(const QString& name);
+    bool openDialog(const QString& name) override;
 
     // --- Command enabling -------------------------------------------------------------------
     // "Tallenna peli", "Tilastot" and "Asetukset" together: off with no game running, on once
     // a game is started or loaded.
-    void setGameCommandsEnabled(bool on);
-    void setSaveEnabled(bool on);
-    void setStaticsEnabled(bool on);
+    void setGameCommandsEnabled(bool on) override;
+    void setSaveEnabled(bool on) override;
+    void setStaticsEnabled(bool on) override;
     void setSettingsEnabled(bool on);
 
     // What "Uusi peli", "Tallenna peli", "Lataa peli" and "Tilastot" open. A command stays
     // disabled while it has no handler.
-    void setNewGameHandler(std::function<void()> handler);
-    void setSaveHandler(std::function<void()> handler);
-    void setLoadHandler(std::function<void()> handler);
-    void setStaticsHandler(std::function<void()> handler);
+    void setNewGameHandler(std::function<void()> handler) override;
+    void setSaveHandler(std::function<void()> handler) override;
+    void setLoadHandler(std::function<void()> handler) override;
+    void setStaticsHandler(std::function<void()> handler) override;
 
     // --- The world outside ----------------------------------------------------------------
     // How the program ends (default: leave the event loop at once, nothing is saved).

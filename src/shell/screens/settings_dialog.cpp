@@ -10,9 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
-#include "world/settings.h"
 #include "world/difficulty.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 
@@ -29,7 +28,7 @@ QLabel* valueLabel(const char* name) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(MainWindow& window) : Dialog(window) {
+SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     setWindowTitle("Asetukset");
 
     auto* pairBox = new QGroupBox("Selostajat");
@@ -138,7 +137,7 @@ void SettingsDialog::changeSettingsAndClose() {
 
 void SettingsDialog::centreOnScreen() {
     adjustSize();
-    const QScreen* screen = mainWindow().screen();
+    const QScreen* screen = host().dialogParent()->screen();
     if (!screen) return;
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());

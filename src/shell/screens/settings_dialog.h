@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,7 +15,7 @@ class SettingsDialog : public Dialog {
   public:
     static constexpr const char* kName = "settings";
 
-    explicit SettingsDialog(MainWindow& window);
+    explicit SettingsDialog(ScreenHost& screens);
     void onShow() override;
 
     // The chosen commentator pair 1..3, 0 when none is chosen.

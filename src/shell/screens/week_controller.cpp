@@ -61,6 +61,18 @@ void WeekController::showCurrentStep() {
     window_.hidePages();
 }
 
+bool WeekController::showsCurrentStep(const QString& page) const {
+    const Game& game = window_.game();
+    return game.world.gameRunning() && !page.isEmpty() && pageOf(game.flow.step()) == page;
+}
+
+void WeekController::closeStep(const QString& closing) {
+    Game& game = window_.game();
+    if (showsCurrentStep(closing)) game.flow.close(game.world, game.rng);
+    showCurrentStep();
+    tellNotices();
+}
+
 void WeekController::closeStep(WeekStep closing) {
     Game& game = window_.game();
     if (game.world.gameRunning() && game.flow.step() == closing)

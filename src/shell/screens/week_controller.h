@@ -23,12 +23,14 @@ class WeekController {
     // allows. A step without a page passes straight on, as the core's chain does.
     void showCurrentStep();
 
-    // The closing button of the page showing `closing` was pressed: the core closes the step
-    // and the page of the next step is shown (the same page again, refilled, when the next
-    // manager sees it); then what the core had to tell (WeekFlow::takeNotices) is told. A
-    // button of a page that no longer shows the current step only brings the current step's
-    // page back.
+    // The closing button of the page `closing` was pressed: the core closes the step and the
+    // page of the next step is shown (the same page again, refilled, when the next manager
+    // sees it); then what the core had to tell (WeekFlow::takeNotices) is told. A button of a
+    // page that no longer shows the current step only brings the current step's page back.
+    void closeStep(const QString& closing);
     void closeStep(WeekStep closing);
+    // Whether a game runs and `page` shows the week's current step.
+    bool showsCurrentStep(const QString& page) const;
 
     // "Tallenna peli" and "Tilastot" as the current step allows.
     void refreshCommands();

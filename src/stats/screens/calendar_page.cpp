@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
@@ -19,7 +18,8 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
 
-CalendarPage::CalendarPage(MainWindow& window) : Page(window) {
+CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.05, false));
 
     introduction_ = textArea("introductionLabel");
@@ -44,8 +44,7 @@ CalendarPage::CalendarPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::Calendar); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(closing_, 1);
@@ -71,7 +70,7 @@ CalendarPage::CalendarPage(MainWindow& window) : Page(window) {
 }
 
 void CalendarPage::onShow() {
-    const CalendarBroadcast& view = game().flow.calendar();
+    const CalendarBroadcast& view = week_.calendar();
     introduction_->setText(toQt(view.introduction));
     fillList(*table_, view.rows);
     fitListHeight(*table_, 6);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "stats/screens/stats_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -16,12 +17,13 @@ class CalendarPage : public Page {
   public:
     static constexpr const char* kName = "calendar";
 
-    explicit CalendarPage(MainWindow& window);
+    CalendarPage(ScreenHost& screens, StatsWeek week);
     void onShow() override;
 
     QTableWidget* table() const { return table_; }
 
   private:
+    StatsWeek week_;
     QLabel* introduction_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* closing_ = nullptr;

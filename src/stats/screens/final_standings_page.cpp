@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
@@ -26,7 +25,8 @@ QTableWidget* standingsTable(const QString& objectName) {
 
 }  // namespace
 
-FinalStandingsPage::FinalStandingsPage(MainWindow& window) : Page(window) {
+FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.05, false));
 
     drivers_ = standingsTable("driversTable");
@@ -62,8 +62,7 @@ FinalStandingsPage::FinalStandingsPage(MainWindow& window) : Page(window) {
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
-    connect(ok_, &QPushButton::clicked, this,
-            [this] { mainWindow().week().closeStep(WeekStep::FinalStandings); });
+    connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -76,7 +75,7 @@ FinalStandingsPage::FinalStandingsPage(MainWindow& window) : Page(window) {
 }
 
 void FinalStandingsPage::onShow() {
-    const FinalStandings& view = game().flow.standings();
+    const FinalStandings& view = week_.standings();
     fillList(*drivers_, view.drivers);
     fillList(*constructors_, view.constructors);
     fillList(*prizes_, view.prizes);

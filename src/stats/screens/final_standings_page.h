@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/screens/page.h"
+#include "stats/screens/stats_week.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ class FinalStandingsPage : public Page {
   public:
     static constexpr const char* kName = "finalStandings";
 
-    explicit FinalStandingsPage(MainWindow& window);
+    FinalStandingsPage(ScreenHost& screens, StatsWeek week);
     void onShow() override;
 
     QTableWidget* drivers() const { return drivers_; }
@@ -24,6 +25,7 @@ class FinalStandingsPage : public Page {
     QTableWidget* prizes() const { return prizes_; }
 
   private:
+    StatsWeek week_;
     QTableWidget* drivers_ = nullptr;
     QTableWidget* constructors_ = nullptr;
     QTableWidget* prizes_ = nullptr;

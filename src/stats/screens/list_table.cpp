@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 namespace kisapomo {
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include "shell/screens/main_window.h"
 #include "stats/information.h"
 #include "stats/screens/list_table.h"
 
@@ -41,7 +40,7 @@ void setLine(QLabel* caption, QLabel* value, const Field& field) {
 
 }  // namespace
 
-OtherTeamsPage::OtherTeamsPage(MainWindow& window) : Page(window) {
+OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.05, false));
 
     auto* intro = textArea("introLabel");
@@ -139,7 +138,7 @@ OtherTeamsPage::OtherTeamsPage(MainWindow& window) : Page(window) {
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);
-    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+    connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note);
     bottom->addStretch();

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,7 +24,7 @@ class OtherTeamsPage : public Page {
     static constexpr int kRecordFields = 7;
     static constexpr int kDriverRecords = 5;
 
-    explicit OtherTeamsPage(MainWindow& window);
+    explicit OtherTeamsPage(ScreenHost& screens);
     void onShow() override;
 
     QSlider* teamSlider() const { return slider_; }

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shell/screens/main_window.h"
 #include "stats/information.h"
 #include "stats/screens/list_table.h"
 
@@ -72,7 +71,7 @@ QLabel* problemLabel(const QString& objectName) {
 
 }  // namespace
 
-StatisticsPage::StatisticsPage(MainWindow& window) : Page(window) {
+StatisticsPage::StatisticsPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.02, false));
 
     tabs_ = new QTabWidget;
@@ -163,14 +162,9 @@ StatisticsPage::StatisticsPage(MainWindow& window) : Page(window) {
 }
 
 void StatisticsPage::open() {
-    MainWindow& window = mainWindow();
-    Page* current = window.currentPage();
-    if (current != this) {
-        returnTo_.clear();
-        for (const QString& name : window.pageNames())
-            if (window.page(name) == current) returnTo_ = name;
-    }
-    window.showPage(kName);
+    const QString current = host().currentPageName();
+    if (current != kName) returnTo_ = current;
+    host().showPage(kName);
 }
 
 void StatisticsPage::onShow() {
@@ -213,7 +207,7 @@ void StatisticsPage::showTopList(int list) {
 void StatisticsPage::showSeason(int year) {
     if (!seasonChoice(world()).any) return;
     seasonYear_->setText(QString::number(year));
-    const SeasonArchive archive = readSeasonArchive(world(), game().paths.saveRoot, year);
+    const SeasonArchive archive = readSeasonArchive(world(), host().paths().saveRoot, year);
     const auto show = [](QTableWidget& table, QLabel& problem, const ArchiveList& list) {
         fillList(table, list.rows);
         problem.setText(toQt(list.problem));
@@ -224,18 +218,16 @@ void StatisticsPage::showSeason(int year) {
 }
 
 void StatisticsPage::goBack() {
-    MainWindow& window = mainWindow();
     const QString target = returnTo_;
     returnTo_.clear();
-    const bool running = world().gameRunning();
     // The week's own page is brought back by the week, which refreshes it and the commands.
-    const bool weekPage = running && target == WeekController::pageOf(game().flow.step());
-    if (!target.isEmpty() && !weekPage && target != kName && window.page(target)) {
-        window.showPage(target);
-    } else if (running) {
-        window.week().showCurrentStep();
+    const bool weekPage = host().showsCurrentStep(target);
+    if (!target.isEmpty() && !weekPage && target != kName && host().hasPage(target)) {
+        host().showPage(target);
+    } else if (world().gameRunning()) {
+        host().showCurrentStep();
     } else {
-        window.hidePages();
+        host().hidePages();
     }
 }
 

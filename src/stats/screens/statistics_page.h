@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/screens/page.h"
+#include "world/screens/page.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ class StatisticsPage : public Page {
   public:
     static constexpr const char* kName = "statistics";
 
-    explicit StatisticsPage(MainWindow& window);
+    explicit StatisticsPage(ScreenHost& screens);
 
     // The menu command: remembers the page on view and shows this one.
     void open();

@@ -6,12 +6,10 @@
 
 #include <string>
 
-#include "shell/game.h"
+#include "world/screens/prompt.h"
+#include "world/screens/screen_host.h"
 
 namespace kisapomo {
-
-class MainWindow;
-class Prompt;
 
 // Text the core composed (UTF-8) as Qt shows it.
 inline QString toQt(const std::string& text) {
@@ -23,20 +21,20 @@ inline QString toQt(const std::string& text) {
 class Page : public QWidget {
     Q_OBJECT
   public:
-    explicit Page(MainWindow& window);
+    explicit Page(ScreenHost& screens);
 
     // Refills the page from the world. The main window calls it every time it shows the page,
     // also when the page is already the one on view.
     virtual void onShow() {}
 
   protected:
-    MainWindow& mainWindow() const { return window_; }
-    Game& game() const;
-    World& world() const;
-    Prompt& prompt() const;
+    ScreenHost& host() const { return host_; }
+    World& world() const { return host_.world(); }
+    Random& rng() const { return host_.rng(); }
+    Prompt& prompt() const { return host_.prompt(); }
 
   private:
-    MainWindow& window_;
+    ScreenHost& host_;
 };
 
 // A dialog modal to the main window. Like a page it is created once and refilled every time
@@ -44,19 +42,19 @@ class Page : public QWidget {
 class Dialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Dialog(MainWindow& window);
+    explicit Dialog(ScreenHost& screens);
 
     // Refills the dialog from the world just before the main window opens it.
     virtual void onShow() {}
 
   protected:
-    MainWindow& mainWindow() const { return window_; }
-    Game& game() const;
-    World& world() const;
-    Prompt& prompt() const;
+    ScreenHost& host() const { return host_; }
+    World& world() const { return host_.world(); }
+    Random& rng() const { return host_.rng(); }
+    Prompt& prompt() const { return host_.prompt(); }
 
   private:
-    MainWindow& window_;
+    ScreenHost& host_;
 };
 
 }  // namespace kisapomo

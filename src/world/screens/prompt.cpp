@@ -1,4 +1,4 @@
-#include "shell/screens/prompt.h"
+#include "world/screens/prompt.h"
 
 #include <QMessageBox>
 #include <QPushButton>
