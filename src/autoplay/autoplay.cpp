@@ -174,12 +174,10 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
 
     if (!o.saveDir.empty()) game.paths.saveRoot = o.saveDir;
     if (o.load) {
-        World loaded;
-        if (auto refused = loadGame(game.paths.saveRoot, *o.load, false, game.world, loaded)) {
+        if (auto refused = game.load(*o.load, false)) {
             err << refused->text << "\n";
             return 1;
         }
-        game.begin(std::move(loaded));
     } else if (int status = newGame(game, o, err); status != 0) {
         return status;
     }

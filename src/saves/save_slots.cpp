@@ -85,6 +85,9 @@ Outcome saveGame(const World& world, const std::filesystem::path& saveRoot) {
     const int slot = world.session.saveSlot;
     const std::string failed =
         "Pelin tallennus paikkaan " + std::to_string(slot) + " epäonnistui. ";
+    // A game that could not be loaded back is not written at all.
+    if (auto unsavable = checkSavable(world))
+        return refuse("Tallennus", failed + unsavable->message() + " Mitään ei tallennettu.");
     const std::filesystem::path folder = slotFolder(saveRoot, slot);
     std::error_code error;
     std::filesystem::create_directories(folder, error);

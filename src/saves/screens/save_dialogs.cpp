@@ -137,8 +137,11 @@ void LoadDialog::describe() {
 void LoadDialog::act() {
     const int slot = chosenSlot();
     Game& g = game();
-    World loaded;
-    Outcome refused = loadGame(g.paths.saveRoot, slot, false, g.world, loaded);
+    if (Outcome broken = g.startRefusal()) {
+        prompt().inform(toQt(broken->title), toQt(broken->text));
+        return;
+    }
+    Outcome refused = g.load(slot, false);
     if (refused) {
         if (!backupExists(g.paths.saveRoot, slot)) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
@@ -149,13 +152,12 @@ void LoadDialog::act() {
                                   "\n\nPaikassa on tallessa edellinen tallennus. Haluatko "
                                   "ladata sen?"))
             return;
-        refused = loadGame(g.paths.saveRoot, slot, true, g.world, loaded);
+        refused = g.load(slot, true);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
         }
     }
-    g.begin(std::move(loaded));
     accept();
     MainWindow& window = mainWindow();
     window.setGameCommandsEnabled(true);
