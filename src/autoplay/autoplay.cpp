@@ -160,8 +160,8 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
         } else if (a == "--team") {
             if (!value(v)) return false;
             if (v.rfind("new:", 0) == 0) {
-                if (!validUtf8(v)) {
-                    error = "Tallin nimi ei ole kelvollista UTF-8-tekstiä.";
+                if (const std::string problem = textProblem(v); !problem.empty()) {
+                    error = "Tallin nimi ei kelpaa: " + problem + ".";
                     return false;
                 }
             } else if (!parseInt(v, n) || n < 1 || n > kTeamRows) {
@@ -249,18 +249,17 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
 
     // A load reads the game's own saves unless told otherwise; the run itself writes only
     // into a folder it was given.
-    const std::filesystem::path loadRoot = o.saveDir.empty() ? game.paths.saveRoot : o.saveDir;
-    game.paths.saveRoot = o.saveDir;
+    if (!o.saveDir.empty()) game.paths.saveRoot = o.saveDir;
     if (o.load) {
-        World loaded;
-        if (auto refused = loadGame(loadRoot, *o.load, false, game.world, loaded)) {
+        if (auto refused = game.load(*o.load, false)) {
             err << refused->text << "\n";
             return 1;
         }
-        game.begin(std::move(loaded));
     } else if (int status = newGame(game, o, err); status != 0) {
         return status;
     }
+    game.paths.saveRoot = o.saveDir;
+    game.flow.setSaveRoot(o.saveDir);
     if (o.save) game.world.session.saveSlot = *o.save;
     if (o.commentary) game.world.settings.commentaryOn = *o.commentary;
     if (o.development)

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "saves/saved_game.h"
-#include "world/settings.h"
 #include "world/files.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 
@@ -202,6 +202,14 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
     const int slot = world.session.saveSlot;
     const std::string failed =
         "Pelin tallennus paikkaan " + std::to_string(slot) + " epäonnistui. ";
+    // A game that could not be loaded back is not written at all: the slot stays as it is.
+    if (auto unsavable = checkSavable(world)) {
+        World check;
+        std::string damaged;
+        const bool oldLoads = readPair(saveRoot, slot, false, world, check, damaged);
+        return refuse("Tallennus", failed + unsavable->message() + " Mitään ei tallennettu." +
+                                       (oldLoads ? " Edellinen tallennus on tallessa." : ""));
+    }
     const fs::path folder = slotFolder(saveRoot, slot);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -223,11 +231,6 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
             "Tallennus",
             failed + failure + slotAfterFailure(world, saveRoot, newInfo, newData, old, oldLoads));
     };
-    // A save that would not load is not written: the slot keeps what it has.
-    World reread;
-    if (auto bad = readSavedGame(newInfo, labelOf(slot, kInfo, false), newData,
-                                 labelOf(slot, kSaveData, false), world, reread))
-        return refused("Tallennus ei latautuisi takaisin: " + bad->message());
     if (oldLoads) {
         if (auto failure = writeFilesAtomically(
                 {{fileOf(saveRoot, slot, kSaveData, true), old.contents[kDataAt]},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "world/invariants.h"
+#include "world/value_ranges.h"
 
 namespace kisapomo {
 
@@ -15,10 +16,10 @@ class FileWriter {
     static constexpr bool kReading = false;
     void at(const std::string&) {}
     void text(std::string& v) { out.text(v); }
-    void integer(int& v) { out.integer(v); }
-    void number(double& v) { out.number(v); }
-    void single(float& v) { out.single(v); }
-    void currency(Currency& v) { out.currency(v); }
+    void integer(int& v, ValueRange = kAnyValue) { out.integer(v); }
+    void number(double& v, ValueRange = kAnyValue) { out.number(v); }
+    void single(float& v, ValueRange = kAnyValue) { out.single(v); }
+    void currency(Currency& v, ValueRange = kAnyValue) { out.currency(v); }
     void flag(bool& v) { out.flag(v); }
     void count(int& v, int) { out.integer(v); }
     void reserved() { out.integer(0); }
@@ -27,16 +28,20 @@ class FileWriter {
     ItemWriter out;
 };
 
+// Every number is read within a range (kAnyValue unless the item says otherwise), so that a
+// loaded game cannot overflow the arithmetic of play.
 class FileReader {
   public:
     static constexpr bool kReading = true;
     explicit FileReader(ItemReader& in) : in_(in) {}
     void at(const std::string& where) { where_ = where; }
     void text(std::string& v) { in_.text(v, where_); }
-    void integer(int& v) { in_.integer(v, where_); }
-    void number(double& v) { in_.number(v, where_); }
-    void single(float& v) { in_.single(v, where_); }
-    void currency(Currency& v) { in_.currency(v, where_); }
+    void integer(int& v, ValueRange r = kAnyValue) {
+        in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
+    }
+    void number(double& v, ValueRange r = kAnyValue) { in_.number(v, r.lo, r.hi, where_); }
+    void single(float& v, ValueRange r = kAnyValue) { in_.single(v, r.lo, r.hi, where_); }
+    void currency(Currency& v, ValueRange r = kAnyValue) { in_.currency(v, r.lo, r.hi, where_); }
     void flag(bool& v) { in_.flag(v, where_); }
     void count(int& v, int max) { in_.count(v, max, where_); }
     void reserved() {
@@ -87,12 +92,14 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.integer(m.constructorTitles), io.integer(m.driverTitles), io.text(m.engineSupplier);
         io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen), io.number(m.engineRenewPrice);
         io.end();
-        io.currency(m.engineLevel), io.integer(m.engineYears), io.currency(m.enginePrice);
+        io.currency(m.engineLevel, kCarLevel), io.integer(m.engineYears),
+            io.currency(m.enginePrice);
         io.reserved(), io.end();
-        io.text(m.tyreSupplier), io.currency(m.tyreLevel[1]), io.currency(m.tyreLevel[2]);
+        io.text(m.tyreSupplier), io.currency(m.tyreLevel[1], kCarLevel);
+        io.currency(m.tyreLevel[2], kCarLevel);
         io.integer(m.tyreYears), io.currency(m.tyrePrice), io.flag(m.tyreRenewAgreed);
         io.flag(m.tyreRenewOpen), io.number(m.tyreRenewPrice), io.end();
-        io.text(m.oilSupplier), io.currency(m.oilLevel), io.integer(m.oilYears);
+        io.text(m.oilSupplier), io.currency(m.oilLevel, kCarLevel), io.integer(m.oilYears);
         io.currency(m.oilPrice), io.flag(m.oilRenewAgreed), io.flag(m.oilRenewOpen);
         io.number(m.oilRenewPrice), io.end();
         io.text(m.sponsorName), io.currency(m.sponsorMoney), io.integer(m.sponsorYears), io.end();
@@ -104,12 +111,14 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.flag(m.designerRetiring), io.end();
         io.flag(m.windTunnel[1]), io.flag(m.windTunnel[2]), io.flag(m.testTrack[1]);
         io.flag(m.testTrack[2]), io.end();
-        io.number(m.trucks), io.currency(m.electronicsLevel), io.end();
-        io.currency(m.aeroLevel), io.currency(m.gearboxLevel), io.currency(m.coolingLevel),
-            io.end();
-        io.currency(m.engineReliability), io.currency(m.gearboxReliability), io.end();
-        io.currency(m.electronicsReliability), io.currency(m.oilReliability), io.end();
-        io.currency(m.money), io.number(m.swissLoan), io.number(m.mafiaLoan);
+        io.number(m.trucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
+        io.currency(m.aeroLevel, kCarLevel), io.currency(m.gearboxLevel, kCarLevel);
+        io.currency(m.coolingLevel, kCarLevel), io.end();
+        io.currency(m.engineReliability, kReliability);
+        io.currency(m.gearboxReliability, kReliability), io.end();
+        io.currency(m.electronicsReliability, kReliability);
+        io.currency(m.oilReliability, kReliability), io.end();
+        io.currency(m.money, kEuros), io.number(m.swissLoan), io.number(m.mafiaLoan);
         io.number(m.motivation), io.end();
         io.currency(m.testBudget), io.end();
     }
@@ -122,12 +131,12 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int t = 1; t <= T; ++t) {
         io.at("osio E, talli " + n(t));
         for (int a = 1; a <= kDevAreas; ++a)
-            io.currency(w.team[t].devLevel[a]), io.end();
+            io.currency(w.team[t].devLevel[a], kDevelopmentGrade), io.end();
     }
     for (int t = 1; t <= T; ++t) {
         io.at("osio F, talli " + n(t));
         for (int k = 1; k <= kComponents; ++k)
-            io.currency(w.team[t].componentCondition[k]), io.end();
+            io.currency(w.team[t].componentCondition[k], kCondition), io.end();
     }
     for (int t = 1; t <= T; ++t) {
         io.at("osio G, talli " + n(t));
@@ -216,7 +225,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // O: the pool coupons of twelve bettors.
     for (int b = 1; b <= 12; ++b) {
         io.at("osio O, veikkaaja " + n(b));
-        io.number(w.pool.stake[b]), io.end();
+        io.number(w.pool.stake[b], kEuros), io.end();
         for (int r = 1; r <= 12; ++r)
             io.text(w.pool.pick[r][b]), io.end();
     }
@@ -264,7 +273,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // T: the points table.
     io.at("osio T");
     for (int p = 1; p <= kPointPlaces; ++p)
-        io.number(w.rules.pointsForPlace[p]), io.end();
+        io.number(w.rules.pointsForPlace[p], kPlacePoints), io.end();
     // U..AB: game values, always for both managers.
     Session& s = w.session;
     Manager& m1 = w.manager[1];
@@ -279,9 +288,11 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     io.integer(m1.windTunnelWeeks), io.integer(m2.windTunnelWeeks), io.integer(m1.testTrackWeeks);
     io.integer(m2.testTrackWeeks), io.end();
     io.at("osio X");
-    io.number(w.raceWork.phase), io.currency(s.offerAmount), io.number(w.raceWork.lastTrack);
-    io.number(w.difficulty.factor[1]), io.number(w.difficulty.factor[2]);
-    io.number(w.difficulty.factor[3]), io.integer(s.startYear), io.integer(s.nextDriverSerial);
+    io.number(w.raceWork.phase), io.currency(s.offerAmount, kEuros);
+    io.number(w.raceWork.lastTrack), io.number(w.difficulty.factor[1], kDifficultyFactor);
+    io.number(w.difficulty.factor[2], kDifficultyFactor);
+    io.number(w.difficulty.factor[3], kDifficultyFactor), io.integer(s.startYear, kYear);
+    io.integer(s.nextDriverSerial);
     io.end();
     io.at("osio Y");
     io.number(m1.staff[1]), io.number(m1.staff[2]), io.number(m2.staff[1]), io.number(m2.staff[2]);
@@ -304,7 +315,7 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.at("tallin nimi");
     io.text(info.teamName), io.end();
     io.at("vuosi ja viikko");
-    io.integer(info.year), io.integer(info.week), io.end();
+    io.integer(info.year, kYear), io.integer(info.week, kWeek), io.end();
     io.at("tallien määrä");
     io.integer(info.teamCount), io.end();
 }
@@ -331,6 +342,24 @@ std::string writeSaveDataFile(const World& world) {
     World& w = const_cast<World&>(world);
     sections(io, w, world.session.teamCount, world.session.managerCount, unused);
     return io.out.take();
+}
+
+std::optional<FileError> checkSavable(const World& world) {
+    FileWriter info;
+    SlotInfo slot = infoOf(world);
+    infoRecords(info, slot);
+    FileWriter data;
+    Materials unused{};
+    World& w = const_cast<World&>(world);  // the writer only reads the fields it is handed
+    sections(data, w, world.session.teamCount, world.session.managerCount, unused);
+    // The reader's message names the item best; the writer's own check is the backstop.
+    World back;
+    if (auto error =
+            readSavedGame(info.out.str(), "info.444", data.out.str(), "savedata.444", world, back))
+        return error;
+    if (!info.out.ok()) return info.out.error("info.444");
+    if (!data.out.ok()) return data.out.error("savedata.444");
+    return std::nullopt;
 }
 
 std::optional<FileError> readInfoFile(const std::string& content, const std::string& label,

@@ -13,6 +13,12 @@ namespace kisapomo {
 std::string writeInfoFile(const World& world);
 std::string writeSaveDataFile(const World& world);
 
+// Whether the world can be saved as it is: both files are written in memory and read back, and
+// the first thing the reader would refuse (a text that is not UTF-8, holds a control character
+// or is too long, a value out of its range, a broken rule) is returned, naming the file and
+// the item. A save that passes loads again.
+std::optional<FileError> checkSavable(const World& world);
+
 // What info.444 says about a slot.
 struct SlotInfo {
     int currentTeam = 0;

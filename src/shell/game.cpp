@@ -1,5 +1,6 @@
 #include "shell/game.h"
 
+#include "saves/save_slots.h"
 #include "world/data_files.h"
 
 namespace kisapomo {
@@ -8,6 +9,19 @@ void Game::startUp() {
     world.session.currentTeam = 0;
     poolError = readNamePools(world.namePools, paths.dataDir);
     rng.reseedFromClock();
+}
+
+Outcome Game::startRefusal() const {
+    if (poolError) return refuse("Info", poolError->message());
+    return std::nullopt;
+}
+
+Outcome Game::load(int slot, bool fromBackup) {
+    if (Outcome refused = startRefusal()) return refused;
+    World loaded;
+    if (Outcome refused = loadGame(paths.saveRoot, slot, fromBackup, world, loaded)) return refused;
+    begin(std::move(loaded));
+    return std::nullopt;
 }
 
 void Game::begin(World started) {

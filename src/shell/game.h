@@ -6,6 +6,7 @@
 #include "shell/week_flow.h"
 #include "world/game_paths.h"
 #include "world/item_format.h"
+#include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -24,6 +25,15 @@ struct Game {
 
     // Start-up: reads the name pools and reseeds the random source. No game runs afterwards.
     void startUp();
+
+    // Why no game can start or be loaded now: the name pools could not be read at start-up
+    // (the new game refuses with the same message).
+    Outcome startRefusal() const;
+
+    // Loads save slot `slot` (or its backup) and makes it the running game. Refused while
+    // startRefusal() says so or when the slot cannot be loaded; the running game stays as it
+    // was then.
+    Outcome load(int slot, bool fromBackup);
 
     // Makes `started` the running game (a new game's finished world or a loaded one); the
     // week begins at manager 1's headquarters.

@@ -1,6 +1,9 @@
 #include "world/data_files.h"
 
+#include <set>
 #include <string>
+
+#include "world/value_ranges.h"
 
 namespace kisapomo {
 
@@ -8,6 +11,17 @@ namespace {
 
 std::string num(int n) {
     return std::to_string(n);
+}
+
+// Reads of numbers within their ranges (see value_ranges.h).
+bool whole(ItemReader& in, int& out, const std::string& what, ValueRange r = kAnyValue) {
+    return in.integer(out, static_cast<int>(r.lo), static_cast<int>(r.hi), what);
+}
+bool amount(ItemReader& in, Currency& out, const std::string& what, ValueRange r = kAnyValue) {
+    return in.currency(out, r.lo, r.hi, what);
+}
+bool real(ItemReader& in, float& out, const std::string& what) {
+    return in.single(out, kAnyValue.lo, kAnyValue.hi, what);
 }
 
 ItemReader open(const std::filesystem::path& dataDir, const std::string& file) {
@@ -41,91 +55,113 @@ bool readTeam(ItemReader& in, Team& team, int t) {
     bool ok = in.text(team.name, w + "nimi") && in.text(team.bossName, w + "pomo") &&
               in.text(team.designerName, w + "pääsuunnittelija");
     for (int k = 1; ok && k <= 5; ++k)
-        ok = in.integer(team.designerSkill[k], w + "pääsuunnittelijan taito " + num(k));
-    return ok && in.integer(team.designerYears, w + "pääsuunnittelijan sopimusvuodet") &&
-           in.currency(team.designerSalary, w + "pääsuunnittelijan palkka") &&
-           in.integer(team.designerAge, w + "pääsuunnittelijan ikä") &&
+        ok = whole(in, team.designerSkill[k], w + "pääsuunnittelijan taito " + num(k));
+    return ok && whole(in, team.designerYears, w + "pääsuunnittelijan sopimusvuodet") &&
+           amount(in, team.designerSalary, w + "pääsuunnittelijan palkka") &&
+           whole(in, team.designerAge, w + "pääsuunnittelijan ikä") &&
            in.text(team.engineSupplier, w + "moottoritoimittaja") &&
-           in.currency(team.engineLevel, w + "moottorin taso") &&
-           in.currency(team.engineReliability, w + "moottorin luotettavuus") &&
-           in.integer(team.engineYears, w + "moottorisopimuksen vuodet") &&
-           in.currency(team.enginePrice, w + "moottorisopimuksen hinta") &&
+           amount(in, team.engineLevel, w + "moottorin taso", kCarLevel) &&
+           amount(in, team.engineReliability, w + "moottorin luotettavuus", kReliability) &&
+           whole(in, team.engineYears, w + "moottorisopimuksen vuodet") &&
+           amount(in, team.enginePrice, w + "moottorisopimuksen hinta") &&
            in.text(team.tyreSupplier, w + "rengastoimittaja") &&
-           in.currency(team.tyreLevel[1], w + "renkaiden kuivataso") &&
-           in.currency(team.tyreLevel[2], w + "renkaiden märkätaso") &&
-           in.integer(team.tyreYears, w + "rengassopimuksen vuodet") &&
-           in.currency(team.tyrePrice, w + "rengassopimuksen hinta") &&
+           amount(in, team.tyreLevel[1], w + "renkaiden kuivataso", kCarLevel) &&
+           amount(in, team.tyreLevel[2], w + "renkaiden märkätaso", kCarLevel) &&
+           whole(in, team.tyreYears, w + "rengassopimuksen vuodet") &&
+           amount(in, team.tyrePrice, w + "rengassopimuksen hinta") &&
            in.text(team.oilSupplier, w + "öljytoimittaja") &&
-           in.currency(team.oilLevel, w + "öljyjen taso") &&
-           in.currency(team.oilReliability, w + "öljyjen luotettavuus") &&
-           in.integer(team.oilYears, w + "öljysopimuksen vuodet") &&
-           in.currency(team.oilPrice, w + "öljysopimuksen hinta") &&
+           amount(in, team.oilLevel, w + "öljyjen taso", kCarLevel) &&
+           amount(in, team.oilReliability, w + "öljyjen luotettavuus", kReliability) &&
+           whole(in, team.oilYears, w + "öljysopimuksen vuodet") &&
+           amount(in, team.oilPrice, w + "öljysopimuksen hinta") &&
            in.text(team.sponsorName, w + "pääsponsori") &&
-           in.currency(team.sponsorMoney, w + "sponsorirahat") &&
-           in.integer(team.sponsorYears, w + "sponsorisopimuksen vuodet");
+           amount(in, team.sponsorMoney, w + "sponsorirahat") &&
+           whole(in, team.sponsorYears, w + "sponsorisopimuksen vuodet");
 }
 
-bool readDriver(ItemReader& in, Driver& driver, int d) {
+// `serials` holds the serials of the drivers before this one; no two drivers share one, and
+// each lies below `nextSerial`, the serial the next new driver gets.
+bool readDriver(ItemReader& in, Driver& driver, int d, std::set<int>& serials, int nextSerial) {
     const std::string w = "kuljettajapaikan " + num(d) + " ";
-    bool ok = in.text(driver.name, w + "nimi") && in.integer(driver.serial, w + "sarjanumero") &&
-              in.text(driver.nationality, w + "kansallisuus");
+    if (!(in.text(driver.name, w + "nimi") && whole(in, driver.serial, w + "sarjanumero")))
+        return false;
+    if (driver.serial != 0 && !serials.insert(driver.serial).second) {
+        in.fail(w + "sarjanumero, jota ei ole vielä käytetty",
+                "sarjanumero " + num(driver.serial) + " on jo toisella kuljettajalla");
+        return false;
+    }
+    if (driver.serial >= nextSerial) {
+        in.fail(w + "sarjanumero, pienempi kuin seuraavan kuljettajan " + num(nextSerial),
+                "löytyi " + num(driver.serial));
+        return false;
+    }
+    bool ok = in.text(driver.nationality, w + "kansallisuus");
     for (int k = 1; ok && k <= 5; ++k)
-        ok = in.integer(driver.skill[k], w + "taito " + num(k));
-    return ok && in.integer(driver.contractYears, w + "sopimusvuodet") &&
-           in.currency(driver.salary, w + "palkka") && in.integer(driver.age, w + "ikä") &&
-           in.integer(driver.racesTotal, w + "kilpailut") &&
-           in.integer(driver.winsTotal, w + "voitot") &&
-           in.integer(driver.polesTotal, w + "paalut") &&
-           in.integer(driver.fastestLapsTotal, w + "nopeimmat kierrokset") &&
-           in.single(driver.pointsTotal, w + "pisteet") &&
-           in.integer(driver.titles, w + "mestaruudet");
+        ok = whole(in, driver.skill[k], w + "taito " + num(k));
+    return ok && whole(in, driver.contractYears, w + "sopimusvuodet") &&
+           amount(in, driver.salary, w + "palkka") && whole(in, driver.age, w + "ikä") &&
+           whole(in, driver.racesTotal, w + "kilpailut") &&
+           whole(in, driver.winsTotal, w + "voitot") &&
+           whole(in, driver.polesTotal, w + "paalut") &&
+           whole(in, driver.fastestLapsTotal, w + "nopeimmat kierrokset") &&
+           real(in, driver.pointsTotal, w + "pisteet") &&
+           whole(in, driver.titles, w + "mestaruudet");
 }
 
 bool readTeamHistory(ItemReader& in, Team& team, int t) {
     const std::string w = "tallin " + num(t) + " historia: ";
-    return in.integer(team.racesTotal, w + "kilpailut") &&
-           in.integer(team.winsTotal, w + "voitot") && in.integer(team.polesTotal, w + "paalut") &&
-           in.integer(team.fastestLapsTotal, w + "nopeimmat kierrokset") &&
-           in.single(team.pointsTotal, w + "pisteet") &&
-           in.integer(team.driverTitles, w + "kuljettajien mestaruudet") &&
-           in.integer(team.constructorTitles, w + "valmistajien mestaruudet");
+    return whole(in, team.racesTotal, w + "kilpailut") && whole(in, team.winsTotal, w + "voitot") &&
+           whole(in, team.polesTotal, w + "paalut") &&
+           whole(in, team.fastestLapsTotal, w + "nopeimmat kierrokset") &&
+           real(in, team.pointsTotal, w + "pisteet") &&
+           whole(in, team.driverTitles, w + "kuljettajien mestaruudet") &&
+           whole(in, team.constructorTitles, w + "valmistajien mestaruudet");
 }
 
 bool readCar(ItemReader& in, Team& team, int t) {
     const std::string w = "tallin " + num(t) + " auto: ";
-    return in.currency(team.aeroLevel, w + "aerodynamiikka") &&
-           in.currency(team.coolingLevel, w + "jäähdytys") &&
-           in.currency(team.gearboxLevel, w + "vaihdelaatikko") &&
-           in.currency(team.gearboxReliability, w + "vaihdelaatikon luotettavuus") &&
-           in.currency(team.electronicsLevel, w + "elektroniikka") &&
-           in.currency(team.electronicsReliability, w + "elektroniikan luotettavuus");
+    return amount(in, team.aeroLevel, w + "aerodynamiikka", kCarLevel) &&
+           amount(in, team.coolingLevel, w + "jäähdytys", kCarLevel) &&
+           amount(in, team.gearboxLevel, w + "vaihdelaatikko", kCarLevel) &&
+           amount(in, team.gearboxReliability, w + "vaihdelaatikon luotettavuus", kReliability) &&
+           amount(in, team.electronicsLevel, w + "elektroniikka", kCarLevel) &&
+           amount(in, team.electronicsReliability, w + "elektroniikan luotettavuus", kReliability);
 }
 
 bool readDataFile(ItemReader& in, World& w) {
     int teams = 0;
-    if (!in.integer(teams, "tallien määrä")) return false;
+    if (!whole(in, teams, "tallien määrä")) return false;
     if (teams < 1 || teams > kTeamRows) {
         in.fail("tallien määrä 1–" + num(kTeamRows), "löytyi " + num(teams));
         return false;
     }
-    if (!in.integer(w.session.nextDriverSerial, "seuraava kuljettajan sarjanumero")) return false;
+    if (!whole(in, w.session.nextDriverSerial, "seuraava kuljettajan sarjanumero")) return false;
     w.session.teamCount = teams;
     for (int t = 1; t <= teams; ++t)
         if (!readTeam(in, w.team[t], t)) return false;
+    std::set<int> serials;
     for (int d = 1; d <= 4 * teams; ++d)
-        if (!readDriver(in, w.driver[d], d)) return false;
+        if (!readDriver(in, w.driver[d], d, serials, w.session.nextDriverSerial)) return false;
     for (int t = 1; t <= teams; ++t)
         if (!readTeamHistory(in, w.team[t], t)) return false;
     for (int t = 1; t <= teams; ++t)
         for (int a = 1; a <= kDevAreas; ++a)
-            if (!in.currency(w.team[t].devLevel[a], "tallin " + num(t) + " kehitystaso " + num(a)))
+            if (!amount(in, w.team[t].devLevel[a], "tallin " + num(t) + " kehitystaso " + num(a),
+                        kDevelopmentGrade))
                 return false;
     for (int t = 1; t <= teams; ++t)
         if (!readCar(in, w.team[t], t)) return false;
-    for (int r = 1; r <= kRaceRows; ++r)
-        if (!in.number(w.calendar[r].raceWeek, "kilpailun " + num(r) + " viikko")) return false;
+    for (int r = 1; r <= kRaceRows; ++r) {
+        const std::string what = "kilpailun " + num(r) + " viikko";
+        if (!in.number(w.calendar[r].raceWeek, kWeek.lo, kWeek.hi, what)) return false;
+        if (r > 1 && w.calendar[r].raceWeek <= w.calendar[r - 1].raceWeek) {
+            in.fail(what + ", myöhempi kuin edellisen kilpailun",
+                    "löytyi " + formatNumber(w.calendar[r].raceWeek));
+            return false;
+        }
+    }
     for (int g = 1; g <= kRuledGadgets; ++g)
-        if (!in.integer(w.rules.gadgetAllowed[g], "vempaimen " + num(g) + " sääntö")) return false;
+        if (!whole(in, w.rules.gadgetAllowed[g], "vempaimen " + num(g) + " sääntö")) return false;
     return in.finish();
 }
 
@@ -168,14 +204,14 @@ bool readStatFile(ItemReader& in, World& w) {
             if (!in.text(list.name[k], row + ": nimi")) return false;
             if (points) {
                 float value = 0;
-                if (!in.single(value, row + ": arvo")) return false;
+                if (!real(in, value, row + ": arvo")) return false;
                 list.value[k] = value;
             } else {
                 int value = 0;
-                if (!in.integer(value, row + ": arvo")) return false;
+                if (!whole(in, value, row + ": arvo")) return false;
                 list.value[k] = value;
             }
-            if (TopTwenty::isDriverList(l) && !in.integer(list.serial[k], row + ": sarjanumero"))
+            if (TopTwenty::isDriverList(l) && !whole(in, list.serial[k], row + ": sarjanumero"))
                 return false;
         }
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "world/item_format.h"
+#include "world/value_ranges.h"
 
 namespace kisapomo {
 
@@ -55,15 +56,19 @@ std::optional<std::string> checkInvariants(const World& w) {
     }
     for (int t = 1; t <= s.teamCount; ++t) {
         const Team& m = w.team[t];
-        const Currency* values[] = {
-            &m.aeroLevel,          &m.coolingLevel,     &m.engineLevel,
-            &m.gearboxLevel,       &m.tyreLevel[1],     &m.tyreLevel[2],
-            &m.oilLevel,           &m.electronicsLevel, &m.engineReliability,
-            &m.gearboxReliability, &m.oilReliability,   &m.electronicsReliability};
-        for (const Currency* v : values)
-            if (*v < 0 || *v > 20)
+        const Currency* levels[] = {&m.aeroLevel,    &m.coolingLevel,    &m.engineLevel,
+                                    &m.gearboxLevel, &m.tyreLevel[1],    &m.tyreLevel[2],
+                                    &m.oilLevel,     &m.electronicsLevel};
+        for (const Currency* v : levels)
+            if (*v < kCarLevel.lo || *v > kCarLevel.hi)
                 return broken("tallin " + std::to_string(t) + " auton taso " + formatNumber(*v) +
                               " ei ole väliltä 0–20");
+        const Currency* reliabilities[] = {&m.engineReliability, &m.gearboxReliability,
+                                           &m.oilReliability, &m.electronicsReliability};
+        for (const Currency* v : reliabilities)
+            if (*v < kReliability.lo || *v > kReliability.hi)
+                return broken("tallin " + std::to_string(t) + " luotettavuus " + formatNumber(*v) +
+                              " ei ole väliltä -100–20");
     }
     if (s.week < 1 || s.week > 53)
         return broken("viikko " + std::to_string(s.week) + " ei ole väliltä 1–53");

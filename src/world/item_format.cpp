@@ -19,8 +19,31 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string shorten(std::string_view s) {
+// A piece of a file as a message can show it: what is not UTF-8 or is a control character
+// becomes "?".
+std::string printable(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = utf8SequenceAt(s, i);
+        const auto c = static_cast<unsigned char>(s[i]);
+        const bool control =
+            c < 0x20 || c == 0x7F ||
+            (length == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0);
+        if (length == 0 || control) {
+            out += '?';
+            i += length == 0 ? 1 : length;
+        } else {
+            out.append(s.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string shorten(std::string_view raw) {
     constexpr std::size_t kMax = 40;
+    const std::string text = printable(raw);
+    const std::string_view s(text);
     if (s.size() <= kMax) return std::string(s);
     std::size_t cut = kMax;
     // Do not cut a UTF-8 sequence in half.
@@ -36,40 +59,51 @@ std::string describe(std::string expected, std::string_view what) {
 
 }  // namespace
 
-bool validUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) return false;
-            code = (code << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
-        if ((extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) ||
-            (extra == 3 && code < 0x10000) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(extra) + 1;
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return 0;
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    std::uint32_t code = 0;
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        code = c & 0x07;
+    } else {
+        return 0;
     }
-    return true;
+    if (i + extra >= s.size()) return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
+    if ((extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) ||
+        (extra == 3 && code < 0x10000) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return extra + 1;
+}
+
+std::string textProblem(std::string_view value) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t length = utf8SequenceAt(value, i);
+        if (length == 0) return "teksti ei ole kelvollista UTF-8-merkistöä";
+        const auto c = static_cast<unsigned char>(value[i]);
+        // C0 controls and DEL, and the C1 controls U+0080..U+009F (encoded C2 80..C2 9F).
+        if (c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(value[i + 1]) < 0xA0))
+            return "tekstissä on ohjausmerkki";
+        i += length;
+        if (++characters > kMaxTextCharacters)
+            return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
+    }
+    return {};
 }
 
 std::string FileError::message() const {
@@ -182,8 +216,8 @@ bool ItemReader::text(std::string& out, std::string_view what) {
         case Kind::Text:
             break;
     }
-    if (!validUtf8(token.value)) {
-        failAt(item_, describe("teksti", what), "teksti ei ole kelvollista UTF-8-merkistöä");
+    if (std::string problem = textProblem(token.value); !problem.empty()) {
+        failAt(item_, describe("teksti", what), std::move(problem));
         return false;
     }
     out.assign(token.value);
@@ -281,6 +315,41 @@ bool ItemReader::count(int& out, int max, std::string_view what) {
     return true;
 }
 
+bool ItemReader::within(double value, double lo, double hi, std::string_view what) {
+    if (value >= lo && value <= hi) return true;
+    failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
+           "löytyi " + formatNumber(value));
+    return false;
+}
+
+bool ItemReader::integer(int& out, int lo, int hi, std::string_view what) {
+    int value = 0;
+    if (!integer(value, what) || !within(value, lo, hi, what)) return false;
+    out = value;
+    return true;
+}
+
+bool ItemReader::number(double& out, double lo, double hi, std::string_view what) {
+    double value = 0;
+    if (!number(value, what) || !within(value, lo, hi, what)) return false;
+    out = value;
+    return true;
+}
+
+bool ItemReader::single(float& out, double lo, double hi, std::string_view what) {
+    float value = 0;
+    if (!single(value, what) || !within(value, lo, hi, what)) return false;
+    out = value;
+    return true;
+}
+
+bool ItemReader::currency(Currency& out, double lo, double hi, std::string_view what) {
+    Currency value;
+    if (!currency(value, what) || !within(value, lo, hi, what)) return false;
+    out = value;
+    return true;
+}
+
 bool ItemReader::finish() {
     if (failed_) return false;
     std::size_t p = pos_;
@@ -322,14 +391,28 @@ std::string sanitizeText(std::string_view value) {
 void ItemWriter::separate() {
     if (lineStarted_) out_ += ',';
     lineStarted_ = true;
+    ++items_;
 }
 
 ItemWriter& ItemWriter::text(std::string_view value) {
     separate();
+    const std::string clean = sanitizeText(value);
+    if (badItem_ == 0) {
+        if (std::string problem = textProblem(clean); !problem.empty()) {
+            badItem_ = items_;
+            badText_ = shorten(clean);
+            problem_ = std::move(problem);
+        }
+    }
     out_ += '"';
-    out_ += sanitizeText(value);
+    out_ += clean;
     out_ += '"';
     return *this;
+}
+
+FileError ItemWriter::error(std::string label) const {
+    if (ok()) return {std::move(label), 0, "", ""};
+    return {std::move(label), badItem_, "teksti", problem_ + " (\"" + badText_ + "\")"};
 }
 
 ItemWriter& ItemWriter::number(double value) {

@@ -47,6 +47,12 @@ class ItemReader {
     bool flag(bool& out, std::string_view what);
     // A whole number within 0..max, for a count that fills a table.
     bool count(int& out, int max, std::string_view what);
+    // The same reads, refused unless the value lies within lo..hi: the ranges the game's
+    // arithmetic relies on.
+    bool integer(int& out, int lo, int hi, std::string_view what);
+    bool number(double& out, double lo, double hi, std::string_view what);
+    bool single(float& out, double lo, double hi, std::string_view what);
+    bool currency(Currency& out, double lo, double hi, std::string_view what);
 
     // True when nothing but separators is left; otherwise records "items left over".
     bool finish();
@@ -67,6 +73,7 @@ class ItemReader {
     };
     bool nextToken(Token& token, std::string_view what);
     bool bareNumber(double& out, std::string_view what, std::string_view kindName);
+    bool within(double value, double lo, double hi, std::string_view what);
     void failAt(int item, std::string_view expected, std::string problem);
 
     std::string content_;
@@ -76,11 +83,25 @@ class ItemReader {
     FileError error_;
 };
 
+// The longest text item the reader takes and the writer writes, in characters.
+inline constexpr std::size_t kMaxTextCharacters = 100;
+
+// Length in bytes of the well-formed UTF-8 sequence starting at s[i]; 0 when there is none
+// (a stray continuation byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF).
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i);
+
+// Why `value` cannot be a text item (after the writer's removal of quotes and line breaks):
+// not UTF-8, a control character, or more than kMaxTextCharacters characters. Empty when it
+// can.
+std::string textProblem(std::string_view value);
+
 // Builds item-format text: items of a record separated by commas, records ending in CR LF.
 class ItemWriter {
   public:
     // A text may not hold a double quote or a line break (the format has no escape), so
-    // quotes are dropped and line breaks become spaces.
+    // quotes are dropped and line breaks become spaces. A text the reader would refuse
+    // (see textProblem) is still written, but the writer keeps the first such item as its
+    // error: a file with it must not be written.
     ItemWriter& text(std::string_view value);
     ItemWriter& number(double value);
     ItemWriter& single(float value);
@@ -93,18 +114,24 @@ class ItemWriter {
     const std::string& str() const { return out_; }
     std::string take() { return std::move(out_); }
 
+    // False once a text the reader would refuse was written; error() says which item
+    // (counting from 1) and why, for a file named `label`.
+    bool ok() const { return badItem_ == 0; }
+    FileError error(std::string label) const;
+
   private:
     void separate();
     std::string out_;
     bool lineStarted_ = false;
+    int items_ = 0;
+    int badItem_ = 0;
+    std::string badText_;
+    std::string problem_;
 };
 
 // Formats a real the way the writer does: whole numbers without decimals, others with the
 // shortest exact decimal form and a full stop.
 std::string formatNumber(double value);
-
-// Whether `s` is well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
-bool validUtf8(std::string_view s);
 
 // Removes what a text item cannot hold: double quotes go, line breaks become spaces.
 std::string sanitizeText(std::string_view value);

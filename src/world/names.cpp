@@ -1,5 +1,7 @@
 #include "world/names.h"
 
+#include "world/item_format.h"
+
 namespace kisapomo {
 
 namespace {
@@ -11,15 +13,21 @@ bool continuation(char c) {
 std::string takeTypedName(std::string_view typed) {
     std::string out;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i];
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || u < 0x20 || u == 0x7F) continue;
-        if (!continuation(c)) {
-            if (characters == kTypedNameLength) break;
-            ++characters;
+    for (std::size_t i = 0; i < typed.size() && characters < kTypedNameLength;) {
+        const std::size_t length = utf8SequenceAt(typed, i);
+        if (length == 0) {  // a byte that is not part of a UTF-8 character is dropped
+            ++i;
+            continue;
         }
-        out += c;
+        const std::string_view character = typed.substr(i, length);
+        i += length;
+        const auto u = static_cast<unsigned char>(character[0]);
+        const bool control =
+            u < 0x20 || u == 0x7F ||
+            (length == 2 && u == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+        if (character == "\"" || control) continue;
+        out += character;
+        ++characters;
     }
     return out;
 }

@@ -9,8 +9,9 @@ namespace kisapomo {
 inline constexpr std::size_t kTypedNameLength = 12;
 
 // Takes a typed name as the game keeps it: double quotes, line breaks and other control
-// characters are removed (a saved game could not hold them) and the rest is cut to 12
-// characters (not bytes, so a letter like "ä" is never split).
+// characters are removed (a saved game could not hold them), so are bytes that are not
+// UTF-8, and the rest is cut to 12 characters (not bytes, so a letter like "ä" is never
+// split).
 std::string takeTypedName(std::string_view typed);
 
 // Number of characters (code points) of a UTF-8 text.

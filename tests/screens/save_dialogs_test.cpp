@@ -177,5 +177,26 @@ TEST_F(SaveDialogsTest, ASaveCutShortAfterItWasWrittenLoadsAndTheLoadSaysSo) {
         << prompt_.log()[0].text.toStdString();
 }
 
+TEST_F(SaveDialogsTest, NothingLoadsWhileTheNamePoolsCouldNotBeRead) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(6);
+    saveDialog()->actionButton()->click();
+    action("mnuSave")->trigger();  // a backup exists too: it is not offered either
+    playWeek();
+    const std::string running = writeSaveDataFile(game_.world);
+    game_.poolError = FileError{"data/oljyt.444", 2, "teksti", "tiedosto päättyi kesken"};
+
+    prompt_.clear();
+    window_->openDialog(LoadDialog::kName);
+    loadDialog()->chooseSlot(6);
+    loadDialog()->actionButton()->click();
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Info");
+    EXPECT_EQ(prompt_.log()[0].text.toStdString(), game_.poolError->message());
+    EXPECT_TRUE(loadDialog()->isVisible());
+    EXPECT_EQ(game_.world.session.week, 2);
+    EXPECT_EQ(writeSaveDataFile(game_.world), running);
+}
+
 }  // namespace
 }  // namespace kisapomo

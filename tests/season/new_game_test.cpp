@@ -4,6 +4,7 @@
 
 #include "support/data_folder.h"
 #include "support/new_game.h"
+#include "world/names.h"
 
 namespace kisapomo {
 namespace {
@@ -137,6 +138,27 @@ TEST(NewGame, RefusalsLeaveTheFrameOpen) {
     }
     EXPECT_FALSE(setup.confirmOwnTeam("Äänekoski", rng));
     EXPECT_EQ(setup.stage(), NewGameSetup::Stage::Ready);
+}
+
+TEST(NewGame, TypedNamesAreKeptAsAFileCanHoldThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Äänekoski Racing Team", "Äänekoski Ra"},
+        {"A\"B\r\nC\tD", "ABCD"},
+        {std::string("Ni\0mi", 5), "Nimi"},
+        {"Tal\xFFli", "Talli"},
+        {"ab\xC3", "ab"},
+        {"\xE2\x82x\x80y", "xy"},
+        {"\xC0\xAFz", "z"},
+        {"a\xC2\x85"
+         "b",
+         "ab"},
+        {std::string(1 << 20, 'x'), std::string(12, 'x')},
+    };
+    for (const auto& [typed, kept] : cases) {
+        const std::string name = takeTypedName(typed);
+        EXPECT_EQ(name, kept) << typed.substr(0, 20);
+        EXPECT_EQ(textProblem(name), "");
+    }
 }
 
 TEST(NewGame, FoundedNamesAreComparedAsTheyWouldBeStored) {

@@ -183,6 +183,31 @@ const Fault kWorldFaults[] = {
     {"TooManyRecordRows", "stat2001.444", [](std::string s) { return "21" + s.substr(1); },
      "rivien määrä"},
     {"RecordsLeftOver", "stat2001.444", [](std::string s) { return s + "1\r\n"; }, "ylimääräisiä"},
+    // Values a game could not be played with.
+    {"LevelAbove20", "data2001.444",
+     [](std::string s) {
+         return s.replace(s.find("\"Moottori 1\",18,"), 16, "\"Moottori 1\",21,");
+     },
+     "väliltä 0–20 (tallin 1 moottorin taso), mutta löytyi 21"},
+    {"SkillOfTwoThousandMillion", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",13,14,"), 7, ",2000000000,14,"); },
+     "(tallin 1 pääsuunnittelijan taito 3), mutta löytyi 2000000000"},
+    {"RaceWeeksOutOfOrder", "data2001.444",
+     [](std::string s) { return s.replace(s.find("8,10,12,"), 8, "8,10,10,"); },
+     "kilpailun 3 viikko, myöhempi kuin edellisen"},
+    {"SameSerialTwice", "data2001.444",
+     [](std::string s) { return s.replace(s.find("\"K. Kuski2\",102"), 15, "\"K. Kuski2\",101"); },
+     "sarjanumero 101 on jo toisella kuljettajalla"},
+    {"SerialOfTheNextNewcomer", "data2001.444",
+     [](std::string s) { return s.replace(s.find("\"K. Kuski2\",102"), 15, "\"K. Kuski2\",500"); },
+     "pienempi kuin seuraavan kuljettajan 500"},
+    {"ControlCharacterInAName", "data2001.444",
+     [](std::string s) {
+         return s.replace(s.find("Talli 1"), 7,
+                          "Talli\x01"
+                          "1");
+     },
+     "tekstissä on ohjausmerkki"},
 };
 
 TEST(ReadWorld, AFaultyFileNamesItselfAndLeavesTheWorldAsItWas) {

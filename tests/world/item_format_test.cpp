@@ -115,6 +115,90 @@ TEST(ItemReader, MissingFileNamesTheFile) {
     EXPECT_EQ(in.error().message(), "Tiedosto \"data/x.444\" puuttuu tai sitä ei voi avata.");
 }
 
+TEST(ItemReader, RangedReadsRefuseWhatLiesOutside) {
+    ItemReader in("5,-0.1,21,7.5,2147483647", "f.444");
+    int whole = 0;
+    double real = 0;
+    Currency money;
+    float single = 0;
+    EXPECT_TRUE(in.integer(whole, 0, 10, "a"));
+    EXPECT_TRUE(in.currency(money, -100, 20, "b"));
+    EXPECT_EQ(money, Currency(-0.1));
+    EXPECT_FALSE(in.number(real, 0, 20, "tallin 2 taso"));
+    EXPECT_EQ(real, 0);
+    EXPECT_EQ(in.error().message(),
+              "Tiedosto \"f.444\" on viallinen: kohta 3: odotettiin luku väliltä 0–20 (tallin 2 "
+              "taso), mutta löytyi 21.");
+    EXPECT_FALSE(in.single(single, 0, 10, "d"));  // the first error stays
+    EXPECT_EQ(in.error().item, 3);
+    ItemReader edges("0,20,1000000,-1000000", "g.444");
+    EXPECT_TRUE(edges.number(real, 0, 20, "") && edges.number(real, 0, 20, "") &&
+                edges.integer(whole, -1000000, 1000000, "") &&
+                edges.integer(whole, -1000000, 1000000, ""));
+}
+
+TEST(ItemFormat, TextsAreUtf8WithoutControlCharactersAndOfBoundedLength) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;  // nullptr: a valid text
+    };
+    const Case cases[] = {
+        {"Finnish", "Äänekoski Öljy", nullptr},
+        {"FourByteCharacter", "\xF0\x9F\x8F\x81", nullptr},
+        {"HundredCharacters", std::string(100, 'a'), nullptr},
+        {"HundredTwoByteCharacters",
+         [] {
+             std::string s;
+             for (int i = 0; i < 100; ++i)
+                 s += "ä";
+             return s;
+         }(),
+         nullptr},
+        {"HundredAndOne", std::string(101, 'a'), "yli 100 merkkiä"},
+        {"StrayContinuation", "a\x80", "UTF-8"},
+        {"CutSequence", "\xC3", "UTF-8"},
+        {"Overlong", "\xC0\xAF", "UTF-8"},
+        {"Surrogate", "\xED\xA0\x80", "UTF-8"},
+        {"Nul", std::string("a\0b", 3), "ohjausmerkki"},
+        {"Tab", "a\tb", "ohjausmerkki"},
+        {"Delete", "a\x7F", "ohjausmerkki"},
+        {"C1Control", "a\xC2\x85", "ohjausmerkki"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = textProblem(c.text);
+        ItemReader in("\"" + c.text + "\"", "t.444");
+        std::string read;
+        ItemWriter out;
+        out.text(c.text);
+        if (!c.problem) {
+            EXPECT_EQ(problem, "");
+            EXPECT_TRUE(in.text(read, "") && read == c.text);
+            EXPECT_TRUE(out.ok());
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+            EXPECT_FALSE(in.text(read, "nimi"));
+            EXPECT_NE(in.error().message().find(c.problem), std::string::npos);
+            ASSERT_FALSE(out.ok());
+            EXPECT_EQ(out.error("x.444").item, 1);
+            // The messages themselves stay readable text.
+            for (const std::string& message :
+                 {out.error("x.444").message(), in.error().message()}) {
+                const std::string unreadable = textProblem(message);
+                EXPECT_TRUE(unreadable.empty() || unreadable.find("yli") != std::string::npos)
+                    << unreadable;
+            }
+        }
+    }
+    // The writer keeps the first bad text and its place.
+    ItemWriter out;
+    out.integer(1).text("hyvä").endRecord().text("\xFF").text(std::string(200, 'x'));
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error("y.444").item, 3);
+    EXPECT_NE(out.error("y.444").message().find("\"y.444\""), std::string::npos);
+}
+
 TEST(ItemWriter, WritesRecordsThatReadBack) {
     ItemWriter out;
     out.text("Aho, \"Iso\" Matti").number(0.85).integer(-12).endRecord();

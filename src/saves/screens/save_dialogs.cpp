@@ -135,6 +135,10 @@ void LoadDialog::describe() {
 
 void LoadDialog::act() {
     const int slot = chosenSlot();
+    if (Outcome broken = host().startRefusal()) {
+        prompt().inform(toQt(broken->title), toQt(broken->text));
+        return;
+    }
     const std::filesystem::path& root = host().paths().saveRoot;
     World loaded;
     std::string notice;

@@ -42,6 +42,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     Random& rng() override { return game_.rng; }
     const GamePaths& paths() const override { return game_.paths; }
     const std::optional<FileError>& poolError() const override { return game_.poolError; }
+    Outcome startRefusal() const override { return game_.startRefusal(); }
     void startGame(World started) override { game_.begin(std::move(started)); }
     QWidget* dialogParent() override { return this; }
     void showCurrentStep() override { week_.showCurrentStep(); }

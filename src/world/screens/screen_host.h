@@ -7,6 +7,7 @@
 
 #include "world/game_paths.h"
 #include "world/item_format.h"
+#include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -46,6 +47,8 @@ class ScreenHost {
     virtual const GamePaths& paths() const = 0;
     // Why the name pools could not be read at start-up, if they could not.
     virtual const std::optional<FileError>& poolError() const = 0;
+    // Why no game can start or be loaded now (the pools could not be read).
+    virtual Outcome startRefusal() const = 0;
     // Makes `started` the running game (a new game's world or a loaded one); the week begins
     // at manager 1's headquarters. The caller shows the page that comes next.
     virtual void startGame(World started) = 0;
