@@ -227,16 +227,17 @@ bool ItemReader::text(std::string& out, std::string_view what) {
 bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view kindName) {
     Token token;
     if (!nextToken(token, what)) return false;
-    const std::string expected = describe(std::string(kindName), what);
+    // The message is built only when something is wrong: numbers are most of every file.
+    const auto expected = [&] { return describe(std::string(kindName), what); };
     switch (token.kind) {
         case Kind::End:
-            failAt(item_, expected, "tiedosto päättyi kesken");
+            failAt(item_, expected(), "tiedosto päättyi kesken");
             return false;
         case Kind::Empty:
-            failAt(item_, expected, "kohta on tyhjä");
+            failAt(item_, expected(), "kohta on tyhjä");
             return false;
         case Kind::Text:
-            failAt(item_, expected, "löytyi teksti \"" + shorten(token.value) + "\"");
+            failAt(item_, expected(), "löytyi teksti \"" + shorten(token.value) + "\"");
             return false;
         case Kind::Bare:
             break;
@@ -246,7 +247,7 @@ bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
         !std::isfinite(value)) {
-        failAt(item_, expected, "löytyi \"" + shorten(v) + "\"");
+        failAt(item_, expected(), "löytyi \"" + shorten(v) + "\"");
         return false;
     }
     out = value;
