@@ -1,4 +1,5 @@
 #include "contracts/screens/designer_page.h"
+#include "contracts/screens/sponsor_page.h"
 #include "contracts/screens/supplier_page.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/main_window.h"
@@ -18,12 +19,14 @@ void registerContractScreens(MainWindow& window) {
     for (const Supplier& s : suppliers)
         window.addPage(SupplierPage::nameOf(s.kind), new SupplierPage(window, s.kind));
     window.addPage(DesignerPage::kName, new DesignerPage(window));
+    window.addPage(SponsorPage::kName, new SponsorPage(window));
 
     auto* headquarters = window.pageAs<HeadquartersPage>(HeadquartersPage::kName);
     if (!headquarters) return;
     for (const Supplier& s : suppliers)
         headquarters->attachPage(s.button, SupplierPage::nameOf(s.kind));
     headquarters->attachPage(Button::Engineers, DesignerPage::kName);
+    headquarters->attachPage(Button::Sponsors, SponsorPage::kName);
 }
 
 }  // namespace kisapomo
