@@ -223,7 +223,6 @@ SponsorView sponsorView(const World& w, int row) {
     if (!validRow(row)) return v;
     const SponsorOffer& o = offerOf(w, row);
     v.target = static_cast<int>(o.target);
-    v.targetEnabled = !o.negotiated && willing(o);
     v.result = sponsorOfferLines(o);
     if (!willing(o)) {
         v.result.push_back(kTalkClosed);
@@ -231,6 +230,8 @@ SponsorView sponsorView(const World& w, int row) {
     }
     v.sign = true;
     v.negotiate = !lastWilling(w);
+    // The target is chosen for the first talk; without one to come the list stays shut.
+    v.targetEnabled = v.negotiate && !o.negotiated;
     return v;
 }
 
