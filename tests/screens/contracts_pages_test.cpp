@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +7,9 @@
 
 #include "contracts/designer.h"
 #include "contracts/screens/designer_page.h"
+#include "contracts/screens/sponsor_page.h"
 #include "contracts/screens/supplier_page.h"
+#include "contracts/sponsors.h"
 #include "contracts/suppliers.h"
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -146,6 +149,77 @@ TEST_F(ContractPagesTest, AnExpiredSupplierShowsTheRenewalFrame) {
     EXPECT_EQ(team().tyreYears, 3);
     EXPECT_NEAR(static_cast<double>(team().tyrePrice), agreed, 1e-9);
     EXPECT_FALSE(frameShown("renewalFrame"));
+}
+
+TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
+    ASSERT_FALSE(team().sponsorName.empty());
+    team().sponsorYears = 1;
+    const double yearly = team().sponsorMoney;
+    const double money = team().money;
+    open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
+    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori.");
+    EXPECT_EQ(text("cardLabel").split('\n').first(), toQt("Nimi: " + team().sponsorName));
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_FALSE(button("signButton")->isEnabled());
+    EXPECT_FALSE(frameShown("renewalFrame"));
+    auto* target = onPage<QComboBox>(page_, "targetList");
+    ASSERT_EQ(target->count(), 5);
+    EXPECT_EQ(target->itemText(4), "Mestaruus");
+
+    prompt_.answer(true);
+    button("terminateButton")->click();
+    EXPECT_EQ(prompt_.log().back().title, "Irtisanomisen vahvistus.");
+    EXPECT_TRUE(team().sponsorName.empty());
+    EXPECT_NEAR(static_cast<double>(team().money), money - yearly * 1000000, 1);
+    ASSERT_TRUE(list()->isEnabled());
+    ASSERT_EQ(list()->rowCount(), 15);
+    EXPECT_EQ(text("resultLabel").split('\n').first(),
+              toQt("Nimi: " + world().sponsorOffer[1][1].name));
+
+    // The third sponsor, talked with for the title.
+    list()->setCurrentCell(2, 0);
+    SponsorOffer& third = world().sponsorOffer[1][3];
+    third.value = 150;
+    target->setCurrentIndex(4);
+    button("negotiateButton")->click();
+    EXPECT_EQ(third.value, 165);
+    EXPECT_EQ(third.penalty, 33);
+    EXPECT_FALSE(target->isEnabled());
+    EXPECT_EQ(list()->item(2, 1)->text(), "165");
+    EXPECT_TRUE(text("resultLabel").contains("Sopimuksen arvo: 165 M€"));
+    ASSERT_TRUE(button("signButton")->isEnabled());
+    saveScreenshot(*window_, "contracts_sponsors_talk");
+    button("signButton")->click();
+    EXPECT_EQ(team().sponsorName, third.name);
+    EXPECT_EQ(team().sponsorTarget, 4);
+    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori!");
+    EXPECT_TRUE(text("cardLabel")
+                    .endsWith("Miinukset mikäli talli ei voita valmistajien mestaruutta: 33 M€."));
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(button("terminateButton")->isEnabled());
+
+    // The contract has run out: the renewal frame, priced for points over three years.
+    team().sponsorYears = 0;
+    team().sponsorMoney = 100;
+    team().sponsorRenewOpen = true;
+    button("backButton")->click();
+    open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
+    ASSERT_TRUE(frameShown("renewalFrame"));
+    EXPECT_EQ(text("renewalResultLabel"), kRenewalOngoing);
+    EXPECT_FALSE(button("renewButton")->isEnabled());
+    onPage<QComboBox>(page_, "renewalTargetList")->setCurrentIndex(1);
+    onPage<QSlider>(page_, "renewalYearsSlider")->setValue(3);
+    button("renewalNegotiateButton")->click();
+    EXPECT_TRUE(text("renewalResultLabel").contains("Sopimuksen arvo: 112 M€"));
+    EXPECT_FALSE(onPage<QSlider>(page_, "renewalYearsSlider")->isEnabled());
+    ASSERT_TRUE(button("renewButton")->isEnabled());
+    saveScreenshot(*window_, "contracts_sponsors_renewal");
+    button("renewButton")->click();
+    EXPECT_EQ(team().sponsorYears, 3);
+    EXPECT_EQ(team().sponsorMoney, 112);
+    EXPECT_EQ(team().sponsorPenalty, 11);
+    EXPECT_FALSE(frameShown("renewalFrame"));
+    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori!");
 }
 
 TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {

@@ -114,7 +114,7 @@ TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
         {HeadquartersPage::Button::Engines, "Moottorit", true},
         {HeadquartersPage::Button::Tyres, "Renkaat", true},
         {HeadquartersPage::Button::Oils, "Öljyt/bensat", true},
-        {HeadquartersPage::Button::Sponsors, "Sponsorit", false},  // no screen yet
+        {HeadquartersPage::Button::Sponsors, "Sponsorit", true},
         {HeadquartersPage::Button::Engineers, "Insinöörit", true},
         {HeadquartersPage::Button::Factory, "Tehdas", true},
         {HeadquartersPage::Button::Development, "Kehitys", true},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/sponsors.h"
 #include "season/world_update.h"
 #include "support/numbered.h"
 
@@ -51,6 +52,29 @@ TEST(JudgeSponsor, PenaltyForAMissedTarget) {
                   c.pays ? "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii "
                            "sinulta 12.5 miljoonaa euroa itselleen."
                          : "");
+    }
+}
+
+TEST(JudgeSponsor, ASponsorSignedWithATargetIsJudgedAndADismissedOneIsNot) {
+    for (const bool dismissed : {false, true}) {
+        SCOPED_TRACE(dismissed ? "dismissed" : "kept");
+        World w = season(2);
+        w.session.currentTeam = 2;
+        w.manager[1].team = 2;
+        for (SponsorOffer& offer : w.sponsorOffer[1])
+            offer = {"Sponsori", 150, 2, 0, 0, true, false};
+        Random rng(1, [] { return 0.0; });
+        ASSERT_FALSE(negotiateSponsor(w, 1, 4, rng));  // "Mestaruus": 165 M€, penalty 33
+        ASSERT_FALSE(signSponsor(w, 1));
+        if (dismissed) {
+            ASSERT_FALSE(terminateSponsor(w));
+        }
+        w.team[2].money = 0;
+        w.team[1].seasonPoints = 50;  // team 1 takes the title
+        NewYearView view;
+        judgeSponsor(w, rng, 2, view);
+        EXPECT_EQ(static_cast<double>(w.team[2].money), dismissed ? 0 : -33000000);
+        EXPECT_EQ(view.sponsorPenalty.empty(), dismissed);
     }
 }
 

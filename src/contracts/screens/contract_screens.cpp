@@ -3,6 +3,7 @@
 #include "contracts/screens/designer_page.h"
 #include "contracts/screens/driver_market_page.h"
 #include "contracts/screens/drivers_page.h"
+#include "contracts/screens/sponsor_page.h"
 #include "contracts/screens/supplier_page.h"
 
 namespace kisapomo {
@@ -26,6 +27,8 @@ void registerContractScreens(ScreenHost& host) {
     }
     host.addPage(DesignerPage::kName, new DesignerPage(host));
     host.attachToHeadquarters(Button::Engineers, DesignerPage::kName);
+    host.addPage(SponsorPage::kName, new SponsorPage(host));
+    host.attachToHeadquarters(Button::Sponsors, SponsorPage::kName);
 }
 
 }  // namespace kisapomo

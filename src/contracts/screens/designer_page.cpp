@@ -20,40 +20,6 @@ using namespace economy_screens;
 using namespace contract_screens;
 namespace texts = supplier_texts;
 
-QString lines(const std::vector<std::string>& items) {
-    QStringList out;
-    for (const std::string& line : items)
-        out << toQt(line);
-    return out.join('\n');
-}
-
-QLabel* resultLabel(const QString& name) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setMinimumHeight(44);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QSlider* yearsSlider(const QString& name, int most) {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setObjectName(name);
-    slider->setRange(1, most);
-    slider->setValue(1);
-    slider->setTickPosition(QSlider::TicksBelow);
-    return slider;
-}
-
-QHBoxLayout* yearsRow(QSlider* slider, QLabel* value) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(texts::kLength));
-    row->addWidget(slider, 1);
-    row->addWidget(value);
-    row->addWidget(new QLabel(texts::kLengthUnit));
-    return row;
-}
-
 }  // namespace
 
 DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {

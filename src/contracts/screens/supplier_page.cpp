@@ -67,14 +67,6 @@ std::array<QPushButton*, 4> stepButtons(const QString& prefix, QBoxLayout& row) 
     return buttons;
 }
 
-}  // namespace contract_screens
-
-namespace {
-
-using namespace economy_screens;
-using namespace contract_screens;
-namespace texts = supplier_texts;
-
 QString lines(const std::vector<std::string>& items) {
     QStringList out;
     for (const std::string& line : items)
@@ -90,6 +82,32 @@ QLabel* resultLabel(const QString& name) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+QSlider* yearsSlider(const QString& name, int most) {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(name);
+    slider->setRange(1, most);
+    slider->setValue(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+QHBoxLayout* yearsRow(QSlider* slider, QLabel* value, const char* caption) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption ? caption : supplier_texts::kLength));
+    row->addWidget(slider, 1);
+    row->addWidget(value);
+    row->addWidget(new QLabel(supplier_texts::kLengthUnit));
+    return row;
+}
+
+}  // namespace contract_screens
+
+namespace {
+
+using namespace economy_screens;
+using namespace contract_screens;
+namespace texts = supplier_texts;
 
 }  // namespace
 
@@ -155,17 +173,8 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     auto* renewalStepRow = new QHBoxLayout;
     renewalSteps_ = stepButtons("renewal", *renewalStepRow);
     renewalStepRow->addStretch();
-    years_ = new QSlider(Qt::Horizontal);
-    years_->setObjectName("renewalYearsSlider");
-    years_->setRange(1, kRenewalYearsMax);
-    years_->setValue(1);
-    years_->setTickPosition(QSlider::TicksBelow);
+    years_ = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
     yearsValue_ = valueLabel("renewalYearsLabel");
-    auto* yearsRow = new QHBoxLayout;
-    yearsRow->addWidget(new QLabel(texts::kLength));
-    yearsRow->addWidget(years_, 1);
-    yearsRow->addWidget(yearsValue_);
-    yearsRow->addWidget(new QLabel(texts::kLengthUnit));
     renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
     renewalStatus_ = resultLabel("renewalStatusLabel");
     renew_ = button("OK", "renewButton");
@@ -176,7 +185,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     auto* renewalLayout = new QVBoxLayout(renewalFrame_);
     renewalLayout->addLayout(renewalOffer);
     renewalLayout->addLayout(renewalStepRow);
-    renewalLayout->addLayout(yearsRow);
+    renewalLayout->addLayout(yearsRow(years_, yearsValue_));
     renewalLayout->addWidget(renewalStatus_);
     renewalLayout->addLayout(renewalButtons);
 

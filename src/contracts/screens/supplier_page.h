@@ -10,6 +10,7 @@
 #include "world/screens/page.h"
 
 class QBoxLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,14 @@ void fillMarketTable(QTableWidget& table, const std::vector<std::vector<std::str
                      int selected);
 // "<<", "<", ">", ">>" added to `row`, named <prefix>Step1..4.
 std::array<QPushButton*, 4> stepButtons(const QString& prefix, QBoxLayout& row);
+// Lines of text joined for a label.
+QString lines(const std::vector<std::string>& items);
+// A wrapping label for a candidate's reply, an offer or a card.
+QLabel* resultLabel(const QString& name);
+// A contract length slider 1..most, starting at 1, and its row: "Sopimuksen kesto" (or
+// `caption`), the slider, the value shown and "vuotta.".
+QSlider* yearsSlider(const QString& name, int most);
+QHBoxLayout* yearsRow(QSlider* slider, QLabel* value, const char* caption = nullptr);
 inline constexpr BidStep kSteps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
                                      BidStep::UpOne};
 }  // namespace contract_screens

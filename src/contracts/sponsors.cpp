@@ -1,0 +1,334 @@
+#include "contracts/sponsors.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "contracts/negotiation.h"
+#include "contracts/suppliers.h"
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+using namespace supplier_texts;
+using namespace sponsor_texts;
+
+int Int(double x) {
+    return static_cast<int>(std::floor(x));
+}
+
+// Int(value × numerator / denominator) on the exact decimal value: 200 × 1.025 is 205, not
+// the 204.99... that binary doubles make of it.
+int scaledDown(double value, int numerator, int denominator) {
+    const std::int64_t top = Currency(value).raw() * numerator;
+    const std::int64_t bottom = static_cast<std::int64_t>(denominator) * Currency::kScale;
+    std::int64_t q = top / bottom;
+    if (top % bottom != 0 && top < 0) q -= 1;
+    return static_cast<int>(q);
+}
+
+const char* const kTargets[] = {"Ei mitään", "Pisteille", "Yli 20 pistettä", "Voitto(ja)",
+                                "Mestaruus"};
+const char* const kCardTargetLines[] = {
+    "",
+    "Miinukset mikäli talli ei saa pistettäkään: ",
+    "Miinukset mikäli talli ei saa 20 pistettä: ",
+    "Miinukset mikäli talli ei voita osakilpailua: ",
+    "Miinukset mikäli talli ei voita valmistajien mestaruutta: ",
+};
+
+bool validRow(int row) {
+    return row >= 1 && row <= kMarketRows;
+}
+bool validTarget(int target) {
+    return target >= 0 && target <= kSponsorTargetMax;
+}
+
+const Team& ownTeam(const World& w) {
+    return w.team[w.session.currentTeam];
+}
+Team& ownTeam(World& w) {
+    return w.team[w.session.currentTeam];
+}
+const SponsorOffer& offerOf(const World& w, int row) {
+    return w.sponsorOffer[w.session.currentManager][row];
+}
+SponsorOffer& offerOf(World& w, int row) {
+    return w.sponsorOffer[w.session.currentManager][row];
+}
+
+bool holds(const Team& t) {
+    return !t.sponsorName.empty();
+}
+bool expired(const Team& t) {
+    return holds(t) && t.sponsorYears <= 0;
+}
+
+bool willing(const SponsorOffer& o) {
+    return o.open && !o.name.empty();
+}
+
+int walkedOut(const World& w) {
+    int out = 0;
+    for (int j = 1; j <= kMarketRows; ++j)
+        if (!offerOf(w, j).open) ++out;
+    return out;
+}
+// The last willing sponsor is signed as he stands.
+bool lastWilling(const World& w) {
+    return walkedOut(w) >= kMarketRows - 1;
+}
+
+// The renewal is open while the season's renewal talk has not lost the sponsor. The team
+// keeps that in its own flag, which the saved game holds; the working record does not.
+bool renewalOpen(const World& w) {
+    return ownTeam(w).sponsorRenewOpen;
+}
+// The renewal record priced this season for the team's own sponsor.
+bool renewalPriced(const World& w) {
+    const SponsorOffer& r = offerOf(w, kSponsorRenewalRow);
+    return r.negotiated && r.name == ownTeam(w).sponsorName;
+}
+
+// A talk raises the offer a little and the penalty rather more, and one in six times the
+// sponsor has had enough.
+bool haggle(SponsorOffer& o, int valueSteps, int valueDenominator, Random& rng) {
+    o.value = scaledDown(o.value, valueDenominator + Int(rng.rnd() * valueSteps), valueDenominator);
+    o.penalty = scaledDown(o.penalty, 10 + Int(rng.rnd() * 5), 10);
+    return Int(rng.rnd() * 6) + 2 == 4;
+}
+
+// The willing market row paying the most a year, the first of equals; 0 when none is.
+int bestWillingRow(const World& w) {
+    int best = 0;
+    for (int j = 1; j <= kMarketRows; ++j) {
+        const SponsorOffer& o = offerOf(w, j);
+        if (willing(o) && (best == 0 || o.value > offerOf(w, best).value)) best = j;
+    }
+    return best;
+}
+
+// The first renewal talk of the season: the expired sponsor's recomputed money, raised for a
+// longer renewal and a harder target; the target and the length are fixed with it.
+Outcome priceRenewal(World& w, int target, int years) {
+    if (!validTarget(target)) return refuse(supplier_texts::kInfo, "Valitse tavoite listasta.");
+    if (years < kRenewalYearsMin || years > kRenewalYearsMax)
+        return refuse(supplier_texts::kInfo, "Valitse sopimuksen kesto 1-3 vuotta.");
+    const Team& t = ownTeam(w);
+    SponsorOffer& r = offerOf(w, kSponsorRenewalRow);
+    r = SponsorOffer{};
+    r.name = t.sponsorName;
+    r.years = years;
+    r.value = scaledDown(t.sponsorMoney, 120 + 3 * target + 4 * years, 120);
+    r.penalty = scaledDown(r.value, target, 10);
+    r.target = target;
+    r.negotiated = true;
+    r.open = true;
+    return std::nullopt;
+}
+
+std::vector<std::string> cardLines(const Team& t) {
+    std::vector<std::string> lines = {
+        "Nimi: " + t.sponsorName, "Sopimuksen arvo: " + plainNumber(t.sponsorMoney) + " M€",
+        "Sopimuksen kesto: " + std::to_string(t.sponsorYears) + " vuotta"};
+    if (t.sponsorTarget >= 1 && t.sponsorTarget <= kSponsorTargetMax)
+        lines.push_back(kCardTargetLines[t.sponsorTarget] + plainNumber(t.sponsorPenalty) + " M€.");
+    return lines;
+}
+
+void clearSponsor(Team& t) {
+    t.sponsorName.clear();
+    t.sponsorMoney = 0;
+    t.sponsorYears = 0;
+    t.sponsorPenalty = 0;
+    t.sponsorTarget = 0;
+}
+
+void takeOffer(Team& t, const SponsorOffer& o) {
+    t.sponsorName = o.name;
+    t.sponsorMoney = o.value;
+    t.sponsorYears = static_cast<int>(o.years);
+    t.sponsorPenalty = o.penalty;
+    t.sponsorTarget = static_cast<int>(o.target);
+}
+
+Outcome noGame() {
+    return refuse(kInfo, kNoGame);
+}
+Outcome walkedOutRefusal() {
+    return refuse(kInfo, kTalkClosed);
+}
+
+}  // namespace
+
+std::vector<std::string> sponsorOfferLines(const SponsorOffer& o) {
+    return {"Nimi: " + o.name, "Sopimuksen arvo: " + plainNumber(o.value) + " M€",
+            "Sopimuksen kesto: " + plainNumber(o.years) + " vuotta",
+            "Miinukset mikäli tavoite ei toteudu: " + plainNumber(o.penalty)};
+}
+
+SponsorView sponsorView(const World& w, int row) {
+    SponsorView v;
+    v.title = "Sponsorit";
+    v.intro =
+        "Pääsponsori maksaa tallillesi joka vuosi sovitun summan. Vastineeksi se voi vaatia "
+        "kauden tavoitteen: mitä kovempi tavoite, sitä enemmän rahaa, mutta jos tavoite jää "
+        "saavuttamatta, sponsori perii kauden lopussa sovitut miinukset. Ensimmäinen "
+        "neuvottelu lyö tavoitteen lukkoon; lisäneuvotteluilla tarjous voi vielä nousta, mutta "
+        "sponsori saattaa myös kyllästyä ja lähteä.";
+    v.columns = {"Nimi", "Arvo", "Vuodet"};
+    v.targets.assign(std::begin(kTargets), std::end(kTargets));
+    v.targetCaption = kTargetCaption;
+    v.cardTitle = "Nykyisen sponsorin tiedot:";
+    v.terminateCaption = "Kenkää nykyiselle sponsorille";
+    v.note =
+        "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
+        "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
+    if (!w.gameRunning()) return v;
+
+    for (int j = 1; j <= kMarketRows; ++j) {
+        const SponsorOffer& o = offerOf(w, j);
+        v.rows.push_back({o.name, plainNumber(o.value), plainNumber(o.years)});
+    }
+    const Team& t = ownTeam(w);
+    v.card = cardLines(t);
+
+    if (holds(t)) {
+        v.result = {kAlready};
+        v.terminate = true;
+        if (expired(t)) {
+            SponsorRenewalView& r = v.renewal;
+            r.shown = true;
+            const bool priced = renewalPriced(w);
+            const bool open = renewalOpen(w);
+            r.choices = open && !priced;
+            r.negotiate = open;
+            r.sign = open && priced;
+            if (priced) {
+                const SponsorOffer& record = offerOf(w, kSponsorRenewalRow);
+                r.target = static_cast<int>(record.target);
+                r.years = static_cast<int>(record.years);
+                r.text = sponsorOfferLines(record);
+            }
+            if (!open)
+                r.text.push_back(kRenewalClosed);
+            else if (!priced)
+                r.text.push_back(kRenewalOngoing);
+        }
+        return v;
+    }
+
+    v.listEnabled = true;
+    if (!validRow(row)) return v;
+    const SponsorOffer& o = offerOf(w, row);
+    v.target = static_cast<int>(o.target);
+    v.result = sponsorOfferLines(o);
+    if (!willing(o)) {
+        v.result.push_back(kTalkClosed);
+        return v;
+    }
+    v.sign = true;
+    v.negotiate = !lastWilling(w);
+    // The target is chosen for the first talk; without one to come the list stays shut.
+    v.targetEnabled = v.negotiate && !o.negotiated;
+    return v;
+}
+
+Outcome negotiateSponsor(World& w, int row, int target, Random& rng) {
+    if (!w.gameRunning()) return noGame();
+    if (holds(ownTeam(w))) return refuse(kInfo, kAlready);
+    if (!validRow(row) || !willing(offerOf(w, row))) return walkedOutRefusal();
+    if (lastWilling(w))
+        return refuse(kInfo, "Viimeisen halukkaan sponsorin tarjous on otettava sellaisenaan.");
+    SponsorOffer& o = offerOf(w, row);
+    if (o.negotiated) {
+        if (haggle(o, 4, 100, rng)) o.open = false;
+        return std::nullopt;
+    }
+    if (!validTarget(target)) return refuse(kInfo, "Valitse tavoite listasta.");
+    // A harder target pays more, and its penalty is a share of the raised money.
+    o.value = scaledDown(o.value, 40 + target, 40);
+    o.penalty = scaledDown(o.value, target, 20);
+    o.target = target;
+    o.negotiated = true;
+    return std::nullopt;
+}
+
+Outcome signSponsor(World& w, int row) {
+    if (!w.gameRunning()) return noGame();
+    Team& t = ownTeam(w);
+    if (holds(t)) return refuse(kInfo, kAlready);
+    if (!validRow(row) || !willing(offerOf(w, row))) return walkedOutRefusal();
+    takeOffer(t, offerOf(w, row));
+    return std::nullopt;
+}
+
+Outcome negotiateSponsorRenewal(World& w, int target, int years, Random& rng) {
+    if (!w.gameRunning()) return noGame();
+    Team& t = ownTeam(w);
+    if (!expired(t)) return refuse(kInfo, "Sponsorisopimuksesi ei ole vielä päättymässä.");
+    if (!renewalOpen(w)) return refuse(kInfo, kRenewalClosed);
+    if (!renewalPriced(w)) return priceRenewal(w, target, years);
+    SponsorOffer& r = offerOf(w, kSponsorRenewalRow);
+    if (haggle(r, 5, 50, rng)) {
+        r.open = false;
+        t.sponsorRenewOpen = false;
+    }
+    return std::nullopt;
+}
+
+Outcome renewSponsor(World& w) {
+    if (!w.gameRunning()) return noGame();
+    Team& t = ownTeam(w);
+    if (!expired(t)) return refuse(kInfo, "Sponsorisopimuksesi ei ole vielä päättymässä.");
+    if (!renewalOpen(w)) return refuse(kInfo, kRenewalClosed);
+    if (!renewalPriced(w)) return refuse(kInfo, kNotAgreed);
+    takeOffer(t, offerOf(w, kSponsorRenewalRow));
+    return std::nullopt;
+}
+
+Ask askTerminateSponsor(const World& w) {
+    if (!w.gameRunning()) return refusedAsk(*noGame());
+    const Team& t = ownTeam(w);
+    if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole sponsoria, jolle antaa kenkää."});
+    const double cost = terminationCost(t.sponsorYears, t.sponsorMoney);
+    return askYesNo(kTerminationTitle, "Sponsorin irtisanominen maksaa " + plainNumber(cost) +
+                                           " M€. Haluatko irtisanoa sposorin?");
+}
+
+Outcome terminateSponsor(World& w) {
+    const Ask ask = askTerminateSponsor(w);
+    if (ask.refusal) return ask.refusal;
+    Team& t = ownTeam(w);
+    t.money =
+        static_cast<double>(t.money) - terminationCost(t.sponsorYears, t.sponsorMoney) * 1000000.0;
+    clearSponsor(t);
+    return std::nullopt;
+}
+
+int bestSponsorOffer(const World& w) {
+    if (!w.gameRunning() || holds(ownTeam(w))) return 0;
+    return bestWillingRow(w);
+}
+
+Outcome keepSponsor(World& w) {
+    if (!w.gameRunning()) return noGame();
+    const Team& t = ownTeam(w);
+    if (holds(t) && !expired(t)) return std::nullopt;
+    const int best = bestWillingRow(w);
+    if (expired(t) && renewalOpen(w)) {
+        // Pricing the renewal with no target draws nothing; a later talk would.
+        if (!renewalPriced(w))
+            if (Outcome no = priceRenewal(w, 0, kRenewalYearsMax)) return no;
+        if (best == 0 || offerOf(w, kSponsorRenewalRow).value >= offerOf(w, best).value)
+            return renewSponsor(w);
+    }
+    if (best == 0) return refuse(kInfo, "Yksikään sponsori ei ole valmis sopimukseen.");
+    // An expired sponsor leaves for free.
+    if (holds(t))
+        if (Outcome no = terminateSponsor(w)) return no;
+    return signSponsor(w, best);
+}
+
+}  // namespace kisapomo
