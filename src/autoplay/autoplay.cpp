@@ -25,9 +25,12 @@ bool parseInt(const std::string& text, long long& value) {
 constexpr double kFixedClock = 43200;  // noon, for repeatable runs
 
 // Plays from manager 1's headquarters through the whole week back to it.
-void playTurn(Game& game) {
+void playTurn(Game& game, bool fixedDevelopment) {
     do {
-        if (game.flow.step() == WeekStep::Headquarters) manageContracts(game.world, game.rng);
+        if (game.flow.step() == WeekStep::Headquarters) {
+            manageContracts(game.world, game.rng);
+            if (!fixedDevelopment) fundDevelopment(game.world);
+        }
         game.flow.close(game.world, game.rng);
     } while (
         !(game.flow.step() == WeekStep::Headquarters && game.world.session.currentManager == 1));
@@ -274,7 +277,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     const int weeks = o.weeks >= 0 ? o.weeks : o.seasons * 52;
     bool unsaved = false;
     for (int turn = 1; turn <= weeks; ++turn) {
-        playTurn(game);
+        playTurn(game, o.development.has_value());
         for (const Refusal& notice : game.flow.takeNotices()) {
             err << notice.title << ": " << notice.text << "\n";
             unsaved = true;

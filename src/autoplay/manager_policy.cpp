@@ -8,7 +8,10 @@
 #include "contracts/designer.h"
 #include "contracts/drivers.h"
 #include "contracts/negotiation.h"
+#include "contracts/sponsors.h"
 #include "contracts/suppliers.h"
+#include "economy/accounts.h"
+#include "race/development.h"
 
 namespace kisapomo {
 
@@ -18,6 +21,8 @@ constexpr int kYears = 2;        // the length the headless manager signs for
 constexpr int kRaises = 12;      // bids in one talk before he gives up on it
 constexpr int kSmallRaises = 4;  // the first raises are a tenth, then a million
 constexpr int kRaceSlots = 2;
+constexpr double kDevelopmentShare = 0.2;  // of the money in hand, for a year of development
+constexpr int kWeeksInYear = 52;
 
 // Bids, and raises the working amount while the other side only wants more. True when
 // agreed.
@@ -214,6 +219,25 @@ void manageContracts(World& w, Random& rng) {
     for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyres, SupplierKind::Oils})
         keepSupplier(w, rng, kind);
     keepDesigner(w, rng);
+    keepSponsor(w);  // refuses only when no sponsor is willing, and then there is nothing to do
+}
+
+}  // namespace kisapomo
+
+namespace kisapomo {
+
+void fundDevelopment(World& w) {
+    if (w.session.currentTeam == 0) return;
+    const double euros = static_cast<double>(w.team[w.session.currentTeam].money);
+    int grade = 1;
+    for (int g = 10; g > 1; --g) {
+        if (kDevAreas * developmentCost(g) * kWeeksInYear <= kDevelopmentShare * euros) {
+            grade = g;
+            break;
+        }
+    }
+    for (int area = 1; area <= kDevAreas; ++area)
+        setDevelopmentGrade(w, area, grade);
 }
 
 }  // namespace kisapomo

@@ -52,5 +52,24 @@ TEST(ManagerPolicy, LeavesRunningContractsAlone) {
     EXPECT_EQ(w.team[t].engineSupplier, before.team[t].engineSupplier);
 }
 
+TEST(ManagerPolicy, FundsTheDevelopmentItCanAfford) {
+    struct Case {
+        double money;  // euros
+        int grade;
+    };
+    // A year of grade g in all seven areas costs 7 × 52 × its weekly cost; a fifth of the money
+    // may go to it.
+    for (const Case c : {Case{-5e6, 1}, Case{0, 1}, Case{5 * 7 * 52 * 30000.0, 2},
+                         Case{5 * 7 * 52 * 100000.0, 6}, Case{1e10, 10}}) {
+        Random rng(5, [] { return 43200.0; });
+        World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+        const int t = w.session.currentTeam;
+        w.team[t].money = c.money;
+        fundDevelopment(w);
+        for (int area = 1; area <= kDevAreas; ++area)
+            EXPECT_EQ(static_cast<double>(w.team[t].devLevel[area]), c.grade) << c.money;
+    }
+}
+
 }  // namespace
 }  // namespace kisapomo
