@@ -66,6 +66,10 @@ double stepBid(double amount, BidStep step, bool renewalOfPerson = false);
 // What ending a contract costs: the years left times the yearly price, in M€.
 double terminationCost(int yearsLeft, double price);
 
+// The length of a renewal, the same for every contract that can be renewed.
+inline constexpr int kRenewalYearsMin = 1;
+inline constexpr int kRenewalYearsMax = 3;
+
 // The fixed status lines of a talk, as every screen shows them.
 inline constexpr const char* kTalkOngoing = "Neuvottelumme ovat vielä kesken.";
 inline constexpr const char* kTalkAgreed = "Olemme löytäneet täydellisen harmonian.";

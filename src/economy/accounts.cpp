@@ -14,8 +14,8 @@ double Int(double x) {
 
 constexpr double kMillion = 1000000.0;
 
-double weekly(double yearlyMillions) {
-    return Int(yearlyMillions / 52 * kMillion);
+double weekly(Currency yearlyMillions) {
+    return static_cast<double>(weeklyEuros(yearlyMillions));
 }
 
 double devTotal(const Team& team) {

@@ -35,6 +35,29 @@ int randomRaceDriver(const World& w, Random& rng) {
     return d;
 }
 
+int randomComputerRaceDriver(const World& w, Random& rng) {
+    int d = 0;
+    for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
+        d = randomRaceDriver(w, rng);
+        if (!w.driver[d].name.empty() && !isManagedTeam(w, teamOfDriver(d))) break;
+    }
+    return d;
+}
+
+int randomOwnDriver(const World& w, Random& rng) {
+    const int t = w.session.currentTeam;
+    int named = 0;
+    for (int s = 4; s >= 1; --s)
+        if (!w.driver[seatRow(t, s)].name.empty()) named = seatRow(t, s);
+    if (named == 0) return randomComputerRaceDriver(w, rng);
+    for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
+        const int d = 4 * t - static_cast<int>(std::floor(rng.rnd() * 4));
+        if (!w.driver[d].name.empty()) return d;
+    }
+    // Out of draws (a broken random source): the first named slot.
+    return named;
+}
+
 int otherRandomRaceDriver(const World& w, Random& rng, int other) {
     int d = 0;
     for (int draw = 0; draw < kRandomDriverDraws; ++draw) {

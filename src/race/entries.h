@@ -40,6 +40,14 @@ int managerOfTeam(const World& world, int t);
 // again while the seat is empty, at most 1001 draws; the last draw is returned whatever it is.
 int randomRaceDriver(const World& world, Random& rng);
 
+// A random race driver of a team no manager runs: randomRaceDriver drawn again while the
+// driver has no name or his team is a manager's, at most 1001 draws; the last is returned.
+int randomComputerRaceDriver(const World& world, Random& rng);
+
+// A driver of the current team, one of its four slots drawn with equal chance and drawn
+// again while the slot is empty; when all four are empty, randomComputerRaceDriver.
+int randomOwnDriver(const World& world, Random& rng);
+
 // A random race driver other than `other`. When nobody else can be found within 1001 draws
 // the last draw is returned, so a grid with a single named driver cannot hang the broadcast.
 int otherRandomRaceDriver(const World& world, Random& rng, int other);

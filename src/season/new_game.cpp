@@ -126,6 +126,14 @@ World NewGameSetup::start() {
         w.team[t].testBudget = 1;
         w.team[t].money = w.difficulty.factor[1] * 100000000.0;
     }
+    // Nobody has talked with the teams' drivers yet: each of them is willing to talk with
+    // either manager, as after a season change. Without this a driver fired in the first
+    // season would refuse every manager in the market.
+    for (int d = 1; d <= 4 * w.session.teamCount; ++d)
+        for (int m = 1; m <= kManagerRows; ++m) {
+            w.driver[d].talksOpen[m] = true;
+            w.driver[d].talksAgreed[m] = false;
+        }
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     w.settings.commentators = 1;

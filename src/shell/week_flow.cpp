@@ -1,6 +1,10 @@
 #include "shell/week_flow.h"
 
+#include "computer/computer_teams.h"
+#include "news/evening.h"
+#include "news/news.h"
 #include "race/development.h"
+#include "season/preview.h"
 #include "season/world_update.h"
 #include "stats/records.h"
 
@@ -48,9 +52,17 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
         case WeekStep::RaceWeekend:
         case WeekStep::TestWeek:
             break;  // opened by playWeek
+        case WeekStep::PoolResults:
+            poolResults_ = settlePoolResults(w, rng);
+            break;
         case WeekStep::Accounts:
             accounts_ = settleWeeklyAccounts(w, rng);
             break;
+        case WeekStep::News:
+            composeNews(w, rng);
+            break;
+        case WeekStep::Preview:
+            break;  // the page reads the teams as they stand
         case WeekStep::Calendar:
             calendar_ = decideNextCalendar(w, rng);
             break;
@@ -59,6 +71,9 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
             break;
         case WeekStep::NewYear:
             newYear_ = showNewYearScreen(w, rng, newYearMemory_);
+            break;
+        case WeekStep::Evening:
+            openEvening(w, rng, evening_);
             break;
     }
 }
@@ -86,24 +101,37 @@ void WeekFlow::runTestsAgain(World& w, Random& rng) {
 // After the last manager's accounts: the computer teams and the news come here, then the
 // season's special screens by the week now begun.
 void WeekFlow::afterAccounts(World& w, Random& rng) {
-    // The news carries the computer teams' development and, after a test week, what their
-    // testing found.
-    w.texts.news = {};
-    developComputerCars(w, rng);
-    if (!playedRaceWeek(w)) testComputerReliability(w, rng);
+    runComputerTeams(w, rng);
+    enter(WeekStep::News, w, rng);
+}
+
+// The news's OK: the season's special screens by the week now begun, otherwise the evening.
+void WeekFlow::leaveNews(World& w, Random& rng) {
     switch (w.session.week) {
         case 51:
             return enter(WeekStep::Calendar, w, rng);
         case 53:
             return enter(WeekStep::FinalStandings, w, rng);
+        case kPreviewWeek:
+            return enter(WeekStep::Preview, w, rng);
         default:
             return toEvening(w, rng);
     }
 }
 
-// The evening comes here; the week ends back at manager 1's headquarters.
+// The evening, manager 1 first; the last manager's evening ends the week.
 void WeekFlow::toEvening(World& w, Random& rng) {
-    enter(WeekStep::Headquarters, w, rng);
+    w.session.currentManager = 1;
+    w.session.currentTeam = w.manager[1].team;
+    enter(WeekStep::Evening, w, rng);
+}
+
+void WeekFlow::answerEvening(World& w, Random& rng, bool yes) {
+    if (step_ != WeekStep::Evening) return;
+    if (yes)
+        answerYes(w, rng, evening_);
+    else
+        answerNo(w, rng, evening_);
 }
 
 void WeekFlow::close(World& w, Random& rng) {
@@ -113,7 +141,8 @@ void WeekFlow::close(World& w, Random& rng) {
             return playWeek(w, rng);
         case WeekStep::RaceWeekend:
             if (weekend_.close(w, rng)) return;
-            // The pool results come here.
+            return enter(WeekStep::PoolResults, w, rng);
+        case WeekStep::PoolResults:
             return enter(WeekStep::Accounts, w, rng);
         case WeekStep::TestWeek:
             if (testWeek_.end(w)) {
@@ -124,6 +153,10 @@ void WeekFlow::close(World& w, Random& rng) {
         case WeekStep::Accounts:
             if (alternateManager(w)) return enter(WeekStep::Accounts, w, rng);
             return afterAccounts(w, rng);
+        case WeekStep::News:
+            return leaveNews(w, rng);
+        case WeekStep::Preview:
+            return toEvening(w, rng);
         case WeekStep::Calendar:
             return toEvening(w, rng);
         case WeekStep::FinalStandings:
@@ -133,6 +166,11 @@ void WeekFlow::close(World& w, Random& rng) {
             beginNewYear(w);
             notice(runNewYearUpdate(w, rng, saveRoot_));
             return toEvening(w, rng);
+        case WeekStep::Evening:
+            // The headless player never sticks at a question: its default answer is "Ei".
+            if (evening_.questionPending) answerNo(w, rng, evening_);
+            if (closeEvening(w, rng, evening_)) return enter(WeekStep::Evening, w, rng);
+            return enter(WeekStep::Headquarters, w, rng);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "economy/accounts.h"
+#include "news/evening.h"
+#include "pools/pools.h"
 #include "race/test_week.h"
 #include "race/weekend.h"
 #include "season/new_year.h"
@@ -20,11 +22,15 @@ namespace kisapomo {
 enum class WeekStep {
     Headquarters,    // per manager; "Seuraava viikko" of the last manager plays the week
     RaceWeekend,     // the weekend's screens, one after another (see weekend())
+    PoolResults,     // after a race weekend: the pool is settled, the managers' money moves
     TestWeek,        // per manager; any number of runs, then "Päätä testit"
     Accounts,        // per manager; showing them moves the money
+    News,            // the week's news; composing it moves the racing world on
     Calendar,        // week 51: the next season's calendar
     FinalStandings,  // week 53: titles and prizes
     NewYear,         // per manager; the last OK starts the new year and updates the world
+    Preview,         // week 6: the season preview after the news
+    Evening,         // per manager; a question waits for "Kyllä" or "Ei", then "OK"
 };
 
 // The chain of screens of one week as a state machine. It knows the current step, runs each
@@ -48,11 +54,17 @@ class WeekFlow {
 
     // What the current step's page shows (each valid at its own step).
     const RaceWeekend& weekend() const { return weekend_; }
+    const PoolResultsView& poolResults() const { return poolResults_; }
     const TestWeekView& testWeek() const { return testWeek_.view(); }
     const WeeklyAccounts& accounts() const { return accounts_; }
     const CalendarBroadcast& calendar() const { return calendar_; }
     const FinalStandings& standings() const { return standings_; }
     const NewYearView& newYear() const { return newYear_; }
+    EveningView evening(const World& world) const { return eveningView(world, evening_); }
+
+    // "Kyllä" / "Ei" to the evening's pending question. When the evening is closed with a
+    // question still pending, it is answered "Ei".
+    void answerEvening(World& world, Random& rng, bool yes);
 
     // Things the player should hear about that did not stop the week (an archive or an
     // autosave that could not be written). Taking them empties the list.
@@ -67,18 +79,21 @@ class WeekFlow {
     void enter(WeekStep step, World& world, Random& rng);
     void playWeek(World& world, Random& rng);
     void afterAccounts(World& world, Random& rng);
+    void leaveNews(World& world, Random& rng);
     void toEvening(World& world, Random& rng);
     void notice(Outcome outcome);
 
     WeekStep step_ = WeekStep::Headquarters;
     std::filesystem::path saveRoot_;
     RaceWeekend weekend_;
+    PoolResultsView poolResults_;
     TestWeek testWeek_;
     WeeklyAccounts accounts_;
     CalendarBroadcast calendar_;
     FinalStandings standings_;
     NewYearView newYear_;
     NewYearMemory newYearMemory_;
+    Evening evening_;
     std::vector<Refusal> notices_;
 };
 

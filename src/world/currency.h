@@ -41,4 +41,14 @@ class Currency {
     std::int64_t raw_ = 0;
 };
 
+// The euros of one week of a yearly amount in M€, Int(yearly / 52 × 1,000,000), worked out on
+// the exact ten-thousandths: 11.7 M€ a year is 225 000 € a week, not 224 999.
+inline std::int64_t weeklyEuros(Currency yearlyMillions) {
+    constexpr std::int64_t kEurosPerRaw = 1000000 / Currency::kScale;
+    const std::int64_t yearly = yearlyMillions.raw() * kEurosPerRaw;
+    std::int64_t week = yearly / 52;
+    if (yearly % 52 != 0 && yearly < 0) week -= 1;  // Int rounds down, also below zero
+    return week;
+}
+
 }  // namespace kisapomo

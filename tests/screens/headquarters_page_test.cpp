@@ -108,18 +108,18 @@ TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
         const char* caption;
         bool hasScreen;
     } buttons[] = {
-        {HeadquartersPage::Button::OtherTeams, "Muut tallit", false},
+        {HeadquartersPage::Button::OtherTeams, "Muut tallit", true},
         {HeadquartersPage::Button::Organisation, "Organisaatio", true},
-        {HeadquartersPage::Button::Drivers, "Kuljettajat", false},
-        {HeadquartersPage::Button::Engines, "Moottorit", false},
-        {HeadquartersPage::Button::Tyres, "Renkaat", false},
-        {HeadquartersPage::Button::Oils, "Öljyt/bensat", false},
-        {HeadquartersPage::Button::Sponsors, "Sponsorit", false},
-        {HeadquartersPage::Button::Engineers, "Insinöörit", false},
+        {HeadquartersPage::Button::Drivers, "Kuljettajat", true},
+        {HeadquartersPage::Button::Engines, "Moottorit", true},
+        {HeadquartersPage::Button::Tyres, "Renkaat", true},
+        {HeadquartersPage::Button::Oils, "Öljyt/bensat", true},
+        {HeadquartersPage::Button::Sponsors, "Sponsorit", false},  // no screen yet
+        {HeadquartersPage::Button::Engineers, "Insinöörit", true},
         {HeadquartersPage::Button::Factory, "Tehdas", true},
         {HeadquartersPage::Button::Development, "Kehitys", true},
         {HeadquartersPage::Button::Bank, "Pankki", true},
-        {HeadquartersPage::Button::Pool, "Formulavakio", false},
+        {HeadquartersPage::Button::Pool, "Formulavakio", false},  // only in a race week
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(hq->button(b.button)->text(), QString::fromUtf8(b.caption));

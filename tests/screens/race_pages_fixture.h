@@ -23,7 +23,8 @@ class RacePagesTest : public GameShellTest {
         if (!window_->currentPage()) return nullptr;
         for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
             if (b->isVisible() && b->isEnabled() &&
-                (b->text() == "OK" || b->text() == QString::fromUtf8("Päätä testit")))
+                (b->text() == "OK" || b->text() == QString::fromUtf8("Päätä testit") ||
+                 b->text() == "Ei"))
                 return b;
         return nullptr;
     }

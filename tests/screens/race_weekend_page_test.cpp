@@ -128,9 +128,9 @@ TEST_F(RaceWeekendPageTest, ARaceWeekendPlaysThroughItsScreens) {
         expectPress("Kisa on ohi", "race_press_race");
         EXPECT_EQ(game_.world.session.nextRace, race);
 
-        // The pool results have no page of their own yet: the accounts follow.
+        // The pool results follow the weekend.
         ok();
-        EXPECT_NE(game_.flow.step(), WeekStep::RaceWeekend);
+        EXPECT_EQ(game_.flow.step(), WeekStep::PoolResults);
         EXPECT_FALSE(onView(RaceWeekendPage::kName));
         EXPECT_EQ(game_.world.session.nextRace, race + 1);
     }

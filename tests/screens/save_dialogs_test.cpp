@@ -25,7 +25,7 @@ class SaveDialogsTest : public GameShellTest {
             QPushButton* ok = nullptr;
             for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
                 if (b->isVisible() && b->isEnabled() &&
-                    (b->text() == "OK" || b->text() == "Päätä testit"))
+                    (b->text() == "OK" || b->text() == "Päätä testit" || b->text() == "Ei"))
                     ok = b;
             ASSERT_TRUE(ok) << "no closing button";
             ok->click();

@@ -46,11 +46,24 @@ class SeasonEndTest : public GameShellTest {
             headquarters()->nextWeekButton()->click();
         }
         while (game_.flow.step() == WeekStep::RaceWeekend ||
+               game_.flow.step() == WeekStep::PoolResults ||
                game_.flow.step() == WeekStep::TestWeek)
             window_->week().closeStep(game_.flow.step());
         for (int m = 1; m <= world().session.managerCount; ++m) {
             ASSERT_TRUE(onView(AccountsPage::kName)) << m;
             press(AccountsPage::kName);
+        }
+        ASSERT_TRUE(onView("news"));
+        press("news");
+        // A week without special screens ends with the evenings.
+        if (game_.flow.step() == WeekStep::Evening) passTheEvenings();
+    }
+    // Each manager's evening: "Ei" to a question, then "OK".
+    void passTheEvenings() {
+        for (int m = 1; m <= world().session.managerCount; ++m) {
+            ASSERT_TRUE(onView("evening")) << m;
+            if (game_.flow.evening(world()).questionPending) press("evening", "noButton");
+            press("evening");
         }
     }
 
@@ -190,6 +203,7 @@ TEST_F(SeasonEndTest, OneManagerSeesTheSeasonOutThroughThePages) {
     expectRows(calendarTable(), rows);
 
     press(CalendarPage::kName);
+    passTheEvenings();
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(game_.flow.step(), WeekStep::Headquarters);
     EXPECT_EQ(world().session.week, 51);
@@ -225,6 +239,7 @@ TEST_F(SeasonEndTest, OneManagerSeesTheSeasonOutThroughThePages) {
     saveScreenshot(*window_, "season_new_year_verdicts");
 
     press(NewYearPage::kName);
+    passTheEvenings();
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(game_.flow.step(), WeekStep::Headquarters);
     EXPECT_EQ(world().session.year, year + 1);
@@ -272,6 +287,7 @@ TEST_F(SeasonEndTest, TwoManagersEachSeeTheirOwnNewYearAndTheYearTurnsOnce) {
     saveScreenshot(*window_, "season_new_year_manager2");
 
     press(NewYearPage::kName);
+    passTheEvenings();
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(world().session.currentManager, 1);
     EXPECT_EQ(world().session.year, year + 1);

@@ -19,6 +19,20 @@ class WeekTest : public GameShellTest {
             onPage<QPushButton>("testWeek", "endTestsButton")->click();
     }
     void accountsOk() const { onPage<QPushButton>(AccountsPage::kName, "okButton")->click(); }
+    // The week's news, shown once after the last manager's accounts.
+    void newsOk() const {
+        ASSERT_TRUE(onView("news"));
+        onPage<QPushButton>("news", "okButton")->click();
+    }
+    // Each manager's evening: "Ei" to a question, then "OK".
+    void eveningsOk() const {
+        for (int m = 1; m <= game_.world.session.managerCount; ++m) {
+            ASSERT_TRUE(onView("evening"));
+            auto* no = onPage<QPushButton>("evening", "noButton");
+            if (no->isVisible()) no->click();
+            onPage<QPushButton>("evening", "okButton")->click();
+        }
+    }
     double money(int manager) const {
         return static_cast<double>(game_.world.team[game_.world.manager[manager].team].money);
     }
@@ -76,6 +90,8 @@ TEST_F(WeekTest, OneManagerPlaysAWeekBackToTheHeadquarters) {
     EXPECT_DOUBLE_EQ(money(1), settled);
 
     accountsOk();
+    newsOk();
+    eveningsOk();
     EXPECT_EQ(game_.flow.step(), WeekStep::Headquarters);
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(game_.world.session.week, week + 1);
@@ -124,8 +140,10 @@ TEST_F(WeekTest, TwoManagersTakeTurnsOnTheSameScreens) {
               toQt(w.team[w.manager[2].team].bossName + " - " + w.team[w.manager[2].team].name));
     EXPECT_DOUBLE_EQ(money(2), before2 + static_cast<double>(game_.flow.accounts().amount));
 
-    // Accounts 2 → headquarters of manager 1.
+    // Accounts 2 → the news → headquarters of manager 1.
     accountsOk();
+    newsOk();
+    eveningsOk();
     ASSERT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(w.session.currentManager, 1);
     EXPECT_TRUE(title().endsWith("\nEnsimmäinen"));

@@ -64,6 +64,19 @@ TEST(NewGame, StartingValuesOfTheFirstWeek) {
     EXPECT_FALSE(w.sponsorOffer[1][1].name.empty());  // the markets were built
 }
 
+TEST(NewGame, EveryTeamDriverIsWillingToTalkWithBothManagers) {
+    // A driver fired in the first season takes his talk state to the market; nobody has
+    // broken off talks with him yet.
+    DataFolder data(4);
+    Random rng = fixedRandom();
+    const World w = test::startGame(data.dir(), {2, 0}, rng);
+    for (int d = 1; d <= 4 * w.session.teamCount; ++d)
+        for (int m = 1; m <= 2; ++m) {
+            EXPECT_TRUE(w.driver[d].talksOpen[m]) << d << " " << m;
+            EXPECT_FALSE(w.driver[d].talksAgreed[m]) << d << " " << m;
+        }
+}
+
 TEST(NewGame, TeamListOffersANewTeamOnlyWhileFewerThanThirteen) {
     for (int teams : {12, 13}) {
         DataFolder data(teams);

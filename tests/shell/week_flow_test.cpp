@@ -40,20 +40,19 @@ TEST(WeekFlow, TwoManagersSeeEveryPerManagerScreenInTurnAndTheWeekRunsOnce) {
 
     EXPECT_TRUE(flow.saveAllowed(w));
     const std::vector<Visit> seen = playWeek(flow, w, rng);
-    const std::vector<Visit> expected = {{WeekStep::Headquarters, 1},
-                                         {WeekStep::Headquarters, 2},
-                                         {WeekStep::TestWeek, 1},
-                                         {WeekStep::TestWeek, 2},
-                                         {WeekStep::Accounts, 1},
-                                         {WeekStep::Accounts, 2},
-                                         {WeekStep::Headquarters, 1}};
+    const std::vector<Visit> expected = {
+        {WeekStep::Headquarters, 1}, {WeekStep::Headquarters, 2}, {WeekStep::TestWeek, 1},
+        {WeekStep::TestWeek, 2},     {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
+        {WeekStep::News, 1},         {WeekStep::Evening, 1},      {WeekStep::Evening, 2},
+        {WeekStep::Headquarters, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.week, 2);
     EXPECT_EQ(w.session.currentTeam, 1);
-    // Each managed team's accounts were settled exactly once; computer teams keep theirs.
+    // Each managed team's accounts were settled exactly once; the computer teams are paid
+    // and pay in their own week.
     EXPECT_NE(w.team[1].money, money1);
     EXPECT_NE(w.team[4].money, money4);
-    EXPECT_EQ(w.team[2].money, computer);
+    EXPECT_NE(w.team[2].money, computer);
     const Currency after1 = w.team[1].money;
     playWeek(flow, w, rng);
     EXPECT_EQ(w.session.week, 3);
@@ -92,12 +91,18 @@ TEST(WeekFlow, ASeasonEndsWithTheCalendarTheStandingsAndTheNewYear) {
         std::vector<Visit> expected = {{WeekStep::Headquarters, 1},
                                        {race ? WeekStep::RaceWeekend : WeekStep::TestWeek, 1},
                                        {WeekStep::Accounts, 1},
+                                       {WeekStep::News, 1},
                                        {WeekStep::Headquarters, 1}};
-        if (week == 50) expected.insert(expected.begin() + 3, {WeekStep::Calendar, 1});
+        if (week == 5) expected.insert(expected.begin() + 4, {WeekStep::Preview, 1});
+        if (week == 50) expected.insert(expected.begin() + 4, {WeekStep::Calendar, 1});
         if (week == 52) {
-            expected.insert(expected.begin() + 3, {WeekStep::FinalStandings, 1});
-            expected.insert(expected.begin() + 4, {WeekStep::NewYear, 1});
+            expected.insert(expected.begin() + 4, {WeekStep::FinalStandings, 1});
+            expected.insert(expected.begin() + 5, {WeekStep::NewYear, 1});
         }
+        // A race weekend ends with the pool results.
+        if (race) expected.insert(expected.begin() + 2, {WeekStep::PoolResults, 1});
+        // Every week ends with the evening.
+        expected.insert(expected.end() - 1, {WeekStep::Evening, 1});
         ASSERT_EQ(playWeek(flow, w, rng), expected) << week;
     }
     EXPECT_EQ(races, 17);
@@ -123,10 +128,46 @@ TEST(WeekFlow, BothManagersSeeTheNewYearAndTheYearTurnsOnce) {
     const std::vector<Visit> expected = {
         {WeekStep::Headquarters, 1},   {WeekStep::Headquarters, 2}, {WeekStep::TestWeek, 1},
         {WeekStep::TestWeek, 2},       {WeekStep::Accounts, 1},     {WeekStep::Accounts, 2},
-        {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},      {WeekStep::NewYear, 2},
-        {WeekStep::Headquarters, 1}};
+        {WeekStep::News, 1},           {WeekStep::FinalStandings, 1}, {WeekStep::NewYear, 1},
+        {WeekStep::NewYear, 2},
+        {WeekStep::Evening, 1},        {WeekStep::Evening, 2},      {WeekStep::Headquarters, 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.session.year, 2002);
+}
+
+// A question at the evening: "Kyllä" answers it and the evening stays open until "OK"; closing
+// with a question still pending answers it "Ei", so the headless player never sticks.
+TEST(WeekFlow, TheEveningsQuestionIsAnsweredBeforeTheWeekEnds) {
+    test::DataFolder data(4);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {0}, rng);
+    WeekFlow flow;
+    flow.begin(w);
+    int answeredYes = 0;
+    int closedPending = 0;
+    for (int week = 1; week < 45 && (answeredYes == 0 || closedPending == 0); ++week) {
+        while (flow.step() != WeekStep::Evening)
+            flow.close(w, rng);
+        if (!flow.evening(w).questionPending) {
+            flow.close(w, rng);
+            continue;
+        }
+        if (answeredYes == 0) {
+            flow.answerEvening(w, rng, true);
+            ++answeredYes;
+            EXPECT_EQ(flow.step(), WeekStep::Evening);
+            EXPECT_FALSE(flow.evening(w).questionPending);
+            EXPECT_FALSE(flow.evening(w).outcome.empty());
+        } else {
+            ++closedPending;
+        }
+        flow.close(w, rng);
+        EXPECT_EQ(flow.step(), WeekStep::Headquarters);
+        EXPECT_TRUE(w.texts.evening[1].empty());
+        EXPECT_TRUE(w.texts.evening[2].empty());
+    }
+    EXPECT_EQ(answeredYes, 1);
+    EXPECT_EQ(closedPending, 1);
 }
 
 TEST(WeeklyAdvance, CountsDownBuildingsAndMovesTheWeek) {

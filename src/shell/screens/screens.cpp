@@ -31,6 +31,12 @@ void createScreens(MainWindow& window) {
     registerRaceScreens(window);
     registerEconomyScreens(window);
     registerSeasonScreens(window);
+    registerContractScreens(window);
+    registerDriverScreens(window);
+    registerPoolScreens(window);
+    registerInformationScreens(window);
+    registerEveningScreens(window);
+    registerNewsScreens(window);
 }
 
 }  // namespace kisapomo

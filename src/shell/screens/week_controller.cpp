@@ -17,11 +17,15 @@ struct StepPage {
 constexpr StepPage kStepPages[] = {
     {WeekStep::Headquarters, HeadquartersPage::kName},
     {WeekStep::RaceWeekend, "raceWeekend"},
+    {WeekStep::PoolResults, "poolResults"},
     {WeekStep::TestWeek, "testWeek"},
     {WeekStep::Accounts, AccountsPage::kName},
+    {WeekStep::News, "news"},
     {WeekStep::Calendar, "calendar"},
     {WeekStep::FinalStandings, "finalStandings"},
     {WeekStep::NewYear, "newYear"},
+    {WeekStep::Preview, "preview"},
+    {WeekStep::Evening, "evening"},
 };
 
 // More steps than any week has in a row without a page of its own: a safety stop, so that a

@@ -1,0 +1,337 @@
+#include "contracts/drivers.h"
+
+#include <algorithm>
+
+#include "contracts/driver_moves.h"
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr const char* kInfo = "Info";
+constexpr const char* kNoGame = "Peliä ei ole käynnissä.";
+constexpr const char* kNoDriver = "Tällä paikalla ei ole kuljettajaa.";
+constexpr const char* kSeatTaken = "Tällä paikalla on jo kuljettaja.";
+constexpr const char* kNotExpired = "Kuljettajan sopimus on vielä voimassa.";
+constexpr const char* kNotAgreed = "Sopimuksesta ei ole vielä sovittu.";
+constexpr const char* kNoSuchDriver = "Valitse ensin kuljettaja listalta.";
+constexpr const char* kNoSlotChosen = "Valitse ensin paikka, jolle kuljettaja palkataan.";
+
+constexpr const char* kCardCaptions[] = {
+    "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja"};
+constexpr const char* kSlotNames[] = {"Ykköskuljettaja", "Kakkoskuljettaja",
+                                      "Ensimmäinen testikuljettaja", "Toinen testikuljettaja"};
+
+struct TerminationText {
+    const char* first;
+    const char* second;
+};
+constexpr TerminationText kTermination[] = {
+    {"Ykköskuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa ykköskuljettajan?"},
+    {"Kakkoskuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa kakkoskuljettajan?"},
+    {"Testikuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa testikuljettajan?"},
+    {"Testikuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa testikuljettajan?"},
+};
+
+bool validSlot(int slot) {
+    return slot >= 1 && slot <= kDriverSlots;
+}
+
+// A game is running and its current manager and team are real rows.
+bool running(const World& w) {
+    const int m = w.session.currentManager;
+    const int t = w.session.currentTeam;
+    return w.gameRunning() && m >= 1 && m <= kManagerRows && t >= 1 &&
+           t <= std::min(w.session.teamCount, kTeamRows);
+}
+
+int manager(const World& w) {
+    return w.session.currentManager;
+}
+
+// Seat row of `slot` of the current team; only called for a running game and a valid slot.
+int seat(const World& w, int slot) {
+    return seatRow(w.session.currentTeam, slot);
+}
+
+// Pool record of market list row `row`, or 0 when the row lists nobody.
+int poolRecord(const World& w, int row) {
+    if (row < 0) return 0;
+    const int d = kFirstPoolRow + row;
+    if (d > kDriverRows || w.driver[d].name.empty()) return 0;
+    return d;
+}
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+DriverCard card(const Driver* d, int slot) {
+    DriverCard c;
+    c.caption = kCardCaptions[slot - 1];
+    if (!d) {
+        c.skills = "Taso: ";
+        c.contract = "Sopimuksen kesto: ";
+        c.salary = "Sopimuksen arvo: ";
+        c.condition = "Kunto:   Motivaatio: ";
+        return c;
+    }
+    c.identity = d->name + ", " + d->nationality + ", Ikä: " + number(d->age);
+    c.skills = "Taso:";
+    for (int k = 1; k <= 5; ++k)
+        c.skills += " " + number(d->skill[k]);
+    c.contract = "Sopimuksen kesto: " + number(d->contractYears) + " vuotta";
+    if (d->retiring) c.contract += "   ELÄKE!";
+    c.salary = "Sopimuksen arvo: " + plainNumber(d->salary) + " miljoonaa";
+    c.condition = "Kunto: " + number(d->condition) + "  Motivaatio: " + number(d->motivation[1]);
+    return c;
+}
+
+// The outcome of a talk on the stored state of one driver and one manager.
+void record(Driver& d, int m, const Talk& talk) {
+    if (talk.over()) {
+        d.talksOpen[m] = false;
+        d.talksAgreed[m] = false;
+    } else if (talk.agreed()) {
+        d.talksAgreed[m] = true;
+    }
+}
+
+DriverTalk refusedTalk(const char* text) {
+    return {refuse(kInfo, text), {}};
+}
+
+}  // namespace
+
+// --- The drivers screen -------------------------------------------------------------------
+
+DriversView driversView(const World& w, int activeSlot) {
+    DriversView v;
+    v.activeSlot = validSlot(activeSlot) ? activeSlot : 1;
+    v.activeCaption = kSlotNames[v.activeSlot - 1];
+    v.offer = twoDecimals(w.session.offerAmount);
+    const bool game = running(w);
+    for (int s = 1; s <= kDriverSlots; ++s) {
+        const Driver* d = nullptr;
+        if (game && !w.driver[seat(w, s)].name.empty()) d = &w.driver[seat(w, s)];
+        v.cards[s] = card(d, s);
+    }
+    if (!game) return v;
+
+    const int m = manager(w);
+    v.autoTestDrivers = w.manager[m].autoTestDrivers;
+    v.slotsEnabled = true;
+    const Driver& d = w.driver[seat(w, v.activeSlot)];
+    const bool filled = !d.name.empty();
+    v.hireEnabled = !filled;
+    v.fireEnabled = filled;
+    v.renewalShown = filled && d.contractYears == 0;
+    if (!v.renewalShown) return v;
+    if (!d.talksOpen[m]) {
+        v.renewalStatus = kRenewalClosedDriver;
+    } else if (d.talksAgreed[m]) {
+        v.renewalStatus = kTalkAgreed;
+        v.renewalSignEnabled = true;
+    } else {
+        v.renewalStatus = kRenewalOngoing;
+        v.renewalTalkEnabled = true;
+    }
+    return v;
+}
+
+void selectDriverSlot(World& w, int slot) {
+    if (!running(w) || !validSlot(slot)) return;
+    const Driver& d = w.driver[seat(w, slot)];
+    if (!d.name.empty() && d.contractYears == 0) w.session.offerAmount = d.askedSalary[manager(w)];
+}
+
+int moveDriver(World& w, int slot, int direction) {
+    if (!running(w) || !validSlot(slot) || (direction != 1 && direction != -1)) return slot;
+    int other = slot + direction;
+    if (other < 1) other = kDriverSlots;
+    if (other > kDriverSlots) other = 1;
+    swapDrivers(w, seat(w, slot), seat(w, other));
+    selectDriverSlot(w, other);
+    return other;
+}
+
+Outcome chooseSlotForHire(World& w, int slot) {
+    if (!running(w)) return refuse(kInfo, kNoGame);
+    if (!validSlot(slot)) return refuse(kInfo, kNoSlotChosen);
+    if (!w.driver[seat(w, slot)].name.empty()) return refuse(kInfo, kSeatTaken);
+    w.session.chosenDriverSlot = slot;
+    return std::nullopt;
+}
+
+Ask askFireDriver(const World& w, int slot) {
+    if (!running(w)) return refusedAsk({kInfo, kNoGame});
+    if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty())
+        return refusedAsk({kInfo, kNoDriver});
+    const Driver& d = w.driver[seat(w, slot)];
+    const Currency cost = terminationCost(d.contractYears, d.salary);
+    const TerminationText& text = kTermination[slot - 1];
+    return askYesNo(kTerminationTitle, text.first + plainNumber(cost) + text.second);
+}
+
+Outcome fireDriver(World& w, int slot) {
+    const Ask ask = askFireDriver(w, slot);
+    if (ask.refusal) return ask.refusal;
+    const int d = seat(w, slot);
+    // Firing is never refused for want of money: the balance may go negative.
+    const double cost = terminationCost(w.driver[d].contractYears, w.driver[d].salary);
+    w.team[w.session.currentTeam].money -= cost * 1000000;
+    releaseDriver(w, d);
+    return std::nullopt;
+}
+
+void stepDriverOffer(World& w, BidStep step, bool renewal) {
+    w.session.offerAmount = stepBid(w.session.offerAmount, step, renewal);
+}
+
+DriverTalk negotiateDriverRenewal(World& w, Random& rng, int slot, int years) {
+    if (!running(w)) return refusedTalk(kNoGame);
+    if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty()) return refusedTalk(kNoDriver);
+    Driver& d = w.driver[seat(w, slot)];
+    const int m = manager(w);
+    if (d.contractYears != 0) return refusedTalk(kNotExpired);
+    if (!d.talksOpen[m]) return refusedTalk(kRenewalClosedDriver);
+    if (d.talksAgreed[m]) return refusedTalk(kTalkAgreed);
+
+    const Currency bid = w.session.offerAmount;
+    d.askedSalary[m] = bid;
+    const TalkTerms terms{
+        ContractKind::Driver,  d.salary, bid,
+        w.session.currentTeam, d.age,    std::clamp(years, kRenewalYearsMin, kRenewalYearsMax)};
+    DriverTalk result{std::nullopt, negotiateRenewal(terms, driverRenewalTexts(), rng)};
+    record(d, m, result.talk);
+    return result;
+}
+
+Outcome renewDriver(World& w, int slot, int years) {
+    if (!running(w)) return refuse(kInfo, kNoGame);
+    if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty()) return refuse(kInfo, kNoDriver);
+    Driver& d = w.driver[seat(w, slot)];
+    const int m = manager(w);
+    if (d.contractYears != 0) return refuse(kInfo, kNotExpired);
+    if (!d.talksOpen[m] || !d.talksAgreed[m]) return refuse(kInfo, kNotAgreed);
+    // The amount he accepted, whatever the shared working amount says by now.
+    d.salary = d.askedSalary[m];
+    d.contractYears = std::clamp(years, kRenewalYearsMin, kRenewalYearsMax);
+    return std::nullopt;
+}
+
+void setAutoTestDrivers(World& w, bool on) {
+    if (!running(w)) return;
+    w.manager[manager(w)].autoTestDrivers = on;
+}
+
+// --- The driver market --------------------------------------------------------------------
+
+std::vector<MarketDriverRow> driverMarketRows(const World& w) {
+    std::vector<MarketDriverRow> rows;
+    if (!running(w)) return rows;
+    int last = kFirstPoolRow - 1;
+    for (int d = kFirstPoolRow; d <= kDriverRows; ++d)
+        if (!w.driver[d].name.empty()) last = d;
+    const int m = manager(w);
+    for (int d = kFirstPoolRow; d <= last; ++d) {
+        const Driver& p = w.driver[d];
+        MarketDriverRow row;
+        row.name = p.name;
+        if (!p.name.empty()) {
+            row.nationality = p.nationality;
+            row.age = number(p.age);
+            row.asked = oneDecimal(p.askedSalary[m]);
+            for (int k = 1; k <= 5; ++k)
+                row.skills += (k > 1 ? " " : "") + number(p.skill[k]);
+            row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +
+                         number(p.winsTotal) + " " + number(p.polesTotal) + " " +
+                         number(p.fastestLapsTotal);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> driverMarketColumns() {
+    return {"Nimi", "Maa", "Ikä", "PP", "", "AA KI TE KU MÄ", "KI PI VO PA NO"};
+}
+
+DriverMarketView driverMarketView(const World& w, int row, bool hired) {
+    DriverMarketView v;
+    v.offer = twoDecimals(w.session.offerAmount);
+    if (!running(w)) return v;
+    v.listEnabled = !hired;
+    const int d = poolRecord(w, row);
+    if (d == 0) return v;
+    const Driver& p = w.driver[d];
+    const int m = manager(w);
+    if (!p.talksOpen[m]) {
+        v.status = kTalkClosed;
+    } else if (p.talksAgreed[m]) {
+        v.status = kTalkAgreed;
+        v.signEnabled = !hired;
+    } else {
+        v.status = kTalkOngoing;
+        v.talkEnabled = !hired;
+    }
+    return v;
+}
+
+void selectMarketDriver(World& w, int row) {
+    if (!running(w)) return;
+    const int d = poolRecord(w, row);
+    if (d != 0) w.session.offerAmount = w.driver[d].askedSalary[manager(w)];
+}
+
+DriverTalk negotiateWithDriver(World& w, Random& rng, int row, int years) {
+    if (!running(w)) return refusedTalk(kNoGame);
+    const int d = poolRecord(w, row);
+    if (d == 0) return refusedTalk(kNoSuchDriver);
+    Driver& p = w.driver[d];
+    const int m = manager(w);
+    if (!p.talksOpen[m]) return refusedTalk(kTalkClosed);
+    if (p.talksAgreed[m]) return refusedTalk(kTalkAgreed);
+
+    const Currency bid = w.session.offerAmount;
+    p.askedSalary[m] = bid;
+    const TalkTerms terms{
+        ContractKind::Driver,  p.salary, bid,
+        w.session.currentTeam, p.age,    std::clamp(years, kDriverYearsMin, kDriverYearsMax)};
+    DriverTalk result{std::nullopt, negotiate(terms, driverTalkTexts(), rng)};
+    record(p, m, result.talk);
+    return result;
+}
+
+Outcome hireDriver(World& w, int row, int years) {
+    if (!running(w)) return refuse(kInfo, kNoGame);
+    const int p = poolRecord(w, row);
+    if (p == 0) return refuse(kInfo, kNoSuchDriver);
+    const int m = manager(w);
+    if (!w.driver[p].talksOpen[m] || !w.driver[p].talksAgreed[m]) return refuse(kInfo, kNotAgreed);
+    const int slot = w.session.chosenDriverSlot;
+    if (!validSlot(slot)) return refuse(kInfo, kNoSlotChosen);
+    Driver& target = w.driver[seat(w, slot)];
+    if (!target.name.empty()) return refuse(kInfo, kSeatTaken);
+
+    // He brings everything but the talks: the seat keeps its own talk state.
+    Driver hired = w.driver[p];
+    hired.askedSalary = target.askedSalary;
+    hired.talksOpen = target.talksOpen;
+    hired.talksAgreed = target.talksAgreed;
+    hired.contractYears = std::clamp(years, kDriverYearsMin, kDriverYearsMax);
+    // The amount he accepted, whatever the shared working amount says by now.
+    hired.salary = w.driver[p].askedSalary[m];
+    target = std::move(hired);
+
+    for (int d = p; d < kDriverRows; ++d)
+        w.driver[d] = w.driver[d + 1];
+    Driver& last = w.driver[kDriverRows];
+    last = Driver{};
+    for (int k = 1; k <= kManagerRows; ++k)
+        last.talksOpen[k] = true;
+    return std::nullopt;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,166 @@
+#pragma once
+
+// The manager's four drivers and the free-agent market: hiring, firing, changing places,
+// renewing an expired contract and the test-driver option. Everything works on the current
+// manager and that manager's team; the talks follow contracts/negotiation.h with the drivers'
+// own replies.
+
+#include <string>
+#include <vector>
+
+#include "contracts/negotiation.h"
+#include "economy/question.h"
+#include "world/outcome.h"
+#include "world/random.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+inline constexpr int kDriverSlots = 4;
+inline constexpr int kDriverYearsMin = 1;  // the market's contract length
+inline constexpr int kDriverYearsMax = 5;
+
+// The drivers' replies: for a new contract and for a renewal.
+const TalkTexts& driverTalkTexts();
+const TalkTexts& driverRenewalTexts();
+
+// --- The drivers screen -------------------------------------------------------------------
+
+// One card: its caption and five lines.
+struct DriverCard {
+    std::string caption;    // "Ykköskuljettaja:" ...
+    std::string identity;   // name, nationality, "Ikä: "
+    std::string skills;     // "Taso: " and the five skills
+    std::string contract;   // "Sopimuksen kesto: " ... " vuotta", "   ELÄKE!"
+    std::string salary;     // "Sopimuksen arvo: " ... " miljoonaa"
+    std::string condition;  // "Kunto: " ... "  Motivaatio: " ...
+};
+
+struct DriversView {
+    Rows<DriverCard, kDriverSlots> cards{};
+    int activeSlot = 1;
+    std::string activeCaption;  // "Ykköskuljettaja", ..., "Toinen testikuljettaja"
+    bool slotsEnabled = false;  // the selector and the change-places buttons
+    bool hireEnabled = false;   // "Palkkaa": an empty slot
+    bool fireEnabled = false;   // "Potkut": a filled slot
+    bool autoTestDrivers = false;
+
+    // The frame "Neuvottele jatkosopimus:", shown for a driver whose contract has run out.
+    bool renewalShown = false;
+    std::string renewalStatus;        // from the talk state
+    bool renewalTalkEnabled = false;  // steps, length slider, "Neuvottele"
+    bool renewalSignEnabled = false;  // "OK"
+    std::string offer;                // the working amount, "0,00"
+};
+
+// What the drivers screen shows with `activeSlot` (1..4; anything else is taken as 1).
+// With no game running every card is empty and every control off.
+DriversView driversView(const World& world, int activeSlot);
+
+// A change of the active slot: an expired driver's renewal bid becomes the working amount.
+void selectDriverSlot(World& world, int slot);
+
+// "<" (direction -1) and ">" (+1): the active slot changes places with its neighbour, slot 1
+// and slot 4 being neighbours too; empty slots move as well. Returns the slot where the
+// active driver now sits (the same slot when no game runs).
+int moveDriver(World& world, int slot, int direction);
+
+// "Palkkaa": remembers the empty slot the market hires into; refuses a filled one.
+Outcome chooseSlotForHire(World& world, int slot);
+
+// "Potkut": asks the termination question with its cost; refuses an empty slot.
+// Yes: fireDriver pays the years left times the salary and sends the driver to the market.
+Ask askFireDriver(const World& world, int slot);
+Outcome fireDriver(World& world, int slot);
+
+// The bid buttons of the renewal frame (whose "<" needs at least 1 M€) and of the market.
+void stepDriverOffer(World& world, BidStep step, bool renewal);
+
+// A talk that was held, or why it could not be (then nothing changed).
+struct DriverTalk {
+    Outcome refusal;
+    Talk talk;
+};
+
+// "Neuvottele" in the renewal frame: the working amount for `years` (1..3) more years.
+DriverTalk negotiateDriverRenewal(World& world, Random& rng, int slot, int years);
+// "OK" in the renewal frame: the accepted amount for `years` (1..3) years.
+Outcome renewDriver(World& world, int slot, int years);
+
+// "Käytä testiviikolla automaattisesti testikuljettajia."
+void setAutoTestDrivers(World& world, bool on);
+
+// --- The driver market --------------------------------------------------------------------
+
+// One free agent's line, a column per field.
+struct MarketDriverRow {
+    std::string name;
+    std::string nationality;
+    std::string age;
+    std::string asked;   // this manager's last bid, or the request before any bid: "0,0"
+    std::string spare;   // the empty column
+    std::string skills;  // "AA KI TE KU MÄ" values
+    std::string career;  // races, points, wins, poles, fastest laps
+};
+
+// The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.
+std::vector<MarketDriverRow> driverMarketRows(const World& world);
+// The list's column captions.
+std::vector<std::string> driverMarketColumns();
+
+struct DriverMarketView {
+    std::string status;        // from the selected driver's talk state
+    bool talkEnabled = false;  // steps, length slider, "Neuvottele"
+    bool signEnabled = false;  // "OK"
+    bool listEnabled = false;
+    std::string offer;  // the working amount, "0,00"
+};
+
+// What the market shows with list row `row` selected; `hired` locks everything after a
+// hire until the market is opened again.
+DriverMarketView driverMarketView(const World& world, int row, bool hired);
+
+// Selecting list row `row` loads that driver's bid into the working amount.
+void selectMarketDriver(World& world, int row);
+// "Neuvottele": the working amount for `years` (1..5) years.
+DriverTalk negotiateWithDriver(World& world, Random& rng, int row, int years);
+// "OK": hires the agreed driver of row `row` for `years` (1..5) years into the slot chosen
+// with "Palkkaa"; the market closes up behind him.
+Outcome hireDriver(World& world, int row, int years);
+
+// The screens' fixed texts.
+namespace driver_texts {
+inline constexpr const char* kTitle = "Kuljettajat";
+inline constexpr const char* kActiveSelector = "Aktivoitu kuljettaja:";
+inline constexpr const char* kHire = "Palkkaa";
+inline constexpr const char* kFire = "Potkut";
+inline constexpr const char* kChangePlaces = "Vaihda aktivoidun kuljettajan paikkaa:";
+inline constexpr const char* kRenewalFrame = "Neuvottele jatkosopimus:";
+inline constexpr const char* kRenewalOffer = "Tarjous:";
+inline constexpr const char* kRenewalUnit = "M€ / vuosi.";
+inline constexpr const char* kNegotiate = "Neuvottele";
+inline constexpr const char* kLength = "Sopimuksen kesto";
+inline constexpr const char* kYears = "vuotta.";
+inline constexpr const char* kAutoTestDrivers =
+    "Käytä testiviikolla automaattisesti testikuljettajia.";
+inline constexpr const char* kAutoTestExplanation =
+    "Molemmat kilpakuljettajat lähtevät aina testeihin. Testaaminen kuluttaa kuntoa siinä "
+    "missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin "
+    "kilpakuljettajan levätä testiviikon yli.";
+inline constexpr const char* kHelpTitle = "Mystisten lyhennelmien selitykset";
+inline constexpr const char* kBack = "Takaisin";
+extern const char* const kDriversHelp;
+
+inline constexpr const char* kMarketFrame = "Neuvottelut";
+inline constexpr const char* kOfferCaption = "Palkkatarjous:";
+inline constexpr const char* kOfferUnit = "M€ / vuosi";
+inline constexpr const char* kResultCaption = "Neuvottelun tulos:";
+inline constexpr const char* kSkillLegend =
+    "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
+    "MÄ = Märkä keli";
+inline constexpr const char* kCareerLegend =
+    "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\nNO = Kilpailun nopeimmat kierrokset";
+extern const char* const kMarketHelp;
+}  // namespace driver_texts
+
+}  // namespace kisapomo

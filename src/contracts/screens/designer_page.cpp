@@ -1,0 +1,266 @@
+#include "contracts/screens/designer_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "contracts/screens/supplier_page.h"
+#include "economy/screens/page_parts.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/prompt.h"
+
+namespace kisapomo {
+
+namespace {
+
+using namespace economy_screens;
+using namespace contract_screens;
+namespace texts = supplier_texts;
+
+QString lines(const std::vector<std::string>& items) {
+    QStringList out;
+    for (const std::string& line : items)
+        out << toQt(line);
+    return out.join('\n');
+}
+
+QLabel* resultLabel(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setMinimumHeight(44);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QSlider* yearsSlider(const QString& name, int most) {
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(name);
+    slider->setRange(1, most);
+    slider->setValue(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+QHBoxLayout* yearsRow(QSlider* slider, QLabel* value) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(texts::kLength));
+    row->addWidget(slider, 1);
+    row->addWidget(value);
+    row->addWidget(new QLabel(texts::kLengthUnit));
+    return row;
+}
+
+}  // namespace
+
+DesignerPage::DesignerPage(MainWindow& window) : Page(window) {
+    const DesignerView fixed = designerView(world(), 1);
+
+    list_ = marketTable("marketList", fixed.columns);
+    connect(list_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { select(row); });
+
+    auto* legendFrame = new QGroupBox;
+    legendFrame->setObjectName("legendFrame");
+    auto* legend = named(new QLabel(lines(fixed.legend)), "legendLabel");
+    auto* help = button("?", "helpButton");
+    help->setFixedWidth(40);
+    auto* legendLayout = new QHBoxLayout(legendFrame);
+    legendLayout->addWidget(legend, 1);
+    legendLayout->addWidget(help, 0, Qt::AlignTop);
+
+    amount_ = valueLabel("amountLabel");
+    amount_->setMinimumWidth(60);
+    auto* offerRow = new QHBoxLayout;
+    offerRow->addWidget(new QLabel(texts::kOffer));
+    offerRow->addWidget(amount_);
+    offerRow->addWidget(new QLabel(texts::kPerYear));
+    offerRow->addSpacing(12);
+    steps_ = stepButtons("market", *offerRow);
+    offerRow->addStretch();
+    years_ = yearsSlider("yearsSlider", kDesignerYearsMax);
+    yearsValue_ = valueLabel("yearsLabel");
+    negotiate_ = button(texts::kNegotiate, "negotiateButton");
+    auto* lengthRow = yearsRow(years_, yearsValue_);
+    lengthRow->addSpacing(12);
+    lengthRow->addWidget(negotiate_);
+
+    auto* result = new QGroupBox(texts::kResultFrame);
+    result->setObjectName("resultFrame");
+    status_ = resultLabel("statusLabel");
+    hire_ = button("OK", "signButton");
+    auto* resultLayout = new QHBoxLayout(result);
+    resultLayout->addWidget(status_, 1);
+    resultLayout->addWidget(hire_, 0, Qt::AlignBottom);
+
+    auto* cardFrame = new QGroupBox(toQt(fixed.cardTitle));
+    cardFrame->setObjectName("cardFrame");
+    card_ = resultLabel("cardLabel");
+    terminate_ = button(toQt(fixed.terminateCaption), "terminateButton");
+    auto* cardLayout = new QVBoxLayout(cardFrame);
+    cardLayout->addWidget(card_);
+    cardLayout->addWidget(terminate_);
+
+    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
+    renewalFrame_->setObjectName("renewalFrame");
+    renewalAmount_ = valueLabel("renewalAmountLabel");
+    renewalAmount_->setMinimumWidth(60);
+    auto* renewalOffer = new QHBoxLayout;
+    renewalOffer->addWidget(new QLabel(texts::kRenewalOffer));
+    renewalOffer->addWidget(renewalAmount_);
+    renewalOffer->addWidget(new QLabel(texts::kPerYear));
+    renewalOffer->addStretch();
+    auto* renewalStepRow = new QHBoxLayout;
+    renewalSteps_ = stepButtons("renewal", *renewalStepRow);
+    renewalStepRow->addStretch();
+    renewalYears_ = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
+    renewalYearsValue_ = valueLabel("renewalYearsLabel");
+    renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
+    renewalStatus_ = resultLabel("renewalStatusLabel");
+    renew_ = button("OK", "renewButton");
+    auto* renewalButtons = new QHBoxLayout;
+    renewalButtons->addWidget(renewalNegotiate_);
+    renewalButtons->addStretch();
+    renewalButtons->addWidget(renew_);
+    auto* renewalLayout = new QVBoxLayout(renewalFrame_);
+    renewalLayout->addLayout(renewalOffer);
+    renewalLayout->addLayout(renewalStepRow);
+    renewalLayout->addLayout(yearsRow(renewalYears_, renewalYearsValue_));
+    renewalLayout->addWidget(renewalStatus_);
+    renewalLayout->addLayout(renewalButtons);
+
+    back_ = backButton();
+
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        connect(steps_[i], &QPushButton::clicked, this, [this, i] {
+            stepOfferAmount(world(), kSteps[i]);
+            refresh();
+        });
+        // A person's renewal frame does not go below 1 M€ by tenths.
+        connect(renewalSteps_[i], &QPushButton::clicked, this, [this, i] {
+            stepOfferAmount(world(), kSteps[i], true);
+            refresh();
+        });
+    }
+    connect(years_, &QSlider::valueChanged, this,
+            [this](int value) { yearsValue_->setText(QString::number(value)); });
+    connect(renewalYears_, &QSlider::valueChanged, this,
+            [this](int value) { renewalYearsValue_->setText(QString::number(value)); });
+    connect(negotiate_, &QPushButton::clicked, this, [this] { talk(); });
+    connect(hire_, &QPushButton::clicked, this, [this] { hire(); });
+    connect(renewalNegotiate_, &QPushButton::clicked, this, [this] { talkRenewal(); });
+    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
+    connect(terminate_, &QPushButton::clicked, this, [this] { terminate(); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        const Question box = designerHelp();
+        prompt().inform(toQt(box.title), toQt(box.text));
+    });
+    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(list_, 1);
+    left->addLayout(offerRow);
+    left->addLayout(lengthRow);
+    left->addWidget(result);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(legendFrame);
+    right->addWidget(cardFrame);
+    right->addWidget(renewalFrame_);
+    right->addStretch();
+    right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(10);
+    page->addWidget(pageTitle(toQt(fixed.title)));
+    page->addWidget(explanation(toQt(fixed.intro), "introLabel"));
+    page->addLayout(columns, 1);
+    page->addLayout(rightAligned(back_));
+    yearsValue_->setText(QString::number(years_->value()));
+    renewalYearsValue_->setText(QString::number(renewalYears_->value()));
+}
+
+void DesignerPage::onShow() {
+    entry_ = openDesignerScreen(world());
+    talkText_.clear();
+    renewalText_.clear();
+    back_->setEnabled(world().gameRunning());
+    refresh();
+}
+
+void DesignerPage::refresh() {
+    const DesignerView view = designerView(world(), entry_);
+    std::vector<std::vector<std::string>> rows;
+    for (const DesignerRow& r : view.rows)
+        rows.push_back({r.name, r.age, r.skills, r.salary});
+    fillMarketTable(*list_, rows, entry_ - 1);
+    list_->setEnabled(view.listEnabled);
+
+    amount_->setText(toQt(view.amount));
+    for (QPushButton* b : steps_)
+        b->setEnabled(view.controls.steps);
+    years_->setEnabled(view.controls.steps);
+    negotiate_->setEnabled(view.controls.negotiate);
+    hire_->setEnabled(view.controls.sign);
+    status_->setText(toQt(talkText_.empty() ? view.controls.status : talkText_));
+    card_->setText(lines(view.card));
+    terminate_->setEnabled(view.terminate);
+
+    renewalFrame_->setVisible(view.renewal.shown);
+    renewalAmount_->setText(toQt(view.renewal.amount));
+    for (QPushButton* b : renewalSteps_)
+        b->setEnabled(view.renewal.controls.steps);
+    renewalYears_->setEnabled(view.renewal.controls.steps);
+    renewalNegotiate_->setEnabled(view.renewal.controls.negotiate);
+    renew_->setEnabled(view.renewal.controls.sign);
+    renewalStatus_->setText(
+        toQt(renewalText_.empty() ? view.renewal.controls.status : renewalText_));
+}
+
+void DesignerPage::select(int row) {
+    if (row < 0 || row + 1 == entry_) return;
+    entry_ = row + 1;
+    selectDesignerEntry(world(), entry_);
+    talkText_.clear();
+    refresh();
+}
+
+void DesignerPage::talk() {
+    if (const auto reply = negotiateDesigner(world(), entry_, years_->value(), game().rng))
+        talkText_ = reply->text;
+    refresh();
+}
+
+void DesignerPage::hire() {
+    if (tell(prompt(), hireDesigner(world(), entry_, years_->value()))) onShow();
+}
+
+void DesignerPage::talkRenewal() {
+    if (const auto reply = negotiateDesignerRenewal(world(), renewalYears_->value(), game().rng))
+        renewalText_ = reply->text;
+    refresh();
+}
+
+void DesignerPage::renew() {
+    if (tell(prompt(), renewDesigner(world(), renewalYears_->value()))) onShow();
+}
+
+void DesignerPage::terminate() {
+    if (askAndRun(prompt(), askTerminateDesigner(world()),
+                  [this] { return terminateDesigner(world(), game().rng); }))
+        onShow();
+}
+
+}  // namespace kisapomo

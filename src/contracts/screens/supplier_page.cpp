@@ -1,0 +1,314 @@
+#include "contracts/screens/supplier_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "economy/screens/page_parts.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/prompt.h"
+
+namespace kisapomo {
+
+namespace contract_screens {
+
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns) {
+    auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
+    table->setObjectName(name);
+    QStringList captions;
+    for (const std::string& c : columns)
+        captions << toQt(c);
+    table->setHorizontalHeaderLabels(captions);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < table->columnCount(); ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return table;
+}
+
+void fillMarketTable(QTableWidget& table, const std::vector<std::vector<std::string>>& rows,
+                     int selected) {
+    const QSignalBlocker quiet(table);
+    table.clearContents();
+    table.setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const auto& cells = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            auto* item = new QTableWidgetItem(toQt(cells[static_cast<std::size_t>(c)]));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            table.setItem(r, c, item);
+        }
+    }
+    table.resizeRowsToContents();
+    if (selected >= 0 && selected < table.rowCount())
+        table.selectRow(selected);
+    else
+        table.clearSelection();
+}
+
+std::array<QPushButton*, 4> stepButtons(const QString& prefix, QBoxLayout& row) {
+    static const char* const captions[] = {"<<", "<", ">", ">>"};
+    std::array<QPushButton*, 4> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = economy_screens::button(captions[i], prefix + QString("Step%1").arg(i + 1));
+        buttons[i]->setFixedWidth(40);
+        row.addWidget(buttons[i]);
+    }
+    return buttons;
+}
+
+}  // namespace contract_screens
+
+namespace {
+
+using namespace economy_screens;
+using namespace contract_screens;
+namespace texts = supplier_texts;
+
+QString lines(const std::vector<std::string>& items) {
+    QStringList out;
+    for (const std::string& line : items)
+        out << toQt(line);
+    return out.join('\n');
+}
+
+QLabel* resultLabel(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setMinimumHeight(44);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+const char* SupplierPage::nameOf(SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return kEnginesName;
+        case SupplierKind::Tyres:
+            return kTyresName;
+        case SupplierKind::Oils:
+            return kOilsName;
+    }
+    return kEnginesName;
+}
+
+SupplierPage::SupplierPage(MainWindow& window, SupplierKind kind) : Page(window), kind_(kind) {
+    const SupplierView fixed = supplierView(world(), kind, 1);
+
+    list_ = marketTable("marketList", fixed.columns);
+    connect(list_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { select(row); });
+
+    // The market talk.
+    amount_ = valueLabel("amountLabel");
+    amount_->setMinimumWidth(60);
+    auto* offerRow = new QHBoxLayout;
+    offerRow->addWidget(new QLabel(texts::kOffer));
+    offerRow->addWidget(amount_);
+    offerRow->addWidget(new QLabel(texts::kPerYear));
+    offerRow->addSpacing(12);
+    steps_ = stepButtons("market", *offerRow);
+    offerRow->addStretch();
+    negotiate_ = button(texts::kNegotiate, "negotiateButton");
+    offerRow->addWidget(negotiate_);
+
+    auto* result = new QGroupBox(texts::kResultFrame);
+    result->setObjectName("resultFrame");
+    status_ = resultLabel("statusLabel");
+    sign_ = button("OK", "signButton");
+    auto* resultLayout = new QHBoxLayout(result);
+    resultLayout->addWidget(status_, 1);
+    resultLayout->addWidget(sign_, 0, Qt::AlignBottom);
+
+    // The current supplier.
+    cardFrame_ = new QGroupBox(toQt(fixed.cardTitle));
+    cardFrame_->setObjectName("cardFrame");
+    card_ = resultLabel("cardLabel");
+    terminate_ = button(toQt(fixed.terminateCaption), "terminateButton");
+    auto* cardLayout = new QVBoxLayout(cardFrame_);
+    cardLayout->addWidget(card_);
+    cardLayout->addWidget(terminate_);
+
+    // The renewal of an expired contract.
+    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
+    renewalFrame_->setObjectName("renewalFrame");
+    renewalAmount_ = valueLabel("renewalAmountLabel");
+    renewalAmount_->setMinimumWidth(60);
+    auto* renewalOffer = new QHBoxLayout;
+    renewalOffer->addWidget(new QLabel(texts::kRenewalOffer));
+    renewalOffer->addWidget(renewalAmount_);
+    renewalOffer->addWidget(new QLabel(texts::kPerYear));
+    renewalOffer->addStretch();
+    auto* renewalStepRow = new QHBoxLayout;
+    renewalSteps_ = stepButtons("renewal", *renewalStepRow);
+    renewalStepRow->addStretch();
+    years_ = new QSlider(Qt::Horizontal);
+    years_->setObjectName("renewalYearsSlider");
+    years_->setRange(1, kRenewalYearsMax);
+    years_->setValue(1);
+    years_->setTickPosition(QSlider::TicksBelow);
+    yearsValue_ = valueLabel("renewalYearsLabel");
+    auto* yearsRow = new QHBoxLayout;
+    yearsRow->addWidget(new QLabel(texts::kLength));
+    yearsRow->addWidget(years_, 1);
+    yearsRow->addWidget(yearsValue_);
+    yearsRow->addWidget(new QLabel(texts::kLengthUnit));
+    renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
+    renewalStatus_ = resultLabel("renewalStatusLabel");
+    renew_ = button("OK", "renewButton");
+    auto* renewalButtons = new QHBoxLayout;
+    renewalButtons->addWidget(renewalNegotiate_);
+    renewalButtons->addStretch();
+    renewalButtons->addWidget(renew_);
+    auto* renewalLayout = new QVBoxLayout(renewalFrame_);
+    renewalLayout->addLayout(renewalOffer);
+    renewalLayout->addLayout(renewalStepRow);
+    renewalLayout->addLayout(yearsRow);
+    renewalLayout->addWidget(renewalStatus_);
+    renewalLayout->addLayout(renewalButtons);
+
+    help_ = button("?", "helpButton");
+    help_->setFixedWidth(40);
+    back_ = backButton();
+
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        connect(steps_[i], &QPushButton::clicked, this, [this, i] {
+            stepOfferAmount(world(), kSteps[i]);
+            refresh();
+        });
+        connect(renewalSteps_[i], &QPushButton::clicked, this, [this, i] {
+            stepOfferAmount(world(), kSteps[i]);
+            refresh();
+        });
+    }
+    connect(years_, &QSlider::valueChanged, this,
+            [this](int value) { yearsValue_->setText(QString::number(value)); });
+    connect(negotiate_, &QPushButton::clicked, this, [this] { talk(); });
+    connect(sign_, &QPushButton::clicked, this, [this] { sign(); });
+    connect(renewalNegotiate_, &QPushButton::clicked, this, [this] { talkRenewal(); });
+    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
+    connect(terminate_, &QPushButton::clicked, this, [this] { terminate(); });
+    connect(help_, &QPushButton::clicked, this, [this] {
+        const Question help = supplierHelp(kind_);
+        prompt().inform(toQt(help.title), toQt(help.text));
+    });
+    connect(back_, &QPushButton::clicked, this, [this] { mainWindow().week().showCurrentStep(); });
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(list_, 1);
+    left->addLayout(offerRow);
+    left->addWidget(result);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(cardFrame_);
+    right->addWidget(renewalFrame_);
+    right->addStretch();
+    right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(help_);
+    bottom->addStretch();
+    bottom->addWidget(back_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(10);
+    page->addWidget(pageTitle(toQt(fixed.title)));
+    page->addWidget(explanation(toQt(fixed.intro), "introLabel"));
+    page->addLayout(columns, 1);
+    page->addLayout(bottom);
+    yearsValue_->setText(QString::number(years_->value()));
+}
+
+void SupplierPage::onShow() {
+    entry_ = openSupplierScreen(world(), kind_);
+    talkText_.clear();
+    renewalText_.clear();
+    back_->setEnabled(world().gameRunning());
+    refresh();
+}
+
+void SupplierPage::refresh() {
+    const SupplierView view = supplierView(world(), kind_, entry_);
+    std::vector<std::vector<std::string>> rows;
+    for (const SupplierRow& r : view.rows)
+        rows.push_back({r.name, r.levels, r.years, r.price});
+    fillMarketTable(*list_, rows, entry_ - 1);
+    list_->setEnabled(view.listEnabled);
+
+    amount_->setText(toQt(view.amount));
+    for (QPushButton* b : steps_)
+        b->setEnabled(view.controls.steps);
+    negotiate_->setEnabled(view.controls.negotiate);
+    sign_->setEnabled(view.controls.sign);
+    status_->setText(toQt(talkText_.empty() ? view.controls.status : talkText_));
+    card_->setText(lines(view.card));
+    terminate_->setEnabled(view.terminate);
+
+    renewalFrame_->setVisible(view.renewal.shown);
+    renewalAmount_->setText(toQt(view.renewal.amount));
+    for (QPushButton* b : renewalSteps_)
+        b->setEnabled(view.renewal.controls.steps);
+    years_->setEnabled(view.renewal.controls.steps);
+    renewalNegotiate_->setEnabled(view.renewal.controls.negotiate);
+    renew_->setEnabled(view.renewal.controls.sign);
+    renewalStatus_->setText(
+        toQt(renewalText_.empty() ? view.renewal.controls.status : renewalText_));
+}
+
+void SupplierPage::select(int row) {
+    if (row < 0 || row + 1 == entry_) return;
+    entry_ = row + 1;
+    selectSupplierEntry(world(), kind_, entry_);
+    talkText_.clear();
+    refresh();
+}
+
+void SupplierPage::talk() {
+    if (const auto reply = negotiateSupplier(world(), kind_, entry_, game().rng))
+        talkText_ = reply->text;
+    refresh();
+}
+
+void SupplierPage::sign() {
+    if (tell(prompt(), signSupplier(world(), kind_, entry_))) onShow();
+}
+
+void SupplierPage::talkRenewal() {
+    if (const auto reply = negotiateSupplierRenewal(world(), kind_, years_->value(), game().rng))
+        renewalText_ = reply->text;
+    refresh();
+}
+
+void SupplierPage::renew() {
+    if (tell(prompt(), renewSupplier(world(), kind_, years_->value()))) onShow();
+}
+
+void SupplierPage::terminate() {
+    if (askAndRun(prompt(), askTerminateSupplier(world(), kind_),
+                  [this] { return terminateSupplier(world(), kind_); }))
+        onShow();
+}
+
+}  // namespace kisapomo

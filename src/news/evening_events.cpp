@@ -1,0 +1,881 @@
+// The evening's text messages: what each one says, what it does at once, and for the ones that
+// ask, what "Kyllä" and "Ei" do.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "news/evening.h"
+#include "race/entries.h"
+#include "season/world_update.h"
+
+namespace kisapomo {
+
+namespace {
+
+int Int(double x) {
+    return static_cast<int>(std::floor(x));
+}
+
+std::string str(int n) {
+    return std::to_string(n);
+}
+
+double roundToTenth(double x) {
+    return std::round(x * 10) / 10;
+}
+
+constexpr int kPickerDraws = 1001;
+constexpr int kMaxTrucks = 15;
+// The sponsor offer draws among the first names of the sponsor pool only.
+constexpr int kOfferedSponsorNames = 38;
+
+constexpr std::array<const char*, 6> kBands = {
+    "", "Ruosteiset Männät", "Kiiltävät Kumit", "Varikkopojat", "Turbo-Tiinat", "Pakoputki"};
+
+constexpr const char* kEmptyBattery = "Puhelimestasi on akku loppu...";
+
+// One evening's business: the world, the chance and the current manager's team.
+struct Context {
+    World& w;
+    Random& rng;
+    Evening& evening;
+
+    int t() const { return w.session.currentTeam; }
+    Team& team() const { return w.team[t()]; }
+    double luck() const { return w.difficulty.factor[3]; }
+    std::string& message() const { return w.texts.evening[1]; }
+    std::string& outcome() const { return w.texts.evening[2]; }
+
+    void money(double euros) const { team().money += euros; }
+    void teamMotivation(double change) const { team().motivation += change; }
+    void driverMotivation(int d, int points, int weeks) const {
+        w.driver[d].motivation[1] = points;
+        w.driver[d].motivation[2] = weeks;
+    }
+    bool inOwnTeam(int d) const { return d >= 1 && d <= kSeatRows && teamOfDriver(d) == t(); }
+    bool luckHolds() const { return luckTest(w, rng); }
+
+    // A team in use that no manager runs; when every team is a manager's, the last draw.
+    int anotherTeam() const {
+        int x = 1;
+        for (int draw = 0; draw < kPickerDraws; ++draw) {
+            x = 1 + Int(rng.rnd() * w.session.teamCount);
+            if (!isManagedTeam(w, x)) break;
+        }
+        return std::clamp(x, 1, kTeamRows);
+    }
+    // Any team in use other than the current one (0 when there is none).
+    int teamOtherThanOwn() const {
+        if (w.session.teamCount < 2) return 0;
+        for (;;) {
+            const int x = 1 + Int(rng.rnd() * w.session.teamCount);
+            if (x != t()) return x;
+        }
+    }
+
+    void ask(std::string text) const {
+        message() = std::move(text);
+        evening.questionPending = true;
+    }
+    void tell(std::string text) const { message() = std::move(text); }
+};
+
+// Raises one skill of driver d by `amount`, never above 20.
+void raiseSkill(Driver& driver, int skill, int amount) {
+    driver.skill[skill] = std::min(20, driver.skill[skill] + amount);
+}
+
+void drawFor(const Context& c, int e) {
+    World& w = c.w;
+    Random& rng = c.rng;
+    Team& team = c.team();
+    Rows<int, 3>& subject = c.evening.subject;
+    switch (e) {
+        case 1:
+            return c.tell("Muistathan hakea lapset koulusta.");
+        case 2: {
+            const int b = rng.pick(5);
+            subject[1] = b;
+            return c.ask(std::string("Yksi maailman kuuluisimmista bändeistä ") + kBands[b] +
+                         " haluaisi esiintyä tehtaallasi. " + "Otetaanko heidät esiintymään?");
+        }
+        case 3: {
+            const int amount = 1 + Int(rng.rnd() * 500);
+            c.money(-amount);
+            return c.tell("Puhelinlaskusi on noin " + str(amount) +
+                          " euroa. Summa otetaan tallin kassasta, koska kukaan muu ei suostu "
+                          "maksamaan sitä.");
+        }
+        case 4:
+            if (team.trucks < kMaxTrucks) {
+                const int n = 1 + Int(rng.rnd() * 8);
+                subject[1] = n;
+                return c.ask("Myydään: Kuljetusrekka. Halvalla, vain " + str(n) +
+                             "00 000 euroa. Ostatko sian säkissä?");
+            }
+            team.trucks -= 1;
+            return c.tell(
+                "Tuhopolttaja iski yöllä varikollesi ja yksi kuljetusrekoistasi paloi "
+                "karrelle. Palokunta saapui paikalle juuri sopivasti paistamaan makkarat.");
+        case 5:
+            if (c.t() <= 10) {
+                c.money(1000000);
+                return c.tell(
+                    "FIA ilmoittaa löytäneensä laatikon pohjalta unohtuneita matkakorvauksia. "
+                    "Tilillesi siirretään miljoona euroa.");
+            }
+            c.money(500000);
+            return c.tell(
+                "FIAn kaupallinen pomo pistää sinulle hiljaa puoli miljoonaa euroa taskuun. "
+                "\"Pienille talleille, älä kerro muille.\"");
+        case 6:
+            return c.tell(
+                "Moi! Oon 9v ja sun talli on maailman paras!!! Piirsin teiän auton "
+                "koulussa. T: Eetu");
+        case 7:
+            return c.tell(
+                "Hei! Voisitko lähettää nimmarin? Mun kaverit ei usko et sä oot oikeesti "
+                "olemassa. T: Iida 12v");
+        case 8: {
+            const int count = std::min(kOfferedSponsorNames, w.namePools.sponsorNameCount);
+            if (count < 1) return c.tell(kEmptyBattery);
+            const int name = 1 + Int(rng.rnd() * count);
+            const int years = 1 + Int(rng.rnd() * 10);
+            const int millions = 1 + Int(c.luck() * rng.rnd() * 100);
+            subject[1] = name;
+            subject[2] = years;
+            subject[3] = millions;
+            return c.ask("Monikansallinen suuryritys " + w.namePools.sponsorNames[name] +
+                         " haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida talliasi " +
+                         str(years) + " vuotta. Rahaa heiltä heruisi " + str(millions) +
+                         " miljoonaa vuodessa. Suostutko sopimukseen? (Joudut maksamaan "
+                         "entisen sponsorin ulos!)");
+        }
+        case 9:
+            return c.ask(
+                "Tunnettu tv-julkkis tarjoaa miljoonan euroa, jos hän saa ajaa autollasi "
+                "muutaman kierroksen. Annetaanko hänen kokeilla?");
+        case 10:
+            return c.tell("Huippu tarjous! 10prk ananaksia 5€!");
+        case 11:
+            return c.tell(
+                "Naapurisi ilmoittaa, että kissasi hukkui kaivoon. Osanottomme. Kaivo on "
+                "kuulemma kunnossa.");
+        case 12:
+            return c.tell(
+                "Vanha legendaarinen kuljettaja lähettää terveisiä: \"Minun aikanani autoissa "
+                "ei ollut edes jarruja. Pärjäät kyllä.\"");
+        case 13:
+            return c.ask(
+                "Autovahoja valmistava yritys ehdottaa mainosta: yksi kierros tavallisella "
+                "vahalla, toinen heidän vahallaan. Suostutko kuvauksiin?");
+        case 14: {
+            const int x = c.anotherTeam();
+            return c.tell("Rakas " + w.team[x].bossName +
+                          ", muista ostaa maitoa ja vessapaperia kotimatkalla. Pusuja! (Viesti "
+                          "taisi tulla väärään numeroon.)");
+        }
+        case 15:
+            return c.ask(
+                "Joku lähettää sinulle moninpelattavan tietokonepelin ja pyytää sinua "
+                "pelaamaan ja mainostamaan sitä. Kokeiletko?");
+        case 16:
+            return c.tell("Vanaja manaa vajaa naamaa. Koska on lanit?");
+        case 17: {
+            const int d = randomOwnDriver(w, rng);
+            c.teamMotivation(1);
+            c.driverMotivation(d, 1 + Int(rng.rnd() * 3), 1 + Int(rng.rnd() * 5));
+            return c.tell(w.driver[d].name +
+                          " on onnellisesti rakastunut ja hymyilee koko varikon läpi. Hyvä "
+                          "mieli tarttuu koko tiimiin.");
+        }
+        case 18:
+            return c.ask(
+                "Kuuluisa pyöräilijä haastaa kuljettajasi kisaan: hän polkupyörällä, "
+                "kuljettajasi juosten. Otatteko haasteen vastaan?");
+        case 19:
+            return c.ask(
+                "Sinulle tarjotaan 1373 litran erää vanhoja virvoitusjuomia 15 000 eurolla. "
+                "Ostatko ne tiimille?");
+        case 20: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell(
+                    "Kulkukoira seurasi sinua kotiin asti. Se näyttää vähän kuljettajaltasi.");
+            static constexpr std::array<const char*, 6> kLaments = {
+                "",
+                "\"Kultakalani Pikku-Turbo ui viimeisen kierroksensa.\"",
+                "\"Hamsterini juoksi pyörässään ennätyskierroksen ja sammui.\"",
+                "\"Papukaijani lensi ikkunasta eikä palannut varikolle.\"",
+                "\"Kilpikonnani ei ollut nukkumassa. Se oli kuollut.\"",
+                "\"Kissani Ferro jäi huoltoauton alle.\""};
+            c.driverMotivation(d, Int(rng.rnd() * 3) - 3, 1 + Int(rng.rnd() * 5));
+            return c.tell(w.driver[d].name + " on menettänyt lemmikkinsä. " +
+                          kLaments[rng.pick(5)] +
+                          " Tällaiset olivat kuljettajamme viimeisimmät kommentit. Tämä kaikki "
+                          "varmasti näkyy ajosuorituksessa.");
+        }
+        case 21: {
+            const int first = seatRow(c.t(), 1);
+            const int second = seatRow(c.t(), 2);
+            int d = rng.pick(2) == 1 ? second : first;
+            if (w.driver[d].name.empty()) d = first;
+            if (w.driver[d].name.empty()) d = second;
+            if (w.driver[d].name.empty())
+                return c.tell(
+                    "Näet kadulla todella hämärän näköisen tyypin. Onneksi hän ei kuitenkaan "
+                    "näe sinua...");
+            subject[1] = d;
+            return c.ask(std::string("Hämärä mies kuiskaa kadunkulmassa: \"Minulla on piikki, "
+                                     "joka nostaa ") +
+                         (d == first ? "ykköskuljettaja" : "kakkoskuljettaja") + "si " +
+                         w.driver[d].name + " suoritusta. Hinta on 5 miljoonaa euroa.\" Ostatko?");
+        }
+        case 22: {
+            const int x = c.anotherTeam();
+            subject[1] = x;
+            return c.ask("FIAn virkailija tarjoaa sinulle tallin " + w.team[x].name +
+                         " varastettuja takasiipitietoja. Otatko ne vastaan?");
+        }
+        case 23:
+            if (w.manager[w.session.currentManager].mafiaBorrowed)
+                return c.ask(
+                    "Idän mafia muistuttaa lainastasi ja vaatii 10 miljoonaa euroa heti. "
+                    "Maksatko?");
+            return c.tell(
+                "Sait postikortin Siperiasta: \"Terveisiä! Lumi on valkoista ja vodka "
+                "kylmää.\"");
+        case 24:
+            if (w.manager[w.session.currentManager].mafiaBorrowed)
+                return c.ask(
+                    "Mafian toveri haluaisi lainata autoasi \"pienelle ajelulle\". Lainaatko?");
+            c.money(100000);
+            return c.tell(
+                "Tilillesi ilmestyi tyhjästä 100 000 euroa. Kukaan ei tiedä mistä, eikä "
+                "kukaan kysy.");
+        case 25: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell("Sait tekstiviestin Chilestä. Kukaan ei osaa lukea sitä.");
+            subject[1] = d;
+            return c.ask(w.driver[d].name + " vaatii 10 % palkankorotusta. Annatko korotuksen?");
+        }
+        case 26: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell("Postissa tuli paketti turskaa. Lähettäjää ei ole merkitty.");
+            subject[1] = d;
+            return c.ask(w.driver[d].name +
+                         " haluaisi jatkaa tallissasi kaksi vuotta lisää viidenneksen "
+                         "pienemmällä palkalla. Suostutko?");
+        }
+        case 27:
+            if (team.designerName.empty())
+                return c.tell(
+                    "Sinut on valittu vuoden innostavimmaksi ihmiseksi. Palkintona on "
+                    "muovipokaali.");
+            return c.ask("Pääsuunnittelijasi " + team.designerName +
+                         " vaatii kunnon palkankorotusta. Annatko sen?");
+        case 28:
+            if (team.designerName.empty())
+                return c.tell(
+                    "Autosi esiintyy televisiomainoksessa. Valitettavasti mainos on "
+                    "kilpailijan.");
+            return c.ask("Pääsuunnittelijasi " + team.designerName +
+                         " haluaisi jatkaa sopimustaan vuodella. Suostutko?");
+        case 29: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell("Ikkunassa surisee kärpänen. Se on ainoa, joka soittaa sinulle.");
+            subject[1] = d;
+            return c.ask(w.driver[d].name +
+                         " haukkui sinut lehdistölle. Leikkaatko hänen palkkaansa 20 %?");
+        }
+        case 30:
+            return c.ask(
+                "Ravikentällä sinulla on vahva aavistus: numero neljä voittaa. Lyötkö "
+                "100 000 euroa vetoa?");
+        case 31:
+            return c.tell(
+                "Näit unta edesmenneestä mestarikuljettajasta. Hän kehotti sinua "
+                "vaihtamaan renkaat ajoissa.");
+        case 32:
+            return c.tell("Kuvasi on nykyään maitopurkin kyljessä. Myynti kuulemma nousi.");
+        case 33:
+            if (team.engineYears >= 1)
+                return c.ask(
+                    "Moottoritoimittajasi tarjoaa uusia, tehokkaampia mutta testaamattomia "
+                    "moottoreita. Otatko ne käyttöön?");
+            return c.tell(
+                "Lehden kolumnisti kehuu sinua alan fiksuimmaksi manageriksi. Äitisi on "
+                "ylpeä.");
+        case 34:
+            return c.ask("Lehdistö kirjoittaa sinusta rumasti. Haastatko lehden oikeuteen?");
+        case 35:
+            return c.tell(
+                "Internetlahko keräsi rahaa tallisi hyväksi. Rahat ja lahko katosivat "
+                "samana yönä.");
+        case 36:
+            if (team.oilYears >= 1)
+                return c.ask(
+                    "Öljytoimittajasi tarjoaa kestävämpiä mutta hieman heikompia öljyjä. "
+                    "Vaihdetaanko?");
+            return c.tell("Radiossa soi hittibiisi tallistasi. Kertosäe on \"brum brum\".");
+        case 37:
+            return c.ask("FIA vaatii sinulta 10 miljoonaa euroa ilman syytä. Maksatko?");
+        case 38:
+            return c.tell("Fanipostia: \"Olet idolini. Voinko saada vanhan ratin?\"");
+        case 39:
+            return c.tell("Parturisi muistuttaa, että tukkasi näyttää aerodynaamisesti huonolta.");
+        case 40:
+            return c.ask(
+                "Juustonvalmistaja ehdottaa mainosta, jossa autosi on juuston muotoinen. "
+                "Suostutko?");
+        case 41:
+            return c.tell("Äiti: \"Syötkö sinä kunnolla? Soita joskus.\"");
+        case 42:
+            return c.tell("Nopeusvalvontakamera kuvasi sinut matkalla töihin. Hymyilit.");
+        case 43:
+            return c.tell("Tiedän, mitä teit viime kisassa.");
+        case 44: {
+            const int d = randomComputerRaceDriver(w, rng);
+            subject[1] = d;
+            return c.ask(w.driver[d].name +
+                         " väittää julkisesti, ettet osaa johtaa tallia. Vastaatko samalla "
+                         "mitalla?");
+        }
+        case 45:
+            return c.ask("Kouluaikainen ihastuksesi kutsuu sinut illalliselle. Menetkö?");
+        case 46: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell("Halpahallissa on lelupikkuautoja alennuksessa. Ostit kolme.");
+            subject[1] = d;
+            return c.ask(w.driver[d].name +
+                         " haluaisi pehmonopat autonsa peiliin. Annetaanko lupa?");
+        }
+        case 47: {
+            static constexpr std::array<const char*, 6> kAnonymous = {
+                "",
+                "Tiedän, kuka olet.",
+                "Katso taaksesi.",
+                "Renkaissasi on liian vähän ilmaa.",
+                "Huomenna sataa.",
+                "Oliko tämä oikea numero?"};
+            return c.tell(kAnonymous[rng.pick(5)]);
+        }
+        case 48:
+            if (team.sponsorName.empty())
+                return c.tell(
+                    "Sponsoreita ei kuulu, mutta taloyhtiö tarjoaa sinulle paikkaa "
+                    "pihatalkoisiin.");
+            return c.ask("Sponsorisi " + team.sponsorName +
+                         " ehdottaa sopimuksen jatkamista vuodella. Suostutko?");
+        case 49:
+            return c.tell("Naapuri: \"Voisitko lopettaa moottorin pärisyttelyn yöllä?\"");
+        case 50: {
+            const std::string supplier =
+                team.tyreSupplier.empty() ? std::string("Rengastoimittaja") : team.tyreSupplier;
+            return c.ask(supplier +
+                         " pyytää 5 miljoonaa euroa sadekumien kehittämiseen. Maksatko?");
+        }
+        case 51: {
+            const int d = randomOwnDriver(w, rng);
+            c.driverMotivation(d, 3, 3);
+            return c.tell(w.driver[d].name +
+                          " kehuskelee uudella treenilaitteellaan ja on täynnä intoa.");
+        }
+        case 52: {
+            bool full = true;
+            for (int s = 1; s <= 4; ++s)
+                full = full && !w.driver[seatRow(c.t(), s)].name.empty();
+            if (full)
+                return c.tell(
+                    "Uutisissa kerrotaan nuoresta kartingtähdestä, joka haluaa isona "
+                    "formulakuljettajaksi.");
+            return c.ask(
+                "Nuori lupaava kuljettaja J. Kaartola haluaisi liittyä talliisi. Otatko "
+                "hänet?");
+        }
+        case 53: {
+            const int d = randomOwnDriver(w, rng);
+            const bool laughs = c.luckHolds();
+            c.driverMotivation(d, laughs ? 3 : -3, 3);
+            return c.tell(w.driver[d].name + " vuoti chat-kanavalla yksityisasioitaan. " +
+                          (laughs ? "Hän nauraa koko jutulle." : "Hän häpeää silmät päästään."));
+        }
+        case 54:
+            return c.tell("Autosi komeilee uuden autopelin kannessa. Väärinpäin.");
+        case 55:
+            return c.tell("Isä: \"Miksi et hankkinut kunnon ammattia?\"");
+        case 56: {
+            const int d = randomOwnDriver(w, rng);
+            if (!c.inOwnTeam(d))
+                return c.tell("Postilaatikosta löytyi nalle. Se ei suostu kertomaan, mistä tuli.");
+            static constexpr std::array<std::array<int, 2>, 5> kInheritance = {
+                {{0, 0}, {2, 3}, {1, 20}, {5, 5}, {10, 10}}};
+            const auto& [points, weeks] = kInheritance[static_cast<std::size_t>(rng.pick(4))];
+            c.driverMotivation(d, points, weeks);
+            return c.tell(w.driver[d].name + " sai perinnön isoisältään.");
+        }
+        case 57:
+            return c.ask(
+                "Epämääräinen yritys haluaisi autosi mainoksiinsa. Rahaa tulisi, mutta "
+                "maine... Suostutko?");
+        case 58:
+            c.teamMotivation(1);
+            return c.tell("Lehdistö kutsuu sinua erittäin hyväksi manageriksi. Tiimi ilahtuu.");
+        case 59: {
+            const int x = c.anotherTeam();
+            subject[1] = x;
+            return c.ask("Tallin " + w.team[x].name + " pomo " + w.team[x].bossName +
+                         " ehdottaa elektroniikkatietämyksen vaihtoa. Suostutko?");
+        }
+        default:
+            return c.tell(kEmptyBattery);
+    }
+}
+
+void answerFor(const Context& c, int e, bool yes) {
+    World& w = c.w;
+    Random& rng = c.rng;
+    Team& team = c.team();
+    const Rows<int, 3>& subject = c.evening.subject;
+    std::string& out = c.outcome();
+    switch (e) {
+        case 2:
+            if (!yes) {
+                out = "No ei sitten. Ehkäpä myöhemmin.";
+                return;
+            }
+            switch (rng.pick(4)) {
+                case 1:
+                    out = "Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.";
+                    return c.teamMotivation(2);
+                case 2:
+                    out = "Insinöörit juhlivat aamuun asti. Mukava ilta.";
+                    return c.teamMotivation(1);
+                case 3:
+                    out = "Insinöörit olivat liian väsyneitä jaksaakseen keikkaa.";
+                    return;
+                default:
+                    out = "Insinöörit alkavat epäillä järkeäsi.";
+                    return c.teamMotivation(-1);
+            }
+        case 4: {
+            const int n = subject[1];
+            if (yes) {
+                c.money(-n * 100000.0);
+                if (c.luckHolds()) {
+                    team.trucks += 1;
+                    out = "Rekka on yllättävän hyvässä kunnossa!";
+                } else {
+                    out = "Rekka osoittautuu ruosteiseksi romuksi. Rahat menivät.";
+                }
+                return;
+            }
+            const int x = c.teamOtherThanOwn();
+            if (x == 0) {
+                out = "Kukaan ei ostanut rekkaa.";
+                return;
+            }
+            Team& buyer = w.team[x];
+            buyer.money -= n * 100000.0;
+            if (rng.pick(2) == 1) {
+                if (buyer.trucks < kMaxTrucks) buyer.trucks += 1;
+                out = "Talli " + buyer.name + " ostaa rekan, ja se on hyvä kauppa.";
+            } else {
+                out = "Talli " + buyer.name + " ostaa rekan. Se on romu, ja " + buyer.bossName +
+                      " kiroilee koko varikon kuullen.";
+            }
+            return;
+        }
+        case 8:
+            if (!yes) {
+                out = "Eipä sitten.";
+                return;
+            }
+            c.money(-team.sponsorYears * static_cast<double>(team.sponsorMoney) * 1000000);
+            team.sponsorName = w.namePools.sponsorNames[subject[1]];
+            team.sponsorYears = subject[2];
+            team.sponsorMoney = subject[3];
+            team.sponsorPenalty = 0;
+            team.sponsorTarget = 0;
+            out = "OK";
+            return;
+        case 9:
+            if (yes) {
+                c.money(1000000);
+                out = "Julkkis ajaa muutaman hitaan kierroksen ja maksaa miljoonan tyytyväisenä.";
+            } else {
+                out = "Julkkis loukkaantuu ja haukkuu tallisi aamun lehdessä.";
+            }
+            return;
+        case 13:
+            if (!yes) {
+                out = "Vahatehdas etsii toisen tallin.";
+                return;
+            }
+            if (c.luckHolds()) {
+                const double aero = team.aeroLevel;
+                if (aero > 0 && aero < 20) team.aeroLevel = aero + (1 + Int(rng.rnd() * 2)) / 10.0;
+                out = "Vaha on oikeasti hyvää! Auto liukuu ilman läpi entistä sulavammin.";
+            } else {
+                out = "Vaha vain hidasti autoa. Mainos jää näkemättä.";
+            }
+            return;
+        case 15:
+            out = yes ? "Peli ei suostu asentumaan. Koneesi kaatuu kolmesti."
+                      : "Peli jää hyllyyn pölyttymään.";
+            return;
+        case 18:
+            if (!yes)
+                out = "Pyöräilijä kutsuu kuljettajiasi pelkureiksi.";
+            else if (c.luckHolds())
+                out = "Kuljettajasi voittavat! Pyöräilijä puhkaisi renkaan.";
+            else
+                out = "Pyöräilijä voittaa ylivoimaisesti. Kuljettajasi puuskuttavat vielä.";
+            return;
+        case 19:
+            if (!yes) {
+                out = "Juomat jäävät myyjälle.";
+                return;
+            }
+            c.money(-15000);
+            if (c.luckHolds()) {
+                out = "Juomat maistuvat tiimille. Tunnelma nousee!";
+                c.teamMotivation(1);
+            } else {
+                out = "Juomat olivat pilaantuneita. Puoli tiimiä on vatsataudissa.";
+                c.teamMotivation(-1);
+            }
+            return;
+        case 21: {
+            if (!yes) {
+                out = "Mies katoaa paikalta saman tien. Katu on taas täysin autio...";
+                return;
+            }
+            const int d = subject[1];
+            Driver& driver = w.driver[d];
+            c.money(-5000000);
+            switch (rng.pick(5)) {
+                case 1:
+                    driver.condition -= 5;
+                    c.driverMotivation(d, -3, 5);
+                    out = "Piikki sai " + driver.name + ":n voimaan pahoin. Rahat menivät.";
+                    return;
+                case 2:
+                    out = "Piikissä oli pelkkää vettä. Mitään ei tapahdu.";
+                    return;
+                case 3:
+                    c.driverMotivation(d, 3, 5);
+                    out = driver.name + " tuntee olonsa virkeäksi.";
+                    return;
+                case 4:
+                    raiseSkill(driver, rng.pick(5), 1 + Int(rng.rnd() * 2));
+                    out = driver.name + " ajaa selvästi paremmin!";
+                    return;
+                default:
+                    for (int i = 0; i < 3; ++i)
+                        raiseSkill(driver, rng.pick(5), 1 + Int(rng.rnd() * 3));
+                    c.driverMotivation(d, 3, 5);
+                    out = driver.name + " on kuin uusi mies! Ihmeaine toimii.";
+                    return;
+            }
+        }
+        case 22:
+            if (yes) {
+                const double aero = team.aeroLevel;
+                if (aero > 0 && aero < 20)
+                    team.aeroLevel = aero + (1 + Int(c.luck() * rng.rnd() * 2)) / 10.0;
+                out = "Takasiipitiedot päätyvät suunnittelijoillesi.";
+            } else {
+                c.money(3000000);
+                out = "FIA palkitsee rehellisyytesi 3 miljoonalla eurolla.";
+            }
+            return;
+        case 23:
+            if (yes) {
+                c.money(-10000000);
+                out = "Maksat. Mafia kiittää ja lupaa palata asiaan.";
+                return;
+            }
+            if (4 * rng.rnd() - c.luck() < 1) {
+                c.money(-20000000);
+                c.teamMotivation(-5);
+                for (int s = 1; s <= 4; ++s) {
+                    Driver& driver = w.driver[seatRow(c.t(), s)];
+                    if (!driver.name.empty()) driver.condition = -6;
+                }
+                out =
+                    "Mafia hakee 20 miljoonaa itse, ja kuljettajasi saavat kyytiä. Kaikki "
+                    "ovat pahoissa kantimissa.";
+            } else {
+                out = "Mafia ei tällä kertaa tee mitään. Toistaiseksi.";
+            }
+            return;
+        case 24:
+            if (!yes) {
+                out = "Autotallisi räjähtää yöllä. Onneksi auto ei ollut siellä.";
+            } else if (c.luckHolds()) {
+                c.money(2000000);
+                out = "Auto palaa ehjänä, ja takakontissa on 2 miljoonaa euroa kiitokseksi.";
+            } else {
+                out = "Auto ja toveri katosivat. Lompakkosi myös.";
+            }
+            return;
+        case 25: {
+            const int d = subject[1];
+            Driver& driver = w.driver[d];
+            if (yes) {
+                driver.salary = roundToTenth(driver.salary * 1.1);
+                c.driverMotivation(d, 5, 5 + Int(rng.rnd() * 5));
+                out = driver.name + " on tyytyväinen.";
+            } else {
+                c.driverMotivation(d, -10, 1 + Int(rng.rnd() * 5));
+                c.teamMotivation(-3);
+                out = driver.name + " raivostuu, ja koko tiimi kuulee sen.";
+            }
+            return;
+        }
+        case 26: {
+            const int d = subject[1];
+            Driver& driver = w.driver[d];
+            if (yes) {
+                driver.contractYears += 2;
+                driver.salary = roundToTenth(driver.salary * 0.8);
+                c.driverMotivation(d, 5, 5 + Int(rng.rnd() * 5));
+                out = "Sopimus on tehty. " + driver.name + " on onnellinen.";
+            } else {
+                out = driver.name + " ymmärtää.";
+            }
+            return;
+        }
+        case 27:
+            if (yes) {
+                team.designerSalary = roundToTenth(team.designerSalary * 1.2);
+                c.teamMotivation(2);
+                out = team.designerName + " kiittää ja innostaa koko suunnittelutiimin.";
+            } else {
+                out = team.designerName + " nyrpistää nenäänsä.";
+            }
+            return;
+        case 28:
+            if (yes) {
+                team.designerYears += 1;
+                c.teamMotivation(1);
+                out = team.designerName + " jatkaa vuoden pidempään.";
+            } else {
+                c.teamMotivation(-1);
+                out = team.designerName + " pettyy, ja tiimi huomaa sen.";
+            }
+            return;
+        case 29: {
+            const int d = subject[1];
+            Driver& driver = w.driver[d];
+            if (yes) {
+                driver.salary = roundToTenth(driver.salary * 0.8);
+                c.driverMotivation(d, -2, 2);
+                c.teamMotivation(1);
+                out = driver.name + " mököttää, mutta muu tiimi arvostaa jämäkkyyttäsi.";
+            } else {
+                c.teamMotivation(-1);
+                out = "Tiimi pitää sinua vähän lepsuna.";
+            }
+            return;
+        }
+        case 30:
+            if (!yes) {
+                out = "Numero neljä voitti. Tietenkin.";
+            } else if (c.luckHolds()) {
+                c.money(400000);
+                out = "Numero neljä voittaa! Saat 400 000 euroa.";
+            } else {
+                c.money(-100000);
+                out = "Numero neljä laukkasi. Rahat menivät.";
+            }
+            return;
+        case 33:
+            if (!yes) {
+                out = "No, ei sitten. Katsellaan myöhemmin.";
+                return;
+            }
+            team.engineLevel = std::min(20.0, team.engineLevel + 1);
+            team.engineReliability =
+                std::max(0.0, team.engineReliability - (5 + Int(rng.rnd() * 11)) / 10.0);
+            out = "Uudet moottorit ovat tehokkaampia. Kestävyydestä ei ole takeita.";
+            return;
+        case 34:
+            if (!yes)
+                out = "Annat asian olla.";
+            else if (c.luckHolds()) {
+                c.money(10000);
+                out = "Voitat oikeudessa ja saat 10 000 euroa.";
+            } else
+                out = "Häviät jutun. Lehti kirjoittaa siitäkin.";
+            return;
+        case 36:
+            if (!yes) {
+                out = "Eipä sitten.";
+                return;
+            }
+            team.oilReliability =
+                std::min(20.0, team.oilReliability + (5 + Int(rng.rnd() * 6)) / 10.0);
+            team.oilLevel = std::max(0.0, team.oilLevel - (5 + Int(rng.rnd() * 6)) / 10.0);
+            out = "Uudet öljyt ovat kestävämpiä mutta hieman heikompia.";
+            return;
+        case 37:
+            if (yes) {
+                c.money(-10000000);
+                out = "Maksat. FIA kiittää kohteliaasti.";
+            } else {
+                out = "FIAn kaupallinen pomo selittää, että kaikki tallit saivat saman laskun.";
+            }
+            return;
+        case 40:
+            if (!yes) {
+                out = "Juustomainos jää tekemättä.";
+                return;
+            }
+            c.money(1000000);
+            if (c.luckHolds()) {
+                out = "Mainos on hitti! Tiimi nauraa vielä viikon.";
+                c.teamMotivation(1);
+            } else {
+                out = "Mainos on noloa katsottavaa. Tiimi häpeää.";
+                c.teamMotivation(-1);
+            }
+            return;
+        case 44:
+            if (yes) {
+                c.teamMotivation(-3);
+                out = "Sanasota paisuu, ja tiimisi kyllästyy koko soppaan.";
+            } else {
+                out = "Annat asian olla.";
+            }
+            return;
+        case 45:
+            if (!yes)
+                out = "Jäät kotiin katsomaan vanhoja kisoja.";
+            else if (c.luckHolds())
+                out = "Ihana ilta! Ehkä tavataan taas.";
+            else
+                out = "Ilta on kamala. Ihastus puhuu koko ajan entisestä miehestään.";
+            return;
+        case 46:
+            if (yes) {
+                c.driverMotivation(subject[1], 5, 5);
+                out = w.driver[subject[1]].name + " on innoissaan pehmonopistaan.";
+            } else {
+                out = "Pehmonopat jäävät kauppaan.";
+            }
+            return;
+        case 48:
+            if (!yes) {
+                out =
+                    "Sponsorisi on hieman pettynyt kieltäytymiseesi, mutta toivottaa kuitenkin "
+                    "onnea tuleviin kilpailuhin.";
+                return;
+            }
+            team.sponsorYears += 1;
+            if (constructorsPosition(w, c.t()) < c.t()) {
+                team.sponsorMoney = Int(team.sponsorMoney * 1.1);
+                out = "Sopimus jatkuu vuodella, ja rahaa tulee 10 % enemmän.";
+            } else {
+                out = "Sopimus jatkuu vuodella.";
+            }
+            return;
+        case 50:
+            if (!yes) {
+                out = "Sadekumit jäävät kehittämättä.";
+                return;
+            }
+            c.money(-5000000);
+            if (c.luckHolds()) {
+                team.tyreLevel[2] = std::min(20.0, team.tyreLevel[2] + 1.5);
+                out = "Uudet sadekumit pitävät kuin liima!";
+            } else {
+                out = "Kehitystyö ei tuottanut mitään.";
+            }
+            return;
+        case 52: {
+            if (!yes) {
+                out = "Kaartola masentuu ja palaa takaisin kartingin pariin...";
+                return;
+            }
+            int d = 0;
+            for (int s = 1; s <= 4 && d == 0; ++s)
+                if (w.driver[seatRow(c.t(), s)].name.empty()) d = seatRow(c.t(), s);
+            if (d == 0) {
+                out = "Kaartolalle ei enää löytynyt paikkaa.";
+                return;
+            }
+            Driver fresh;
+            fresh.name = "J. Kaartola";
+            fresh.nationality = "NAM";
+            fresh.age = 18 + Int(rng.rnd() * 4);
+            fresh.contractYears = 2;
+            fresh.salary = 1 + Int(rng.rnd() * 6);
+            for (int k = 1; k <= 5; ++k)
+                fresh.skill[k] = 15 + Int(rng.rnd() * 3);
+            fresh.serial = w.session.nextDriverSerial;
+            w.session.nextDriverSerial += 1;
+            w.driver[d] = fresh;
+            out = "Selvä. Kaartola on nykyisin osa organisaatiotasi.";
+            return;
+        }
+        case 57:
+            if (yes) {
+                c.money(2000000);
+                c.teamMotivation(-3);
+                out = "Rahaa tulee, mutta tiimi häpeää mainoksia.";
+            } else {
+                out = "Et lähde mukaan. Hyvä niin.";
+            }
+            return;
+        case 59:
+            if (yes) {
+                Team& other = w.team[subject[1]];
+                team.electronicsLevel =
+                    team.electronicsLevel + Int(10 * c.luck() * rng.rnd() / 2) / 10.0;
+                other.electronicsLevel = other.electronicsLevel +
+                                         Int(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0;
+                out = "Tietoja vaihdetaan. Molemmat tallit oppivat jotain.";
+            } else {
+                out = "Pidät tietosi omana tietonasi.";
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void drawEveningEvent(World& w, Random& rng, Evening& evening) {
+    rng.reseedFromClock();
+    Manager& manager = w.manager[w.session.currentManager];
+    int e = 0;
+    do {
+        e = 1 + Int(rng.rnd() * kEveningEventDraws);
+    } while (e == manager.lastEvent);
+    manager.lastEvent = e;
+    evening = {};
+    drawFor(Context{w, rng, evening}, e);
+}
+
+void answerYes(World& w, Random& rng, Evening& evening) {
+    if (!evening.questionPending) return;
+    answerFor(Context{w, rng, evening}, w.manager[w.session.currentManager].lastEvent, true);
+    evening.questionPending = false;
+}
+
+void answerNo(World& w, Random& rng, Evening& evening) {
+    if (!evening.questionPending) return;
+    answerFor(Context{w, rng, evening}, w.manager[w.session.currentManager].lastEvent, false);
+    evening.questionPending = false;
+}
+
+}  // namespace kisapomo

@@ -1,0 +1,124 @@
+#include "pools/screens/pool_results_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "shell/screens/main_window.h"
+
+namespace kisapomo {
+
+namespace {
+
+namespace texts = pool_texts;
+
+constexpr int kColumns = 4;
+
+QFont scaled(QFont font, double factor, bool bold) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(const QString& text, const QString& name) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+}  // namespace
+
+PoolResultsPage::PoolResultsPage(MainWindow& window) : Page(window) {
+    setFont(scaled(font(), 1.05, false));
+
+    auto* title = label(QString::fromUtf8(texts::kResultsTitle), "titleLabel");
+    title->setFont(scaled(font(), 1.5, true));
+    title->setWordWrap(true);
+
+    auto* caption = label(QString::fromUtf8(texts::kCorrectRow), "correctRowCaption");
+    caption->setFont(scaled(font(), 1.1, false));
+    correctRow_ = label({}, "correctRowLabel");
+    correctRow_->setFont(scaled(font(), 1.3, true));
+    correctRow_->setStyleSheet(
+        "QLabel#correctRowLabel { background: #fbf8ee; border: 1px solid #d6cba4;"
+        " border-radius: 4px; padding: 4px 10px; }");
+    auto* correct = new QHBoxLayout;
+    correct->setSpacing(12);
+    correct->addWidget(caption);
+    correct->addWidget(correctRow_);
+    correct->addStretch();
+
+    table_ = new QTableWidget(0, kColumns);
+    table_->setObjectName("bettorsTable");
+    table_->setHorizontalHeaderLabels(
+        {QString::fromUtf8(texts::kBettorColumn), QString::fromUtf8(texts::kRowColumn),
+         QString::fromUtf8(texts::kCorrectColumn), QString::fromUtf8(texts::kPrizeColumn)});
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setShowGrid(false);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int c : {2, 3})
+        table_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ok_ = new QPushButton(QString::fromUtf8(texts::kOk));
+    ok_->setObjectName("okButton");
+    ok_->setDefault(true);
+    ok_->setMinimumSize(120, 34);
+    connect(ok_, &QPushButton::clicked, this,
+            [this] { mainWindow().week().closeStep(WeekStep::PoolResults); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(12);
+    column->addWidget(title);
+    column->addLayout(correct);
+    column->addWidget(table_, 1);
+    column->addLayout(buttons);
+    auto* content = new QWidget;
+    content->setLayout(column);
+    content->setMaximumWidth(900);
+
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(24, 20, 24, 20);
+    page->addStretch();
+    page->addWidget(content, 100);
+    page->addStretch();
+}
+
+void PoolResultsPage::onShow() {
+    // Outside its step the page stays empty.
+    const bool atResults = world().gameRunning() && game().flow.step() == WeekStep::PoolResults;
+    const PoolResultsView nothing;
+    const PoolResultsView& view = atResults ? game().flow.poolResults() : nothing;
+    correctRow_->setText(toQt(view.correctRow));
+    correctRow_->setVisible(!view.correctRow.empty());
+    table_->setRowCount(static_cast<int>(view.lines.size()));
+    const QFont bold = scaled(table_->font(), 1.0, true);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        const PoolResultLine& line = view.lines[static_cast<std::size_t>(r)];
+        const std::string* cells[kColumns] = {&line.bettor, &line.picks, &line.correct,
+                                              &line.prize};
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem(toQt(*cells[c]));
+            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (line.manager) item->setFont(bold);
+            table_->setItem(r, c, item);
+        }
+    }
+    ok_->setEnabled(atResults);
+}
+
+}  // namespace kisapomo

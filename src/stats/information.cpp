@@ -1,0 +1,346 @@
+#include "stats/information.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "race/time_text.h"
+#include "saves/save_slots.h"
+#include "stats/records.h"
+#include "world/files.h"
+#include "world/item_format.h"
+#include "world/number_format.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr int kNameWidth = 15;
+constexpr int kMostNameBlanks = 10;
+constexpr int kTrackNameWidth = 14;
+constexpr double kNoRecordMs = 599999;
+constexpr const char* kNotRecorded = "Ei tilastoitu";
+// The archive keeps drivers of rows 1..100 only, and at most every team.
+constexpr int kArchivedDrivers = 100;
+
+// Letters, not bytes: a UTF-8 continuation byte does not start a character.
+int characterCount(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// A Single's points with the locale's separator, in the float's own shortest form.
+std::string pointsText(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator();
+    return text;
+}
+
+int teamsInUse(const World& w) {
+    return std::clamp(w.session.teamCount, 0, kTeamRows);
+}
+
+// Rows 1..n with points above 0, more points first, equal points in row order.
+template <class Points>
+std::vector<int> ranked(int n, Points points) {
+    std::vector<int> rows;
+    for (int i = 1; i <= n; ++i)
+        if (points(i) > 0) rows.push_back(i);
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return points(a) > points(b); });
+    return rows;
+}
+
+StandingsRow standingsRow(int rank, const std::string& name, const Rows<int, kRaceRows>& races,
+                          const std::string& total) {
+    StandingsRow row;
+    row[0] = rankText(rank) + paddedName(name);
+    for (int r = 1; r <= kRaceRows; ++r)
+        row[static_cast<std::size_t>(r)] = racePointsCell(races[r]);
+    row[kStandingsColumns - 1] = total;
+    return row;
+}
+
+std::string topTwentyValue(int list, double value) {
+    if (list == kDriverAverage || list == kTeamAverage) return twoDecimals(value);
+    if (list == kDriverPoints || list == kTeamPoints) return pointsText(static_cast<float>(value));
+    return std::to_string(static_cast<long long>(std::llround(value)));
+}
+
+std::string driverSlotTitle(int slot) {
+    switch (slot) {
+        case 1:
+            return "Ykköskuljettaja";
+        case 2:
+            return "Kakkoskuljettaja";
+        case 3:
+            return "1. testikuljettaja";
+        default:
+            return "2. testikuljettaja";
+    }
+}
+
+std::string archiveLabel(const World& w, const std::string& file) {
+    return "save" + std::to_string(((w.session.saveSlot % 10) + 10) % 10) + "/" + file;
+}
+
+ArchiveList readArchiveFile(const World& w, const std::filesystem::path& folder,
+                            const std::string& file, const std::string& what, int year,
+                            int maxRecords) {
+    const std::string label = archiveLabel(w, file);
+    const std::string season = "Kauden " + std::to_string(year) + " " + what;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder / file, error)) {
+        ArchiveList missing;
+        missing.problem = season + " ei löydy: tiedostoa \"" + label +
+                          "\" ei ole. Kauden tilastot tallentuvat sen tallennuspaikan kansioon, "
+                          "johon peli oli tallennettu kauden päättyessä.";
+        return missing;
+    }
+    std::string content;
+    if (!readWholeFile(folder / file, content)) {
+        ArchiveList unreadable;
+        unreadable.problem = season + " ei voi näyttää: tiedostoa \"" + label + "\" ei voi lukea.";
+        return unreadable;
+    }
+    ArchiveList list = parseArchive(std::move(content), label, maxRecords);
+    if (!list.problem.empty()) list.problem = season + " ei voi näyttää. " + list.problem;
+    return list;
+}
+
+}  // namespace
+
+std::string rankText(int rank) {
+    return (rank < 10 ? "  " : "") + std::to_string(rank) + ". ";
+}
+
+std::string paddedName(const std::string& name) {
+    const int blanks = std::clamp(kNameWidth - characterCount(name), 0, kMostNameBlanks);
+    return name + std::string(static_cast<std::size_t>(blanks), ' ');
+}
+
+std::string racePointsCell(int points) {
+    const bool singleDigit = points >= 0 && points <= 9;
+    return (singleDigit ? "   " : " ") + std::to_string(points);
+}
+
+StandingsRow standingsHeadings() {
+    StandingsRow row;
+    row[0] = "Nimi";
+    for (int r = 1; r <= kRaceRows; ++r)
+        row[static_cast<std::size_t>(r)] = std::to_string(r);
+    row[kStandingsColumns - 1] = "Yhteispisteet";
+    return row;
+}
+
+std::vector<StandingsRow> driverPointsRows(const World& w) {
+    std::vector<StandingsRow> rows;
+    int rank = 0;
+    for (int d : ranked(kDriverRows, [&](int d) { return w.driver[d].seasonPoints; })) {
+        const Driver& driver = w.driver[d];
+        rows.push_back(standingsRow(++rank, driver.name, driver.racePoints,
+                                    std::to_string(driver.seasonPoints)));
+    }
+    return rows;
+}
+
+std::vector<StandingsRow> teamPointsRows(const World& w) {
+    std::vector<StandingsRow> rows;
+    int rank = 0;
+    for (int t : ranked(teamsInUse(w), [&](int t) { return w.team[t].seasonPoints; })) {
+        const Team& team = w.team[t];
+        rows.push_back(
+            standingsRow(++rank, team.name, team.racePoints, std::to_string(team.seasonPoints)));
+    }
+    return rows;
+}
+
+std::string topTwentyExplanation() {
+    return "Suurin osa tilastoista päivittyy kesken kauden. Listoilla ovat koko formulahistorian "
+           "parhaat, myös jo lopettaneet kuljettajat ja tallit. Mestaruudet lasketaan kauden "
+           "päätyttyä, ja pistekeskiarvoon pääsee vasta ensimmäisen kilpailun jälkeen.\n"
+           "Pistekeskiarvo = pistettä / kilpailu";
+}
+
+TopTwentyView topTwentyView(const World& w, int list) {
+    TopTwentyView view;
+    if (list < 1 || list > kTopTwentyLists) return view;
+    view.title = TopTwenty::caption(list);
+    const std::string blanks(TopTwenty::isDriverList(list) ? 6 : 8, ' ');
+    const TopTwentyList& rows = w.topTwenty[list];
+    for (int i = 1; i <= kTopTwentyRows; ++i) {
+        if (rows.name[i].empty()) continue;
+        view.rows.push_back({rows.name[i] + blanks, topTwentyValue(list, rows.value[i])});
+    }
+    return view;
+}
+
+LapRecordRow lapRecordHeadings() {
+    return {"Radan nimi", "Radan pituus", "Nopein kierros", "Ajaja", "Talli", "Vuosi"};
+}
+
+std::vector<LapRecordRow> lapRecordRows(const World& w) {
+    std::vector<LapRecordRow> rows;
+    for (int r = 1; r <= kTrackRows; ++r) {
+        const Track& track = w.track[r];
+        if (!track.name.empty()) {
+            std::string name = track.name;
+            const int blanks = kTrackNameWidth - characterCount(name);
+            if (blanks > 0) name.append(static_cast<std::size_t>(blanks), ' ');
+            const bool recorded = track.recordLapMs > 0 && track.recordLapMs < kNoRecordMs;
+            if (recorded)
+                rows.push_back({name, track.lengthKm, lapTimeText(std::llround(track.recordLapMs)),
+                                track.recordDriver, track.recordTeam, track.recordYear});
+            else
+                rows.push_back({name, track.lengthKm, lapTimeText(std::llround(kNoRecordMs)),
+                                kNotRecorded, kNotRecorded, kNotRecorded});
+        }
+        // The season's races end with track 17; the other circuits follow a blank line.
+        if (r == kRaceRows && !rows.empty()) rows.push_back({});
+    }
+    return rows;
+}
+
+CalendarRow calendarHeadings() {
+    return {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä", "Voittaja"};
+}
+
+std::vector<CalendarRow> calendarRows(const World& w) {
+    std::vector<CalendarRow> rows;
+    for (int r = 1; r <= kRaceRows; ++r) {
+        const Track& track = w.track[r];
+        rows.push_back({plainNumber(w.calendar[r].raceWeek), track.name, track.country,
+                        track.lengthKm, track.laps, w.calendar[r].winner});
+    }
+    return rows;
+}
+
+SeasonChoice seasonChoice(const World& w) {
+    SeasonChoice choice;
+    if (!w.gameRunning()) return choice;
+    const int start = w.session.startYear;
+    const int finished = w.session.year - start;
+    if (finished < 1) return choice;
+    choice.any = true;
+    choice.enabled = finished > 1;
+    choice.first = start;
+    choice.last = w.session.year - 1;
+    choice.selected = start;
+    return choice;
+}
+
+ArchiveList parseArchive(std::string content, const std::string& label, int maxRecords) {
+    ArchiveList list;
+    ItemReader reader(std::move(content), label);
+    int n = 0;
+    reader.count(n, maxRecords, "tietueiden määrä");
+    for (int i = 1; i <= n && reader.ok(); ++i) {
+        std::string name;
+        Rows<int, kRaceRows> races{};
+        long long sum = 0;
+        reader.text(name, "tietueen " + std::to_string(i) + " nimi");
+        for (int r = 1; r <= kRaceRows; ++r) {
+            reader.integer(races[r], "tietueen " + std::to_string(i) + " kisan " +
+                                         std::to_string(r) + " pisteet");
+            sum += races[r];
+        }
+        if (reader.ok()) list.rows.push_back(standingsRow(i, name, races, std::to_string(sum)));
+    }
+    if (!reader.finish()) {
+        list.rows.clear();
+        list.problem = reader.error().message();
+    }
+    return list;
+}
+
+SeasonArchive readSeasonArchive(const World& w, const std::filesystem::path& saveRoot, int year) {
+    SeasonArchive archive;
+    const std::filesystem::path folder = slotFolder(saveRoot, w.session.saveSlot);
+    const std::string y = std::to_string(year);
+    archive.drivers = readArchiveFile(w, folder, "stat" + y + ".444", "kuljettajien pisteitä", year,
+                                      kArchivedDrivers);
+    archive.teams =
+        readArchiveFile(w, folder, "stad" + y + ".444", "tallien pisteitä", year, kTeamRows);
+    return archive;
+}
+
+StatisticsView openStatistics(World& w) {
+    StatisticsView view;
+    if (!w.gameRunning()) return view;
+    updateTopTwenty(w);
+    view.drivers = driverPointsRows(w);
+    view.teams = teamPointsRows(w);
+    view.lapRecords = lapRecordRows(w);
+    view.calendar = calendarRows(w);
+    view.seasons = seasonChoice(w);
+    return view;
+}
+
+std::string withSeason(const std::string& career, int season) {
+    return career + "(" + std::to_string(season) + ")";
+}
+
+std::array<std::string, 3> driverBoxHeadings() {
+    return {"Nimi", "Kansallisuus", "Ikä"};
+}
+
+OtherTeamView otherTeamView(const World& w, int t) {
+    static const Team kNoTeam{};
+    OtherTeamView view;
+    const bool exists = t >= 1 && t <= teamsInUse(w);
+    const Team& team = exists ? w.team[t] : kNoTeam;
+    view.team = exists ? t : 0;
+    view.identity = {
+        {"Tallin nimi:", team.name},
+        {"Tallipäällikkö:", team.bossName},
+        {"Pääsuunnittelija:", team.designerName},
+        {"Pääsponsori:", team.sponsorName},
+        {"Moottori:", team.engineSupplier},
+        {"Renkaat:", team.tyreSupplier},
+        {"Öljyt", team.oilSupplier},
+    };
+    view.records = {
+        {"Kilpailuja", std::to_string(team.racesTotal)},
+        {"Voittoja:", withSeason(std::to_string(team.winsTotal), team.seasonWins)},
+        {"Paaluja:", withSeason(std::to_string(team.polesTotal), team.seasonPoles)},
+        {"Pisteitä:", withSeason(pointsText(team.pointsTotal), team.seasonPoints)},
+        {"Nopeimpia kierroksia:",
+         withSeason(std::to_string(team.fastestLapsTotal), team.seasonFastestLaps)},
+        {"Kuljettajien mestaruuksia:", std::to_string(team.driverTitles)},
+        {"Valmistajien mestaruuksia:", std::to_string(team.constructorTitles)},
+    };
+    if (!exists) {
+        for (Field& field : view.identity)
+            field[1].clear();
+        for (Field& field : view.records)
+            field[1].clear();
+        return view;
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        const Driver& d = w.driver[seatRow(t, slot)];
+        if (d.name.empty()) continue;
+        DriverBox box;
+        box.slot = slot;
+        box.title = driverSlotTitle(slot);
+        box.name = d.name;
+        box.nationality = d.nationality;
+        box.age = std::to_string(d.age);
+        box.records = {
+            {"Kilpailuja:", withSeason(std::to_string(d.racesTotal), d.seasonRaces)},
+            {"Pisteet:", withSeason(pointsText(d.pointsTotal), d.seasonPoints)},
+            {"Voitot:", withSeason(std::to_string(d.winsTotal), d.seasonWins)},
+            {"Paalut:", withSeason(std::to_string(d.polesTotal), d.seasonPoles)},
+            {"Nopeimmat kierrokset:",
+             withSeason(std::to_string(d.fastestLapsTotal), d.seasonFastestLaps)},
+        };
+        view.drivers.push_back(std::move(box));
+    }
+    return view;
+}
+
+}  // namespace kisapomo

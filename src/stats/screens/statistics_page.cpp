@@ -1,0 +1,242 @@
+#include "stats/screens/statistics_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "shell/screens/main_window.h"
+#include "stats/information.h"
+#include "stats/screens/list_table.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kRaceColumnWidth = 34;
+
+// Rank and name, the seventeen races, the total.
+QTableWidget* standingsTable(const QString& objectName) {
+    const StandingsRow headings = standingsHeadings();
+    std::vector<ListColumn> columns;
+    columns.push_back({toQt(headings.front()), kLeft, true});
+    for (int r = 1; r <= kRaceRows; ++r)
+        columns.push_back(
+            {toQt(headings[static_cast<std::size_t>(r)]), kRight, false, kRaceColumnWidth});
+    columns.push_back({toQt(headings.back()), kRight, false});
+    QTableWidget* table = listTable(columns, objectName);
+    table->setMinimumWidth(240 + kRaceRows * kRaceColumnWidth);
+    return table;
+}
+
+template <std::size_t N>
+QTableWidget* headedTable(const std::array<std::string, N>& headings,
+                          const std::array<Qt::Alignment, N>& alignments, int stretchColumn,
+                          const QString& objectName) {
+    std::vector<ListColumn> columns;
+    for (std::size_t i = 0; i < N; ++i)
+        columns.push_back({toQt(headings[i]), alignments[i], static_cast<int>(i) == stretchColumn});
+    return listTable(columns, objectName);
+}
+
+// A tab's contents: its widgets stacked, the tables taking the room.
+QWidget* tab(std::initializer_list<QWidget*> widgets) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    for (QWidget* w : widgets)
+        layout->addWidget(w, qobject_cast<QTableWidget*>(w) ? 1 : 0);
+    return page;
+}
+
+QLabel* racesHeading() {
+    auto* label = new QLabel(kRacesHeading);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(scaledFont(label->font(), 1.0, true));
+    return label;
+}
+
+QLabel* problemLabel(const QString& objectName) {
+    QLabel* label = textArea(objectName);
+    label->setStyleSheet("color: #a00000;");
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+StatisticsPage::StatisticsPage(MainWindow& window) : Page(window) {
+    setFont(scaledFont(font(), 1.02, false));
+
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName("statisticsTabs");
+
+    // --- Standings ------------------------------------------------------------------------
+    drivers_ = standingsTable("driversTable");
+    teams_ = standingsTable("teamsTable");
+    tabs_->addTab(tab({racesHeading(), drivers_}), "Kuljettajien pisteet");
+    tabs_->addTab(tab({racesHeading(), teams_}), "Tallien pisteet");
+
+    // --- Top 20 ---------------------------------------------------------------------------
+    auto* topHeading = listHeading(kTopTwentyHeading, "topHeading");
+    topHeading->setAlignment(Qt::AlignCenter);
+    topHeading->setFont(scaledFont(font(), 1.6, true));
+    auto* explanation = textArea("topExplanationLabel");
+    explanation->setText(toQt(topTwentyExplanation()));
+    topSlider_ = new QSlider(Qt::Horizontal);
+    topSlider_->setObjectName("topSlider");
+    topSlider_->setRange(1, kTopTwentyLists);
+    topSlider_->setPageStep(1);
+    topSlider_->setTickPosition(QSlider::TicksBelow);
+    topSlider_->setTickInterval(1);
+    topTitle_ = listHeading("", "topTitleLabel");
+    topList_ = listTable({{"", kLeft, true}, {"", kRight, false, 120}}, "topList");
+    connect(topSlider_, &QSlider::valueChanged, this, [this](int list) { showTopList(list); });
+    tabs_->addTab(tab({topHeading, explanation, topSlider_, topTitle_, topList_}), "Top 20");
+
+    // --- Lap records ----------------------------------------------------------------------
+    lapRecords_ = headedTable(lapRecordHeadings(), {kLeft, kRight, kRight, kLeft, kLeft, kRight}, 3,
+                              "lapRecordsTable");
+    tabs_->addTab(tab({lapRecords_}), "Rataennätykset");
+
+    // --- Earlier seasons ------------------------------------------------------------------
+    seasonSlider_ = new QSlider(Qt::Vertical);
+    seasonSlider_->setObjectName("seasonSlider");
+    seasonSlider_->setInvertedAppearance(true);  // the first season on top
+    seasonSlider_->setPageStep(1);
+    seasonSlider_->setTickPosition(QSlider::TicksRight);
+    seasonSlider_->setMinimumHeight(160);
+    seasonYear_ = new QLabel;
+    seasonYear_->setObjectName("seasonYearLabel");
+    seasonYear_->setAlignment(Qt::AlignCenter);
+    seasonYear_->setFont(scaledFont(font(), 1.2, true));
+    connect(seasonSlider_, &QSlider::valueChanged, this, [this](int year) { showSeason(year); });
+    auto* sliderColumn = new QVBoxLayout;
+    sliderColumn->addWidget(seasonSlider_, 1, Qt::AlignHCenter);
+    sliderColumn->addWidget(seasonYear_);
+
+    archiveDrivers_ = standingsTable("archiveDriversTable");
+    archiveTeams_ = standingsTable("archiveTeamsTable");
+    archiveDriversProblem_ = problemLabel("archiveDriversProblem");
+    archiveTeamsProblem_ = problemLabel("archiveTeamsProblem");
+    auto* lists = new QVBoxLayout;
+    lists->setSpacing(6);
+    lists->addWidget(racesHeading());
+    lists->addWidget(archiveDriversProblem_);
+    lists->addWidget(archiveDrivers_, 3);
+    lists->addWidget(archiveTeamsProblem_);
+    lists->addWidget(archiveTeams_, 2);
+    auto* seasons = new QWidget;
+    auto* seasonsLayout = new QHBoxLayout(seasons);
+    seasonsLayout->setContentsMargins(12, 12, 12, 12);
+    seasonsLayout->setSpacing(12);
+    seasonsLayout->addLayout(sliderColumn);
+    seasonsLayout->addLayout(lists, 1);
+    tabs_->addTab(seasons, " Edelliset kaudet");
+
+    // --- Calendar -------------------------------------------------------------------------
+    calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
+                            "calendarTable");
+    tabs_->addTab(tab({calendar_}), "Kisakalenteri");
+
+    back_ = new QPushButton("Takaisin");
+    back_->setObjectName("backButton");
+    back_->setDefault(true);
+    back_->setMinimumSize(120, 34);
+    connect(back_, &QPushButton::clicked, this, [this] { goBack(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(back_);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 14, 16, 14);
+    page->setSpacing(10);
+    page->addWidget(tabs_, 1);
+    page->addLayout(buttons);
+}
+
+void StatisticsPage::open() {
+    MainWindow& window = mainWindow();
+    Page* current = window.currentPage();
+    if (current != this) {
+        returnTo_.clear();
+        for (const QString& name : window.pageNames())
+            if (window.page(name) == current) returnTo_ = name;
+    }
+    window.showPage(kName);
+}
+
+void StatisticsPage::onShow() {
+    const StatisticsView view = openStatistics(world());
+    fillList(*drivers_, view.drivers);
+    fillList(*teams_, view.teams);
+    fillList(*lapRecords_, view.lapRecords);
+    fillList(*calendar_, view.calendar);
+
+    {
+        const QSignalBlocker block(topSlider_);
+        topSlider_->setValue(1);
+    }
+    showTopList(1);
+
+    const SeasonChoice& seasons = view.seasons;
+    {
+        const QSignalBlocker block(seasonSlider_);
+        seasonSlider_->setRange(seasons.first, seasons.last);
+        seasonSlider_->setValue(seasons.selected);
+    }
+    seasonSlider_->setEnabled(seasons.enabled);
+    if (seasons.any) {
+        showSeason(seasons.selected);
+    } else {
+        seasonYear_->clear();
+        fillList(*archiveDrivers_, std::vector<StandingsRow>{});
+        fillList(*archiveTeams_, std::vector<StandingsRow>{});
+        archiveDriversProblem_->hide();
+        archiveTeamsProblem_->hide();
+    }
+}
+
+void StatisticsPage::showTopList(int list) {
+    const TopTwentyView view = topTwentyView(world(), list);
+    topTitle_->setText(toQt(view.title));
+    fillList(*topList_, view.rows);
+}
+
+void StatisticsPage::showSeason(int year) {
+    if (!seasonChoice(world()).any) return;
+    seasonYear_->setText(QString::number(year));
+    const SeasonArchive archive = readSeasonArchive(world(), game().paths.saveRoot, year);
+    const auto show = [](QTableWidget& table, QLabel& problem, const ArchiveList& list) {
+        fillList(table, list.rows);
+        problem.setText(toQt(list.problem));
+        problem.setVisible(!list.problem.empty());
+    };
+    show(*archiveDrivers_, *archiveDriversProblem_, archive.drivers);
+    show(*archiveTeams_, *archiveTeamsProblem_, archive.teams);
+}
+
+void StatisticsPage::goBack() {
+    MainWindow& window = mainWindow();
+    const QString target = returnTo_;
+    returnTo_.clear();
+    const bool running = world().gameRunning();
+    // The week's own page is brought back by the week, which refreshes it and the commands.
+    const bool weekPage = running && target == WeekController::pageOf(game().flow.step());
+    if (!target.isEmpty() && !weekPage && target != kName && window.page(target)) {
+        window.showPage(target);
+    } else if (running) {
+        window.week().showCurrentStep();
+    } else {
+        window.hidePages();
+    }
+}
+
+}  // namespace kisapomo

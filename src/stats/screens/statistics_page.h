@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/screens/page.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTableWidget;
+
+namespace kisapomo {
+
+// "Tilastot": the season's standings, the all-time Top-20 lists, the lap records, earlier
+// seasons from the slot's archives and the calendar, in six tabs. Opening it brings the
+// Top-20 lists up to date; "Takaisin" goes back to whatever was on view before.
+class StatisticsPage : public Page {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "statistics";
+
+    explicit StatisticsPage(MainWindow& window);
+
+    // The menu command: remembers the page on view and shows this one.
+    void open();
+    void onShow() override;
+
+    QTabWidget* tabs() const { return tabs_; }
+    QTableWidget* drivers() const { return drivers_; }
+    QTableWidget* teams() const { return teams_; }
+    QSlider* topSlider() const { return topSlider_; }
+    QLabel* topTitle() const { return topTitle_; }
+    QTableWidget* topList() const { return topList_; }
+    QTableWidget* lapRecords() const { return lapRecords_; }
+    QSlider* seasonSlider() const { return seasonSlider_; }
+    QLabel* seasonYear() const { return seasonYear_; }
+    QTableWidget* archiveDrivers() const { return archiveDrivers_; }
+    QTableWidget* archiveTeams() const { return archiveTeams_; }
+    QLabel* archiveDriversProblem() const { return archiveDriversProblem_; }
+    QLabel* archiveTeamsProblem() const { return archiveTeamsProblem_; }
+    QTableWidget* calendar() const { return calendar_; }
+    QPushButton* backButton() const { return back_; }
+
+  private:
+    void showTopList(int list);
+    void showSeason(int year);
+    void goBack();
+
+    QString returnTo_;
+    QTabWidget* tabs_ = nullptr;
+    QTableWidget* drivers_ = nullptr;
+    QTableWidget* teams_ = nullptr;
+    QSlider* topSlider_ = nullptr;
+    QLabel* topTitle_ = nullptr;
+    QTableWidget* topList_ = nullptr;
+    QTableWidget* lapRecords_ = nullptr;
+    QSlider* seasonSlider_ = nullptr;
+    QLabel* seasonYear_ = nullptr;
+    QTableWidget* archiveDrivers_ = nullptr;
+    QTableWidget* archiveTeams_ = nullptr;
+    QLabel* archiveDriversProblem_ = nullptr;
+    QLabel* archiveTeamsProblem_ = nullptr;
+    QTableWidget* calendar_ = nullptr;
+    QPushButton* back_ = nullptr;
+};
+
+}  // namespace kisapomo

@@ -1,0 +1,190 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "contracts/designer.h"
+#include "contracts/screens/designer_page.h"
+#include "contracts/screens/supplier_page.h"
+#include "contracts/suppliers.h"
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "world/number_format.h"
+
+namespace kisapomo {
+namespace {
+
+class ContractPagesTest : public GameShellTest {
+  protected:
+    void SetUp() override {
+        GameShellTest::SetUp();
+        startOneManagerGame(2);
+        prompt_.clear();
+    }
+
+    World& world() { return game_.world; }
+    Team& team() { return game_.world.team[game_.world.session.currentTeam]; }
+
+    void open(HeadquartersPage::Button button, const char* page) {
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
+        headquarters()->button(button)->click();
+        ASSERT_TRUE(onView(page));
+        page_ = page;
+    }
+    QPushButton* button(const QString& name) const { return onPage<QPushButton>(page_, name); }
+    QString text(const QString& name) const { return onPage<QLabel>(page_, name)->text(); }
+    QTableWidget* list() const { return onPage<QTableWidget>(page_, "marketList"); }
+    bool frameShown(const QString& name) const {
+        return !onPage<QGroupBox>(page_, name)->isHidden();
+    }
+
+    const char* page_ = nullptr;
+};
+
+TEST_F(ContractPagesTest, EverySupplierScreenShowsItsMarketAndCard) {
+    using B = HeadquartersPage::Button;
+    const struct {
+        SupplierKind kind;
+        B button;
+    } screens[] = {{SupplierKind::Engine, B::Engines},
+                   {SupplierKind::Tyres, B::Tyres},
+                   {SupplierKind::Oils, B::Oils}};
+    for (const auto& s : screens) {
+        const char* name = SupplierPage::nameOf(s.kind);
+        SCOPED_TRACE(name);
+        open(s.button, name);
+        const SupplierView view = supplierView(world(), s.kind, 1);
+        ASSERT_EQ(list()->rowCount(), 15);
+        ASSERT_EQ(list()->columnCount(), static_cast<int>(view.columns.size()));
+        for (int r = 0; r < 15; ++r) {
+            const SupplierRow& row = view.rows[static_cast<std::size_t>(r)];
+            EXPECT_EQ(list()->item(r, 0)->text(), toQt(row.name));
+            EXPECT_EQ(list()->item(r, 1)->text(), toQt(row.levels));
+            EXPECT_EQ(list()->item(r, 2)->text(), toQt(row.years));
+            EXPECT_EQ(list()->item(r, 3)->text(), toQt(row.price));
+        }
+        EXPECT_EQ(onPage<QGroupBox>(page_, "cardFrame")->title(), toQt(view.cardTitle));
+        EXPECT_EQ(text("cardLabel").split('\n').first(), toQt(view.card[0]));
+        EXPECT_EQ(button("terminateButton")->text(), toQt(view.terminateCaption));
+        EXPECT_EQ(text("statusLabel"), toQt(view.controls.status));
+        EXPECT_EQ(list()->isEnabled(), view.listEnabled);
+        saveScreenshot(*window_, QString("contracts_") + name);
+        button("helpButton")->click();
+        ASSERT_EQ(prompt_.log().size(), 1U);
+        EXPECT_EQ(prompt_.log().back().title, "Selityksiä");
+        prompt_.clear();
+        button("backButton")->click();
+    }
+}
+
+TEST_F(ContractPagesTest, DismissingTheEngineSupplierAndSigningAnother) {
+    ASSERT_FALSE(team().engineSupplier.empty());
+    team().engineYears = 1;
+    const double price = team().enginePrice;
+    const double money = team().money;
+    // Entry 2 asks 10 M€: 13.1 is enough for any team.
+    world().engineOffer[1][2].price = world().engineOffer[1][2].askPrice = 10;
+    open(HeadquartersPage::Button::Engines, SupplierPage::kEnginesName);
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo moottoritoimittaja.");
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_FALSE(button("negotiateButton")->isEnabled());
+
+    prompt_.answer(false);
+    button("terminateButton")->click();
+    EXPECT_FALSE(team().engineSupplier.empty());
+    prompt_.answer(true);
+    button("terminateButton")->click();
+    ASSERT_EQ(prompt_.log().size(), 2U);
+    EXPECT_EQ(prompt_.log().back().title, "Irtisanomisen vahvistus.");
+    EXPECT_TRUE(team().engineSupplier.empty());
+    EXPECT_NEAR(static_cast<double>(team().money), money - price * 1000000, 1);
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_EQ(text("statusLabel"), kTalkOngoing);
+
+    list()->setCurrentCell(1, 0);
+    const EngineOffer entry = world().engineOffer[1][2];
+    EXPECT_EQ(text("amountLabel"), toQt(twoDecimals(entry.askPrice)));
+    for (int i = 0; i < 3; ++i)
+        button("marketStep4")->click();  // ">>"
+    button("marketStep3")->click();      // ">"
+    EXPECT_NEAR(static_cast<double>(world().session.offerAmount), entry.askPrice + 3.1, 1e-9);
+    team().money = 0;  // no money is needed to sign
+    game_.rng.script({0.0, 0.0});
+    button("negotiateButton")->click();
+    EXPECT_TRUE(button("signButton")->isEnabled());
+    EXPECT_FALSE(button("negotiateButton")->isEnabled());
+    saveScreenshot(*window_, "contracts_engines_agreed");
+    button("signButton")->click();
+    EXPECT_EQ(team().engineSupplier, entry.name);
+    EXPECT_NEAR(static_cast<double>(team().enginePrice), entry.askPrice + 3.1, 1e-9);
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo moottoritoimittaja.");
+    EXPECT_TRUE(button("terminateButton")->isEnabled());
+    EXPECT_EQ(list()->rowCount(), 15);
+}
+
+TEST_F(ContractPagesTest, AnExpiredSupplierShowsTheRenewalFrame) {
+    team().tyreYears = 0;
+    team().tyreRenewPrice = team().tyrePrice;
+    team().tyreRenewOpen = true;
+    team().tyreRenewAgreed = false;
+    open(HeadquartersPage::Button::Tyres, SupplierPage::kTyresName);
+    EXPECT_TRUE(frameShown("renewalFrame"));
+    EXPECT_EQ(text("renewalStatusLabel"), kRenewalOngoing);
+    EXPECT_EQ(text("renewalAmountLabel"), toQt(twoDecimals(team().tyrePrice)));
+    auto* years = onPage<QSlider>(page_, "renewalYearsSlider");
+    EXPECT_EQ(years->maximum(), 3);
+    years->setValue(3);
+    button("renewalStep4")->click();  // well above what a three-year renewal needs
+    game_.rng.script({0.0, 0.0, 0.0});
+    button("renewalNegotiateButton")->click();
+    ASSERT_TRUE(team().tyreRenewAgreed);
+    EXPECT_TRUE(button("renewButton")->isEnabled());
+    saveScreenshot(*window_, "contracts_tyres_renewal");
+    const double agreed = team().tyreRenewPrice;
+    button("renewButton")->click();
+    EXPECT_EQ(team().tyreYears, 3);
+    EXPECT_NEAR(static_cast<double>(team().tyrePrice), agreed, 1e-9);
+    EXPECT_FALSE(frameShown("renewalFrame"));
+}
+
+TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {
+    ASSERT_FALSE(team().designerName.empty());
+    const std::string old = team().designerName;
+    team().designerYears = 0;  // expired: dismissal costs nothing
+    team().designerRenewOpen = false;
+    open(HeadquartersPage::Button::Engineers, DesignerPage::kName);
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsinsinööri.");
+    EXPECT_TRUE(frameShown("renewalFrame"));
+    EXPECT_EQ(text("renewalStatusLabel"), kRenewalClosed);
+    EXPECT_TRUE(text("legendLabel").startsWith("AE = Aerodynamiikka"));
+    saveScreenshot(*window_, "contracts_designer_held");
+
+    prompt_.answer(true);
+    button("terminateButton")->click();
+    EXPECT_TRUE(team().designerName.empty());
+    const DesignerView view = designerView(world(), 1);
+    ASSERT_EQ(list()->rowCount(), static_cast<int>(view.rows.size()));
+    EXPECT_EQ(list()->item(list()->rowCount() - 1, 0)->text(), toQt(old));
+    EXPECT_EQ(list()->item(0, 3)->text(), toQt(view.rows[0].salary));
+    EXPECT_FALSE(frameShown("renewalFrame"));
+
+    onPage<QSlider>(page_, "yearsSlider")->setValue(2);
+    for (int i = 0; i < 10; ++i)
+        button("marketStep4")->click();
+    const std::string hired = world().designerOffer[1][1].name;
+    game_.rng.script({0.0, 0.0});
+    button("negotiateButton")->click();
+    ASSERT_TRUE(button("signButton")->isEnabled());
+    button("signButton")->click();
+    EXPECT_EQ(team().designerName, hired);
+    EXPECT_EQ(team().designerYears, 2);
+    EXPECT_EQ(list()->rowCount(), static_cast<int>(view.rows.size()) - 1);
+    saveScreenshot(*window_, "contracts_designer");
+
+    button("helpButton")->click();
+    EXPECT_EQ(prompt_.log().back().title, "Mystisten lyhennelmien selitykset");
+}
+
+}  // namespace
+}  // namespace kisapomo

@@ -1,0 +1,272 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "contracts/drivers.h"
+#include "contracts/screens/driver_market_page.h"
+#include "contracts/screens/drivers_page.h"
+#include "game_fixture.h"
+#include "screenshot.h"
+
+namespace kisapomo {
+namespace {
+
+constexpr const char* kDrivers = DriversPage::kName;
+constexpr const char* kMarket = DriverMarketPage::kName;
+
+// A one-manager game with the drivers screen opened from the headquarters.
+class DriversPagesTest : public GameShellTest {
+  protected:
+    void SetUp() override {
+        GameShellTest::SetUp();
+        startOneManagerGame(0);
+        prompt_.clear();
+        headquarters()->button(HeadquartersPage::Button::Drivers)->click();
+        ASSERT_TRUE(onView(kDrivers));
+    }
+
+    World& world() { return game_.world; }
+    Driver& seat(int slot) { return world().driver[seatRow(world().session.currentTeam, slot)]; }
+    Team& team() { return world().team[world().session.currentTeam]; }
+
+    template <class T>
+    T* on(const char* page, const QString& name) const {
+        return onPage<T>(page, name);
+    }
+    QString text(const char* page, const QString& label) const {
+        return on<QLabel>(page, label)->text();
+    }
+    void press(const char* page, const QString& button) const {
+        QPushButton* b = on<QPushButton>(page, button);
+        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
+        b->click();
+    }
+    bool enabledOn(const char* page, const QString& name) const {
+        return on<QWidget>(page, name)->isEnabled();
+    }
+    void activate(int slot) const { on<QSlider>(kDrivers, "activeSlider")->setValue(slot); }
+
+    // Every card and control against the core's view of the active slot.
+    void expectTheDriversView(int slot) const {
+        const DriversView view = driversView(game_.world, slot);
+        const char* lines[] = {"Identity", "Skills", "Contract", "Salary", "Condition"};
+        for (int s = 1; s <= kDriverSlots; ++s) {
+            const DriverCard& card = view.cards[s];
+            const std::string* values[] = {&card.identity, &card.skills, &card.contract,
+                                           &card.salary, &card.condition};
+            EXPECT_EQ(on<QGroupBox>(kDrivers, QString("card%1").arg(s))->title(),
+                      toQt(card.caption));
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(text(kDrivers, QString("card%1%2").arg(s).arg(lines[i])),
+                          toQt(*values[i]))
+                    << s << lines[i];
+        }
+        EXPECT_EQ(on<QSlider>(kDrivers, "activeSlider")->value(), slot);
+        EXPECT_EQ(text(kDrivers, "activeCaption"), toQt(view.activeCaption));
+        EXPECT_EQ(enabledOn(kDrivers, "hireButton"), view.hireEnabled);
+        EXPECT_EQ(enabledOn(kDrivers, "fireButton"), view.fireEnabled);
+        EXPECT_EQ(on<QWidget>(kDrivers, "renewalFrame")->isHidden(), !view.renewalShown);
+        EXPECT_EQ(on<QCheckBox>(kDrivers, "autoTestBox")->isChecked(), view.autoTestDrivers);
+    }
+
+    // The market's list holds exactly the core's rows.
+    void expectTheMarketList() const {
+        const std::vector<MarketDriverRow> rows = driverMarketRows(game_.world);
+        auto* table = on<QTableWidget>(kMarket, "marketTable");
+        ASSERT_EQ(table->rowCount(), static_cast<int>(rows.size()));
+        ASSERT_EQ(table->columnCount(), 7);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r);
+            EXPECT_EQ(table->item(row, 0)->text(), toQt(rows[r].name)) << row;
+            EXPECT_EQ(table->item(row, 1)->text(), toQt(rows[r].nationality)) << row;
+            EXPECT_EQ(table->item(row, 2)->text(), toQt(rows[r].age)) << row;
+            EXPECT_EQ(table->item(row, 3)->text(), toQt(rows[r].asked)) << row;
+            EXPECT_EQ(table->item(row, 5)->text(), toQt(rows[r].skills)) << row;
+            EXPECT_EQ(table->item(row, 6)->text(), toQt(rows[r].career)) << row;
+        }
+    }
+
+    // Empties slot 4 through "Potkut", answering Yes.
+    void fireSecondTestDriver() {
+        activate(4);
+        if (seat(4).name.empty()) return;
+        prompt_.answer(true);
+        press(kDrivers, "fireButton");
+        ASSERT_TRUE(seat(4).name.empty());
+        prompt_.clear();
+    }
+};
+
+TEST_F(DriversPagesTest, ShowsTheFourCardsAndTheFirstDriverActive) {
+    expectTheDriversView(1);
+    EXPECT_FALSE(seat(1).name.empty());
+    EXPECT_TRUE(text(kDrivers, "card1Identity").startsWith(toQt(seat(1).name + ", ")));
+    EXPECT_EQ(on<QCheckBox>(kDrivers, "autoTestBox")->text(),
+              "Käytä testiviikolla automaattisesti testikuljettajia.");
+    EXPECT_EQ(on<QGroupBox>(kDrivers, "changePlacesFrame")->title(),
+              "Vaihda aktivoidun kuljettajan paikkaa:");
+    saveScreenshot(*window_, "drivers_page");
+
+    press(kDrivers, "helpButton");
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_FALSE(prompt_.log()[0].question);
+    EXPECT_EQ(prompt_.log()[0].title, "Mystisten lyhennelmien selitykset");
+    EXPECT_TRUE(
+        prompt_.log()[0].text.contains("Arvot ovat väliltä 10-20. Mitä suurempi, sitä "
+                                       "parempi"));
+    EXPECT_TRUE(prompt_.log()[0].text.contains(
+        "ELÄKE! teksti kertoo, että kuljettaja jää nykyisen sopimuksen jälkeen eläkkeelle."));
+
+    // The check box is the manager's test-driver option.
+    on<QCheckBox>(kDrivers, "autoTestBox")->click();
+    EXPECT_TRUE(world().manager[1].autoTestDrivers);
+
+    activate(3);
+    expectTheDriversView(3);
+    press(kDrivers, "backButton");
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    // Shown again, the first slot is active.
+    headquarters()->button(HeadquartersPage::Button::Drivers)->click();
+    expectTheDriversView(1);
+}
+
+TEST_F(DriversPagesTest, FiringAsksWithTheCostAndOnlyYesFires) {
+    seat(1).contractYears = 2;
+    seat(1).salary = 3.5;
+    const std::string name = seat(1).name;
+    const double money = team().money;
+    for (const bool yes : {false, true}) {
+        prompt_.clear();
+        prompt_.answer(yes);
+        press(kDrivers, "fireButton");
+        ASSERT_EQ(prompt_.log().size(), 1U);
+        EXPECT_TRUE(prompt_.log()[0].question);
+        EXPECT_EQ(prompt_.log()[0].title, "Irtisanomisen vahvistus.");
+        EXPECT_EQ(prompt_.log()[0].text,
+                  "Ykköskuljettajan irtisanominen maksaa 7 M€. Haluatko "
+                  "irtisanoa ykköskuljettajan?");
+        EXPECT_EQ(seat(1).name.empty(), yes);
+    }
+    EXPECT_DOUBLE_EQ(team().money, money - 7000000);
+    EXPECT_EQ(world().driver[kFirstPoolRow].name, name);
+    expectTheDriversView(1);
+    EXPECT_TRUE(enabledOn(kDrivers, "hireButton"));
+}
+
+TEST_F(DriversPagesTest, ChangingPlacesMovesTheSelectorWithTheDriver) {
+    const std::string first = seat(1).name;
+    const std::string fourth = seat(4).name;
+    press(kDrivers, "moveLeftButton");  // slot 1 and slot 4 are neighbours
+    EXPECT_EQ(seat(4).name, first);
+    EXPECT_EQ(seat(1).name, fourth);
+    expectTheDriversView(4);
+    press(kDrivers, "moveRightButton");
+    EXPECT_EQ(seat(1).name, first);
+    expectTheDriversView(1);
+}
+
+TEST_F(DriversPagesTest, AnExpiredDriverIsRenewedInTheFrame) {
+    Driver& d = seat(2);
+    d.contractYears = 0;
+    d.salary = 2.0;
+    d.age = 30;
+    d.askedSalary[1] = 2.0;
+    d.talksOpen[1] = true;
+    d.talksAgreed[1] = false;
+    activate(2);
+    expectTheDriversView(2);
+    EXPECT_EQ(text(kDrivers, "renewalStatus"), "Neuvottelumme ovat kesken...");
+    EXPECT_EQ(text(kDrivers, "offerLabel"), toQt(driversView(world(), 2).offer));
+    EXPECT_FALSE(enabledOn(kDrivers, "renewalOkButton"));
+    saveScreenshot(*window_, "drivers_renewal");
+
+    // Raise the bid well past what he asks and agree.
+    press(kDrivers, "upOneButton");
+    press(kDrivers, "upOneButton");
+    EXPECT_DOUBLE_EQ(world().session.offerAmount, 4.0);
+    on<QSlider>(kDrivers, "renewalLengthSlider")->setValue(2);
+    game_.rng.script({0.0, 0.0});  // acceptance, then the delighted reply
+    press(kDrivers, "renewalNegotiateButton");
+    EXPECT_TRUE(d.talksAgreed[1]);
+    EXPECT_EQ(text(kDrivers, "renewalStatus"), driverRenewalTexts().delighted[0]);
+    EXPECT_FALSE(enabledOn(kDrivers, "renewalNegotiateButton"));
+    EXPECT_FALSE(enabledOn(kDrivers, "upOneButton"));
+
+    press(kDrivers, "renewalOkButton");
+    EXPECT_EQ(d.contractYears, 2);
+    EXPECT_DOUBLE_EQ(d.salary, 4.0);
+    EXPECT_TRUE(on<QWidget>(kDrivers, "renewalFrame")->isHidden());
+    EXPECT_EQ(text(kDrivers, "card2Contract"), "Sopimuksen kesto: 2 vuotta");
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+TEST_F(DriversPagesTest, TheMarketHiresOneDriverIntoTheChosenSlot) {
+    fireSecondTestDriver();
+    press(kDrivers, "hireButton");
+    ASSERT_TRUE(onView(kMarket));
+    EXPECT_EQ(world().session.chosenDriverSlot, 4);
+    expectTheMarketList();
+    auto* table = on<QTableWidget>(kMarket, "marketTable");
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(text(kMarket, "marketStatus"), "Neuvottelumme ovat vielä kesken.");
+    saveScreenshot(*window_, "driver_market");
+
+    press(kMarket, "helpButton");
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Mystisten lyhennelmien selitykset");
+    prompt_.clear();
+
+    // The second row: its bid becomes the working amount.
+    table->setCurrentCell(1, 0);
+    const int p = kFirstPoolRow + 1;
+    const Driver chosen = world().driver[p];
+    const std::string next = world().driver[p + 1].name;
+    EXPECT_DOUBLE_EQ(world().session.offerAmount, chosen.askedSalary[1]);
+    // A bid far above anything he asks is accepted (no walk-out can happen then).
+    for (int i = 0; i < 10; ++i)
+        press(kMarket, "upOneButton");
+    const double bid = world().session.offerAmount;
+    on<QSlider>(kMarket, "lengthSlider")->setValue(3);
+    press(kMarket, "negotiateButton");
+    EXPECT_TRUE(world().driver[p].talksAgreed[1]);
+    EXPECT_EQ(table->item(1, 3)->text(), toQt(driverMarketRows(world())[1].asked));
+    EXPECT_FALSE(enabledOn(kMarket, "negotiateButton"));
+    ASSERT_TRUE(enabledOn(kMarket, "okButton"));
+
+    press(kMarket, "okButton");
+    EXPECT_EQ(seat(4).name, chosen.name);
+    EXPECT_EQ(seat(4).contractYears, 3);
+    EXPECT_DOUBLE_EQ(seat(4).salary, bid);
+    EXPECT_EQ(world().driver[p].name, next);  // the pool closed up
+    expectTheMarketList();
+    // One hire per visit.
+    for (const char* name :
+         {"marketTable", "negotiateButton", "okButton", "upOneButton", "lengthSlider"})
+        EXPECT_FALSE(enabledOn(kMarket, name)) << name;
+    EXPECT_TRUE(prompt_.log().empty());
+
+    press(kMarket, "backButton");
+    ASSERT_TRUE(onView(kDrivers));
+    activate(4);
+    expectTheDriversView(4);
+    EXPECT_FALSE(enabledOn(kDrivers, "hireButton"));
+}
+
+TEST_F(GameShellTest, TheDriverPagesWithNoGameShowNothingToDo) {
+    for (const char* page : {kDrivers, kMarket}) {
+        ASSERT_TRUE(window_->showPage(page));
+        for (QPushButton* b : window_->page(page)->findChildren<QPushButton*>()) {
+            if (b->objectName() != "helpButton") {  // the help box needs no game
+                EXPECT_FALSE(b->isEnabled()) << page << " " << b->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(onPage<QTableWidget>(kMarket, "marketTable")->rowCount(), 0);
+    EXPECT_TRUE(prompt_.log().empty());
+}
+
+}  // namespace
+}  // namespace kisapomo

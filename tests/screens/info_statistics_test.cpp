@@ -1,0 +1,185 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "economy/screens/organisation_page.h"
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "stats/information.h"
+#include "stats/records.h"
+#include "stats/screens/statistics_page.h"
+
+namespace kisapomo {
+namespace {
+
+class StatisticsPageTest : public GameShellTest {
+  protected:
+    StatisticsPage* statistics() const {
+        auto* page = window_->pageAs<StatisticsPage>(StatisticsPage::kName);
+        if (!page) throw std::runtime_error("no statistics page");
+        return page;
+    }
+    void openFromMenu() const {
+        ASSERT_TRUE(enabled("mnuStatics"));
+        action("mnuStatics")->trigger();
+        ASSERT_TRUE(onView(StatisticsPage::kName));
+    }
+    // Every cell of the table against the rows the core composed.
+    template <class Rows>
+    static void expectRows(const QTableWidget& table, const Rows& rows) {
+        ASSERT_EQ(table.rowCount(), static_cast<int>(rows.size()))
+            << table.objectName().toStdString();
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            ASSERT_EQ(table.columnCount(), static_cast<int>(row.size()));
+            for (int c = 0; c < table.columnCount(); ++c)
+                EXPECT_EQ(table.item(r, c)->text(), toQt(row[static_cast<std::size_t>(c)]))
+                    << table.objectName().toStdString() << " " << r << "," << c;
+        }
+    }
+    void screenshotTabs(const QString& stem) const {
+        QTabWidget* tabs = statistics()->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            saveScreenshot(*window_, stem + QString::number(i + 1));
+        }
+        tabs->setCurrentIndex(0);
+    }
+};
+
+TEST_F(StatisticsPageTest, OpensFromTheMenuWithSixTabsAndGoesBack) {
+    startOneManagerGame(0);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    openFromMenu();
+    StatisticsPage* page = statistics();
+
+    const QStringList captions = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
+                                  "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri"};
+    ASSERT_EQ(page->tabs()->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_EQ(page->tabs()->tabText(i), captions[i]);
+
+    // Before the first race both standings are empty; the other tabs are the core's rows.
+    EXPECT_EQ(page->drivers()->rowCount(), 0);
+    EXPECT_EQ(page->teams()->rowCount(), 0);
+    expectRows(*page->lapRecords(), lapRecordRows(game_.world));
+    expectRows(*page->calendar(), calendarRows(game_.world));
+    EXPECT_EQ(page->topSlider()->value(), 1);
+    EXPECT_EQ(page->topTitle()->text(), "Eniten kilpailuja, kuljettajat");
+    expectRows(*page->topList(), topTwentyView(game_.world, 1).rows);
+    EXPECT_GT(page->topList()->rowCount(), 0);
+    // The first season has nothing archived.
+    EXPECT_FALSE(page->seasonSlider()->isEnabled());
+    EXPECT_EQ(page->archiveDrivers()->rowCount(), 0);
+    EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
+    screenshotTabs("statistics_first_season_tab");
+
+    // The slider picks a list; opening again starts from the first list.
+    page->topSlider()->setValue(kTeamPoints);
+    EXPECT_EQ(page->topTitle()->text(), "Eniten pisteitä, tallit");
+    expectRows(*page->topList(), topTwentyView(game_.world, kTeamPoints).rows);
+
+    page->backButton()->click();
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    openFromMenu();
+    EXPECT_EQ(page->topSlider()->value(), 1);
+    EXPECT_EQ(page->topTitle()->text(), "Eniten kilpailuja, kuljettajat");
+}
+
+TEST_F(StatisticsPageTest, OpeningBringsTheTopTwentyUpToDateAndShowsTheStandings) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int first = seatRow(1, 1), second = seatRow(2, 1);
+    w.driver[first].racesTotal = 30000;  // more races than anyone ever
+    w.driver[first].racePoints[1] = 6;
+    w.driver[first].seasonPoints = 6;
+    w.driver[second].racePoints[1] = 10;
+    w.driver[second].seasonPoints = 10;
+    w.team[1].racePoints[1] = 6;
+    w.team[1].seasonPoints = 6;
+    w.team[2].racePoints[1] = 10;
+    w.team[2].seasonPoints = 10;
+    w.calendar[1].winner = w.driver[second].name;
+
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    EXPECT_EQ(w.topTwenty[kDriverRaces].name[1], w.driver[first].name);
+    EXPECT_EQ(page->topList()->item(0, 0)->text(), toQt(w.driver[first].name + "      "));
+    EXPECT_EQ(page->topList()->item(0, 1)->text(), "30000");
+    expectRows(*page->drivers(), driverPointsRows(w));
+    expectRows(*page->teams(), teamPointsRows(w));
+    ASSERT_EQ(page->drivers()->rowCount(), 2);
+    EXPECT_EQ(page->drivers()->item(0, 0)->text(),
+              toQt(rankText(1) + paddedName(w.driver[second].name)));
+    EXPECT_EQ(page->drivers()->item(0, 1)->text(), " 10");
+    EXPECT_EQ(page->drivers()->item(1, 1)->text(), "   6");
+    EXPECT_EQ(page->calendar()->item(0, 5)->text(), toQt(w.driver[second].name));
+    screenshotTabs("statistics_standings_tab");
+}
+
+TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    w.session.saveSlot = 2;
+    const int start = w.session.startYear;
+    // The first season is archived with a points scorer; the second season's files are lost.
+    w.session.year = start;
+    w.driver[seatRow(1, 1)].racePoints[3] = 10;
+    w.driver[seatRow(1, 1)].seasonPoints = 10;
+    w.team[1].racePoints[3] = 10;
+    w.team[1].seasonPoints = 10;
+    ASSERT_FALSE(archiveSeason(w, game_.paths.saveRoot));
+    const SeasonArchive archived = readSeasonArchive(w, game_.paths.saveRoot, start);
+    w.session.year = start + 2;
+
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    QSlider* slider = page->seasonSlider();
+    EXPECT_TRUE(slider->isEnabled());
+    EXPECT_EQ(slider->minimum(), start);
+    EXPECT_EQ(slider->maximum(), start + 1);
+    EXPECT_EQ(slider->value(), start);
+    EXPECT_EQ(page->seasonYear()->text(), QString::number(start));
+    expectRows(*page->archiveDrivers(), archived.drivers.rows);
+    expectRows(*page->archiveTeams(), archived.teams.rows);
+    ASSERT_EQ(page->archiveDrivers()->rowCount(), 1);
+    EXPECT_EQ(page->archiveDrivers()->item(0, 3)->text(), " 10");
+    EXPECT_EQ(page->archiveDrivers()->item(0, 18)->text(), "10");
+    EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
+    page->tabs()->setCurrentIndex(4);
+    saveScreenshot(*window_, "statistics_earlier_season");
+
+    slider->setValue(start + 1);
+    EXPECT_EQ(page->seasonYear()->text(), QString::number(start + 1));
+    EXPECT_EQ(page->archiveDrivers()->rowCount(), 0);
+    EXPECT_EQ(page->archiveTeams()->rowCount(), 0);
+    EXPECT_FALSE(page->archiveDriversProblem()->isHidden());
+    EXPECT_TRUE(
+        page->archiveDriversProblem()->text().startsWith("Kauden " + QString::number(start + 1)));
+    EXPECT_FALSE(page->archiveTeamsProblem()->isHidden());
+    saveScreenshot(*window_, "statistics_missing_season");
+
+    // In the second season the one finished season is shown but cannot be changed.
+    page->backButton()->click();
+    w.session.year = start + 1;
+    openFromMenu();
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(slider->value(), start);
+    EXPECT_EQ(page->archiveDrivers()->rowCount(), 1);
+}
+
+TEST_F(StatisticsPageTest, GoesBackToTheScreenItWasOpenedFrom) {
+    startOneManagerGame(0);
+    headquarters()->button(HeadquartersPage::Button::Organisation)->click();
+    ASSERT_TRUE(onView(OrganisationPage::kName));
+    openFromMenu();
+    // Opening it again while it is on view keeps the way back.
+    action("mnuStatics")->trigger();
+    statistics()->backButton()->click();
+    EXPECT_TRUE(onView(OrganisationPage::kName));
+}
+
+}  // namespace
+}  // namespace kisapomo
