@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "race/entries.h"
-#include "race/time_text.h"
+#include "world/time_text.h"
 
 namespace kisapomo {
 

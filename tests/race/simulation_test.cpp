@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "race/entries.h"
-#include "race/time_text.h"
+#include "world/time_text.h"
 #include "race_fixture.h"
 
 namespace kisapomo {

@@ -1,4 +1,4 @@
-#include "race/time_text.h"
+#include "world/time_text.h"
 
 #include <cstdio>
 
