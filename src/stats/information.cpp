@@ -5,7 +5,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "race/time_text.h"
+#include "world/time_text.h"
 #include "saves/save_slots.h"
 #include "stats/records.h"
 #include "world/files.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "race/development.h"
-#include "shell/invariants.h"
+#include "world/invariants.h"
 #include "shell/week_flow.h"
 #include "support/new_game.h"
 
