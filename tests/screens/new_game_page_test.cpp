@@ -257,6 +257,7 @@ TEST_F(NewGamePageTest, ANewGameWhileOnePlaysAsksFirst) {
     EXPECT_TRUE(prompt_.log()[0].question);
     EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
     EXPECT_EQ(prompt_.log()[0].text, "Haluatko varmasti lopettaa nykyisen pelin?");
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
     // "Ei": nothing happens.
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(game_.world.session.currentTeam, before.session.currentTeam);

@@ -258,8 +258,8 @@ void DesignerPage::renew() {
 }
 
 void DesignerPage::terminate() {
-    if (askAndRun(prompt(), askTerminateDesigner(world()),
-                  [this] { return terminateDesigner(world(), game().rng); }))
+    if (askAndRunDestructive(prompt(), askTerminateDesigner(world()),
+                             [this] { return terminateDesigner(world(), game().rng); }))
         onShow();
 }
 

@@ -322,7 +322,7 @@ void NewGamePage::reset() {
 
 void NewGamePage::startFromMenu() {
     if (world().gameRunning() &&
-        !prompt().confirm("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
+        !prompt().confirmDestructive("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
         return;
     reset();
     // The running game stays in memory until "Aloita peli", but it is no longer played:

@@ -244,9 +244,11 @@ HeadquartersPage::HeadquartersPage(MainWindow& window) : Page(window) {
         column->addWidget(box);
     }
     column->addStretch();
-    nextWeek_ = new QPushButton("Seuraava viikko");
+    // Not the default button: Return on the page ends nothing. A click or its access key
+    // (Alt+V) ends the week.
+    nextWeek_ = new QPushButton("Seuraava &viikko");
     nextWeek_->setObjectName("nextWeekButton");
-    nextWeek_->setDefault(true);
+    nextWeek_->setAutoDefault(false);
     nextWeek_->setMinimumHeight(44);
     nextWeek_->setFont(scaled(base, 1.15, true));
     connect(nextWeek_, &QPushButton::clicked, this,
@@ -310,6 +312,16 @@ void HeadquartersPage::onShow() {
     warnings_->setText(toQt(view.warnings));
     warningsFrame_->setVisible(!view.warnings.empty());
     nextWeek_->setEnabled(w.gameRunning());
+    focusFirstButton();
+}
+
+void HeadquartersPage::focusFirstButton() {
+    for (const ButtonGroup& group : kGroups)
+        for (Button b : group.buttons)
+            if (button(b)->isEnabled()) {
+                button(b)->setFocus(Qt::OtherFocusReason);
+                return;
+            }
 }
 
 }  // namespace kisapomo

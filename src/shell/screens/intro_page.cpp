@@ -70,7 +70,7 @@ IntroPage::IntroPage(MainWindow& window) : Page(window) {
     ok->setObjectName("okButton");
     ok->setDefault(true);
     ok->setMinimumWidth(120);
-    connect(ok, &QPushButton::clicked, this, [this] { mainWindow().hidePages(); });
+    connect(ok, &QPushButton::clicked, this, [this] { mainWindow().closeIntro(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -85,6 +85,11 @@ IntroPage::IntroPage(MainWindow& window) : Page(window) {
 
 void IntroPage::onShow() {
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+bool IntroPage::backOnEscape() {
+    mainWindow().closeIntro();
+    return true;
 }
 
 }  // namespace kisapomo

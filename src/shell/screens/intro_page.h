@@ -6,7 +6,8 @@ class QScrollArea;
 
 namespace kisapomo {
 
-// The story of how it all began: three blocks of text and "OK", which hides the page.
+// The story of how it all began: three blocks of text and "OK", which brings back what was on
+// view before.
 class IntroPage : public Page {
     Q_OBJECT
   public:
@@ -14,6 +15,8 @@ class IntroPage : public Page {
 
     explicit IntroPage(MainWindow& window);
     void onShow() override;
+    // Escape acts as "OK".
+    bool backOnEscape() override;
 
   private:
     QScrollArea* scroll_ = nullptr;

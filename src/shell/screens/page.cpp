@@ -1,10 +1,22 @@
 #include "shell/screens/page.h"
 
+#include <QPushButton>
+
 #include "shell/screens/main_window.h"
 
 namespace kisapomo {
 
 Page::Page(MainWindow& window) : QWidget(nullptr), window_(window) {}
+
+bool Page::backOnEscape() {
+    for (QPushButton* button : findChildren<QPushButton*>("backButton")) {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
 
 Game& Page::game() const {
     return window_.game();

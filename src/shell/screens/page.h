@@ -29,6 +29,10 @@ class Page : public QWidget {
     // also when the page is already the one on view.
     virtual void onShow() {}
 
+    // Escape was pressed on the page: presses its "Takaisin" (the visible, enabled button
+    // named "backButton"). False when the page has no way back just now.
+    virtual bool backOnEscape();
+
   protected:
     MainWindow& mainWindow() const { return window_; }
     Game& game() const;
