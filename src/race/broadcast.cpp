@@ -149,12 +149,14 @@ std::string composeRaceCommentary(World& w, Random& rng) {
             say(fill(line, {{"{driver}", randomDriver()}, {"{c2first}", c2first}}));
             say(std::string(choose(rng, BroadcastText::StartReaction).first));
         } else if (v == 2) {
-            const std::string a = randomDriver();
-            say(fill(line, {{"{driver}", a}, {"{driver2}", randomDriver()}}));
+            say(twoDrivers(line));
         } else {
-            const std::string a = randomDriver();
-            const std::string b = randomDriver();
-            say(fill(line, {{"{driver}", a}, {"{driver2}", b}, {"{driver3}", randomDriver()}}));
+            const int d1 = randomRaceDriver(w, rng);
+            const int d2 = otherRandomRaceDriver(w, rng, d1);
+            const int d3 = otherRandomRaceDriver(w, rng, d1, d2);
+            say(fill(line, {{"{driver}", driverName(w, d1)},
+                            {"{driver2}", driverName(w, d2)},
+                            {"{driver3}", driverName(w, d3)}}));
         }
     }
     // 9 incident question

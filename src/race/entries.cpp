@@ -67,6 +67,15 @@ int otherRandomRaceDriver(const World& w, Random& rng, int other) {
     return d;
 }
 
+int otherRandomRaceDriver(const World& w, Random& rng, int other, int another) {
+    int d = 0;
+    for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
+        d = randomRaceDriver(w, rng);
+        if (d != other && d != another) break;
+    }
+    return d;
+}
+
 int randomTeam(const World& w, Random& rng) {
     return static_cast<int>(std::floor(w.session.teamCount * rng.rnd())) + 1;
 }

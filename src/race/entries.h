@@ -51,6 +51,8 @@ int randomOwnDriver(const World& world, Random& rng);
 // A random race driver other than `other`. When nobody else can be found within 1001 draws
 // the last draw is returned, so a grid with a single named driver cannot hang the broadcast.
 int otherRandomRaceDriver(const World& world, Random& rng, int other);
+// The same, other than both `other` and `another` (the third of three).
+int otherRandomRaceDriver(const World& world, Random& rng, int other, int another);
 
 // A random team in use: Int(teamCount x Rnd) + 1.
 int randomTeam(const World& world, Random& rng);

@@ -1,10 +1,10 @@
 #include "season/new_game.h"
 
 #include "contracts/markets.h"
-#include "world/settings.h"
 #include "world/data_files.h"
 #include "world/difficulty.h"
 #include "world/names.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 
@@ -81,10 +81,14 @@ Outcome NewGameSetup::confirmManager(int position, std::string_view managerName,
     const int team = position + 1;
     if (manager_ == 2 && !founds && team == world_.manager[1].team)
         return refuse("Info", "Et voi valita samaa tallia kuin Manageri 1");
+    // The name heads the headquarters and describes the saves: it cannot be left blank.
+    const std::string name = takeTypedName(managerName);
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return refuse("Info", "Kirjoita managerille nimi.");
     Manager& m = world_.manager[manager_];
     m.team = team;
     world_.session.currentTeam = team;
-    world_.team[team].bossName = takeTypedName(managerName);
+    world_.team[team].bossName = name;
     if (founds) {
         world_.session.teamCount += 1;  // the new team is the row after the last one
         stage_ = Stage::OwnTeam;

@@ -1,5 +1,7 @@
 #include "shell/headquarters.h"
 
+#include <algorithm>
+
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -115,6 +117,14 @@ HeadquartersView headquartersView(const World& w) {
     for (const std::string& line : headquartersWarnings(w, t))
         v.warnings += line + "\n";
     return v;
+}
+
+Refusal handOverNotice(const World& w) {
+    const int m = std::clamp(w.session.currentManager, 1, kManagerRows);
+    const std::string& name = w.team[std::clamp(w.manager[m].team, 0, kTeamRows)].bossName;
+    std::string text = "Manageri " + std::to_string(m);
+    if (!name.empty()) text += " (" + name + ")";
+    return {"Vuoro vaihtuu", text + ": sinun vuorosi"};
 }
 
 }  // namespace kisapomo

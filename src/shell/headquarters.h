@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "world/outcome.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -33,6 +34,10 @@ struct HeadquartersView {
 };
 
 HeadquartersView headquartersView(const World& world);
+
+// In a game of two managers the turn has just passed to the current manager: the notice that
+// tells the players who takes the seat now ("Manageri 2 (Nimi): sinun vuorosi").
+Refusal handOverNotice(const World& world);
 
 // Captions of the level table, the scale texts after the levels and after the reliabilities.
 extern const std::array<const char*, 11> kLevelRowCaptions;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,33 @@ TEST(Commentary, EveryVariantIsFilledWithTheWorldsNames) {
         ASSERT_TRUE(has(text, "\nJa katkolle.\n...\n")) << text;
         ASSERT_EQ(text.front(), '-');
     }
+}
+
+// A line that names several drivers names different ones: with four race drivers on the grid
+// the same name would come up twice in many broadcasts if they were drawn independently.
+TEST(Commentary, ALineNamingSeveralDriversNamesDifferentOnes) {
+    World w = test::raceWorld();
+    const std::vector<std::string> names = {"Kuski1", "Kuski2", "Kuski5", "Kuski6"};
+    int lines = 0;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        Random rng(seed, [seed] { return seed * 7.0; });
+        const std::string text = composeRaceCommentary(w, rng);
+        std::size_t begin = 0;
+        while (begin < text.size()) {
+            const std::size_t end = std::min(text.find('\n', begin), text.size());
+            const std::string line = text.substr(begin, end - begin);
+            begin = end + 1;
+            int named = 0;
+            for (const std::string& name : names) {
+                const std::size_t first = line.find(name);
+                if (first == std::string::npos) continue;
+                ++named;
+                ASSERT_EQ(line.find(name, first + 1), std::string::npos) << line;
+            }
+            if (named >= 2) ++lines;
+        }
+    }
+    EXPECT_GT(lines, 100);  // the lines with two and three drivers did come up
 }
 
 TEST(Commentary, TheForecastSetsTheRaceWeather) {

@@ -100,6 +100,7 @@ TEST_F(ContractPagesTest, DismissingTheEngineSupplierAndSigningAnother) {
     button("terminateButton")->click();
     ASSERT_EQ(prompt_.log().size(), 2U);
     EXPECT_EQ(prompt_.log().back().title, "Irtisanomisen vahvistus.");
+    EXPECT_TRUE(prompt_.log().front().defaultNo && prompt_.log().back().defaultNo);
     EXPECT_TRUE(team().engineSupplier.empty());
     EXPECT_NEAR(static_cast<double>(team().money), money - price * 1000000, 1);
     EXPECT_TRUE(list()->isEnabled());
@@ -234,8 +235,12 @@ TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {
     EXPECT_TRUE(text("legendLabel").startsWith("AE = Aerodynamiikka"));
     saveScreenshot(*window_, "contracts_designer_held");
 
+    prompt_.clear();
     prompt_.answer(true);
     button("terminateButton")->click();
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].title, "Irtisanomisen vahvistus.");
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
     EXPECT_TRUE(team().designerName.empty());
     const DesignerView view = designerView(world(), 1);
     ASSERT_EQ(list()->rowCount(), static_cast<int>(view.rows.size()));

@@ -145,6 +145,7 @@ TEST_F(DriversPagesTest, FiringAsksWithTheCostAndOnlyYesFires) {
         ASSERT_EQ(prompt_.log().size(), 1U);
         EXPECT_TRUE(prompt_.log()[0].question);
         EXPECT_EQ(prompt_.log()[0].title, "Irtisanomisen vahvistus.");
+        EXPECT_TRUE(prompt_.log()[0].defaultNo);
         EXPECT_EQ(prompt_.log()[0].text,
                   "Ykköskuljettajan irtisanominen maksaa 7 M€. Haluatko "
                   "irtisanoa ykköskuljettajan?");

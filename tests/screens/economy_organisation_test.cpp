@@ -179,6 +179,7 @@ TEST_F(OrganisationPageTest, HiringAsksFirstAndOnlyYesHires) {
         EXPECT_TRUE(prompt_.log()[0].question);
         EXPECT_EQ(prompt_.log()[0].title, "Vahvistus");
         EXPECT_EQ(prompt_.log()[0].text, "Oletko varma, että haluat palkata lisää työvoimaa?");
+        EXPECT_FALSE(prompt_.log()[0].defaultNo);  // nothing is lost by hiring
         EXPECT_EQ(manager().staff[1], yes ? before + 7 : before);
         EXPECT_EQ(static_cast<double>(team().money), money);  // hiring costs nothing at once
         // The labels and the projection's wage line follow at once.
@@ -215,6 +216,7 @@ TEST_F(OrganisationPageTest, FiringPaysTheRestOfTheYearAndTheHeadquartersShowsIt
     press("fireButton");
     ASSERT_EQ(prompt_.log().size(), 1u);
     EXPECT_EQ(prompt_.log()[0].title, "Vahvistus");
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
     // Only down to ten: 15 fired, their wages for the 42 weeks left.
     EXPECT_EQ(prompt_.log()[0].text,
               "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin maksamaan "

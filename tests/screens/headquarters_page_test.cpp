@@ -128,7 +128,7 @@ TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
     // Taking a screen away turns its button off again.
     hq->attachAction(HeadquartersPage::Button::Organisation, {});
     EXPECT_FALSE(hq->button(HeadquartersPage::Button::Organisation)->isEnabled());
-    EXPECT_EQ(hq->nextWeekButton()->text(), "Seuraava viikko");
+    EXPECT_EQ(hq->nextWeekButton()->text(), "Seuraava &viikko");  // Alt+V
     EXPECT_TRUE(hq->nextWeekButton()->isEnabled());
 
     // A screen attached to a button: it hides the headquarters and shows that page.

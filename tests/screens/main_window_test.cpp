@@ -173,6 +173,7 @@ TEST_F(ShellTest, ExitAsksAndOnlyYesEnds) {
         EXPECT_TRUE(prompt_.log()[0].question);
         EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
         EXPECT_EQ(prompt_.log()[0].text, "Oletko varma että haluat poistua Kisapomon parista?");
+        EXPECT_TRUE(prompt_.log()[0].defaultNo);  // Return or Escape keeps the program running
         EXPECT_EQ(quits_, yes ? 1 : 0);
     }
 }

@@ -51,8 +51,14 @@ TEST_F(NewGamePageTest, OpensAtItsFirstFrame) {
         EXPECT_EQ(slider->maximum(), 5) << s;
         EXPECT_EQ(slider->value(), 4) << s;
     }
-    for (const char* box : {"manager1Name", "manager2Name", "ownTeam1Name", "ownTeam2Name"})
+    const std::pair<const char*, const char*> boxes[] = {{"manager1Name", "Manageri 1"},
+                                                         {"manager2Name", "Manageri 2"},
+                                                         {"ownTeam1Name", "Talli 1"},
+                                                         {"ownTeam2Name", "Talli 2"}};
+    for (const auto& [box, text] : boxes) {
         EXPECT_EQ(onNewGame<QLineEdit>(box)->maxLength(), 12) << box;
+        EXPECT_EQ(onNewGame<QLineEdit>(box)->text(), text) << box;
+    }
     EXPECT_EQ(onNewGame<QLabel>("closingLabel")->text(), "Ja ei muuta kuin tallia kasaamaan!");
     EXPECT_EQ(onNewGame<QPushButton>("startButton")->text(), "Aloita peli");
 
@@ -178,6 +184,33 @@ TEST_F(NewGamePageTest, AFoundedTeamNeedsANameOfItsOwn) {
     EXPECT_EQ(w.manager[1].staff[2], 500);
 }
 
+// The boxes' own names are good names; a blank one is refused and the frame stays open.
+TEST_F(NewGamePageTest, AManagerNeedsAName) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(1, 1, 1);  // "Kaksi", "Normaali", 2002
+    for (const QString& blank : {QString(), QString("   ")}) {
+        prompt_.clear();
+        chooseManager(1, blank, 0);
+        ASSERT_EQ(prompt_.log().size(), 1u);
+        EXPECT_EQ(prompt_.log()[0].title, "Info");
+        EXPECT_EQ(prompt_.log()[0].text, "Kirjoita managerille nimi.");
+        EXPECT_TRUE(onNewGame<QLineEdit>("manager1Name")->isEnabled());
+        EXPECT_FALSE(opened("manager2Frame"));
+    }
+    prompt_.clear();
+    onNewGame<QLineEdit>("manager1Name")->setText("Manageri 1");
+    press("manager1OkButton");
+    ASSERT_TRUE(opened("manager2Frame"));
+    EXPECT_EQ(onNewGame<QLineEdit>("manager2Name")->text(), "Manageri 2");
+    onNewGame<QListWidget>("manager2Teams")->setCurrentRow(1);
+    press("manager2OkButton");
+    EXPECT_TRUE(prompt_.log().empty());
+    press("startButton");
+    const World& w = game_.world;
+    EXPECT_EQ(w.team[w.manager[1].team].bossName, "Manageri 1");
+    EXPECT_EQ(w.team[w.manager[2].team].bossName, "Manageri 2");
+}
+
 TEST_F(NewGamePageTest, CustomDifficultyComesFromTheSliders) {
     action("mnuNewGame")->trigger();
     chooseBasics(0, 4, 0);  // "Mukautettu"
@@ -224,6 +257,7 @@ TEST_F(NewGamePageTest, ANewGameWhileOnePlaysAsksFirst) {
     EXPECT_TRUE(prompt_.log()[0].question);
     EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
     EXPECT_EQ(prompt_.log()[0].text, "Haluatko varmasti lopettaa nykyisen pelin?");
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
     // "Ei": nothing happens.
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(game_.world.session.currentTeam, before.session.currentTeam);
@@ -241,7 +275,7 @@ TEST_F(NewGamePageTest, ANewGameWhileOnePlaysAsksFirst) {
     EXPECT_TRUE(onNewGame<QListWidget>("playersList")->isEnabled());
     for (const char* frame : kLaterFrames)
         EXPECT_FALSE(opened(frame)) << frame;
-    EXPECT_TRUE(onNewGame<QLineEdit>("manager1Name")->text().isEmpty());
+    EXPECT_EQ(onNewGame<QLineEdit>("manager1Name")->text(), "Manageri 1");
     EXPECT_FALSE(enabled("mnuSave"));
     EXPECT_FALSE(enabled("mnuStatics"));
     EXPECT_TRUE(game_.world.gameRunning());

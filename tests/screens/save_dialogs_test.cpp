@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <fstream>
@@ -44,7 +47,16 @@ TEST_F(SaveDialogsTest, ANewGameIsGivenASlotBeforePlayBegins) {
     EXPECT_FALSE(dialog->cancelButton()->isEnabled());
     EXPECT_EQ(dialog->chosenSlot(), 1);
     EXPECT_EQ(dialog->descriptionText(), "TYHJÄ");
+    auto* reason = dialog->findChild<QLabel*>("reasonLabel");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), "Uusi peli saa nyt paikan, johon se tallentuu jatkossa.");
     saveScreenshot(*dialog, "dialog_save_new_game");
+    // Escape or the close button does not skip the first save.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog, &escape);
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
     dialog->chooseSlot(3);
     dialog->actionButton()->click();
     EXPECT_FALSE(dialog->isVisible());
@@ -70,6 +82,7 @@ TEST_F(SaveDialogsTest, AnOccupiedSlotIsOverwrittenOnlyOnYes) {
     window_->openDialog(SaveDialog::kName);
     SaveDialog* dialog = saveDialog();
     EXPECT_TRUE(dialog->cancelButton()->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QLabel*>("reasonLabel")->isVisible());
     dialog->chooseSlot(2);
     EXPECT_TRUE(dialog->descriptionText().contains("Viikko: 1"));
     saveScreenshot(*dialog, "dialog_save_occupied");
@@ -196,6 +209,24 @@ TEST_F(SaveDialogsTest, NothingLoadsWhileTheNamePoolsCouldNotBeRead) {
     EXPECT_TRUE(loadDialog()->isVisible());
     EXPECT_EQ(game_.world.session.week, 2);
     EXPECT_EQ(writeSaveDataFile(game_.world), running);
+}
+
+// Both slot dialogs keep their size: no maximise button, and the size is fixed once shown.
+TEST_F(SaveDialogsTest, TheSlotDialogsCannotBeMaximised) {
+    startOneManagerGame(0);
+    saveDialog()->actionButton()->click();
+    for (const char* name : {SaveDialog::kName, LoadDialog::kName}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window_->openDialog(name));
+        Dialog* dialog = window_->dialog(name);
+        // The buttons are named to the window manager, maximise not among them; a dialog
+        // that names none gets them all.
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        dialog->reject();
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 }  // namespace

@@ -17,22 +17,20 @@ class ScriptedPrompt : public Prompt {
         bool question = false;
         QString title;
         QString text;
+        // A question asked with "Ei" as its default answer.
+        bool defaultNo = false;
     };
 
     void answer(bool yes) { answers_.push_back(yes); }
 
     bool confirm(const QString& title, const QString& text) override {
-        log_.push_back({true, title, text});
-        if (answers_.empty()) {
-            ++unanswered_;
-            return false;
-        }
-        const bool yes = answers_.front();
-        answers_.pop_front();
-        return yes;
+        return ask(title, text, false);
+    }
+    bool confirmDestructive(const QString& title, const QString& text) override {
+        return ask(title, text, true);
     }
     void inform(const QString& title, const QString& text) override {
-        log_.push_back({false, title, text});
+        log_.push_back({false, title, text, false});
     }
 
     const std::vector<Entry>& log() const { return log_; }
@@ -45,6 +43,17 @@ class ScriptedPrompt : public Prompt {
     }
 
   private:
+    bool ask(const QString& title, const QString& text, bool defaultNo) {
+        log_.push_back({true, title, text, defaultNo});
+        if (answers_.empty()) {
+            ++unanswered_;
+            return false;
+        }
+        const bool yes = answers_.front();
+        answers_.pop_front();
+        return yes;
+    }
+
     std::deque<bool> answers_;
     std::vector<Entry> log_;
     int unanswered_ = 0;

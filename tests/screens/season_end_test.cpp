@@ -292,7 +292,9 @@ TEST_F(SeasonEndTest, TwoManagersEachSeeTheirOwnNewYearAndTheYearTurnsOnce) {
     EXPECT_EQ(world().session.currentManager, 1);
     EXPECT_EQ(world().session.year, year + 1);
     EXPECT_EQ(world().session.week, 1);
-    EXPECT_TRUE(prompt_.log().empty()) << prompt_.log().front().text.toStdString();
+    // Nothing to tell but whose turn it is.
+    for (const ScriptedPrompt::Entry& told : prompt_.log())
+        EXPECT_EQ(told.title, "Vuoro vaihtuu") << told.text.toStdString();
 }
 
 // The season's end pages are shown by the week's chain only. With no game running their OK is

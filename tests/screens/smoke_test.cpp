@@ -1,14 +1,17 @@
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
 #include "economy/screens/accounts_page.h"
 #include "screenshot.h"
+#include "season/screens/new_game_page.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
 #include "shell_fixture.h"
-#include "season/screens/new_game_page.h"
 
 namespace kisapomo {
 namespace {
@@ -68,6 +71,34 @@ TEST(QtPrompt, BoxesCarryTheTitleTextAndFinnishButtons) {
         EXPECT_EQ(question.buttonRole(b),
                   b->text() == "Kyllä" ? QMessageBox::YesRole : QMessageBox::NoRole);
     EXPECT_EQ(question.escapeButton()->text(), "Ei");
+}
+
+// Return presses the default answer, Escape answers "Ei": a question that cannot be taken
+// back has "Ei" as its default, so that no key ends the program or a contract by accident.
+TEST(QtPrompt, ADestructiveQuestionAnswersEiToReturnAndEscape) {
+    using Answer = Prompt::DefaultAnswer;
+    const struct {
+        Answer preset;
+        Qt::Key key;
+        const char* answer;
+    } cases[] = {
+        {Answer::Yes, Qt::Key_Return, "Kyllä"}, {Answer::Yes, Qt::Key_Escape, "Ei"},
+        {Answer::No, Qt::Key_Return, "Ei"},     {Answer::No, Qt::Key_Enter, "Ei"},
+        {Answer::No, Qt::Key_Escape, "Ei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.key);
+        const auto box = QtPrompt::confirmBox(nullptr, "Varmistus", "Oletko varma?", c.preset);
+        EXPECT_EQ(box->defaultButton()->text(), c.preset == Answer::Yes ? "Kyllä" : "Ei");
+        EXPECT_EQ(box->escapeButton()->text(), "Ei");
+        box->show();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.get(), &press);
+        ASSERT_NE(box->clickedButton(), nullptr);
+        EXPECT_EQ(box->clickedButton()->text(), c.answer);
+        EXPECT_FALSE(box->isVisible());
+    }
 }
 
 }  // namespace

@@ -129,6 +129,15 @@ TEST(NewGame, RefusalsLeaveTheFrameOpen) {
     EXPECT_EQ(setup.manager(), 2);
     EXPECT_EQ(setup.stage(), NewGameSetup::Stage::Manager);
 
+    // A manager needs a name; what the box would keep of these is blank.
+    for (const char* blank : {"", "   ", "\"\""}) {
+        const Outcome refused = setup.confirmManager(3, blank, rng);
+        ASSERT_TRUE(refused) << blank;
+        EXPECT_EQ(refused->text, "Kirjoita managerille nimi.");
+        EXPECT_EQ(setup.stage(), NewGameSetup::Stage::Manager);
+        EXPECT_EQ(setup.world().session.teamCount, 3);
+        EXPECT_EQ(setup.world().manager[2].team, 0);
+    }
     ASSERT_FALSE(setup.confirmManager(3, "Toka", rng));  // founds the fourth team
     for (const char* taken : {"Talli 2", "", "\"\""}) {
         const Outcome refused = setup.confirmOwnTeam(taken, rng);

@@ -166,5 +166,20 @@ TEST(HeadquartersView, EmptyTeamAndZeroMoney) {
     EXPECT_EQ(headquartersView(w).warnings.rfind("Saldo on miinuksella!\n", 0), 0U);
 }
 
+// The hand-over names the manager whose turn it is, with his name when he has one (a game
+// saved before names were required may hold an empty one).
+TEST(HandOverNotice, NamesTheManagerWhoseTurnItIs) {
+    World w = completeWorld();
+    w.session.managerCount = 2;
+    w.manager[1].team = 1;
+    w.manager[2].team = 2;
+    w.team[2].bossName = "Toinen";
+    w.session.currentManager = 2;
+    EXPECT_EQ(handOverNotice(w).title, "Vuoro vaihtuu");
+    EXPECT_EQ(handOverNotice(w).text, "Manageri 2 (Toinen): sinun vuorosi");
+    w.team[2].bossName.clear();
+    EXPECT_EQ(handOverNotice(w).text, "Manageri 2: sinun vuorosi");
+}
+
 }  // namespace
 }  // namespace kisapomo

@@ -223,8 +223,8 @@ void DesignerPage::renew() {
 }
 
 void DesignerPage::terminate() {
-    if (askAndRun(prompt(), askTerminateDesigner(world()),
-                  [this] { return terminateDesigner(world(), rng()); }))
+    if (askAndRunDestructive(prompt(), askTerminateDesigner(world()),
+                             [this] { return terminateDesigner(world(), rng()); }))
         onShow();
 }
 

@@ -252,8 +252,8 @@ void DriversPage::hire() {
 
 void DriversPage::fire() {
     const int slot = activeSlot_;
-    if (askAndRun(prompt(), askFireDriver(world(), slot),
-                  [this, slot] { return fireDriver(world(), slot); }))
+    if (askAndRunDestructive(prompt(), askFireDriver(world(), slot),
+                             [this, slot] { return fireDriver(world(), slot); }))
         activate(slot);
 }
 

@@ -209,8 +209,8 @@ void SponsorPage::renew() {
 }
 
 void SponsorPage::terminate() {
-    if (askAndRun(prompt(), askTerminateSponsor(world()),
-                  [this] { return terminateSponsor(world()); }))
+    if (askAndRunDestructive(prompt(), askTerminateSponsor(world()),
+                             [this] { return terminateSponsor(world()); }))
         onShow();
 }
 

@@ -314,8 +314,8 @@ void SupplierPage::renew() {
 }
 
 void SupplierPage::terminate() {
-    if (askAndRun(prompt(), askTerminateSupplier(world(), kind_),
-                  [this] { return terminateSupplier(world(), kind_); }))
+    if (askAndRunDestructive(prompt(), askTerminateSupplier(world(), kind_),
+                             [this] { return terminateSupplier(world(), kind_); }))
         onShow();
 }
 

@@ -380,8 +380,8 @@ void OrganisationPage::hire() {
 
 void OrganisationPage::fire() {
     const int amount = amountSlider_->value();
-    askAndRun(prompt(), askFireWorkers(world(), amount),
-              [this, amount] { return fireWorkers(world(), amount); });
+    askAndRunDestructive(prompt(), askFireWorkers(world(), amount),
+                         [this, amount] { return fireWorkers(world(), amount); });
     refresh();
 }
 

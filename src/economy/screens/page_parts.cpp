@@ -120,10 +120,28 @@ bool tell(Prompt& prompt, const Outcome& outcome) {
     return false;
 }
 
-bool askAndRun(Prompt& prompt, const Ask& ask, const std::function<Outcome()>& operation) {
+namespace {
+
+bool askThenRun(Prompt& prompt, const Ask& ask, const std::function<Outcome()>& operation,
+                Prompt::DefaultAnswer preset) {
     if (!tell(prompt, ask.refusal)) return false;
-    if (!prompt.confirm(toQt(ask.question.title), toQt(ask.question.text))) return false;
+    const QString title = toQt(ask.question.title);
+    const QString text = toQt(ask.question.text);
+    const bool yes = preset == Prompt::DefaultAnswer::No ? prompt.confirmDestructive(title, text)
+                                                         : prompt.confirm(title, text);
+    if (!yes) return false;
     return tell(prompt, operation());
+}
+
+}  // namespace
+
+bool askAndRun(Prompt& prompt, const Ask& ask, const std::function<Outcome()>& operation) {
+    return askThenRun(prompt, ask, operation, Prompt::DefaultAnswer::Yes);
+}
+
+bool askAndRunDestructive(Prompt& prompt, const Ask& ask,
+                          const std::function<Outcome()>& operation) {
+    return askThenRun(prompt, ask, operation, Prompt::DefaultAnswer::No);
 }
 
 }  // namespace kisapomo::economy_screens

@@ -16,7 +16,15 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
     : Dialog(screens) {
     setWindowTitle(title);
     setModal(true);
+    // A small box of fixed size: nothing in it grows, so it offers no maximise button.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
+
+    reason_ = new QLabel;
+    reason_->setObjectName("reasonLabel");
+    reason_->hide();
+    layout->addWidget(reason_);
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(new QLabel("Valitse tallennuspaikka:"));
@@ -94,7 +102,15 @@ SaveDialog::SaveDialog(ScreenHost& screens) : SlotDialog(screens, "Tallenna peli
 void SaveDialog::onShow() {
     SlotDialog::onShow();
     // Right after a new game the game must get a slot before play begins.
-    cancel_->setEnabled(!world().session.savedOnce);
+    const bool forced = world().session.savedOnce;
+    cancel_->setEnabled(!forced);
+    reason_->setText("Uusi peli saa nyt paikan, johon se tallentuu jatkossa.");
+    reason_->setVisible(forced);
+}
+
+void SaveDialog::reject() {
+    // Neither Escape nor the window's close button slips past the new game's first save.
+    if (cancel_->isEnabled()) SlotDialog::reject();
 }
 
 void SaveDialog::act() {
@@ -114,6 +130,7 @@ void SaveDialog::act() {
     }
     w.session.savedOnce = false;
     cancel_->setEnabled(true);
+    reason_->hide();
     accept();
 }
 

@@ -29,6 +29,8 @@ class SlotDialog : public Dialog {
     virtual void describe();
 
     QSlider* slider_ = nullptr;
+    // One line on why the dialog is open, when the player did not ask for it.
+    QLabel* reason_ = nullptr;
     QLabel* slotNumber_ = nullptr;
     QLabel* description_ = nullptr;
     QPushButton* action_ = nullptr;
@@ -43,6 +45,8 @@ class SaveDialog : public SlotDialog {
     static constexpr const char* kName = "save";
     explicit SaveDialog(ScreenHost& host);
     void onShow() override;
+    // "Peruuta", Escape and the close button: not while a new game waits for its first save.
+    void reject() override;
 
   protected:
     void act() override;

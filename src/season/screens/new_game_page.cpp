@@ -305,10 +305,11 @@ void NewGamePage::reset() {
     enable({money_, computer_, luck_, difficultyOk_, help_}, true);
     difficultyFrame_->hide();
 
-    for (ManagerFrame& f : managers_) {
-        f.name->clear();
+    for (int m = 1; m <= 2; ++m) {
+        ManagerFrame& f = frameOf(m);
+        f.name->setText(QString("Manageri %1").arg(m));
         f.teams->clear();
-        f.teamName->clear();
+        f.teamName->setText(QString("Talli %1").arg(m));
         enable({f.name, f.teams, f.ok, f.teamName, f.ownOk}, true);
         f.frame->hide();
         f.ownFrame->hide();
@@ -320,7 +321,7 @@ void NewGamePage::reset() {
 
 void NewGamePage::startFromMenu() {
     if (world().gameRunning() &&
-        !prompt().confirm("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
+        !prompt().confirmDestructive("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
         return;
     reset();
     // The running game stays in memory until "Aloita peli", but it is no longer played:
@@ -394,6 +395,7 @@ void NewGamePage::openNextFrame() {
             ManagerFrame& f = frameOf(setup_->manager());
             f.ownFrame->show();
             f.teamName->setFocus();
+            f.teamName->selectAll();
             break;
         }
         case NewGameSetup::Stage::Ready:
@@ -411,7 +413,9 @@ void NewGamePage::openManager(int m) {
         f.teams->addItem(toQt(entry));
     f.teams->setCurrentRow(0);
     f.frame->show();
+    // Typing replaces the name the box opens with.
     f.name->setFocus();
+    f.name->selectAll();
 }
 
 void NewGamePage::showHelp() {

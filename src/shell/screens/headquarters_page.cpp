@@ -243,9 +243,11 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens) : Page(screens) {
         column->addWidget(box);
     }
     column->addStretch();
-    nextWeek_ = new QPushButton("Seuraava viikko");
+    // Not the default button: Return on the page ends nothing. A click or its access key
+    // (Alt+V) ends the week.
+    nextWeek_ = new QPushButton("Seuraava &viikko");
     nextWeek_->setObjectName("nextWeekButton");
-    nextWeek_->setDefault(true);
+    nextWeek_->setAutoDefault(false);
     nextWeek_->setMinimumHeight(44);
     nextWeek_->setFont(scaled(base, 1.15, true));
     connect(nextWeek_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
@@ -308,6 +310,16 @@ void HeadquartersPage::onShow() {
     warnings_->setText(toQt(view.warnings));
     warningsFrame_->setVisible(!view.warnings.empty());
     nextWeek_->setEnabled(w.gameRunning());
+    focusFirstButton();
+}
+
+void HeadquartersPage::focusFirstButton() {
+    for (const ButtonGroup& group : kGroups)
+        for (Button b : group.buttons)
+            if (button(b)->isEnabled()) {
+                button(b)->setFocus(Qt::OtherFocusReason);
+                return;
+            }
 }
 
 }  // namespace kisapomo

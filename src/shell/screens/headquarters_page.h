@@ -42,6 +42,8 @@ class HeadquartersPage : public Page {
 
   private:
     void refreshButtons();
+    // The focus starts on the first button of the page, never on "Seuraava viikko".
+    void focusFirstButton();
 
     struct Link {
         QPushButton* button = nullptr;

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/screens/main_window.h"
+
 namespace kisapomo {
 
 namespace {
@@ -33,7 +35,7 @@ const char* const kStory[] = {
 
 }  // namespace
 
-IntroPage::IntroPage(ScreenHost& screens) : Page(screens) {
+IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
     auto* column = new QWidget;
     auto* text = new QVBoxLayout(column);
     text->setContentsMargins(0, 0, 0, 0);
@@ -68,7 +70,7 @@ IntroPage::IntroPage(ScreenHost& screens) : Page(screens) {
     ok->setObjectName("okButton");
     ok->setDefault(true);
     ok->setMinimumWidth(120);
-    connect(ok, &QPushButton::clicked, this, [this] { host().hidePages(); });
+    connect(ok, &QPushButton::clicked, this, [this] { window_.closeIntro(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -83,6 +85,11 @@ IntroPage::IntroPage(ScreenHost& screens) : Page(screens) {
 
 void IntroPage::onShow() {
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+bool IntroPage::backOnEscape() {
+    window_.closeIntro();
+    return true;
 }
 
 }  // namespace kisapomo

@@ -6,16 +6,23 @@ class QScrollArea;
 
 namespace kisapomo {
 
-// The story of how it all began: three blocks of text and "OK", which hides the page.
+class MainWindow;
+
+// The story of how it all began: three blocks of text and "OK", which brings back what was on
+// view before.
 class IntroPage : public Page {
     Q_OBJECT
   public:
     static constexpr const char* kName = "intro";
 
-    explicit IntroPage(ScreenHost& screens);
+    // The window's own page: its OK hands the work area back to the window.
+    explicit IntroPage(MainWindow& window);
     void onShow() override;
+    // Escape acts as "OK".
+    bool backOnEscape() override;
 
   private:
+    MainWindow& window_;
     QScrollArea* scroll_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -90,7 +91,7 @@ void MainWindow::buildMenus() {
     // the player goes on, so "Ei" leaves everything as it was.
     newGameAction_ = item(file, "&Uusi peli", "mnuNewGame", Qt::Key_F5,
                           [this, runHandler] { runHandler(newGameHandler_); });
-    item(file, "&Intro", "mnuIntro", Qt::Key_F4, [this] { showPage(IntroPage::kName); });
+    item(file, "&Intro", "mnuIntro", Qt::Key_F4, [this] { showIntro(); });
     saveAction_ = item(file, "&Tallenna peli", "mnuSave", Qt::Key_F2,
                        [this, runHandler] { runHandler(saveHandler_); });
     loadAction_ = item(file, "&Lataa peli", "mnuLoad", Qt::Key_F3,
@@ -157,6 +158,7 @@ QStringList MainWindow::pageNames() const {
 bool MainWindow::showPage(const QString& name) {
     Page* page = findNamed(pages_, name);
     if (!page) return false;
+    if (name != IntroPage::kName) beforeIntro_.clear();
     // The page is brought into view before it refills, so that an on-show step that moves
     // straight on to another page leaves that page on view.
     stack_->setCurrentWidget(page);
@@ -165,7 +167,27 @@ bool MainWindow::showPage(const QString& name) {
 }
 
 void MainWindow::hidePages() {
+    beforeIntro_.clear();
     stack_->setCurrentWidget(emptyArea_);
+}
+
+void MainWindow::showIntro() {
+    QWidget* current = stack_->currentWidget();
+    if (current == page(IntroPage::kName)) return;
+    beforeIntro_ = current;
+    showPage(IntroPage::kName);
+}
+
+void MainWindow::closeIntro() {
+    QWidget* back = beforeIntro_;
+    beforeIntro_.clear();
+    if (back && back != emptyArea_) {
+        stack_->setCurrentWidget(back);
+    } else if (!back && game_.world.gameRunning()) {
+        week_.showCurrentStep();
+    } else {
+        hidePages();
+    }
 }
 
 Page* MainWindow::currentPage() const {
@@ -247,7 +269,8 @@ void MainWindow::refreshCommands() {
 }
 
 void MainWindow::exitWithQuestion() {
-    if (prompt().confirm("Varmistus", "Oletko varma että haluat poistua Kisapomon parista?"))
+    if (prompt().confirmDestructive("Varmistus",
+                                    "Oletko varma että haluat poistua Kisapomon parista?"))
         quit_();
 }
 
@@ -264,6 +287,16 @@ void MainWindow::openReadme() {
         prompt().inform("Info", QString("Ohjetiedoston readme.txt avaaminen tekstieditorissa "
                                         "epäonnistui.\n\nTiedosto: %1")
                                     .arg(shown));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    Page* page = currentPage();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && page &&
+        page->backOnEscape()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -75,6 +76,12 @@ class MainWindow : public QMainWindow, public ScreenHost {
     // The page on view, nullptr when the work area is empty.
     Page* currentPage() const;
 
+    // "Intro": the intro story over whatever is on view. Its "OK" (closeIntro) brings that
+    // page back as it was left, without refilling it; when another page was shown meanwhile,
+    // it brings back the week's current page, or the empty work area with no game running.
+    void showIntro();
+    void closeIntro();
+
     // --- Dialogs ----------------------------------------------------------------------------
     // Takes ownership (the dialog is a child of the window).
     void addDialog(const QString& name, Dialog* dialog) override;
@@ -120,6 +127,8 @@ class MainWindow : public QMainWindow, public ScreenHost {
   protected:
     // Closing by the window frame ends the program at once, without a question.
     void closeEvent(QCloseEvent* event) override;
+    // Escape on a page acts as its way back (Page::backOnEscape).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildMenus();
@@ -133,6 +142,8 @@ class MainWindow : public QMainWindow, public ScreenHost {
 
     QStackedWidget* stack_ = nullptr;
     QWidget* emptyArea_ = nullptr;
+    // What was on view when "Intro" was chosen.
+    QPointer<QWidget> beforeIntro_;
     // In the order of registration.
     std::vector<std::pair<QString, Page*>> pages_;
     std::vector<std::pair<QString, Dialog*>> dialogs_;

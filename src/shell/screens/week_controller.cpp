@@ -1,6 +1,7 @@
 #include "shell/screens/week_controller.h"
 
 #include "economy/screens/accounts_page.h"
+#include "shell/headquarters.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/main_window.h"
 
@@ -67,16 +68,21 @@ bool WeekController::showsCurrentStep(const QString& page) const {
 }
 
 void WeekController::closeStep(const QString& closing) {
-    Game& game = window_.game();
-    if (showsCurrentStep(closing)) game.flow.close(game.world, game.rng);
+    if (showsCurrentStep(closing)) return closeStep(window_.game().flow.step());
     showCurrentStep();
     tellNotices();
 }
 
 void WeekController::closeStep(WeekStep closing) {
     Game& game = window_.game();
-    if (game.world.gameRunning() && game.flow.step() == closing)
-        game.flow.close(game.world, game.rng);
+    const World& w = game.world;
+    const int before = w.session.currentManager;
+    if (w.gameRunning() && game.flow.step() == closing) game.flow.close(game.world, game.rng);
+    // In the hot seat the players are told whose turn it is before his screen shows.
+    if (w.gameRunning() && w.session.managerCount == 2 && w.session.currentManager != before) {
+        const Refusal notice = handOverNotice(w);
+        window_.prompt().inform(toQt(notice.title), toQt(notice.text));
+    }
     showCurrentStep();
     tellNotices();
 }

@@ -27,6 +27,10 @@ class Page : public QWidget {
     // also when the page is already the one on view.
     virtual void onShow() {}
 
+    // Escape was pressed on the page: presses its "Takaisin" (the visible, enabled button
+    // named "backButton"). False when the page has no way back just now.
+    virtual bool backOnEscape();
+
   protected:
     ScreenHost& host() const { return host_; }
     World& world() const { return host_.world(); }

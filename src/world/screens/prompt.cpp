@@ -6,12 +6,12 @@
 namespace kisapomo {
 
 std::unique_ptr<QMessageBox> QtPrompt::confirmBox(QWidget* parent, const QString& title,
-                                                  const QString& text) {
+                                                  const QString& text, DefaultAnswer preset) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
                                              QMessageBox::NoButton, parent);
     QPushButton* yes = box->addButton("Kyllä", QMessageBox::YesRole);
     QPushButton* no = box->addButton("Ei", QMessageBox::NoRole);
-    box->setDefaultButton(yes);
+    box->setDefaultButton(preset == DefaultAnswer::Yes ? yes : no);
     box->setEscapeButton(no);
     return box;
 }
@@ -26,10 +26,18 @@ std::unique_ptr<QMessageBox> QtPrompt::informBox(QWidget* parent, const QString&
     return box;
 }
 
-bool QtPrompt::confirm(const QString& title, const QString& text) {
-    const auto box = confirmBox(parent_, title, text);
+bool QtPrompt::ask(const QString& title, const QString& text, DefaultAnswer preset) {
+    const auto box = confirmBox(parent_, title, text, preset);
     box->exec();
     return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
+}
+
+bool QtPrompt::confirm(const QString& title, const QString& text) {
+    return ask(title, text, DefaultAnswer::Yes);
+}
+
+bool QtPrompt::confirmDestructive(const QString& title, const QString& text) {
+    return ask(title, text, DefaultAnswer::No);
 }
 
 void QtPrompt::inform(const QString& title, const QString& text) {

@@ -13,9 +13,15 @@ namespace kisapomo {
 // without anyone answering real message boxes.
 class Prompt {
   public:
+    // Which button Return presses. Escape always answers "Ei".
+    enum class DefaultAnswer { Yes, No };
+
     virtual ~Prompt() = default;
-    // A Yes/No question; true for "Kyllä".
+    // A Yes/No question; true for "Kyllä", which is the default.
     virtual bool confirm(const QString& title, const QString& text) = 0;
+    // A question whose "Kyllä" cannot be taken back (ending the program or the game, a
+    // termination): "Ei" is the default, so neither Return nor Escape loses anything.
+    virtual bool confirmDestructive(const QString& title, const QString& text) = 0;
     // A notice closed with "OK".
     virtual void inform(const QString& title, const QString& text) = 0;
 };
@@ -26,15 +32,20 @@ class QtPrompt : public Prompt {
     explicit QtPrompt(QWidget* parent) : parent_(parent) {}
 
     bool confirm(const QString& title, const QString& text) override;
+    bool confirmDestructive(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
 
-    // The boxes as confirm() and inform() show them, built but not yet shown.
+    // The boxes as confirm(), confirmDestructive() and inform() show them, built but not yet
+    // shown.
     static std::unique_ptr<QMessageBox> confirmBox(QWidget* parent, const QString& title,
-                                                   const QString& text);
+                                                   const QString& text,
+                                                   DefaultAnswer preset = DefaultAnswer::Yes);
     static std::unique_ptr<QMessageBox> informBox(QWidget* parent, const QString& title,
                                                   const QString& text);
 
   private:
+    bool ask(const QString& title, const QString& text, DefaultAnswer preset);
+
     QWidget* parent_;
 };
 
