@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "autoplay/manager_policy.h"
+#include "pools/pools.h"
 #include "saves/save_slots.h"
 #include "season/new_game.h"
 #include "shell/game.h"
+#include "shell/headquarters.h"
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"
@@ -23,18 +26,93 @@ bool parseInt(const std::string& text, long long& value) {
 }
 
 constexpr double kFixedClock = 43200;  // noon, for repeatable runs
+constexpr double kFlushEuros = 50e6;   // money enough to say "Kyllä" in the evening
 
-// Plays from manager 1's headquarters through the whole week back to it.
-void playTurn(Game& game, bool fixedDevelopment) {
-    do {
-        if (game.flow.step() == WeekStep::Headquarters) {
-            manageContracts(game.world, game.rng);
-            if (!fixedDevelopment) fundDevelopment(game.world);
+// The headless manager's own choices (the pool coupon, the evening's answers) draw from a
+// source of their own, so that they leave the game's draws as they are.
+struct Player {
+    Game& game;
+    const AutoplayOptions& options;
+    std::ostream& out;
+    Random choices;
+
+    // Plays from manager 1's headquarters through the whole week back to it.
+    void turn() {
+        do {
+            decide();
+            game.flow.close(game.world, game.rng);
+            if (options.news && game.flow.step() == WeekStep::News) printNews();
+            if (game.flow.step() == WeekStep::PoolResults) countPrizes();
+        } while (!(game.flow.step() == WeekStep::Headquarters &&
+                   game.world.session.currentManager == 1));
+    }
+
+    // What the current manager does on the screen in front of him before closing it.
+    void decide() {
+        World& w = game.world;
+        switch (game.flow.step()) {
+            case WeekStep::Headquarters:
+                manageContracts(w, game.rng);
+                if (!options.development) fundDevelopment(w);
+                if (headquartersView(w).poolEnabled) fillCoupon();
+                break;
+            case WeekStep::Evening:
+                // A seeded answer to the evening's question, but a team short of money takes
+                // no offers: many of them cost millions.
+                if (game.flow.evening(w).questionPending) {
+                    const bool flush = w.team[w.session.currentTeam].money > kFlushEuros;
+                    game.flow.answerEvening(w, game.rng, choices.pick(2) == 1 && flush);
+                }
+                break;
+            default:
+                break;
         }
-        game.flow.close(game.world, game.rng);
-    } while (
-        !(game.flow.step() == WeekStep::Headquarters && game.world.session.currentManager == 1));
-}
+    }
+
+    // A seeded coupon on every duel and a stake of a thousandth of the money, at least 1000 €.
+    void fillCoupon() {
+        World& w = game.world;
+        static const char* const kSigns[] = {"1", "X", "2"};
+        std::vector<std::string> picks(static_cast<std::size_t>(w.session.teamCount) + 1);
+        for (std::size_t r = 1; r < picks.size(); ++r)
+            picks[r] = kSigns[choices.pick(3) - 1];
+        const double money = static_cast<double>(w.team[w.session.currentTeam].money);
+        const long long stake = std::max(1000LL, static_cast<long long>(money / 1000));
+        if (!placeBet(w, picks, std::to_string(stake), false)) {
+            ++coupons[w.session.currentManager];
+            staked[w.session.currentManager] += stake;
+        }
+    }
+
+    // What the pool paid the managers, read from the results page's lines.
+    void countPrizes() {
+        const World& w = game.world;
+        for (const PoolResultLine& line : game.flow.poolResults().lines) {
+            if (!line.manager) continue;
+            for (int m = 1; m <= w.session.managerCount; ++m)
+                if (w.team[w.manager[m].team].bossName == line.bettor)
+                    won[m] += std::atoll(line.prize.c_str());
+        }
+    }
+
+    void printPool() const {
+        for (int m = 1; m <= game.world.session.managerCount; ++m)
+            out << "Vakio, manageri " << m << ": kuponkeja " << coupons[m] << ", panokset "
+                << staked[m] << " €, voitot " << won[m] << " €\n";
+    }
+
+    Rows<int, kManagerRows> coupons{};
+    Rows<long long, kManagerRows> staked{};
+    Rows<long long, kManagerRows> won{};
+
+    void printNews() {
+        const Texts& t = game.world.texts;
+        out << "Uutiset, vuosi " << game.world.session.year << " viikko " << game.world.session.week
+            << ":\n";
+        for (int k = 1; k <= 3; ++k)
+            if (!t.news[k].empty()) out << "  " << t.news[k] << "\n";
+    }
+};
 
 void printSummary(const Game& game, std::ostream& out) {
     const World& w = game.world;
@@ -113,6 +191,7 @@ std::string autoplayUsage() {
            "  --weeks W             pelattavien viikkojen määrä\n"
            "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
            "  --commentary on|off   kisaselostus päälle tai pois\n"
+           "  --news on|off         tulostaa viikon uutislähetyksen (oletus off)\n"
            "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
            "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
            "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
@@ -199,6 +278,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             o.development = static_cast<int>(n);
+        } else if (a == "--news") {
+            if (!value(v) || (v != "on" && v != "off")) {
+                error = error.empty() ? "--news on tai off." : error;
+                return false;
+            }
+            o.news = v == "on";
         } else if (a == "--commentary") {
             if (!value(v) || (v != "on" && v != "off")) {
                 error = error.empty() ? "--commentary on tai off." : error;
@@ -276,8 +361,11 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
 
     const int weeks = o.weeks >= 0 ? o.weeks : o.seasons * 52;
     bool unsaved = false;
+    Player player{game, o, out,
+                  o.seed ? Random(*o.seed + 1, [] { return kFixedClock; }) : Random()};
+    if (!o.seed) player.choices.reseedFromClock();
     for (int turn = 1; turn <= weeks; ++turn) {
-        playTurn(game, o.development.has_value());
+        player.turn();
         for (const Refusal& notice : game.flow.takeNotices()) {
             err << notice.title << ": " << notice.text << "\n";
             unsaved = true;
@@ -295,6 +383,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
         }
     }
     printSummary(game, out);
+    player.printPool();
     return unsaved ? 1 : 0;
 }
 

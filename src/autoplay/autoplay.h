@@ -26,6 +26,7 @@ struct AutoplayOptions {
     std::optional<bool> commentary;  // race commentary on or off (the game's setting otherwise)
     std::optional<int>
         development;    // a development grade 1..10 for every area of the managers' teams
+    bool news = false;  // print each week's news broadcast
     bool help = false;  // --help / -h: print the usage and stop
 };
 

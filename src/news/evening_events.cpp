@@ -520,7 +520,8 @@ void answerFor(const Context& c, int e, bool yes) {
             }
             if (c.luckHolds()) {
                 const double aero = team.aeroLevel;
-                if (aero > 0 && aero < 20) team.aeroLevel = aero + (1 + Int(rng.rnd() * 2)) / 10.0;
+                if (aero > 0 && aero < 20)
+                    team.aeroLevel = std::min(20.0, aero + (1 + Int(rng.rnd() * 2)) / 10.0);
                 out = "Vaha on oikeasti hyvää! Auto liukuu ilman läpi entistä sulavammin.";
             } else {
                 out = "Vaha vain hidasti autoa. Mainos jää näkemättä.";
@@ -589,7 +590,8 @@ void answerFor(const Context& c, int e, bool yes) {
             if (yes) {
                 const double aero = team.aeroLevel;
                 if (aero > 0 && aero < 20)
-                    team.aeroLevel = aero + (1 + Int(c.luck() * rng.rnd() * 2)) / 10.0;
+                    team.aeroLevel =
+                        std::min(20.0, aero + (1 + Int(c.luck() * rng.rnd() * 2)) / 10.0);
                 out = "Takasiipitiedot päätyvät suunnittelijoillesi.";
             } else {
                 c.money(3000000);
@@ -838,10 +840,12 @@ void answerFor(const Context& c, int e, bool yes) {
         case 59:
             if (yes) {
                 Team& other = w.team[subject[1]];
-                team.electronicsLevel =
-                    team.electronicsLevel + Int(10 * c.luck() * rng.rnd() / 2) / 10.0;
-                other.electronicsLevel = other.electronicsLevel +
-                                         Int(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0;
+                // Levels are out of 20, whatever the exchange teaches.
+                team.electronicsLevel = std::min(
+                    20.0, team.electronicsLevel + Int(10 * c.luck() * rng.rnd() / 2) / 10.0);
+                other.electronicsLevel =
+                    std::min(20.0, other.electronicsLevel +
+                                       Int(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0);
                 out = "Tietoja vaihdetaan. Molemmat tallit oppivat jotain.";
             } else {
                 out = "Pidät tietosi omana tietonasi.";

@@ -306,6 +306,13 @@ TEST(DrawEveningEvent, EveryEventAndBothAnswers) {
         for (int e = 1; e <= kEveningEventDraws; ++e) {
             for (bool yes : {true, false}) {
                 World w = eveningWorld(managers);
+                // Cars at the top of the scale: nothing an event gives lifts them past 20.
+                for (int t = 1; t <= w.session.teamCount; ++t) {
+                    Team& team = w.team[t];
+                    team.aeroLevel = team.coolingLevel = team.engineLevel = 19.95;
+                    team.gearboxLevel = team.oilLevel = team.electronicsLevel = 19.95;
+                    team.tyreLevel[1] = team.tyreLevel[2] = 19.95;
+                }
                 w.manager[1].mafiaBorrowed = e % 2 == 0;
                 w.team[2].engineYears = w.team[2].oilYears = 1;
                 w.team[2].sponsorName = "Vanha";
@@ -330,7 +337,14 @@ TEST(DrawEveningEvent, EveryEventAndBothAnswers) {
                     for (int k = 1; k <= 5; ++k)
                         EXPECT_LE(w.driver[d].skill[k], 20) << e;
                 EXPECT_GE(w.team[2].engineReliability, 0) << e;
-                EXPECT_LE(w.team[2].engineLevel, 20) << e;
+                for (int t = 1; t <= w.session.teamCount; ++t) {
+                    const Team& team = w.team[t];
+                    for (double level : {double(team.aeroLevel), double(team.coolingLevel),
+                                         double(team.engineLevel), double(team.gearboxLevel),
+                                         double(team.oilLevel), double(team.electronicsLevel),
+                                         double(team.tyreLevel[1]), double(team.tyreLevel[2])})
+                        EXPECT_LE(level, 20) << e << (yes ? " Kyllä" : " Ei") << ", talli " << t;
+                }
             }
         }
     }

@@ -46,7 +46,7 @@ TEST(AutoplayOptions, HelpStopsAtOnceAndTheUsageNamesEveryOption) {
     const std::string usage = autoplayUsage();
     for (const char* option :
          {"--year", "--team", "--difficulty", "--seed", "--weeks", "--seasons", "--commentary",
-          "--development", "--data-dir", "--save-dir", "--load", "--save ", "--help"})
+          "--development", "--data-dir", "--save-dir", "--load", "--save ", "--news", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
