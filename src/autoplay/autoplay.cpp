@@ -27,6 +27,7 @@ bool parseInt(const std::string& text, long long& value) {
 
 constexpr double kFixedClock = 43200;  // noon, for repeatable runs
 constexpr double kFlushEuros = 50e6;   // money enough to say "Kyllä" in the evening
+constexpr int kSponsorBuyOut = 8;      // the evening's offer of a new sponsor
 
 // The headless manager's own choices (the pool coupon, the evening's answers) draw from a
 // source of their own, so that they leave the game's draws as they are.
@@ -58,10 +59,13 @@ struct Player {
                 break;
             case WeekStep::Evening:
                 // A seeded answer to the evening's question, but a team short of money takes
-                // no offers: many of them cost millions.
+                // no offers (many cost millions), and nobody buys his sponsor out: that costs
+                // the old contract's every remaining year at once.
                 if (game.flow.evening(w).questionPending) {
+                    const int event = w.manager[w.session.currentManager].lastEvent;
                     const bool flush = w.team[w.session.currentTeam].money > kFlushEuros;
-                    game.flow.answerEvening(w, game.rng, choices.pick(2) == 1 && flush);
+                    const bool yes = choices.pick(2) == 1 && flush && event != kSponsorBuyOut;
+                    game.flow.answerEvening(w, game.rng, yes);
                 }
                 break;
             default:
@@ -136,6 +140,9 @@ void printSummary(const Game& game, std::ostream& out) {
             << ", luotettavuudet " << plainNumber(t.engineReliability) << " "
             << plainNumber(t.gearboxReliability) << " " << plainNumber(t.oilReliability) << " "
             << plainNumber(t.electronicsReliability) << "\n";
+        out << "  sopimusvuodet: moottori " << t.engineYears << ", renkaat " << t.tyreYears
+            << ", öljyt " << t.oilYears << ", sponsori " << t.sponsorYears << ", pääsuunnittelija "
+            << t.designerYears << "\n";
     }
     // How the racing world holds up: race seats with a driver under contract, and their age.
     int seats = 0, contracted = 0, ages = 0;
