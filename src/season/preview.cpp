@@ -39,8 +39,8 @@ constexpr const char* kTyres[] = {
 };
 
 constexpr const char* kAero[] = {
-    "Aerodynamiikka on loistava paketti: autolla ajaa sateessa, paisteessa ja toisen auton "
-    "imussa.",
+    ("Aerodynamiikka on loistava paketti: autolla ajaa sateessa, paisteessa ja toisen auton "
+     "imussa."),
     "Aerodynamiikka on hyvin suunniteltu, ja auto on hyvä ajaa.",
     "Aerodynamiikka on keskitasoa; pieniä ongelmia on, mutta ei mitään ylitsepääsemätöntä.",
     "Aerodynamiikka voisi olla parempi, sillä siinä on selviä puutteita.",
