@@ -115,13 +115,18 @@ bool readPair(const fs::path& saveRoot, int slot, bool backup, const World& base
     return ok;
 }
 
+// The slot as the player knows it: a game never saved keeps its autosaves in folder 9.
+std::string shownSlot(int slot) {
+    return std::to_string(slot == kUnsavedSlot ? 9 : slot);
+}
+
 // What the slot holds after a save that failed, said plainly: the old game, the new one
 // after all, or what else is there.
 std::string slotAfterFailure(const World& world, const fs::path& saveRoot,
                              const std::string& newInfo, const std::string& newData,
                              const FileSet& old, bool oldLoads) {
     const int slot = world.session.saveSlot;
-    const std::string number = std::to_string(slot);
+    const std::string number = shownSlot(slot);
     World now;
     std::string ignored;
     FileSet set;
@@ -201,7 +206,9 @@ bool backupExists(const fs::path& saveRoot, int slot) {
 Outcome saveGame(const World& world, const fs::path& saveRoot) {
     const int slot = world.session.saveSlot;
     const std::string failed =
-        "Pelin tallennus paikkaan " + std::to_string(slot) + " epäonnistui. ";
+        slot == kUnsavedSlot
+            ? std::string("Tallentamattoman pelin automaattinen tallennus epäonnistui. ")
+            : "Pelin tallennus paikkaan " + shownSlot(slot) + " epäonnistui. ";
     // A game that could not be loaded back is not written at all: the slot stays as it is.
     if (auto unsavable = checkSavable(world)) {
         World check;

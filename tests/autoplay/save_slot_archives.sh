@@ -21,5 +21,7 @@ mkdir "$work/empty" && cd "$work/empty"
 touch "$work/mark"
 "$player" --year 2001 --team 3 --seed 7 --seasons 1 --data-dir "$data" >/dev/null
 [ -z "$(ls -A "$work/empty")" ] || { echo "kirjoitettiin ilman --save-dir:"; ls -R; exit 1; }
-written=$(find "$(dirname "$player")" -newer "$work/mark" -path '*save*' 2>/dev/null)
+# (Only the program's own save folder: other tests write elsewhere in the build tree.)
+beside="$(dirname "$player")/save"
+written=$( [ -e "$beside" ] && find "$beside" -newer "$work/mark" 2>/dev/null || true)
 [ -z "$written" ] || { echo "kirjoitettiin ohjelman kansioon:"; echo "$written"; exit 1; }

@@ -420,5 +420,20 @@ TEST_F(SaveSlots, ASaveThatWouldNotLoadIsNotWritten) {
     EXPECT_FALSE(backupExists(root_, 1));
 }
 
+// A game never saved autosaves into folder 9; a failure there names no internal slot number.
+TEST_F(SaveSlots, AFailedAutosaveOfAGameNeverSavedSaysSoInPlainWords) {
+    Played p = play({2}, 2);
+    p.world.session.saveSlot = kUnsavedSlot;
+    fs::create_directories(root_);
+    const fs::path blocked = root_ / "tiedosto";
+    std::ofstream(blocked) << "x";  // a file where the save folder should be
+    const Outcome refused = saveGame(p.world, blocked);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->text.find("Tallentamattoman pelin automaattinen tallennus"),
+              std::string::npos)
+        << refused->text;
+    EXPECT_EQ(refused->text.find("99"), std::string::npos) << refused->text;
+}
+
 }  // namespace
 }  // namespace kisapomo
