@@ -83,11 +83,28 @@ Outcome buyTruck(World& w) {
     return std::nullopt;
 }
 
-Outcome orderCarDesign(World& w) {
-    Team& team = currentTeam(w);
+namespace {
+
+Outcome designRefusal(const World& w) {
+    const Team& team = w.team[w.session.currentTeam];
     if (team.designerYears == 0) return refuse("Info", factory_texts::kNoDesigner);
     if (carDesignRunning(w)) return refuse("Info", designProgressText(designCounter(w)));
     if (team.money < kCarDesignPrice) return refuse("!", "Sinulla ei ole tarpeeksi rahaa!");
+    return std::nullopt;
+}
+
+}  // namespace
+
+Ask askCarDesign(const World& w) {
+    if (Outcome refused = designRefusal(w)) return refusedAsk(*refused);
+    return askYesNo("Varmistus",
+                    "Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 viikkoa. "
+                    "Aloitetaanko suunnittelu?");
+}
+
+Outcome orderCarDesign(World& w) {
+    if (Outcome refused = designRefusal(w)) return refused;
+    Team& team = currentTeam(w);
     team.money -= kCarDesignPrice;
     w.manager[w.session.currentManager].carDesignWeeks = kCarDesignCounterStart;
     return std::nullopt;

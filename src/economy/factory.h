@@ -58,8 +58,10 @@ bool carDesignRunning(const World& world);
 Ask askBuyTruck(const World& world);
 Outcome buyTruck(World& world);
 
-// "Suunnittele": pays 30 M€ and starts the four-week design. Refuses without a chief
-// designer under contract, while a design is running, or without the money.
+// "Suunnittele": asks before spending the 30 M€ (or says why it cannot); Yes: orderCarDesign,
+// which pays them and starts the four-week design. Both refuse without a chief designer under
+// contract, while a design is running, or without the money.
+Ask askCarDesign(const World& world);
 Outcome orderCarDesign(World& world);
 
 // A material list's choice confirmed: part p (1..4), entry e (0..2). Stores the entry and

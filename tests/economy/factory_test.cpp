@@ -76,8 +76,15 @@ TEST(CarDesign, CostsThirtyMillionAndNeedsAChiefDesigner) {
         w.team[1].designerName = "P. Suunnittelija";
         w.team[1].designerYears = c.designerYears;
         w.team[1].money = c.money;
+        // The question before it says the same: a refusal, or what the design costs.
+        const Ask ask = askCarDesign(w);
+        EXPECT_EQ(ask.refusal.has_value(), c.refusal != nullptr);
+        if (!c.refusal) {
+            EXPECT_NE(ask.question.text.find("30 miljoonaa"), std::string::npos);
+        }
         const Outcome ordered = orderCarDesign(w);
         if (c.refusal) {
+            EXPECT_EQ(ask.refusal->text, c.refusal);
             ASSERT_TRUE(ordered);
             EXPECT_EQ(ordered->title, c.title);
             EXPECT_EQ(ordered->text, c.refusal);

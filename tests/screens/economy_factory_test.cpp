@@ -138,8 +138,17 @@ TEST_F(FactoryPageTest, ANewDesignIsPaidAndRunsFourWeeks) {
     ASSERT_TRUE(button("designButton")->isEnabled());
     EXPECT_TRUE(label("noDesignerLabel")->isHidden());
     EXPECT_TRUE(label("designProgressLabel")->isHidden());
+    // It asks before the 30 M€ go: "Ei" spends nothing, "Kyllä" starts the design.
+    prompt_.answer(false);
     button("designButton")->click();
-    EXPECT_TRUE(prompt_.log().empty());
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
+    EXPECT_TRUE(prompt_.log()[0].text.contains("30 miljoonaa euroa"));
+    EXPECT_EQ(static_cast<double>(team().money), 30000000);
+    EXPECT_EQ(manager().carDesignWeeks, 0);
+    prompt_.answer(true);
+    button("designButton")->click();
+    EXPECT_EQ(prompt_.unanswered(), 0);
     EXPECT_EQ(static_cast<double>(team().money), 0);
     EXPECT_EQ(manager().carDesignWeeks, 5);
     EXPECT_FALSE(button("designButton")->isEnabled());

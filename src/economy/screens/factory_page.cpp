@@ -154,7 +154,7 @@ void FactoryPage::buyTruck() {
 }
 
 void FactoryPage::design() {
-    tell(prompt(), orderCarDesign(world()));
+    askAndRun(prompt(), askCarDesign(world()), [this] { return orderCarDesign(world()); });
     onShow();
 }
 
