@@ -56,8 +56,10 @@ std::string skillsText(const Rows<int, 5>& skill) {
 }
 std::string skillsText(const Rows<double, 5>& skill) {
     std::string text;
-    for (int k = 1; k <= 5; ++k)
-        text += (k > 1 ? " " : "") + plainNumber(skill[k]);
+    for (int k = 1; k <= 5; ++k) {
+        if (k > 1) text += ' ';
+        text += plainNumber(skill[k]);
+    }
     return text;
 }
 

@@ -79,8 +79,10 @@ DriverCard card(const Driver* d, int slot) {
     }
     c.identity = d->name + ", " + d->nationality + ", Ikä: " + number(d->age);
     c.skills = "Taso:";
-    for (int k = 1; k <= 5; ++k)
-        c.skills += " " + number(d->skill[k]);
+    for (int k = 1; k <= 5; ++k) {
+        c.skills += ' ';
+        c.skills += number(d->skill[k]);
+    }
     c.contract = "Sopimuksen kesto: " + number(d->contractYears) + " vuotta";
     if (d->retiring) c.contract += "   ELÄKE!";
     c.salary = "Sopimuksen arvo: " + plainNumber(d->salary) + " miljoonaa";
@@ -243,8 +245,10 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
             row.nationality = p.nationality;
             row.age = number(p.age);
             row.asked = oneDecimal(p.askedSalary[m]);
-            for (int k = 1; k <= 5; ++k)
-                row.skills += (k > 1 ? " " : "") + number(p.skill[k]);
+            for (int k = 1; k <= 5; ++k) {
+                if (k > 1) row.skills += ' ';
+                row.skills += number(p.skill[k]);
+            }
             row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +
                          number(p.winsTotal) + " " + number(p.polesTotal) + " " +
                          number(p.fastestLapsTotal);

@@ -5,6 +5,7 @@
 
 #include "saves/saved_game.h"
 #include "world/files.h"
+#include "world/names.h"
 #include "world/settings.h"
 
 namespace kisapomo {
@@ -53,7 +54,7 @@ const char* nameAt(std::size_t at) {
 
 // Why a pair that cannot be parsed cannot even be read, naming the file.
 std::string pairProblem(const FileSet& set, int slot, bool backup) {
-    auto label = [&](const char* name) { return "\"" + labelOf(slot, name, backup) + "\""; };
+    auto label = [&](const char* name) { return inQuotes(labelOf(slot, name, backup)); };
     auto missing = [&](const char* name) {
         return "Tiedosto " + label(name) + " puuttuu tai sitä ei voi avata.";
     };

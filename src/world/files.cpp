@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "world/item_format.h"
+#include "world/names.h"
 
 namespace kisapomo {
 
@@ -96,22 +97,23 @@ std::string fileErrorReason(int error, bool writing) {
 
 namespace {
 
-std::string quoted(const std::filesystem::path& path) {
-    return "\"" + path.filename().string() + "\"";
+std::string quotedName(const std::filesystem::path& path) {
+    return inQuotes(path.filename().string());
 }
 
 std::string cannotWrite(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quoted(shown) + " ei voitu kirjoittaa: " + fileErrorReason(error) + ".";
+    return "Tiedostoa " + quotedName(shown) + " ei voitu kirjoittaa: " + fileErrorReason(error) +
+           ".";
 }
 
 std::string cannotStore(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quoted(shown) + " ei voitu tallentaa levylle: " + fileErrorReason(error) +
-           ".";
+    return "Tiedostoa " + quotedName(shown) +
+           " ei voitu tallentaa levylle: " + fileErrorReason(error) + ".";
 }
 
 std::string cannotReplace(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quoted(shown) + " ei voitu korvata uudella: " + fileErrorReason(error) +
-           ".";
+    return "Tiedostoa " + quotedName(shown) +
+           " ei voitu korvata uudella: " + fileErrorReason(error) + ".";
 }
 
 // Writes `content` into `temporary` and flushes it to the disk; `shown` is the file the
@@ -170,7 +172,7 @@ std::optional<std::string> syncFolder(const std::filesystem::path& path) {
         calls.close(dir);  // after the flush nothing depends on the close
     }
     if (error == 0) return std::nullopt;
-    return "Kansion " + quoted(folder) +
+    return "Kansion " + quotedName(folder) +
            " muutoksia ei voitu tallentaa levylle: " + fileErrorReason(error) + ".";
 }
 
@@ -217,7 +219,7 @@ MarkRead readMark(const std::filesystem::path& path, std::size_t count,
     const std::size_t lineStart = text.rfind('\n', text.size() - 3);
     if (lineStart == std::string::npos) return MarkRead::Damaged;
     const std::string body = text.substr(0, lineStart + 1);
-    if (text.substr(lineStart + 1) != "\"" + hexOf(fnv1a64(body)) + "\"\r\n")
+    if (text.substr(lineStart + 1) != inQuotes(hexOf(fnv1a64(body))) + "\r\n")
         return MarkRead::Damaged;
 
     ItemReader in(body, path.filename().string());

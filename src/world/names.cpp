@@ -32,6 +32,15 @@ std::string takeTypedName(std::string_view typed) {
     return out;
 }
 
+std::string inQuotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t n = 0;
     for (char c : text)

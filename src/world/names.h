@@ -14,6 +14,10 @@ inline constexpr std::size_t kTypedNameLength = 12;
 // split).
 std::string takeTypedName(std::string_view typed);
 
+// `text` in double quotes, as messages name files and items. Built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) inside the operator+ of a literal and a temporary string.
+std::string inQuotes(std::string_view text);
+
 // Number of characters (code points) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/numbered.h"
+
 namespace kisapomo {
 namespace {
 
@@ -18,7 +20,7 @@ World designerWorld(int team = 3, int listed = 18) {
         DesignerOffer& o = w.designerOffer[1][j];
         o.open = true;
         if (j > listed) continue;
-        o.name = "D" + std::to_string(j);
+        o.name = numbered("D", j);
         o.age = 30 + j;
         for (int k = 1; k <= 5; ++k)
             o.skill[k] = 10 + k;

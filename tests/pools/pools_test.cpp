@@ -52,7 +52,7 @@ void scriptComputerCoupons(Random& rng, int computerTeams) {
 std::vector<std::string> coupon(int ones) {
     std::vector<std::string> picks(13);
     for (int r = 1; r <= 12; ++r)
-        picks[static_cast<std::size_t>(r)] = r <= ones ? "1" : "2";
+        picks[static_cast<std::size_t>(r)] = std::string(r <= ones ? "1" : "2");
     return picks;
 }
 
