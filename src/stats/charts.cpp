@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "stats/information.h"
+
 namespace kisapomo {
 
 namespace {
@@ -109,7 +111,9 @@ Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
 }  // namespace
 
 std::vector<std::string> chartNames() {
-    return {"Kuljettajien pisteet", "Tallien pisteet", "Tallien rahat", "Autojen tasot"};
+    return {
+        "Kuljettajien pisteet",         "Tallien pisteet",        "Tallien rahat", "Autojen tasot",
+        "Edellinen kausi: kuljettajat", "Edellinen kausi: tallit"};
 }
 
 int racesRun(const World& w) {
@@ -138,8 +142,49 @@ Chart seasonChart(const World& w, const SeasonHistory& h, ChartKind kind) {
         case ChartKind::Money:
         case ChartKind::CarLevels:
             return weeklyChart(w, h, kind);
+        case ChartKind::EarlierDrivers:
+        case ChartKind::EarlierTeams:
+            break;
     }
     return {};
+}
+
+Chart earlierSeasonChart(const World& w, const std::filesystem::path& saveRoot, int year,
+                         ChartKind kind) {
+    if (!w.gameRunning()) return {};
+    const bool teams = kind == ChartKind::EarlierTeams;
+    Chart c;
+    c.xTitle = "Kilpailu";
+    c.yTitle = "Pisteet";
+    c.xMin = 0;
+    c.xMax = kRaceRows;
+    c.xTicks = kRaceRows + 1;
+    if (!seasonChoice(w).any) {
+        c.title =
+            teams ? "Edellisen kauden tallien pisteet" : "Edellisen kauden kuljettajien pisteet";
+        c.note = "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.";
+        return c;
+    }
+    const std::string season = "Kauden " + std::to_string(year);
+    c.title = season + (teams ? " tallien pisteet" : " kuljettajien pisteet");
+    const SeasonArchive archive = readSeasonArchive(w, saveRoot, year);
+    const ArchiveList& list = teams ? archive.teams : archive.drivers;
+    c.note = list.problem;
+    std::vector<std::string> managed;
+    for (int m = 1; m <= std::min(w.session.managerCount, kManagerRows); ++m) {
+        const int t = w.manager[m].team;
+        if (t >= 1 && t <= kTeamRows) managed.push_back(w.team[t].name);
+    }
+    // The archive holds the final order; the drivers' chart follows the leading eight.
+    const std::size_t shown =
+        teams ? list.records.size() : std::min<std::size_t>(list.records.size(), 8);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ArchivedRecord& r = list.records[i];
+        const bool own =
+            teams && std::find(managed.begin(), managed.end(), r.name) != managed.end();
+        c.lines.push_back({r.name, cumulativePoints(r.racePoints, kRaceRows), own});
+    }
+    return c;
 }
 
 }  // namespace kisapomo

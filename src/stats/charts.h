@@ -4,6 +4,7 @@
 // the points the world keeps of every race) and each team's money and car levels week by week
 // (from the season's history). Every title and name is composed here; the page only draws.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,8 @@
 
 namespace kisapomo {
 
-enum class ChartKind { DriverPoints, TeamPoints, Money, CarLevels };
-inline constexpr int kChartKinds = 4;
+enum class ChartKind { DriverPoints, TeamPoints, Money, CarLevels, EarlierDrivers, EarlierTeams };
+inline constexpr int kChartKinds = 6;
 
 struct ChartLine {
     std::string name;
@@ -50,7 +51,15 @@ inline constexpr int kChartedDrivers = 6;
 inline constexpr int kChartedTeams = 3;
 
 // Drivers: the leading six and the managers' race drivers; teams: every team; the weekly
-// charts: the managers' teams and the three leading others.
+// charts: the managers' teams and the three leading others. The earlier seasons' kinds give
+// nothing here (see earlierSeasonChart).
 Chart seasonChart(const World& world, const SeasonHistory& history, ChartKind kind);
+
+// A finished season's championship race by race from its archive in the slot folder (the
+// season the earlier seasons' slider shows): the leading drivers or every team, a team of the
+// same name as a manager's drawn boldest. In the first season, or when the archive cannot be
+// read, the chart is empty and its note says why.
+Chart earlierSeasonChart(const World& world, const std::filesystem::path& saveRoot, int year,
+                         ChartKind kind);
 
 }  // namespace kisapomo

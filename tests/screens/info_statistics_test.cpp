@@ -59,6 +59,35 @@ class StatisticsPageTest : public GameShellTest {
     }
 };
 
+// The chart the page draws against the one the core composed: one line a series, its name
+// and points, the axes' Finnish titles, the legend.
+void expectChart(QChartView& view, const Chart& c) {
+    QChart* chart = view.chart();
+    EXPECT_EQ(chart->title(), toQt(c.title));
+    const auto series = chart->series();
+    ASSERT_EQ(series.size(), static_cast<qsizetype>(c.lines.size()));
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        const auto* line = qobject_cast<QLineSeries*>(series[i]);
+        ASSERT_NE(line, nullptr);
+        const ChartLine& expected = c.lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line->name(), toQt(expected.name));
+        ASSERT_EQ(line->count(), static_cast<int>(expected.points.size())) << i;
+        for (int p = 0; p < line->count(); ++p) {
+            EXPECT_DOUBLE_EQ(line->at(p).x(), expected.points[static_cast<std::size_t>(p)].first);
+            EXPECT_DOUBLE_EQ(line->at(p).y(), expected.points[static_cast<std::size_t>(p)].second);
+        }
+        EXPECT_GT(line->pen().widthF(), expected.own ? 4.0 : 1.0);
+        EXPECT_LT(line->pen().widthF(), expected.own ? 5.0 : 3.0);
+    }
+    const auto x = chart->axes(Qt::Horizontal);
+    const auto y = chart->axes(Qt::Vertical);
+    ASSERT_EQ(x.size(), 1);
+    ASSERT_EQ(y.size(), 1);
+    EXPECT_EQ(x[0]->titleText(), toQt(c.xTitle));
+    EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    EXPECT_TRUE(chart->legend()->isVisible());
+}
+
 TEST_F(StatisticsPageTest, OpensFromTheMenuWithSevenTabsAndGoesBack) {
     startOneManagerGame(0);
     ASSERT_TRUE(onView(HeadquartersPage::kName));
@@ -161,6 +190,14 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
     EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
     page->tabs()->setCurrentIndex(4);
     saveScreenshot(*window_, "statistics_earlier_season");
+    // The charts' earlier season is the one the slider shows.
+    page->tabs()->setCurrentIndex(6);
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
+    expectChart(*page->chartView(),
+                earlierSeasonChart(w, game_.paths.saveRoot, start, ChartKind::EarlierTeams));
+    EXPECT_FALSE(page->chartView()->chart()->series().empty());
+    saveScreenshot(*window_, "statistics_chart_earlier_season");
+    page->tabs()->setCurrentIndex(4);
 
     slider->setValue(start + 1);
     EXPECT_EQ(page->seasonYear()->text(), QString::number(start + 1));
@@ -171,6 +208,8 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
         page->archiveDriversProblem()->text().startsWith("Kauden " + QString::number(start + 1)));
     EXPECT_FALSE(page->archiveTeamsProblem()->isHidden());
     saveScreenshot(*window_, "statistics_missing_season");
+    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_TRUE(page->chartNote()->text().startsWith("Kauden " + QString::number(start + 1)));
 
     // In the second season the one finished season is shown but cannot be changed.
     page->backButton()->click();
@@ -179,35 +218,6 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_EQ(slider->value(), start);
     EXPECT_EQ(page->archiveDrivers()->rowCount(), 1);
-}
-
-// The chart the page draws against the one the core composed: one line a series, its name
-// and points, the axes' Finnish titles, the legend.
-void expectChart(QChartView& view, const Chart& c) {
-    QChart* chart = view.chart();
-    EXPECT_EQ(chart->title(), toQt(c.title));
-    const auto series = chart->series();
-    ASSERT_EQ(series.size(), static_cast<qsizetype>(c.lines.size()));
-    for (qsizetype i = 0; i < series.size(); ++i) {
-        const auto* line = qobject_cast<QLineSeries*>(series[i]);
-        ASSERT_NE(line, nullptr);
-        const ChartLine& expected = c.lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(line->name(), toQt(expected.name));
-        ASSERT_EQ(line->count(), static_cast<int>(expected.points.size())) << i;
-        for (int p = 0; p < line->count(); ++p) {
-            EXPECT_DOUBLE_EQ(line->at(p).x(), expected.points[static_cast<std::size_t>(p)].first);
-            EXPECT_DOUBLE_EQ(line->at(p).y(), expected.points[static_cast<std::size_t>(p)].second);
-        }
-        EXPECT_GT(line->pen().widthF(), expected.own ? 4.0 : 1.0);
-        EXPECT_LT(line->pen().widthF(), expected.own ? 5.0 : 3.0);
-    }
-    const auto x = chart->axes(Qt::Horizontal);
-    const auto y = chart->axes(Qt::Vertical);
-    ASSERT_EQ(x.size(), 1);
-    ASSERT_EQ(y.size(), 1);
-    EXPECT_EQ(x[0]->titleText(), toQt(c.xTitle));
-    EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
-    EXPECT_TRUE(chart->legend()->isVisible());
 }
 
 TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeason) {
@@ -226,7 +236,7 @@ TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeaso
     ASSERT_EQ(page->tabs()->tabText(6), "Kaaviot");
     ASSERT_EQ(page->chartChoice()->count(), kChartKinds);
     const char* stems[] = {"drivers", "teams", "money", "levels"};
-    for (int k = 0; k < kChartKinds; ++k) {
+    for (int k = 0; k <= static_cast<int>(ChartKind::CarLevels); ++k) {
         page->chartChoice()->setCurrentIndex(k);
         const Chart c = seasonChart(game_.world, game_.flow.history(), static_cast<ChartKind>(k));
         ASSERT_FALSE(c.lines.empty()) << k;
@@ -234,10 +244,16 @@ TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeaso
         EXPECT_TRUE(page->chartNote()->isHidden()) << k;  // a new game's history is whole
         saveScreenshot(*window_, QString("statistics_chart_") + stems[k]);
     }
+    // The first season has no earlier one to draw.
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
+    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_EQ(page->chartNote()->text(),
+              "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.");
     // Opening the screen again redraws the chart chosen.
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::CarLevels));
     page->backButton()->click();
     openFromMenu();
-    EXPECT_EQ(page->chartChoice()->currentIndex(), kChartKinds - 1);
+    EXPECT_EQ(page->chartChoice()->currentIndex(), static_cast<int>(ChartKind::CarLevels));
     expectChart(*page->chartView(),
                 seasonChart(game_.world, game_.flow.history(), ChartKind::CarLevels));
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+
+#include "stats/records.h"
 
 namespace kisapomo {
 namespace {
@@ -138,6 +143,47 @@ TEST(Charts, TheWeeklyChartsShowTheHistoryOfTheManagersAndTheLeadingTeams) {
     w.session.year = 2003;
     for (const ChartLine& l : seasonChart(w, h, ChartKind::Money).lines)
         EXPECT_TRUE(l.points.empty());
+}
+
+TEST(Charts, AnEarlierSeasonIsDrawnFromItsArchive) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("kisapomo-charts-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    World w = fourTeams();
+    w.session.startYear = 2001;
+    w.session.year = 2001;
+    w.session.saveSlot = 3;
+    w.session.nextRace = 0;
+    w.team[4].racePoints[3] = 1;  // only scorers are archived
+    w.team[4].seasonPoints = 1;
+    ASSERT_FALSE(archiveSeason(w, root));
+    const Rows<int, kRaceRows> toka = w.team[2].racePoints;
+    w.session.year = 2003;  // 2002 was never archived
+    w.team[2].racePoints = {};
+
+    const Chart teams = earlierSeasonChart(w, root, 2001, ChartKind::EarlierTeams);
+    EXPECT_EQ(teams.title, "Kauden 2001 tallien pisteet");
+    EXPECT_TRUE(teams.note.empty()) << teams.note;
+    const ChartLine* line = lineNamed(teams, "Toka");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->points, cumulativePoints(toka, kRaceRows));
+    EXPECT_EQ(line->points.back(), std::make_pair(17.0, 20.0));
+    ASSERT_NE(lineNamed(teams, "Oma"), nullptr);
+    EXPECT_TRUE(lineNamed(teams, "Oma")->own);
+    EXPECT_FALSE(line->own);
+    EXPECT_EQ(earlierSeasonChart(w, root, 2001, ChartKind::EarlierDrivers).lines.front().name,
+              "Toka 1");
+
+    const Chart missing = earlierSeasonChart(w, root, 2002, ChartKind::EarlierTeams);
+    EXPECT_TRUE(missing.lines.empty());
+    EXPECT_NE(missing.note.find("Kauden 2002"), std::string::npos) << missing.note;
+
+    w.session.year = 2001;  // the first season: nothing earlier
+    const Chart first = earlierSeasonChart(w, root, 2001, ChartKind::EarlierDrivers);
+    EXPECT_TRUE(first.lines.empty());
+    EXPECT_EQ(first.note, "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.");
+    fs::remove_all(root);
 }
 
 TEST(Charts, NothingWithoutAGame) {

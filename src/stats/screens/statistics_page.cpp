@@ -154,7 +154,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     seasonYear_->setObjectName("seasonYearLabel");
     seasonYear_->setAlignment(Qt::AlignCenter);
     seasonYear_->setFont(scaledFont(font(), 1.2, true));
-    connect(seasonSlider_, &QSlider::valueChanged, this, [this](int year) { showSeason(year); });
+    connect(seasonSlider_, &QSlider::valueChanged, this, [this](int year) {
+        showSeason(year);
+        if (chartChoice_) showChart(chartChoice_->currentIndex());  // earlier seasons follow it
+    });
     auto* sliderColumn = new QVBoxLayout;
     sliderColumn->addWidget(seasonSlider_, 1, Qt::AlignHCenter);
     sliderColumn->addWidget(seasonYear_);
@@ -272,7 +275,11 @@ void StatisticsPage::showChart(int kind) {
     if (kind < 0 || kind >= kChartKinds) return;
     static const SeasonHistory kNoHistory;
     const SeasonHistory& history = week_.history ? week_.history() : kNoHistory;
-    const Chart c = seasonChart(world(), history, static_cast<ChartKind>(kind));
+    const auto chosen = static_cast<ChartKind>(kind);
+    const bool earlier = chosen == ChartKind::EarlierDrivers || chosen == ChartKind::EarlierTeams;
+    const Chart c = earlier ? earlierSeasonChart(world(), host().paths().saveRoot,
+                                                 seasonSlider_->value(), chosen)
+                            : seasonChart(world(), history, chosen);
 
     // A chart of its own each time: the view takes it and gives the previous one back.
     auto* chart = new QChart;
