@@ -34,6 +34,18 @@ void WeekFlow::begin(World& w) {
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
     notices_.clear();
+    history_ = startHistory(w, saveRoot_);
+    recordWeek(history_, w);
+}
+
+// Once a week, as manager 1's headquarters opens: every team's money and car levels go into
+// the season's history, and the history file beside the save is rewritten.
+void WeekFlow::recordHistory(World& w) {
+    recordWeek(history_, w);
+    if (auto failure = writeHistory(history_, w, saveRoot_); failure && !historyWriteTold_) {
+        historyWriteTold_ = true;  // told once: the week goes on without the file
+        notices_.push_back({"Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa. " + *failure});
+    }
 }
 
 bool WeekFlow::saveAllowed(const World& w) const {
@@ -170,6 +182,7 @@ void WeekFlow::close(World& w, Random& rng) {
             // The headless player never sticks at a question: its default answer is "Ei".
             if (evening_.questionPending) answerNo(w, rng, evening_);
             if (closeEvening(w, rng, evening_)) return enter(WeekStep::Evening, w, rng);
+            recordHistory(w);
             return enter(WeekStep::Headquarters, w, rng);
     }
 }

@@ -11,6 +11,7 @@
 #include "race/weekend.h"
 #include "season/new_year.h"
 #include "stats/season_calendar.h"
+#include "stats/season_history.h"
 #include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
@@ -40,7 +41,9 @@ class WeekFlow {
   public:
     WeekStep step() const { return step_; }
 
-    // A game has been started or loaded: the week begins at manager 1's headquarters.
+    // A game has been started or loaded: the week begins at manager 1's headquarters. The
+    // season's history is read from the slot folder (a new game starts one of its own) and
+    // the week is recorded in it.
     void begin(World& world);
 
     // Where the season archives and the yearly autosave are written.
@@ -61,6 +64,8 @@ class WeekFlow {
     const FinalStandings& standings() const { return standings_; }
     const NewYearView& newYear() const { return newYear_; }
     EveningView evening(const World& world) const { return eveningView(world, evening_); }
+    // The season week by week so far, for the charts.
+    const SeasonHistory& history() const { return history_; }
 
     // "Kyllä" / "Ei" to the evening's pending question. When the evening is closed with a
     // question still pending, it is answered "Ei".
@@ -82,6 +87,7 @@ class WeekFlow {
     void leaveNews(World& world, Random& rng);
     void toEvening(World& world, Random& rng);
     void notice(Outcome outcome);
+    void recordHistory(World& world);
 
     WeekStep step_ = WeekStep::Headquarters;
     std::filesystem::path saveRoot_;
@@ -95,6 +101,8 @@ class WeekFlow {
     NewYearMemory newYearMemory_;
     Evening evening_;
     std::vector<Refusal> notices_;
+    SeasonHistory history_;
+    bool historyWriteTold_ = false;
 };
 
 // Is the week about to be played the week of the next race?

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <system_error>
 
-#include "world/time_text.h"
 #include "saves/save_slots.h"
 #include "stats/records.h"
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
+#include "world/time_text.h"
 
 namespace kisapomo {
 
@@ -249,10 +249,14 @@ ArchiveList parseArchive(std::string content, const std::string& label, int maxR
                                          std::to_string(r) + " pisteet");
             sum += races[r];
         }
-        if (reader.ok()) list.rows.push_back(standingsRow(i, name, races, std::to_string(sum)));
+        if (reader.ok()) {
+            list.rows.push_back(standingsRow(i, name, races, std::to_string(sum)));
+            list.records.push_back({name, races});
+        }
     }
     if (!reader.finish()) {
         list.rows.clear();
+        list.records.clear();
         list.problem = reader.error().message();
     }
     return list;

@@ -86,10 +86,17 @@ struct SeasonChoice {
 };
 SeasonChoice seasonChoice(const World& world);
 
+// A record of an archive as the file holds it.
+struct ArchivedRecord {
+    std::string name;
+    Rows<int, kRaceRows> racePoints{};
+};
+
 // One of a season's two archives as a list, or why it cannot be shown.
 struct ArchiveList {
-    std::vector<StandingsRow> rows;  // rank and name, races 1..17, sum of the 17
-    std::string problem;             // empty when the archive was read
+    std::vector<StandingsRow> rows;       // rank and name, races 1..17, sum of the 17
+    std::vector<ArchivedRecord> records;  // the same records as numbers, for the charts
+    std::string problem;                  // empty when the archive was read
 };
 
 struct SeasonArchive {

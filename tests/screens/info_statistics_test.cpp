@@ -1,12 +1,22 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <fstream>
 
 #include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
+#include "saves/save_slots.h"
 #include "screenshot.h"
+#include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/records.h"
 #include "stats/screens/statistics_page.h"
@@ -49,14 +59,44 @@ class StatisticsPageTest : public GameShellTest {
     }
 };
 
-TEST_F(StatisticsPageTest, OpensFromTheMenuWithSixTabsAndGoesBack) {
+// The chart the page draws against the one the core composed: one line a series, its name
+// and points, the axes' Finnish titles, the legend.
+void expectChart(QChartView& view, const Chart& c) {
+    QChart* chart = view.chart();
+    EXPECT_EQ(chart->title(), toQt(c.title));
+    const auto series = chart->series();
+    ASSERT_EQ(series.size(), static_cast<qsizetype>(c.lines.size()));
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        const auto* line = qobject_cast<QLineSeries*>(series[i]);
+        ASSERT_NE(line, nullptr);
+        const ChartLine& expected = c.lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line->name(), toQt(expected.name));
+        ASSERT_EQ(line->count(), static_cast<int>(expected.points.size())) << i;
+        for (int p = 0; p < line->count(); ++p) {
+            EXPECT_DOUBLE_EQ(line->at(p).x(), expected.points[static_cast<std::size_t>(p)].first);
+            EXPECT_DOUBLE_EQ(line->at(p).y(), expected.points[static_cast<std::size_t>(p)].second);
+        }
+        EXPECT_GT(line->pen().widthF(), expected.own ? 4.0 : 1.0);
+        EXPECT_LT(line->pen().widthF(), expected.own ? 5.0 : 3.0);
+    }
+    const auto x = chart->axes(Qt::Horizontal);
+    const auto y = chart->axes(Qt::Vertical);
+    ASSERT_EQ(x.size(), 1);
+    ASSERT_EQ(y.size(), 1);
+    EXPECT_EQ(x[0]->titleText(), toQt(c.xTitle));
+    EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    EXPECT_TRUE(chart->legend()->isVisible());
+}
+
+TEST_F(StatisticsPageTest, OpensFromTheMenuWithSevenTabsAndGoesBack) {
     startOneManagerGame(0);
     ASSERT_TRUE(onView(HeadquartersPage::kName));
     openFromMenu();
     StatisticsPage* page = statistics();
 
-    const QStringList captions = {"Kuljettajien pisteet", "Tallien pisteet",   "Top 20",
-                                  "Rataennätykset",       " Edelliset kaudet", "Kisakalenteri"};
+    const QStringList captions = {
+        "Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
+        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
     ASSERT_EQ(page->tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(page->tabs()->tabText(i), captions[i]);
@@ -150,6 +190,14 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
     EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
     page->tabs()->setCurrentIndex(4);
     saveScreenshot(*window_, "statistics_earlier_season");
+    // The charts' earlier season is the one the slider shows.
+    page->tabs()->setCurrentIndex(6);
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
+    expectChart(*page->chartView(),
+                earlierSeasonChart(w, game_.paths.saveRoot, start, ChartKind::EarlierTeams));
+    EXPECT_FALSE(page->chartView()->chart()->series().empty());
+    saveScreenshot(*window_, "statistics_chart_earlier_season");
+    page->tabs()->setCurrentIndex(4);
 
     slider->setValue(start + 1);
     EXPECT_EQ(page->seasonYear()->text(), QString::number(start + 1));
@@ -160,6 +208,8 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
         page->archiveDriversProblem()->text().startsWith("Kauden " + QString::number(start + 1)));
     EXPECT_FALSE(page->archiveTeamsProblem()->isHidden());
     saveScreenshot(*window_, "statistics_missing_season");
+    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_TRUE(page->chartNote()->text().startsWith("Kauden " + QString::number(start + 1)));
 
     // In the second season the one finished season is shown but cannot be changed.
     page->backButton()->click();
@@ -168,6 +218,71 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_EQ(slider->value(), start);
     EXPECT_EQ(page->archiveDrivers()->rowCount(), 1);
+}
+
+TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeason) {
+    startOneManagerGame(0);
+    // Played on in the core to week 20: a few races run, twenty weeks recorded.
+    while (!(game_.world.session.week == 20 && game_.flow.step() == WeekStep::Headquarters &&
+             game_.world.session.currentManager == 1))
+        game_.flow.close(game_.world, game_.rng);
+    window_->week().showCurrentStep();
+    ASSERT_GT(racesRun(game_.world), 0);
+    ASSERT_EQ(game_.flow.history().weeks.size(), 20u);
+
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    page->tabs()->setCurrentIndex(6);
+    ASSERT_EQ(page->tabs()->tabText(6), "Kaaviot");
+    ASSERT_EQ(page->chartChoice()->count(), kChartKinds);
+    const char* stems[] = {"drivers", "teams", "money", "levels"};
+    for (int k = 0; k <= static_cast<int>(ChartKind::CarLevels); ++k) {
+        page->chartChoice()->setCurrentIndex(k);
+        const Chart c = seasonChart(game_.world, game_.flow.history(), static_cast<ChartKind>(k));
+        ASSERT_FALSE(c.lines.empty()) << k;
+        expectChart(*page->chartView(), c);
+        EXPECT_TRUE(page->chartNote()->isHidden()) << k;  // a new game's history is whole
+        saveScreenshot(*window_, QString("statistics_chart_") + stems[k]);
+    }
+    // The first season has no earlier one to draw.
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
+    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_EQ(page->chartNote()->text(),
+              "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.");
+    // Opening the screen again redraws the chart chosen.
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::CarLevels));
+    page->backButton()->click();
+    openFromMenu();
+    EXPECT_EQ(page->chartChoice()->currentIndex(), static_cast<int>(ChartKind::CarLevels));
+    expectChart(*page->chartView(),
+                seasonChart(game_.world, game_.flow.history(), ChartKind::CarLevels));
+}
+
+TEST_F(StatisticsPageTest, ASlotWithADamagedHistoryLoadsAndItsChartsStartAtTheLoad) {
+    startOneManagerGame(0);
+    while (game_.world.session.week < 6 || game_.flow.step() != WeekStep::Headquarters)
+        game_.flow.close(game_.world, game_.rng);
+    game_.world.session.saveSlot = 2;
+    const auto& root = game_.paths.saveRoot;
+    ASSERT_FALSE(saveGame(game_.world, root));
+    std::ofstream(slotFolder(root, 2) / kHistoryFile, std::ios::binary) << "\"Kisapomon viik";
+
+    ASSERT_FALSE(game_.load(2, false));
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    page->tabs()->setCurrentIndex(6);
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::Money));
+    EXPECT_FALSE(page->chartNote()->isHidden());
+    EXPECT_TRUE(page->chartNote()->text().contains("save2/historia.444"));
+    EXPECT_TRUE(
+        page->chartNote()->text().endsWith("Rahan ja tasojen kaaviot alkavat latauksesta."));
+    // The load's own week is drawn.
+    const auto series = page->chartView()->chart()->series();
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->count(), 1);
+    saveScreenshot(*window_, "statistics_chart_damaged_history");
 }
 
 TEST_F(StatisticsPageTest, GoesBackToTheScreenItWasOpenedFrom) {

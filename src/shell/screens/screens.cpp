@@ -42,7 +42,8 @@ void createScreens(MainWindow& window) {
     registerEconomyScreens(window,
                            {[&flow]() -> const WeeklyAccounts& { return flow.accounts(); }});
     registerStatsScreens(window, {[&flow]() -> const CalendarBroadcast& { return flow.calendar(); },
-                                  [&flow]() -> const FinalStandings& { return flow.standings(); }});
+                                  [&flow]() -> const FinalStandings& { return flow.standings(); },
+                                  [&flow]() -> const SeasonHistory& { return flow.history(); }});
     registerSeasonScreens(window, {[&flow]() -> const NewYearView& { return flow.newYear(); }});
     registerContractScreens(window);
     registerPoolScreens(window,

@@ -1,5 +1,6 @@
 #include "stats/screens/statistics_page.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +9,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
+#include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/screens/list_table.h"
 
@@ -69,9 +77,39 @@ QLabel* problemLabel(const QString& objectName) {
     return label;
 }
 
+// Colours far enough apart to tell thirteen lines from one another.
+const QColor kLineColours[] = {
+    QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+    QColor(0x17, 0xbe, 0xcf), QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00),
+    QColor(0x00, 0x64, 0x00)};
+
+// An axis from lo to hi: the x axis with whole numbers at its ticks, the y axis rounded to
+// readable steps.
+QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool whole) {
+    auto* a = new QValueAxis;
+    a->setTitleText(title);
+    QFont titleFont = a->titleFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.05);
+    titleFont.setBold(true);
+    a->setTitleFont(titleFont);
+    a->setRange(lo, hi);
+    if (whole) {
+        a->setTickCount(ticks);
+        a->setLabelFormat("%d");
+    } else {
+        a->applyNiceNumbers();
+        a->setLabelFormat(hi - lo >= 10 ? "%.0f" : "%.1f");
+    }
+    a->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
+    return a;
+}
+
 }  // namespace
 
-StatisticsPage::StatisticsPage(ScreenHost& screens) : Page(screens) {
+StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
+    : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.02, false));
 
     tabs_ = new QTabWidget;
@@ -116,7 +154,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens) : Page(screens) {
     seasonYear_->setObjectName("seasonYearLabel");
     seasonYear_->setAlignment(Qt::AlignCenter);
     seasonYear_->setFont(scaledFont(font(), 1.2, true));
-    connect(seasonSlider_, &QSlider::valueChanged, this, [this](int year) { showSeason(year); });
+    connect(seasonSlider_, &QSlider::valueChanged, this, [this](int year) {
+        showSeason(year);
+        if (chartChoice_) showChart(chartChoice_->currentIndex());  // earlier seasons follow it
+    });
     auto* sliderColumn = new QVBoxLayout;
     sliderColumn->addWidget(seasonSlider_, 1, Qt::AlignHCenter);
     sliderColumn->addWidget(seasonYear_);
@@ -144,6 +185,37 @@ StatisticsPage::StatisticsPage(ScreenHost& screens) : Page(screens) {
     calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
                             "calendarTable");
     tabs_->addTab(tab({calendar_}), "Kisakalenteri");
+
+    // --- Charts ---------------------------------------------------------------------------
+    chartChoice_ = new QComboBox;
+    chartChoice_->setObjectName("chartChoice");
+    for (const std::string& name : chartNames())
+        chartChoice_->addItem(toQt(name));
+    auto* chartCaption = new QLabel("Kaavio:");
+    chartCaption->setBuddy(chartChoice_);
+    auto* choiceRow = new QWidget;
+    auto* choiceLayout = new QHBoxLayout(choiceRow);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    choiceLayout->addWidget(chartCaption);
+    choiceLayout->addWidget(chartChoice_);
+    choiceLayout->addStretch();
+    chartNote_ = textArea("chartNote");
+    chartNote_->setStyleSheet("color: #805000;");
+    chartNote_->hide();
+    chartView_ = new QChartView(new QChart);
+    chartView_->setObjectName("chartView");
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(320);
+    connect(chartChoice_, &QComboBox::currentIndexChanged, this,
+            [this](int kind) { showChart(kind); });
+    auto* charts = new QWidget;
+    auto* chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(12, 12, 12, 12);
+    chartsLayout->setSpacing(8);
+    chartsLayout->addWidget(choiceRow);
+    chartsLayout->addWidget(chartNote_);
+    chartsLayout->addWidget(chartView_, 1);
+    tabs_->addTab(charts, "Kaaviot");
 
     back_ = new QPushButton("Takaisin");
     back_->setObjectName("backButton");
@@ -196,6 +268,79 @@ void StatisticsPage::onShow() {
         archiveDriversProblem_->hide();
         archiveTeamsProblem_->hide();
     }
+    showChart(chartChoice_->currentIndex());
+}
+
+void StatisticsPage::showChart(int kind) {
+    if (kind < 0 || kind >= kChartKinds) return;
+    static const SeasonHistory kNoHistory;
+    const SeasonHistory& history = week_.history ? week_.history() : kNoHistory;
+    const auto chosen = static_cast<ChartKind>(kind);
+    const bool earlier = chosen == ChartKind::EarlierDrivers || chosen == ChartKind::EarlierTeams;
+    const Chart c = earlier ? earlierSeasonChart(world(), host().paths().saveRoot,
+                                                 seasonSlider_->value(), chosen)
+                            : seasonChart(world(), history, chosen);
+
+    // A chart of its own each time: the view takes it and gives the previous one back.
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(6, 6, 6, 6));
+    chart->setTitle(toQt(c.title));
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(font().pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const ChartLine& line : c.lines)
+        for (const auto& [x, y] : line.points) {
+            lo = any ? std::min(lo, y) : y;
+            hi = any ? std::max(hi, y) : y;
+            any = true;
+        }
+    if (!any || hi - lo < 1e-9) {  // a flat or empty chart still gets a scale around it
+        lo = std::min(lo, 0.0);
+        hi = std::max(hi, lo + 1);
+    }
+    QValueAxis* xAxis = axis(toQt(c.xTitle), c.xMin, c.xMax, c.xTicks, true);
+    QValueAxis* yAxis = axis(toQt(c.yTitle), lo, hi, 0, false);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+
+    int colour = 0;
+    constexpr int kColours = static_cast<int>(std::size(kLineColours));
+    for (const ChartLine& line : c.lines) {
+        const int key = line.team > 0 ? line.team - 1 : colour;
+        ++colour;
+        auto* series = new QLineSeries;
+        series->setName(toQt(line.name));
+        for (const auto& [x, y] : line.points)
+            series->append(x, y);
+        QPen pen(kLineColours[key % kColours]);
+        pen.setWidthF(line.own ? 4.5 : 2.0);
+        series->setPen(pen);
+        if (line.points.size() == 1) {  // a lone week still shows
+            series->setPointsVisible(true);
+            series->setMarkerSize(line.own ? 11 : 8);
+        }
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    // The managers' own lines are named in bold in the legend too.
+    const auto markers = chart->legend()->markers();
+    for (int i = 0; i < markers.size() && i < static_cast<int>(c.lines.size()); ++i) {
+        QFont f = markers[i]->font();
+        f.setBold(c.lines[static_cast<std::size_t>(i)].own);
+        markers[i]->setFont(f);
+    }
+    chart->legend()->setVisible(!c.lines.empty());
+    QChart* previous = chartView_->chart();
+    chartView_->setChart(chart);
+    delete previous;
+    chartNote_->setText(toQt(c.note));
+    chartNote_->setVisible(!c.note.empty());
 }
 
 void StatisticsPage::showTopList(int list) {

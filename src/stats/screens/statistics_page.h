@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include "stats/screens/stats_week.h"
 #include "world/screens/page.h"
 
+class QChartView;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -13,14 +16,15 @@ class QTableWidget;
 namespace kisapomo {
 
 // "Tilastot": the season's standings, the all-time Top-20 lists, the lap records, earlier
-// seasons from the slot's archives and the calendar, in six tabs. Opening it brings the
-// Top-20 lists up to date; "Takaisin" goes back to whatever was on view before.
+// seasons from the slot's archives, the calendar and the season's charts, in seven tabs.
+// Opening it brings the Top-20 lists up to date; "Takaisin" goes back to whatever was on view
+// before.
 class StatisticsPage : public Page {
     Q_OBJECT
   public:
     static constexpr const char* kName = "statistics";
 
-    explicit StatisticsPage(ScreenHost& screens);
+    StatisticsPage(ScreenHost& screens, StatsWeek week);
 
     // The menu command: remembers the page on view and shows this one.
     void open();
@@ -40,13 +44,18 @@ class StatisticsPage : public Page {
     QLabel* archiveDriversProblem() const { return archiveDriversProblem_; }
     QLabel* archiveTeamsProblem() const { return archiveTeamsProblem_; }
     QTableWidget* calendar() const { return calendar_; }
+    QComboBox* chartChoice() const { return chartChoice_; }
+    QLabel* chartNote() const { return chartNote_; }
+    QChartView* chartView() const { return chartView_; }
     QPushButton* backButton() const { return back_; }
 
   private:
     void showTopList(int list);
     void showSeason(int year);
+    void showChart(int kind);
     void goBack();
 
+    StatsWeek week_;
     QString returnTo_;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* drivers_ = nullptr;
@@ -62,6 +71,9 @@ class StatisticsPage : public Page {
     QLabel* archiveDriversProblem_ = nullptr;
     QLabel* archiveTeamsProblem_ = nullptr;
     QTableWidget* calendar_ = nullptr;
+    QComboBox* chartChoice_ = nullptr;
+    QLabel* chartNote_ = nullptr;
+    QChartView* chartView_ = nullptr;
     QPushButton* back_ = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace kisapomo {
 void registerStatsScreens(ScreenHost& host, const StatsWeek& week) {
     host.addPage(CalendarPage::kName, new CalendarPage(host, week));
     host.addPage(FinalStandingsPage::kName, new FinalStandingsPage(host, week));
-    auto* statistics = new StatisticsPage(host);
+    auto* statistics = new StatisticsPage(host, week);
     host.addPage(StatisticsPage::kName, statistics);
     host.setStaticsHandler([statistics] { statistics->open(); });
     host.addPage(OtherTeamsPage::kName, new OtherTeamsPage(host));

@@ -1,0 +1,190 @@
+#include "stats/charts.h"
+
+#include <algorithm>
+
+#include "stats/information.h"
+
+namespace kisapomo {
+
+namespace {
+
+constexpr const char* kNoRaceYet = "Kauden ensimmäistä kilpailua ei ole vielä ajettu.";
+
+bool managedTeam(const World& w, int t) {
+    for (int m = 1; m <= std::min(w.session.managerCount, kManagerRows); ++m)
+        if (w.manager[m].team == t) return true;
+    return false;
+}
+
+int teamCount(const World& w) {
+    return std::clamp(w.session.teamCount, 0, kTeamRows);
+}
+
+// Teams by this season's points, more first, equal points by the lower row.
+std::vector<int> teamsByPoints(const World& w) {
+    std::vector<int> order;
+    for (int t = 1; t <= teamCount(w); ++t)
+        order.push_back(t);
+    std::stable_sort(order.begin(), order.end(), [&w](int a, int b) {
+        return w.team[a].seasonPoints > w.team[b].seasonPoints;
+    });
+    return order;
+}
+
+Chart pointsChart(const World& w, ChartKind kind) {
+    Chart c;
+    c.xTitle = "Kilpailu";
+    c.yTitle = "Pisteet";
+    c.xMin = 0;
+    c.xMax = kRaceRows;
+    c.xTicks = kRaceRows + 1;
+    const int races = racesRun(w);
+    if (races == 0) c.note = kNoRaceYet;
+
+    if (kind == ChartKind::TeamPoints) {
+        c.title = "Tallien pisteet kilpailu kilpailulta";
+        for (int t : teamsByPoints(w))
+            c.lines.push_back({w.team[t].name, cumulativePoints(w.team[t].racePoints, races),
+                               managedTeam(w, t), t});
+        return c;
+    }
+
+    c.title = "Kuljettajien pisteet kilpailu kilpailulta";
+    std::vector<int> order;
+    for (int d = 1; d <= kDriverRows; ++d)
+        if (!w.driver[d].name.empty()) order.push_back(d);
+    std::stable_sort(order.begin(), order.end(), [&w](int a, int b) {
+        return w.driver[a].seasonPoints > w.driver[b].seasonPoints;
+    });
+    std::vector<bool> own(kDriverRows + 1, false);
+    for (int m = 1; m <= std::min(w.session.managerCount, kManagerRows); ++m) {
+        const int t = w.manager[m].team;
+        if (t < 1 || t > kTeamRows) continue;
+        for (int s = 1; s <= 2; ++s)
+            own[static_cast<std::size_t>(seatRow(t, s))] = true;
+    }
+    int leaders = 0;
+    for (int d : order) {
+        const bool mine = own[static_cast<std::size_t>(d)];
+        const bool leading = leaders < kChartedDrivers && w.driver[d].seasonPoints > 0;
+        if (!mine && !leading) continue;
+        if (!mine) ++leaders;
+        c.lines.push_back(
+            {w.driver[d].name, cumulativePoints(w.driver[d].racePoints, races), mine});
+    }
+    return c;
+}
+
+Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
+    Chart c;
+    const bool money = kind == ChartKind::Money;
+    c.title = money ? "Tallien rahat viikoittain" : "Autojen tasojen summa viikoittain";
+    c.xTitle = "Viikko";
+    c.yTitle = money ? "Rahat (milj. €)" : "Tasojen summa";
+    c.xMin = 1;
+    c.xMax = 52;
+    c.xTicks = 18;
+    c.note = h.note;
+
+    std::vector<int> teams;
+    for (int t = 1; t <= teamCount(w); ++t)
+        if (managedTeam(w, t)) teams.push_back(t);
+    int others = 0;
+    for (int t : teamsByPoints(w))
+        if (!managedTeam(w, t) && others < kChartedTeams) {
+            teams.push_back(t);
+            ++others;
+        }
+    for (int t : teams) {
+        ChartLine line{w.team[t].name, {}, managedTeam(w, t), t};
+        if (h.year == w.session.year)
+            for (const HistoryWeek& hw : h.weeks) {
+                const TeamWeek& tw = hw.team[t];
+                line.points.emplace_back(hw.week, money ? static_cast<double>(tw.money) / 1e6
+                                                        : static_cast<double>(tw.carLevels));
+            }
+        c.lines.push_back(std::move(line));
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<std::string> chartNames() {
+    return {
+        "Kuljettajien pisteet",         "Tallien pisteet",        "Tallien rahat", "Autojen tasot",
+        "Edellinen kausi: kuljettajat", "Edellinen kausi: tallit"};
+}
+
+int racesRun(const World& w) {
+    const int next = w.session.nextRace;
+    if (next == 0) return kRaceRows;
+    return std::clamp(next - 1, 0, kRaceRows);
+}
+
+std::vector<std::pair<double, double>> cumulativePoints(const Rows<int, kRaceRows>& racePoints,
+                                                        int races) {
+    std::vector<std::pair<double, double>> out{{0, 0}};
+    int sum = 0;
+    for (int r = 1; r <= std::clamp(races, 0, kRaceRows); ++r) {
+        sum += racePoints[static_cast<std::size_t>(r)];
+        out.emplace_back(r, sum);
+    }
+    return out;
+}
+
+Chart seasonChart(const World& w, const SeasonHistory& h, ChartKind kind) {
+    if (!w.gameRunning()) return {};
+    switch (kind) {
+        case ChartKind::DriverPoints:
+        case ChartKind::TeamPoints:
+            return pointsChart(w, kind);
+        case ChartKind::Money:
+        case ChartKind::CarLevels:
+            return weeklyChart(w, h, kind);
+        case ChartKind::EarlierDrivers:
+        case ChartKind::EarlierTeams:
+            break;
+    }
+    return {};
+}
+
+Chart earlierSeasonChart(const World& w, const std::filesystem::path& saveRoot, int year,
+                         ChartKind kind) {
+    if (!w.gameRunning()) return {};
+    const bool teams = kind == ChartKind::EarlierTeams;
+    Chart c;
+    c.xTitle = "Kilpailu";
+    c.yTitle = "Pisteet";
+    c.xMin = 0;
+    c.xMax = kRaceRows;
+    c.xTicks = kRaceRows + 1;
+    if (!seasonChoice(w).any) {
+        c.title =
+            teams ? "Edellisen kauden tallien pisteet" : "Edellisen kauden kuljettajien pisteet";
+        c.note = "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.";
+        return c;
+    }
+    const std::string season = "Kauden " + std::to_string(year);
+    c.title = season + (teams ? " tallien pisteet" : " kuljettajien pisteet");
+    const SeasonArchive archive = readSeasonArchive(w, saveRoot, year);
+    const ArchiveList& list = teams ? archive.teams : archive.drivers;
+    c.note = list.problem;
+    std::vector<std::string> managed;
+    for (int m = 1; m <= std::min(w.session.managerCount, kManagerRows); ++m) {
+        const int t = w.manager[m].team;
+        if (t >= 1 && t <= kTeamRows) managed.push_back(w.team[t].name);
+    }
+    // The archive holds the final order; the drivers' chart follows the leading eight.
+    const std::size_t shown =
+        teams ? list.records.size() : std::min<std::size_t>(list.records.size(), 8);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ArchivedRecord& r = list.records[i];
+        const bool own =
+            teams && std::find(managed.begin(), managed.end(), r.name) != managed.end();
+        c.lines.push_back({r.name, cumulativePoints(r.racePoints, kRaceRows), own});
+    }
+    return c;
+}
+
+}  // namespace kisapomo

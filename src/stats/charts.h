@@ -1,0 +1,65 @@
+#pragma once
+
+// The charts of the statistics screen's "Kaaviot" tab: the championship race by race (from
+// the points the world keeps of every race) and each team's money and car levels week by week
+// (from the season's history). Every title and name is composed here; the page only draws.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stats/season_history.h"
+#include "world/world.h"
+
+namespace kisapomo {
+
+enum class ChartKind { DriverPoints, TeamPoints, Money, CarLevels, EarlierDrivers, EarlierTeams };
+inline constexpr int kChartKinds = 6;
+
+struct ChartLine {
+    std::string name;
+    std::vector<std::pair<double, double>> points;  // x, y in order of x
+    bool own = false;                               // a manager's team or driver: drawn boldest
+    int team = 0;  // a team's line: its row, so that a team keeps its colour from chart to chart
+};
+
+struct Chart {
+    std::string title;
+    std::string xTitle;
+    std::string yTitle;
+    double xMin = 0;
+    double xMax = 0;
+    int xTicks = 2;  // lines across the x axis, both ends included
+    std::vector<ChartLine> lines;
+    std::string note;  // shown above the chart when it is empty or starts late
+};
+
+// The choices of the chart list, in the order of ChartKind.
+std::vector<std::string> chartNames();
+
+// Races of this season already run (0..17).
+int racesRun(const World& world);
+
+// 0 before the first race, then the running sum after each race run.
+std::vector<std::pair<double, double>> cumulativePoints(const Rows<int, kRaceRows>& racePoints,
+                                                        int races);
+
+// How many drivers the drivers' chart follows besides the managers' own.
+inline constexpr int kChartedDrivers = 6;
+// How many teams the money and level charts follow besides the managers' own.
+inline constexpr int kChartedTeams = 3;
+
+// Drivers: the leading six and the managers' race drivers; teams: every team; the weekly
+// charts: the managers' teams and the three leading others. The earlier seasons' kinds give
+// nothing here (see earlierSeasonChart).
+Chart seasonChart(const World& world, const SeasonHistory& history, ChartKind kind);
+
+// A finished season's championship race by race from its archive in the slot folder (the
+// season the earlier seasons' slider shows): the leading drivers or every team, a team of the
+// same name as a manager's drawn boldest. In the first season, or when the archive cannot be
+// read, the chart is empty and its note says why.
+Chart earlierSeasonChart(const World& world, const std::filesystem::path& saveRoot, int year,
+                         ChartKind kind);
+
+}  // namespace kisapomo

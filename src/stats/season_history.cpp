@@ -1,0 +1,184 @@
+#include "stats/season_history.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "saves/save_slots.h"
+#include "world/files.h"
+#include "world/item_format.h"
+
+namespace kisapomo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMagic = "Kisapomon viikkohistoria";
+constexpr int kVersion = 1;
+constexpr int kMaxWeeks = 60;
+constexpr double kMoneyLimit = 1e12;  // euros either way; far beyond any real game
+constexpr double kLevelLimit = 1000;
+constexpr const char* kStartsAtLoad = " Rahan ja tasojen kaaviot alkavat latauksesta.";
+
+// A game saved or loaded is bound to one of the slots; a new game not saved yet keeps its
+// archives, its autosave and its history in slot 9's folder, but starts a history of its own.
+bool boundToSlot(const World& w, const fs::path& saveRoot) {
+    const int slot = w.session.saveSlot;
+    return !saveRoot.empty() && slot >= 1 && slot <= kScannedSlots;
+}
+
+bool writesToSlot(const World& w, const fs::path& saveRoot) {
+    return boundToSlot(w, saveRoot) || (!saveRoot.empty() && w.session.saveSlot == kUnsavedSlot);
+}
+
+std::string folderLabel(const World& w) {
+    return "save" + std::to_string(w.session.saveSlot % 10);
+}
+
+// The game a history belongs to, as the file's second and third records hold it.
+struct Identity {
+    int startYear = 0;
+    int year = 0;
+    int teamCount = 0;
+    int managerCount = 0;
+    Rows<int, kManagerRows> managerTeam{};
+    Rows<std::string, kTeamRows> teamName{};
+
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identityOf(const World& w, int year) {
+    Identity id;
+    id.startYear = w.session.startYear;
+    id.year = year;
+    id.teamCount = std::clamp(w.session.teamCount, 0, kTeamRows);
+    id.managerCount = std::clamp(w.session.managerCount, 0, kManagerRows);
+    for (int m = 1; m <= id.managerCount; ++m)
+        id.managerTeam[m] = w.manager[m].team;
+    for (int t = 1; t <= id.teamCount; ++t)
+        id.teamName[t] = w.team[t].name;
+    return id;
+}
+
+SeasonHistory withNote(std::string note) {
+    SeasonHistory h;
+    h.note = std::move(note) + kStartsAtLoad;
+    return h;
+}
+
+}  // namespace
+
+Currency carLevelSum(const Team& t) {
+    return Currency::fromRaw(t.aeroLevel.raw() + t.coolingLevel.raw() + t.engineLevel.raw() +
+                             t.gearboxLevel.raw() + t.tyreLevel[1].raw() + t.tyreLevel[2].raw() +
+                             t.oilLevel.raw() + t.electronicsLevel.raw());
+}
+
+void recordWeek(SeasonHistory& h, const World& w) {
+    if (!w.gameRunning()) return;
+    const int week = w.session.week;
+    if (h.year != w.session.year) {
+        // A new season has a history of its own, whole from its first week; a history that
+        // starts at the load keeps saying so.
+        if (h.year != 0) h.note.clear();
+        h.weeks.clear();
+        h.year = w.session.year;
+    }
+    std::erase_if(h.weeks, [week](const HistoryWeek& hw) { return hw.week >= week; });
+    HistoryWeek entry;
+    entry.week = week;
+    for (int t = 1; t <= std::min(w.session.teamCount, kTeamRows); ++t)
+        entry.team[t] = {w.team[t].money, carLevelSum(w.team[t])};
+    h.weeks.push_back(entry);
+}
+
+std::string historyText(const SeasonHistory& h, const World& w) {
+    const Identity id = identityOf(w, h.year);
+    ItemWriter out;
+    out.text(kMagic).integer(kVersion).endRecord();
+    out.integer(id.startYear).integer(id.year).integer(id.teamCount).integer(id.managerCount);
+    for (int m = 1; m <= kManagerRows; ++m)
+        out.integer(id.managerTeam[m]);
+    out.endRecord();
+    for (int t = 1; t <= id.teamCount; ++t)
+        out.text(id.teamName[t]);
+    out.endRecord();
+    out.integer(static_cast<std::int64_t>(h.weeks.size())).endRecord();
+    for (const HistoryWeek& hw : h.weeks) {
+        out.integer(hw.week);
+        for (int t = 1; t <= id.teamCount; ++t)
+            out.currency(hw.team[t].money).currency(hw.team[t].carLevels);
+        out.endRecord();
+    }
+    return out.take();
+}
+
+SeasonHistory parseHistory(const std::string& content, const std::string& label, const World& w) {
+    ItemReader in(content, label);
+    std::string magic;
+    int version = 0;
+    in.text(magic, "tiedoston tunniste");
+    if (in.ok() && magic != kMagic) in.fail("tiedoston tunniste", "löytyi \"" + magic + "\"");
+    in.integer(version, kVersion, kVersion, "tiedoston versio");
+
+    Identity id;
+    in.integer(id.startYear, "aloitusvuosi");
+    in.integer(id.year, "kausi");
+    in.count(id.teamCount, kTeamRows, "tallien määrä");
+    in.count(id.managerCount, kManagerRows, "managerien määrä");
+    for (int m = 1; m <= kManagerRows; ++m)
+        in.integer(id.managerTeam[m], 0, kTeamRows, "managerin " + std::to_string(m) + " talli");
+    for (int t = 1; in.ok() && t <= id.teamCount; ++t)
+        in.text(id.teamName[t], "tallin " + std::to_string(t) + " nimi");
+
+    SeasonHistory h;
+    h.year = id.year;
+    int weeks = 0;
+    in.count(weeks, kMaxWeeks, "viikkojen määrä");
+    for (int i = 0; in.ok() && i < weeks; ++i) {
+        HistoryWeek hw;
+        const int after = h.weeks.empty() ? 0 : h.weeks.back().week;
+        in.integer(hw.week, after + 1, 53, "viikon numero");
+        for (int t = 1; in.ok() && t <= id.teamCount; ++t) {
+            const std::string team = "tallin " + std::to_string(t) + " ";
+            in.currency(hw.team[t].money, -kMoneyLimit, kMoneyLimit, team + "rahat");
+            in.currency(hw.team[t].carLevels, 0, kLevelLimit, team + "tasot");
+        }
+        h.weeks.push_back(hw);
+    }
+    in.finish();
+    if (!in.ok()) return withNote("Viikkohistoriaa ei voitu lukea. " + in.error().message());
+
+    // A file left by another game, or by another season of this one, says nothing of this.
+    if (!(id == identityOf(w, w.session.year)))
+        return withNote("Tiedoston \"" + label +
+                        "\" viikkohistoria on toisesta pelistä tai kaudesta.");
+    std::erase_if(h.weeks, [&w](const HistoryWeek& hw) { return hw.week > w.session.week; });
+    return h;
+}
+
+SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
+    if (!w.gameRunning() || !boundToSlot(w, saveRoot)) return {};
+    const std::string label = folderLabel(w) + "/" + kHistoryFile;
+    std::string content;
+    int error = 0;
+    if (!readWholeFile(slotFolder(saveRoot, w.session.saveSlot) / kHistoryFile, content, &error)) {
+        if (error == ENOENT)
+            return withNote("Tallennuksen kansiossa ei ole viikkohistoriaa (\"" + label + "\").");
+        return withNote("Tiedostoa \"" + label +
+                        "\" ei voitu lukea: " + fileErrorReason(error, false) + ".");
+    }
+    return parseHistory(std::move(content), label, w);
+}
+
+std::optional<std::string> writeHistory(const SeasonHistory& h, const World& w,
+                                        const fs::path& saveRoot) {
+    if (!w.gameRunning() || !writesToSlot(w, saveRoot) || h.year == 0) return std::nullopt;
+    const fs::path folder = slotFolder(saveRoot, w.session.saveSlot);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return writeFileAtomically(folder / kHistoryFile, historyText(h, w));
+}
+
+}  // namespace kisapomo
