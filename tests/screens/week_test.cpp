@@ -97,6 +97,18 @@ TEST_F(WeekTest, OneManagerPlaysAWeekBackToTheHeadquarters) {
     EXPECT_TRUE(prompt_.log().empty());
 }
 
+// Without a sponsor the week is a loss: its "Yhteensä" reads in the costs' colour.
+TEST_F(WeekTest, AWeekWithoutIncomeShowsItsResultAsALoss) {
+    startOneManagerGame(0);
+    game_.world.team[game_.world.manager[1].team].sponsorYears = 0;
+    nextWeek();
+    endTests();
+    ASSERT_EQ(game_.flow.step(), WeekStep::Accounts);
+    EXPECT_LT(static_cast<double>(game_.flow.accounts().amount), 0);
+    expectTheAccounts();
+    saveScreenshot(*window_, "accounts_loss");
+}
+
 TEST_F(WeekTest, TwoManagersTakeTurnsOnTheSameScreens) {
     startTwoManagerGame();
     const World& w = game_.world;
