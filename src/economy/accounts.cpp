@@ -68,12 +68,12 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
     // A contract line: its weekly euros when it runs, else "0" and "0,00".
     auto contract = [&](const char* label, bool runs, double yearly, int sign) {
         if (!runs) {
-            out.lines.push_back({label, "0", "0,00"});
+            out.lines.push_back({label, "0", "0,00", sign > 0});
             return;
         }
         const double euros = weekly(yearly);
         total += sign * euros;
-        out.lines.push_back({label, euroDigits(euros), twoDecimals(yearly / 52)});
+        out.lines.push_back({label, euroDigits(euros), twoDecimals(yearly / 52), sign > 0});
     };
     auto plain = [&](const char* label, double euros) {
         total -= euros;
@@ -82,7 +82,7 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
 
     contract("Sponsoritulot", team.sponsorYears > 0, team.sponsorMoney, +1);
     total += gift;
-    out.lines.push_back({"Lahjoitukset:", euroDigits(gift), twoDecimals(gift / kMillion)});
+    out.lines.push_back({"Lahjoitukset:", euroDigits(gift), twoDecimals(gift / kMillion), true});
     for (int s = 1; s <= 4; ++s) {
         const int d = seatRow(t, s);
         contract(kSeatLabels[s], seatUnderContract(w, d), w.driver[d].salary, -1);
@@ -125,11 +125,12 @@ YearlyProjection yearlyProjection(const World& w, int m) {
     double total = 0;
     auto contract = [&](const char* label, bool runs, double yearly, int sign) {
         if (!runs) {
-            out.lines.push_back({label, "0", "0,00"});
+            out.lines.push_back({label, "0", "0,00", sign > 0});
             return;
         }
         total += sign * Int(yearly * kMillion);
-        out.lines.push_back({label, euroDigits(Int(yearly * kMillion)), twoDecimals(yearly)});
+        out.lines.push_back(
+            {label, euroDigits(Int(yearly * kMillion)), twoDecimals(yearly), sign > 0});
     };
     auto cost = [&](const char* label, double euros, const std::string& millions) {
         total -= euros;

@@ -14,6 +14,7 @@ struct AccountLine {
     std::string label;
     std::string euros;
     std::string millions;
+    bool income = false;  // money coming in (sponsor, gifts); every other line is a cost
 };
 
 struct WeeklyAccounts {

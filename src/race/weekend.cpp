@@ -36,8 +36,9 @@ std::vector<ResultRow> resultRows(const World& w) {
         const int e = byPosition[static_cast<std::size_t>(p)];
         if (e == 0 || rw.timeText[e].empty()) continue;
         const Driver& driver = w.driver[raceEntryDriver(e)];
-        rows.push_back(
-            {std::to_string(p), driver.name, driver.nationality, rw.timeText[e], rw.gapText[e]});
+        const int t = teamOfEntry(e);
+        rows.push_back({std::to_string(p), driver.name, driver.nationality, rw.timeText[e],
+                        rw.gapText[e], w.team[t].name, managerOfTeam(w, t)});
     }
     return rows;
 }

@@ -60,7 +60,9 @@ struct ResultRow {
     std::string driver;
     std::string nationality;
     std::string time;
-    std::string gap;  // after the race: the reason for retiring
+    std::string gap;   // after the race: the reason for retiring
+    std::string team;  // the name of the entry's team
+    int manager = 0;   // the human manager (1..2) whose car this is, 0 for a computer team's
     bool operator==(const ResultRow&) const = default;
 };
 

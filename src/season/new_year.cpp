@@ -189,6 +189,8 @@ std::string changeRules(World& w, Random& rng) {
 
 NewYearView showNewYearScreen(World& w, Random& rng, NewYearMemory& memory) {
     NewYearView view;
+    view.year = w.session.year + 1;
+    view.title = "Kausi " + std::to_string(view.year) + " alkaa";
     view.introduction = kNewYearIntroduction;
     const int t = w.session.currentTeam;
     if (w.session.managerCount == 2) view.header = w.team[t].bossName + " - " + w.team[t].name;
@@ -207,13 +209,17 @@ NewYearView showNewYearScreen(World& w, Random& rng, NewYearMemory& memory) {
         view.driverNames.push_back(w.driver[d].name);
         view.driverSkillsBefore.push_back(skillsText(memory.driverSkills[d]));
         view.driverSkillsAfter.push_back(skillsText(w.driver[d].skill));
+        view.driverSkillValuesBefore.push_back(memory.driverSkills[d]);
+        view.driverSkillValuesAfter.push_back(w.driver[d].skill);
     }
     const Team& team = w.team[t];
     view.hasDesigner = !team.designerName.empty();
     view.designerName = team.designerName;
     view.designerSkillsBefore = skillsText(memory.designerSkills[t]);
+    view.designerSkillValuesBefore = memory.designerSkills[t];
     if (first) changeDesignerSkills(w, rng);
     view.designerSkillsAfter = skillsText(w.team[t].designerSkill);
+    view.designerSkillValuesAfter = w.team[t].designerSkill;
     if (first) memory.ruleChanges = changeRules(w, rng);
     view.ruleChanges = memory.ruleChanges;
     return view;

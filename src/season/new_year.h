@@ -10,7 +10,16 @@
 namespace kisapomo {
 
 // What the new-year page shows to one manager.
+// The skills' short names (1..5) that head the columns of a table of skills: qualifying,
+// race, testing, dry and wet for a driver; a chief designer's five skills likewise.
+inline constexpr std::array<const char*, 6> kDriverSkillShortNames = {"",   "AA", "KI",
+                                                                      "TE", "KU", "MÄ"};
+inline constexpr std::array<const char*, 6> kDesignerSkillShortNames = {"",   "AE", "JÄ",
+                                                                        "VA", "EL", "KT"};
+
 struct NewYearView {
+    int year = 0;        // the year now beginning
+    std::string title;   // "Kausi 2004 alkaa"
     std::string header;  // "boss - team" with two managers, else empty
     std::string introduction;
     std::string ruleChanges;
@@ -19,10 +28,15 @@ struct NewYearView {
     std::vector<std::string> driverNames;  // the team's drivers in slot order, empty slots skipped
     std::vector<std::string> driverSkillsBefore;  // "14 12 17 15 13"
     std::vector<std::string> driverSkillsAfter;
+    // The same skills as numbers, line by line, skill 1..5.
+    std::vector<Rows<int, 5>> driverSkillValuesBefore;
+    std::vector<Rows<int, 5>> driverSkillValuesAfter;
     bool hasDesigner = false;
     std::string designerName;
     std::string designerSkillsBefore;
     std::string designerSkillsAfter;
+    Rows<int, 5> designerSkillValuesBefore{};
+    Rows<int, 5> designerSkillValuesAfter{};
 };
 
 // The skills of everyone before the yearly change, kept so that the second manager sees his

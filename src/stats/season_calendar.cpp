@@ -13,6 +13,13 @@ int Int(double x) {
     return static_cast<int>(std::floor(x));
 }
 
+// The human manager (1..2) running team t, 0 for a computer team.
+int managerOf(const World& w, int t) {
+    for (int m = 1; m <= w.session.managerCount && m <= kManagerRows; ++m)
+        if (w.manager[m].team == t) return m;
+    return 0;
+}
+
 const char* const kCalendarComments[] = {
     "",
     "No niin, kalenteri menee kyllä aika lailla uusiksi. Varikkoväki saa opetella uudet "
@@ -94,6 +101,8 @@ CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
 
 FinalStandings awardFinalStandings(World& w, Random& rng) {
     FinalStandings out;
+    out.year = w.session.year;
+    out.title = "Kausi " + std::to_string(out.year) + ": lopputulokset";
     const std::vector<int> drivers = driverStandings(w);
     if (!drivers.empty() && w.driver[drivers.front()].seasonPoints > 0) {
         const int champion = drivers.front();
@@ -104,9 +113,12 @@ FinalStandings awardFinalStandings(World& w, Random& rng) {
     int rank = 0;
     for (int d : drivers) {
         ++rank;
-        if (w.driver[d].seasonPoints > 0)
-            out.drivers.push_back(
-                {std::to_string(rank), w.driver[d].name, std::to_string(w.driver[d].seasonPoints)});
+        if (w.driver[d].seasonPoints <= 0) continue;
+        out.drivers.push_back(
+            {std::to_string(rank), w.driver[d].name, std::to_string(w.driver[d].seasonPoints)});
+        const int t = d < kFirstPoolRow ? teamOfDriver(d) : 0;
+        out.driverTeams.push_back(t != 0 ? w.team[t].name : std::string());
+        out.driverManagers.push_back(t != 0 ? managerOf(w, t) : 0);
     }
 
     const std::vector<int> teams = teamStandings(w);
@@ -114,9 +126,10 @@ FinalStandings awardFinalStandings(World& w, Random& rng) {
     rank = 0;
     for (int t : teams) {
         ++rank;
-        if (w.team[t].seasonPoints > 0)
-            out.constructors.push_back(
-                {std::to_string(rank), w.team[t].name, std::to_string(w.team[t].seasonPoints)});
+        if (w.team[t].seasonPoints <= 0) continue;
+        out.constructors.push_back(
+            {std::to_string(rank), w.team[t].name, std::to_string(w.team[t].seasonPoints)});
+        out.constructorManagers.push_back(managerOf(w, t));
     }
     rank = 0;
     for (int t : teams) {
@@ -126,6 +139,7 @@ FinalStandings awardFinalStandings(World& w, Random& rng) {
         const double prize = Int(10 * (21 - 1.5 * rank + d) + 1e-9) / 10.0;
         w.team[t].money = w.team[t].money + prize * 1000000.0;
         out.prizes.push_back({std::to_string(rank), w.team[t].name, plainNumber(prize) + "M€ "});
+        out.prizeManagers.push_back(managerOf(w, t));
     }
     return out;
 }

@@ -19,11 +19,20 @@ struct CalendarBroadcast {
 
 CalendarBroadcast decideNextCalendar(World& world, Random& rng);
 
-// The final standings of the season: titles to both champions and every team's prize.
+// The final standings of the season: titles to both champions and every team's prize. The
+// first line of the drivers' and of the constructors' table is the champion.
 struct FinalStandings {
+    int year = 0;                                          // the season that ended
+    std::string title;                                     // "Kausi 2003: lopputulokset"
     std::vector<std::array<std::string, 3>> drivers;       // rank, name, points
     std::vector<std::array<std::string, 3>> constructors;  // rank, name, points
     std::vector<std::array<std::string, 3>> prizes;        // rank, name, "19.6M€ "
+    // Line by line beside the tables: the driver's team (empty for a free agent) and the
+    // human manager (1..2) whose driver or team it is, 0 for a computer team's.
+    std::vector<std::string> driverTeams;
+    std::vector<int> driverManagers;
+    std::vector<int> constructorManagers;
+    std::vector<int> prizeManagers;
 };
 
 FinalStandings awardFinalStandings(World& world, Random& rng);

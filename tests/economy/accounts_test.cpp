@@ -56,8 +56,11 @@ TEST(WeeklyAccounts, ATeamWithNothingSignedStillGetsTheGiftAndPaysDevelopmentAnd
                                              "Korkomenot:",
                                              "Testaus:"};
     ASSERT_EQ(a.lines.size(), labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(a.lines[i].label, labels[i]);
+        // The sponsor and the gifts bring money in, also a sponsor's line without a contract.
+        EXPECT_EQ(a.lines[i].income, i < 2) << labels[i];
+    }
     EXPECT_EQ(line(a, "Sponsoritulot")->euros, "0");
     EXPECT_EQ(line(a, "Sponsoritulot")->millions, "0,00");
     EXPECT_EQ(line(a, "Lahjoitukset:")->euros, "5001");
@@ -194,6 +197,8 @@ TEST(YearlyProjection, ThirtyFiveTestWeeksAndSeventeenRaces) {
             if (l.label == label) return l;
         return AccountLine{};
     };
+    for (const AccountLine& l : p.lines)
+        EXPECT_EQ(l.income, l.label == "Sponsoritulot") << l.label;
     EXPECT_EQ(find("Sponsoritulot").euros, "120500000");
     EXPECT_EQ(find("Sponsoritulot").millions, "120,50");
     EXPECT_EQ(find("Renkaat:").euros, "0");

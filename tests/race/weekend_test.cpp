@@ -8,8 +8,8 @@
 #include "race/entries.h"
 #include "race/simulation.h"
 #include "race_fixture.h"
-#include "world/settings.h"
 #include "support/new_game.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 namespace {
@@ -134,6 +134,12 @@ TEST(WeekendViews, ResultScreensTitlesTextsAndRows) {
     EXPECT_EQ(q.rows[0].nationality, "FIN");
     EXPECT_EQ(q.rows[0].gap, "0.000");
     EXPECT_EQ(q.rows[3].number, "4");
+    // Each row names its team and tells whose car it is: team 1 is the manager's.
+    for (const ResultRow& row : q.rows) {
+        const bool own = row.team == w.team[1].name;
+        EXPECT_TRUE(own || row.team == w.team[2].name) << row.team;
+        EXPECT_EQ(row.manager, own ? 1 : 0) << row.driver;
+    }
     EXPECT_TRUE(q.lastColumnHeading.empty());
     EXPECT_TRUE(q.fastestLapCaption.empty());
     // The pole went straight into the empty record book.

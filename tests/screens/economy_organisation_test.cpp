@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "account_table_check.h"
 #include "economy/organisation.h"
 #include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
@@ -61,15 +62,9 @@ class OrganisationPageTest : public GameShellTest {
         const YearlyProjection projection =
             yearlyProjection(game_.world, game_.world.session.currentManager);
         auto* table = widget<QTableWidget>("projectionTable");
-        ASSERT_EQ(table->columnCount(), 3);
-        ASSERT_EQ(table->rowCount(), static_cast<int>(projection.lines.size()) + 1);
-        for (std::size_t i = 0; i < projection.lines.size(); ++i) {
-            const int row = static_cast<int>(i);
-            const AccountLine& line = projection.lines[i];
-            EXPECT_EQ(table->item(row, 0)->text(), toQt(line.label)) << row;
-            EXPECT_EQ(table->item(row, 1)->text(), toQt(line.euros)) << row;
-            EXPECT_EQ(table->item(row, 2)->text(), toQt(line.millions)) << row;
-        }
+        expectAccountTable(*table, projection.lines,
+                           {"Yhteensä", projection.totalEuros, projection.totalMillions},
+                           projection.total < 0);
         const int last = table->rowCount() - 1;
         EXPECT_EQ(table->item(last, 0)->text(), "Yhteensä");
         EXPECT_EQ(table->item(last, 1)->text(), toQt(projection.totalEuros));

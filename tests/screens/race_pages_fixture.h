@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <vector>
@@ -49,20 +51,37 @@ class RacePagesTest : public GameShellTest {
         ASSERT_TRUE(raceWeekDue(game_.world));
     }
 
-    // The table holds exactly the core's rows, five cells each.
-    static void expectRows(const QTableWidget& table, const std::vector<ResultRow>& rows) {
-        ASSERT_EQ(table.columnCount(), 5);
-        ASSERT_EQ(table.rowCount(), static_cast<int>(rows.size()));
+    // The table holds exactly the core's rows, six cells each under their headings; the
+    // managers' own cars, and only they, are in bold. Returns how many rows are bold.
+    static int expectRows(const QTableWidget& table, const std::vector<ResultRow>& rows) {
+        EXPECT_EQ(table.columnCount(), 6);
+        EXPECT_EQ(table.rowCount(), static_cast<int>(rows.size()));
+        if (table.columnCount() != 6 || table.rowCount() != static_cast<int>(rows.size())) return 0;
+        QStringList headings;
+        for (int c = 0; c < 5; ++c)
+            headings << table.horizontalHeaderItem(c)->text();
+        EXPECT_EQ(headings, QStringList({"Sija", "Kuljettaja", "Talli", "Kansallisuus", "Aika"}));
+        int bold = 0;
         for (int r = 0; r < table.rowCount(); ++r) {
             const ResultRow& row = rows[static_cast<std::size_t>(r)];
-            const std::string cells[] = {row.number, row.driver, row.nationality, row.time,
-                                         row.gap};
-            for (int c = 0; c < 5; ++c)
+            const std::string cells[] = {row.number,      row.driver, row.team,
+                                         row.nationality, row.time,   row.gap};
+            for (int c = 0; c < 6; ++c) {
                 EXPECT_EQ(table.item(r, c)->text(), toQt(cells[c])) << "row " << r << " col " << c;
+                EXPECT_EQ(table.item(r, c)->font().bold(), row.manager != 0) << "row " << r;
+            }
+            if (row.manager != 0) ++bold;
         }
+        return bold;
     }
     static QString lastHeading(const QTableWidget& table) {
-        return table.horizontalHeaderItem(4)->text();
+        return table.horizontalHeaderItem(5)->text();
+    }
+    // A full grid of 24 cars fits the table without a scroll bar.
+    static void expectTwentyFourRowsFit(const QTableWidget& table) {
+        ASSERT_GT(table.rowCount(), 0);
+        EXPECT_LE(24 * table.rowHeight(0), table.viewport()->height());
+        EXPECT_FALSE(table.verticalScrollBar()->isVisible());
     }
 };
 

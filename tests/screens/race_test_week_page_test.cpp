@@ -30,7 +30,9 @@ class TestWeekPageTest : public RacePagesTest {
                         ->text()
                         .startsWith(QString::fromUtf8("Tämän viikon testiraportin teille")));
         EXPECT_FALSE(view.rows.empty());
-        expectRows(*page()->table(), view.rows);
+        // Both cars of every manager's team stand out.
+        EXPECT_EQ(expectRows(*page()->table(), view.rows), 2 * game_.world.session.managerCount);
+        expectTwentyFourRowsFit(*page()->table());
         for (const ResultRow& row : view.rows)
             EXPECT_FALSE(row.time.empty());
         EXPECT_TRUE(page()->runAgainButton()->isEnabled());

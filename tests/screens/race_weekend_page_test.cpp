@@ -34,8 +34,10 @@ class RaceWeekendPageTest : public RacePagesTest {
         EXPECT_EQ(text("introductionLabel"), toQt(v.introduction));
         auto* table = onPage<QTableWidget>(RaceWeekendPage::kName, "resultsTable");
         EXPECT_FALSE(v.rows.empty());
-        expectRows(*table, v.rows);
+        // The one manager's two cars stand out.
+        EXPECT_EQ(expectRows(*table, v.rows), 2);
         EXPECT_EQ(v.rows, resultRows(game_.world));
+        expectTwentyFourRowsFit(*table);
         const bool race = v.title == "Kilpailu";
         EXPECT_EQ(lastHeading(*table), race ? QString::fromUtf8("Keskeytyksen syy:") : "Ero");
         EXPECT_EQ(!onPage<QWidget>(RaceWeekendPage::kName, "fastestLapFrame")->isHidden(), race);
@@ -44,6 +46,10 @@ class RaceWeekendPageTest : public RacePagesTest {
             EXPECT_EQ(text("fastestLapDriver"), toQt(v.fastestLapDriver));
             EXPECT_EQ(text("fastestLapTime"), toQt(v.fastestLapTime));
             EXPECT_FALSE(v.fastestLapDriver.empty());
+            // The fastest lap's line stands below the table, inside the window.
+            auto* lap = onPage<QWidget>(RaceWeekendPage::kName, "fastestLapFrame");
+            const QPoint bottom = lap->mapTo(window_.get(), QPoint(0, lap->height()));
+            EXPECT_LE(bottom.y(), window_->height());
         }
         EXPECT_TRUE(game_.world.raceWork.fiaCheckDue);
         saveScreenshot(*window_, shot);

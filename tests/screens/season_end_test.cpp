@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <array>
@@ -88,6 +89,61 @@ class SeasonEndTest : public GameShellTest {
         }
     }
 
+    static void expectHeadings(const QTableWidget* table, const QStringList& headings) {
+        QStringList shown;
+        for (int c = 0; c < table->columnCount(); ++c)
+            shown << table->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(shown, headings) << table->objectName().toStdString();
+        EXPECT_FALSE(table->horizontalHeader()->isHidden());
+    }
+    // The first line is the champion's (when `champions`), on a band of its own; the lines of
+    // the managers' drivers or teams, and only they and the champion's, are in bold.
+    static void expectMarks(const QTableWidget* table, const std::vector<int>& managers,
+                            bool champions) {
+        ASSERT_EQ(static_cast<int>(managers.size()), table->rowCount());
+        const QBrush plain;  // the view's own alternating rows
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const bool champion = champions && r == 0;
+            const bool own = managers[static_cast<std::size_t>(r)] != 0;
+            for (int c = 0; c < table->columnCount(); ++c)
+                EXPECT_EQ(table->item(r, c)->font().bold(), champion || own) << r << "," << c;
+            if (champion || own) {
+                EXPECT_NE(table->item(r, 0)->background(), plain) << r;
+            } else {
+                EXPECT_EQ(table->item(r, 0)->background(), plain) << r;
+            }
+            if (champion && own) {
+                EXPECT_NE(table->item(r, 0)->foreground(), plain);  // his own colour, too
+            }
+        }
+    }
+
+    // A person's line: the name, then each skill as "17 → 15" in one colour when it fell and
+    // in another when it rose, or as its one value when it stayed.
+    static void expectSkillRow(const QTableWidget* table, int r, const std::string& name,
+                               const Rows<int, 5>& before, const Rows<int, 5>& after) {
+        EXPECT_EQ(table->item(r, 0)->text(), toQt(name));
+        const QColor plain = table->item(r, 0)->foreground().color();
+        for (int k = 1; k <= 5; ++k) {
+            const int was = before[static_cast<std::size_t>(k)];
+            const int now = after[static_cast<std::size_t>(k)];
+            const QTableWidgetItem* cell = table->item(r, k);
+            if (was == now) {
+                EXPECT_EQ(cell->text(), QString::number(now)) << name << " " << k;
+                EXPECT_EQ(cell->foreground().color(), plain) << name << " " << k;
+                continue;
+            }
+            EXPECT_EQ(cell->text(), QString("%1 → %2").arg(was).arg(now)) << name << " " << k;
+            const QColor colour = cell->foreground().color();
+            // Red for a fall, green for a rise.
+            if (now < was) {
+                EXPECT_GT(colour.red(), colour.green()) << name << " " << k;
+            } else {
+                EXPECT_GT(colour.green(), colour.red()) << name << " " << k;
+            }
+        }
+    }
+
     QTableWidget* calendarTable() const {
         return onPage<QTableWidget>("calendar", "calendarTable");
     }
@@ -124,9 +180,29 @@ class SeasonEndTest : public GameShellTest {
         EXPECT_EQ(label(page, "prizeLineLabel"),
                   "Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla "
                   "riihikuivaa käteistä.");
-        expectRows(onPage<QTableWidget>(page, "driversTable"), view.drivers);
-        expectRows(onPage<QTableWidget>(page, "constructorsTable"), view.constructors);
-        expectRows(onPage<QTableWidget>(page, "prizesTable"), view.prizes);
+        EXPECT_EQ(label(page, "titleLabel"), toQt(view.title));
+        EXPECT_EQ(view.year, world().session.year);
+        // The drivers with their teams beside them.
+        std::vector<std::array<std::string, 4>> drivers;
+        for (std::size_t i = 0; i < view.drivers.size(); ++i)
+            drivers.push_back({view.drivers[i][0], view.drivers[i][1], view.driverTeams.at(i),
+                               view.drivers[i][2]});
+        auto* driversTable = onPage<QTableWidget>(page, "driversTable");
+        auto* constructorsTable = onPage<QTableWidget>(page, "constructorsTable");
+        auto* prizesTable = onPage<QTableWidget>(page, "prizesTable");
+        expectRows(driversTable, drivers);
+        expectRows(constructorsTable, view.constructors);
+        expectRows(prizesTable, view.prizes);
+        expectHeadings(driversTable, {"Sija", "Kuljettaja", "Talli", "Pisteet"});
+        expectHeadings(constructorsTable, {"Sija", "Talli", "Pisteet"});
+        expectHeadings(prizesTable, {"Sija", "Talli", "Palkinto"});
+        // The champions on their gold band, the managers' own lines in bold.
+        expectMarks(driversTable, view.driverManagers, true);
+        expectMarks(constructorsTable, view.constructorManagers, true);
+        expectMarks(prizesTable, view.prizeManagers, false);
+        const int own = world().manager[1].team;
+        for (std::size_t i = 0; i < view.prizes.size(); ++i)
+            EXPECT_EQ(view.prizeManagers[i] == 1, view.prizes[i][1] == world().team[own].name);
         // A season was raced: there are champions, and every team has its prize line.
         EXPECT_FALSE(view.drivers.empty());
         EXPECT_FALSE(view.constructors.empty());
@@ -150,16 +226,25 @@ class SeasonEndTest : public GameShellTest {
         EXPECT_EQ(label(page, "driversHeading"), "Kuljettajien taidonmuutokset:");
         EXPECT_EQ(label(page, "designerHeading"), "Pääinsinöörin taidonmuutokset:");
 
-        std::vector<std::array<std::string, 4>> drivers;
+        EXPECT_EQ(label(page, "titleLabel"), toQt(view.title));
+        EXPECT_EQ(view.year, world().session.year + 1);
+        auto* driversTable = onPage<QTableWidget>(page, "driversTable");
+        auto* designerTable = onPage<QTableWidget>(page, "designerTable");
+        expectHeadings(driversTable, {"Nimi", "AA", "KI", "TE", "KU", QString::fromUtf8("MÄ")});
+        expectHeadings(designerTable, {"Nimi", "AE", QString::fromUtf8("JÄ"), "VA", "EL", "KT"});
+        ASSERT_EQ(driversTable->rowCount(), static_cast<int>(view.driverNames.size()));
         for (std::size_t i = 0; i < view.driverNames.size(); ++i)
-            drivers.push_back(
-                {view.driverNames[i], view.driverSkillsBefore[i], "->", view.driverSkillsAfter[i]});
-        expectRows(onPage<QTableWidget>(page, "driversTable"), drivers);
-        std::vector<std::array<std::string, 4>> designer;
+            expectSkillRow(driversTable, static_cast<int>(i), view.driverNames[i],
+                           view.driverSkillValuesBefore.at(i), view.driverSkillValuesAfter.at(i));
+        ASSERT_EQ(designerTable->rowCount(), view.hasDesigner ? 1 : 0);
         if (view.hasDesigner)
-            designer.push_back(
-                {view.designerName, view.designerSkillsBefore, "->", view.designerSkillsAfter});
-        expectRows(onPage<QTableWidget>(page, "designerTable"), designer);
+            expectSkillRow(designerTable, 0, view.designerName, view.designerSkillValuesBefore,
+                           view.designerSkillValuesAfter);
+        // The texts of the skills say the same as the numbers.
+        for (std::size_t i = 0; i < view.driverNames.size(); ++i) {
+            EXPECT_EQ(skillsText(view.driverSkillValuesBefore[i]), view.driverSkillsBefore[i]);
+            EXPECT_EQ(skillsText(view.driverSkillValuesAfter[i]), view.driverSkillsAfter[i]);
+        }
         EXPECT_EQ(shown(page, "designerTable"), view.hasDesigner);
 
         // The manager's own people, in slot order, with their skills as they are now.

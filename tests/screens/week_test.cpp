@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "account_table_check.h"
 #include "economy/screens/accounts_page.h"
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -42,16 +43,8 @@ class WeekTest : public GameShellTest {
         ASSERT_TRUE(onView(AccountsPage::kName));
         const WeeklyAccounts& accounts = game_.flow.accounts();
         auto* table = onPage<QTableWidget>(AccountsPage::kName, "accountsTable");
-        ASSERT_EQ(table->columnCount(), 3);
-        ASSERT_EQ(table->rowCount(), static_cast<int>(accounts.lines.size()) + 1);
-        auto expectRow = [&](int row, const AccountLine& line) {
-            EXPECT_EQ(table->item(row, 0)->text(), toQt(line.label)) << row;
-            EXPECT_EQ(table->item(row, 1)->text(), toQt(line.euros)) << row;
-            EXPECT_EQ(table->item(row, 2)->text(), toQt(line.millions)) << row;
-        };
-        for (std::size_t i = 0; i < accounts.lines.size(); ++i)
-            expectRow(static_cast<int>(i), accounts.lines[i]);
-        expectRow(table->rowCount() - 1, accounts.total);
+        expectAccountTable(*table, accounts.lines, accounts.total,
+                           static_cast<double>(accounts.amount) < 0);
         EXPECT_EQ(table->item(table->rowCount() - 1, 0)->text(), "Yhteensä");
         EXPECT_EQ(onPage<QLabel>(AccountsPage::kName, "titleLabel")->text(),
                   "Viikon menot ja tulot:");
@@ -84,7 +77,8 @@ TEST_F(WeekTest, OneManagerPlaysAWeekBackToTheHeadquarters) {
     // The core moved the money when the step was entered; the page only shows it.
     EXPECT_DOUBLE_EQ(money(1), before + static_cast<double>(game_.flow.accounts().amount));
     const auto labels = onPage<QTableWidget>(AccountsPage::kName, "accountsTable");
-    EXPECT_EQ(labels->item(0, 0)->text(), "Sponsoritulot");
+    EXPECT_EQ(labels->item(0, 0)->text(), "Tulot");
+    EXPECT_EQ(labels->item(1, 0)->text(), "Sponsoritulot");
     const double settled = money(1);
     window_->showPage(AccountsPage::kName);  // showing again moves nothing
     EXPECT_DOUBLE_EQ(money(1), settled);
@@ -101,6 +95,18 @@ TEST_F(WeekTest, OneManagerPlaysAWeekBackToTheHeadquarters) {
     EXPECT_TRUE(enabled("mnuSave"));
     EXPECT_TRUE(enabled("mnuStatics"));
     EXPECT_TRUE(prompt_.log().empty());
+}
+
+// Without a sponsor the week is a loss: its "Yhteensä" reads in the costs' colour.
+TEST_F(WeekTest, AWeekWithoutIncomeShowsItsResultAsALoss) {
+    startOneManagerGame(0);
+    game_.world.team[game_.world.manager[1].team].sponsorYears = 0;
+    nextWeek();
+    endTests();
+    ASSERT_EQ(game_.flow.step(), WeekStep::Accounts);
+    EXPECT_LT(static_cast<double>(game_.flow.accounts().amount), 0);
+    expectTheAccounts();
+    saveScreenshot(*window_, "accounts_loss");
 }
 
 TEST_F(WeekTest, TwoManagersTakeTurnsOnTheSameScreens) {

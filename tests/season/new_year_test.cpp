@@ -219,6 +219,12 @@ TEST(NewYearScreen, TheSecondManagerSeesHisOwnPeopleChangedOnce) {
     const NewYearView second = showNewYearScreen(w, rng, memory);
     EXPECT_EQ(second.driverSkillsBefore[0], "14 14 14 14 14");
     EXPECT_EQ(second.driverSkillsAfter[0], afterFirst);  // changed once, in the first showing
+    // The numbers the page colours by: the same skills as the texts.
+    ASSERT_EQ(second.driverSkillValuesBefore.size(), 1U);
+    EXPECT_EQ(second.driverSkillValuesBefore[0], (Rows<int, 5>{0, 14, 14, 14, 14, 14}));
+    EXPECT_EQ(second.driverSkillValuesAfter[0], w.driver[5].skill);
+    EXPECT_EQ(second.year, w.session.year + 1);  // the year now beginning
+    EXPECT_EQ(second.title, "Kausi " + std::to_string(second.year) + " alkaa");
     EXPECT_EQ(skillsText(w.driver[5].skill), afterFirst);
     EXPECT_EQ(second.ruleChanges, first.ruleChanges);
     EXPECT_EQ(second.header, " - T2");  // whose new year it is, with two managers

@@ -80,6 +80,35 @@ TEST(FinalStandings, TitlesGoToTheLeadersAndTiesToTheLowerRow) {
         EXPECT_GT(w.team[t].money, 0);
 }
 
+// Beside the tables: the season, each driver's team and whose driver or team a line is.
+TEST(FinalStandings, LinesTellTheirTeamsAndTheManagersOwn) {
+    World w = world(3);
+    w.session.year = 2004;
+    w.session.managerCount = 2;
+    w.manager[1].team = 2;
+    w.manager[2].team = 3;
+    w.driver[5].name = "A. Kakkostalli";  // row 5: team 2's first seat
+    w.driver[5].seasonPoints = 30;
+    w.driver[1].name = "B. Ykköstalli";
+    w.driver[1].seasonPoints = 20;
+    w.driver[60].name = "C. Vapaa";  // a free agent has no team
+    w.driver[60].seasonPoints = 10;
+    w.team[3].seasonPoints = 40;
+    w.team[1].seasonPoints = 20;
+    Random rng(1, [] { return 0.0; });
+    const FinalStandings s = awardFinalStandings(w, rng);
+    EXPECT_EQ(s.year, 2004);
+    EXPECT_EQ(s.title, "Kausi 2004: lopputulokset");
+    ASSERT_EQ(s.drivers.size(), 3U);
+    EXPECT_EQ(s.driverTeams, (std::vector<std::string>{w.team[2].name, w.team[1].name, ""}));
+    EXPECT_EQ(s.driverManagers, (std::vector<int>{1, 0, 0}));
+    ASSERT_EQ(s.constructors.size(), 2U);
+    EXPECT_EQ(s.constructors[0][1], w.team[3].name);
+    EXPECT_EQ(s.constructorManagers, (std::vector<int>{2, 0}));
+    // Prizes for every team: 3, then 1 and 2 in row order.
+    EXPECT_EQ(s.prizeManagers, (std::vector<int>{2, 0, 1}));
+}
+
 TEST(FinalStandings, PrizesByRankWithinTheirBands) {
     for (double draw : {0.0, 0.5, 0.999}) {
         World w = world(12);

@@ -10,30 +10,12 @@
 #include <algorithm>
 
 #include "economy/accounts.h"
+#include "economy/screens/page_parts.h"
 
 namespace kisapomo {
 
-namespace {
-
-QFont scaled(QFont font, double factor, bool bold) {
-    font.setPointSizeF(font.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
-}
-
-void putRow(QTableWidget& table, int row, const AccountLine& line, bool total) {
-    const std::string* cells[] = {&line.label, &line.euros, &line.millions};
-    for (int column = 0; column < 3; ++column) {
-        auto* item = new QTableWidgetItem(toQt(*cells[column]));
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : Qt::AlignRight | Qt::AlignVCenter);
-        if (total) item->setFont(scaled(table.font(), 1.0, true));
-        table.setItem(row, column, item);
-    }
-}
-
-}  // namespace
+using economy_screens::fillAccountTable;
+using economy_screens::scaled;
 
 AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     : Page(screens), week_(std::move(week)) {
@@ -100,19 +82,9 @@ void AccountsPage::onShow() {
     header_->setText(toQt(accounts.header));
     header_->setVisible(!accounts.header.empty());
 
-    const int rows = static_cast<int>(accounts.lines.size());
-    table_->clearContents();
-    table_->setRowCount(rows + 1);
-    for (int r = 0; r < rows; ++r)
-        putRow(*table_, r, accounts.lines[static_cast<std::size_t>(r)], false);
-    putRow(*table_, rows, accounts.total, true);
-    table_->resizeRowsToContents();
-    // Tall enough for every line without a scroll bar when the window allows it.
-    int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
-    for (int r = 0; r <= rows; ++r)
-        height += table_->rowHeight(r);
-    table_->setMaximumHeight(height);
-    table_->setMinimumHeight(std::min(height, 200));
+    fillAccountTable(*table_, accounts.lines, accounts.total,
+                     static_cast<double>(accounts.amount) < 0);
+    table_->setMinimumHeight(std::min(table_->maximumHeight(), 200));
     ok_->setEnabled(world().gameRunning());
 }
 

@@ -330,7 +330,8 @@ void OrganisationPage::refresh() {
 void OrganisationPage::fill(const OrganisationView& view) {
     fillAccountTable(
         *projection_, view.projection.lines,
-        {texts::kProjectionTotal, view.projection.totalEuros, view.projection.totalMillions});
+        {texts::kProjectionTotal, view.projection.totalEuros, view.projection.totalMillions},
+        view.projection.total < 0);
 
     staffCount_->setText(toQt(view.staffCount));
     wage_->setText(toQt(view.wage));

@@ -1,5 +1,6 @@
 #include "economy/screens/page_parts.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,29 +88,64 @@ QTableWidget* accountTable(const QString& name) {
     return table;
 }
 
+namespace {
+
+// Incomes read green, costs red; each group has its heading on a band of its colour.
+const QColor kIncomeText(27, 122, 47);
+const QColor kIncomeBand(222, 241, 226);
+const QColor kCostText(179, 38, 30);
+const QColor kCostBand(248, 225, 223);
+const QColor kTotalBand(228, 231, 236);
+
+}  // namespace
+
 void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines,
-                      const AccountLine& total) {
-    const int rows = static_cast<int>(lines.size());
+                      const AccountLine& total, bool loss) {
+    const QFont bold = scaled(table.font(), 1.0, true);
     table.clearContents();
-    table.setRowCount(rows + 1);
-    auto put = [&table](int row, const AccountLine& line, bool bold) {
+    table.clearSpans();
+    table.setRowCount(0);
+    auto put = [&table, &bold](const AccountLine& line, const QColor& figures, bool isTotal) {
+        const int row = table.rowCount();
+        table.insertRow(row);
         const std::string* cells[] = {&line.label, &line.euros, &line.millions};
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem(toQt(*cells[column]));
             item->setFlags(Qt::ItemIsEnabled);
             item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                                : Qt::AlignRight | Qt::AlignVCenter);
-            if (bold) item->setFont(scaled(table.font(), 1.0, true));
+            if (column > 0) item->setForeground(figures);
+            if (isTotal) {
+                item->setFont(bold);
+                item->setBackground(kTotalBand);
+            }
             table.setItem(row, column, item);
         }
     };
-    for (int r = 0; r < rows; ++r)
-        put(r, lines[static_cast<std::size_t>(r)], false);
-    put(rows, total, true);
+    auto heading = [&table, &bold](const char* text, const QColor& colour, const QColor& band) {
+        const int row = table.rowCount();
+        table.insertRow(row);
+        auto* item = new QTableWidgetItem(QString::fromUtf8(text));
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setFont(bold);
+        item->setForeground(colour);
+        item->setBackground(band);
+        table.setItem(row, 0, item);
+        table.setSpan(row, 0, 1, 3);
+    };
+    for (const bool incomes : {true, false}) {
+        if (incomes)
+            heading("Tulot", kIncomeText, kIncomeBand);
+        else
+            heading("Menot", kCostText, kCostBand);
+        for (const AccountLine& line : lines)
+            if (line.income == incomes) put(line, incomes ? kIncomeText : kCostText, false);
+    }
+    put(total, loss ? kCostText : kIncomeText, true);
     table.resizeRowsToContents();
     // Tall enough for every line without a scroll bar when the page allows it.
     int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
-    for (int r = 0; r <= rows; ++r)
+    for (int r = 0; r < table.rowCount(); ++r)
         height += table.rowHeight(r);
     table.setMaximumHeight(height);
 }

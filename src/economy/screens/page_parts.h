@@ -46,9 +46,10 @@ QPushButton* backButton();
 
 // A read-only three-column table of account lines: label, euros, M€.
 QTableWidget* accountTable(const QString& name);
-// Fills it with `lines` and a bold total line last, and lets it grow no taller than they need.
+// Fills it with `lines`, the incomes under the heading "Tulot" and the costs under "Menot",
+// and the bold total line last (red when `loss`), and lets it grow no taller than they need.
 void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines,
-                      const AccountLine& total);
+                      const AccountLine& total, bool loss);
 
 // A button that asks first: a refusal is told and ends it; otherwise the question is asked
 // and "Kyllä" runs `operation`, whose own refusal is told in turn. True when it ran through.

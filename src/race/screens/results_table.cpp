@@ -1,7 +1,9 @@
 #include "race/screens/results_table.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -11,7 +13,9 @@ namespace kisapomo::race_pages {
 
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kColumns = 6;
+constexpr int kTimeColumn = 4;
+constexpr int kLastColumn = kColumns - 1;
 // Air on each side of a cell's text, so that a right-aligned time never touches the text of
 // the next column.
 constexpr int kCellPadding = 8;
@@ -22,6 +26,9 @@ class PaddedCells : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        // A row's band covers the whole cell; only the text keeps its air.
+        const QVariant band = index.data(Qt::BackgroundRole);
+        if (band.canConvert<QBrush>()) painter->fillRect(option.rect, band.value<QBrush>());
         QStyleOptionViewItem padded(option);
         padded.rect.adjust(kCellPadding, 0, -kCellPadding, 0);
         QStyledItemDelegate::paint(painter, padded, index);
@@ -32,7 +39,12 @@ class PaddedCells : public QStyledItemDelegate {
 };
 
 // The headings of the columns; the last one changes after the race.
-const char* const kHeadings[kColumns] = {"Sija", "Kuljettaja", "Kansallisuus", "Aika", "Ero"};
+const char* const kHeadings[kColumns] = {"Sija",         "Kuljettaja", "Talli",
+                                         "Kansallisuus", "Aika",       "Ero"};
+
+// The managers' own cars: bold dark blue text on a light blue band.
+const QColor kOwnBand(214, 230, 251);
+const QColor kOwnText(11, 61, 145);
 
 }  // namespace
 
@@ -58,7 +70,7 @@ QTableWidget* makeResultsTable(const QString& objectName) {
     for (const char* heading : kHeadings)
         headings << QString::fromUtf8(heading);
     table->setHorizontalHeaderLabels(headings);
-    for (int column : {0, 3})
+    for (int column : {0, kTimeColumn})
         table->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -68,12 +80,18 @@ QTableWidget* makeResultsTable(const QString& objectName) {
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
     table->setItemDelegate(new PaddedCells(table));
+    // Rows as low as the text allows, so that a full grid of 24 cars fits the window.
+    QHeaderView* rows = table->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(table->fontMetrics().height() + 3);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QHeaderView* columns = table->horizontalHeader();
-    // The driver's name takes the room left; the others fit their texts (see fitColumns).
+    // The driver's and the team's names share the room left; the others fit their texts.
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(1, QHeaderView::Stretch);
+    columns->setSectionResizeMode(2, QHeaderView::Stretch);
     columns->setMinimumSectionSize(60);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return table;
@@ -84,28 +102,33 @@ void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
     table.clearContents();
     table.setRowCount(static_cast<int>(rows.size()));
     const QString last =
-        lastHeading.empty() ? QString::fromUtf8(kHeadings[kColumns - 1]) : toQt(lastHeading);
-    QTableWidgetItem* lastHeader = table.horizontalHeaderItem(kColumns - 1);
+        lastHeading.empty() ? QString::fromUtf8(kHeadings[kLastColumn]) : toQt(lastHeading);
+    QTableWidgetItem* lastHeader = table.horizontalHeaderItem(kLastColumn);
     lastHeader->setText(last);
     lastHeader->setTextAlignment(lastHeading.empty() ? Qt::AlignRight | Qt::AlignVCenter
                                                      : Qt::AlignLeft | Qt::AlignVCenter);
     for (int r = 0; r < table.rowCount(); ++r) {
         const ResultRow& row = rows[static_cast<std::size_t>(r)];
-        const std::string* cells[kColumns] = {&row.number, &row.driver, &row.nationality, &row.time,
-                                              &row.gap};
+        const std::string* cells[kColumns] = {&row.number,      &row.driver, &row.team,
+                                              &row.nationality, &row.time,   &row.gap};
+        const bool own = row.manager != 0;
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(toQt(*cells[column]));
             item->setFlags(Qt::ItemIsEnabled);
             // Positions and times read best aligned on their right edge.
-            const bool figures = column == 0 || column == 3 || (column == 4 && lastHeading.empty());
+            const bool figures = column == 0 || column == kTimeColumn ||
+                                 (column == kLastColumn && lastHeading.empty());
             item->setTextAlignment(figures ? Qt::AlignRight | Qt::AlignVCenter
                                            : Qt::AlignLeft | Qt::AlignVCenter);
-            if (r == 0) item->setFont(scaledFont(table.font(), 1.0, true));
+            if (own) {
+                item->setFont(scaledFont(table.font(), 1.0, true));
+                item->setBackground(kOwnBand);
+                item->setForeground(kOwnText);
+            }
             table.setItem(r, column, item);
         }
     }
-    table.resizeRowsToContents();
-    for (int column : {0, 2, 3, 4})
+    for (int column : {0, 3, kTimeColumn, kLastColumn})
         table.resizeColumnToContents(column);
 }
 

@@ -13,8 +13,9 @@ class QTableWidget;
 
 namespace kisapomo::race_pages {
 
-// The five-column list of a session (race weekend and test week alike): position, driver,
-// nationality, time and gap, each cell exactly as the core gives it.
+// The six-column list of a session (race weekend and test week alike): position, driver, team,
+// nationality, time and gap, each cell exactly as the core gives it. The managers' own cars
+// are in bold on a tinted band.
 QTableWidget* makeResultsTable(const QString& objectName);
 
 // Refills `table` with `rows`; the last column is headed `lastHeading` when the core gives one

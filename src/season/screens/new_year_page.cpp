@@ -1,5 +1,6 @@
 #include "season/screens/new_year_page.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,33 +23,60 @@ namespace {
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-// The arrow between a person's skills before and after the change.
-const std::string kArrow = "->";
+// A skill that rose reads green, one that fell red; an unchanged one stays plain.
+const QColor kRose(27, 122, 47);
+const QColor kFell(179, 38, 30);
 
-using SkillRow = std::array<std::string, 4>;
-
-// Name, skills before, arrow, skills after. The columns have the same widths in both tables,
-// so that the designer's line stands under his drivers'.
-QTableWidget* skillTable(const QString& objectName, const QFont& font) {
+// Name and the five skills under their short names. The columns have the same widths in
+// both tables, so that the designer's line stands under his drivers'.
+QTableWidget* skillTable(const QString& objectName, const QFont& font,
+                         const std::array<const char*, 6>& shortNames) {
     const QFontMetrics metrics(font);
-    const int skills = metrics.horizontalAdvance("20 20 20 20 20") + 28;
-    const int arrow = metrics.horizontalAdvance(toQt(kArrow)) + 36;
+    const int skill = metrics.horizontalAdvance("20 → 20") + 36;
     const int name = metrics.horizontalAdvance("Aaaaaaaaaa Bbbbbbbbbbbbbb") + 28;
-    QTableWidget* table = listTable({{"", kLeft, false, name},
-                                     {"", kLeft, false, skills},
-                                     {"", kCentre, false, arrow},
-                                     {"", kLeft, true, 0}},
-                                    objectName);
+    std::vector<ListColumn> columns = {{"Nimi", kLeft, false, name}};
+    for (int k = 1; k <= 5; ++k)
+        columns.push_back(
+            {QString::fromUtf8(shortNames[static_cast<std::size_t>(k)]), kCentre, false, skill});
+    QTableWidget* table = listTable(columns, objectName);
     table->setFont(font);
-    table->setMinimumWidth(name + 2 * skills + arrow);
+    table->setMinimumWidth(name + 5 * skill + 2 * table->frameWidth());
+    table->setMaximumWidth(name + 5 * skill + 2 * table->frameWidth());
     return table;
 }
 
-void showSkillRows(QTableWidget& table, const std::vector<SkillRow>& rows) {
-    fillList(table, rows);
-    fitListHeight(table, static_cast<int>(rows.size()));
+struct SkillLine {
+    std::string name;
+    Rows<int, 5> before{};
+    Rows<int, 5> after{};
+};
+
+// One line a person: his name, then each skill as "17 → 15" when it changed (coloured up
+// or down), else the one value.
+void showSkillRows(QTableWidget& table, const std::vector<SkillLine>& lines) {
+    table.clearContents();
+    table.setRowCount(static_cast<int>(lines.size()));
+    QFont bold = table.font();
+    bold.setBold(true);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const SkillLine& line = lines[static_cast<std::size_t>(r)];
+        fillListRow(table, r, 0, line.name);
+        for (int k = 1; k <= 5; ++k) {
+            const int was = line.before[static_cast<std::size_t>(k)];
+            const int now = line.after[static_cast<std::size_t>(k)];
+            const std::string text = was == now ? std::to_string(now)
+                                                : std::to_string(was) + " → " + std::to_string(now);
+            fillListRow(table, r, k, text);
+            if (was == now) continue;
+            QTableWidgetItem* item = table.item(r, k);
+            item->setForeground(now > was ? kRose : kFell);
+            item->setFont(bold);
+        }
+    }
+    table.resizeRowsToContents();
+    fitListHeight(table, static_cast<int>(lines.size()));
     // "Empty below its heading": no frame of an empty table either.
-    table.setVisible(!rows.empty());
+    table.setVisible(!lines.empty());
 }
 
 void showVerdict(QLabel& label, const std::string& text) {
@@ -81,8 +109,13 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
         verdict->setStyleSheet("QLabel { color: #a00000; }");
     }
 
-    drivers_ = skillTable("driversTable", font());
-    designer_ = skillTable("designerTable", font());
+    drivers_ = skillTable("driversTable", font(), kDriverSkillShortNames);
+    designer_ = skillTable("designerTable", font(), kDesignerSkillShortNames);
+
+    title_ = new QLabel;
+    title_->setObjectName("titleLabel");
+    title_->setTextFormat(Qt::PlainText);
+    title_->setFont(scaledFont(font(), 1.5, true));
 
     ok_ = new QPushButton("OK");
     ok_->setObjectName("okButton");
@@ -100,18 +133,22 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
     header_->setFont(scaledFont(font(), 1.1, true));
     header_->setAlignment(Qt::AlignRight);
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(title_, 1);
+    top->addWidget(header_, 0, Qt::AlignBottom);
+
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
-    column->addWidget(header_);
+    column->addLayout(top);
     column->addWidget(announcement);
     column->addWidget(sponsorWithdrawal_);
     column->addWidget(sponsorPenalty_);
     column->addSpacing(6);
     column->addWidget(listHeading("Kuljettajien taidonmuutokset:", "driversHeading"));
-    column->addWidget(drivers_);
+    column->addWidget(drivers_, 0, Qt::AlignLeft);
     column->addSpacing(6);
     column->addWidget(listHeading("Pääinsinöörin taidonmuutokset:", "designerHeading"));
-    column->addWidget(designer_);
+    column->addWidget(designer_, 0, Qt::AlignLeft);
     column->addStretch(1);
     column->addLayout(buttons);
 
@@ -128,6 +165,7 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
 
 void NewYearPage::onShow() {
     const NewYearView& view = week_.newYear();
+    title_->setText(toQt(view.title));
     header_->setText(toQt(view.header));
     header_->setVisible(!view.header.empty());
     introduction_->setText(toQt(view.introduction));
@@ -136,16 +174,16 @@ void NewYearPage::onShow() {
     showVerdict(*sponsorWithdrawal_, view.sponsorWithdrawal);
     showVerdict(*sponsorPenalty_, view.sponsorPenalty);
 
-    std::vector<SkillRow> drivers;
+    std::vector<SkillLine> drivers;
     for (std::size_t i = 0; i < view.driverNames.size(); ++i)
-        drivers.push_back({view.driverNames[i], view.driverSkillsBefore.at(i), kArrow,
-                           view.driverSkillsAfter.at(i)});
+        drivers.push_back({view.driverNames[i], view.driverSkillValuesBefore.at(i),
+                           view.driverSkillValuesAfter.at(i)});
     showSkillRows(*drivers_, drivers);
 
-    std::vector<SkillRow> designer;
+    std::vector<SkillLine> designer;
     if (view.hasDesigner)
         designer.push_back(
-            {view.designerName, view.designerSkillsBefore, kArrow, view.designerSkillsAfter});
+            {view.designerName, view.designerSkillValuesBefore, view.designerSkillValuesAfter});
     showSkillRows(*designer_, designer);
 
     ok_->setEnabled(world().gameRunning());

@@ -26,6 +26,7 @@ class NewYearPage : public Page {
 
   private:
     SeasonWeek week_;
+    QLabel* title_ = nullptr;
     QLabel* header_ = nullptr;
     QLabel* introduction_ = nullptr;
     QLabel* ruleChanges_ = nullptr;

@@ -6,6 +6,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "stats/screens/list_table.h"
 
 namespace kisapomo {
@@ -15,12 +19,24 @@ namespace {
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-// Rank, name, and points or prize.
-QTableWidget* standingsTable(const QString& objectName) {
-    QTableWidget* table =
-        listTable({{"", kRight, false}, {"", kLeft, true}, {"", kRight, false}}, objectName);
+// Rank, name, (team,) and points or prize, under their headings.
+QTableWidget* standingsTable(const QString& objectName, const std::vector<ListColumn>& columns) {
+    QTableWidget* table = listTable(columns, objectName);
     table->setMinimumWidth(300);
     return table;
+}
+
+// The lines of `rows` with their marks: the first line's champion (when `champions`) and the
+// managers' own.
+template <class Rows>
+void showStandings(QTableWidget& table, const Rows& rows, const std::vector<int>& managers,
+                   bool champions) {
+    fillList(table, rows);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        markListRow(table, r, champions && r == 0, i < managers.size() && managers[i] != 0);
+    }
+    fitListColumns(table);
 }
 
 }  // namespace
@@ -29,9 +45,24 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.05, false));
 
-    drivers_ = standingsTable("driversTable");
-    constructors_ = standingsTable("constructorsTable");
-    prizes_ = standingsTable("prizesTable");
+    drivers_ = standingsTable("driversTable", {{"Sija", kRight, false},
+                                               {"Kuljettaja", kLeft, true},
+                                               {"Talli", kLeft, false},
+                                               {"Pisteet", kRight, false}});
+    constructors_ = standingsTable(
+        "constructorsTable",
+        {{"Sija", kRight, false}, {"Talli", kLeft, true}, {"Pisteet", kRight, false}});
+    prizes_ = standingsTable(
+        "prizesTable",
+        {{"Sija", kRight, false}, {"Talli", kLeft, true}, {"Palkinto", kRight, false}});
+
+    title_ = new QLabel;
+    title_->setObjectName("titleLabel");
+    title_->setFont(scaledFont(font(), 1.5, true));
+    title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* top = new QHBoxLayout;
+    top->addWidget(title_, 1);
+    top->addWidget(markLegend("legendLabel"), 0, Qt::AlignBottom);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
@@ -70,15 +101,24 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 20, 24, 20);
     page->setSpacing(12);
+    page->addLayout(top);
     page->addLayout(tables, 1);
     page->addLayout(buttons);
 }
 
 void FinalStandingsPage::onShow() {
     const FinalStandings& view = week_.standings();
-    fillList(*drivers_, view.drivers);
-    fillList(*constructors_, view.constructors);
-    fillList(*prizes_, view.prizes);
+    title_->setText(toQt(view.title));
+    std::vector<std::array<std::string, 4>> drivers;
+    for (std::size_t i = 0; i < view.drivers.size(); ++i) {
+        const auto& line = view.drivers[i];
+        drivers.push_back({line[0], line[1],
+                           i < view.driverTeams.size() ? view.driverTeams[i] : std::string(),
+                           line[2]});
+    }
+    showStandings(*drivers_, drivers, view.driverManagers, true);
+    showStandings(*constructors_, view.constructors, view.constructorManagers, true);
+    showStandings(*prizes_, view.prizes, view.prizeManagers, false);
     fitListHeight(*drivers_, 8);
     fitListHeight(*constructors_, 4);
     fitListHeight(*prizes_, 4);

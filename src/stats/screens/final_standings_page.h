@@ -29,6 +29,7 @@ class FinalStandingsPage : public Page {
     QTableWidget* drivers_ = nullptr;
     QTableWidget* constructors_ = nullptr;
     QTableWidget* prizes_ = nullptr;
+    QLabel* title_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

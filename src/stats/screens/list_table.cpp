@@ -1,5 +1,6 @@
 #include "stats/screens/list_table.h"
 
+#include <QColor>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -15,7 +16,38 @@ constexpr int kFitsContents = Qt::UserRole + 1;
 // The air added to a fitted column's widest text, shared by its two sides.
 constexpr int kColumnPadding = 20;
 
+const QColor kChampionBand(244, 214, 110);
+const QColor kOwnBand(214, 230, 251);
+const QColor kOwnText(11, 61, 145);
+
 }  // namespace
+
+void markListRow(QTableWidget& table, int row, bool champion, bool own) {
+    if (!champion && !own) return;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        QTableWidgetItem* item = table.item(row, c);
+        if (!item) continue;
+        item->setFont(scaledFont(table.font(), 1.0, true));
+        item->setBackground(champion ? kChampionBand : kOwnBand);
+        if (own) item->setForeground(kOwnText);
+    }
+}
+
+QLabel* markLegend(const QString& objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::RichText);
+    auto swatch = [](const QColor& colour, const QString& text) {
+        return QString(
+                   "<span style=\"background:%1;\">&nbsp;&nbsp;&nbsp;&nbsp;</span>"
+                   "&nbsp;%2")
+            .arg(colour.name(), text);
+    };
+    label->setText(swatch(kChampionBand, "Mestari") + "&nbsp;&nbsp;&nbsp;&nbsp;" +
+                   swatch(kOwnBand, "Oma talli"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
 
 QLabel* listHeading(const QString& text, const QString& objectName) {
     auto* label = new QLabel(text);

@@ -42,6 +42,12 @@ void fillListRow(QTableWidget& table, int row, int column, const std::string& te
 // Widens the columns that fit their contents to the texts now in them.
 void fitListColumns(QTableWidget& table);
 
+// Marks a filled row: the champion's on a gold band, a manager's own in bold dark blue (both
+// when the champion is his).
+void markListRow(QTableWidget& table, int row, bool champion, bool own);
+// A small key to those marks: "Mestari" and "Oma talli" beside their colours.
+QLabel* markLegend(const QString& objectName);
+
 // Shows every row without a scroll bar when the page has the room: the table grows no taller
 // than its rows need, and shrinks to at most `minimumRows` rows before it scrolls.
 void fitListHeight(QTableWidget& table, int minimumRows);
