@@ -75,6 +75,16 @@ double renewalSalary(const Driver& driver, int row) {
     return w.driver[row].salary;
 }
 
+// The new year prices team 1's expired contracts, set up by `setUp`; every draw R is 0.
+Team priced(void (*setUp)(Team&)) {
+    World w = league(1);
+    setUp(w.team[1]);
+    Random rng(1, [] { return 0.0; });
+    rng.script({0, 0, 0, 0, 0});
+    priceExpiredContracts(w, rng);
+    return w.team[1];
+}
+
 double worn(double level, double wear) {
     World w = league(1);
     w.team[1].engineLevel = level;
@@ -120,6 +130,41 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
          5.4},
         {"released, skill 12, 16 points",
          [] { return double(releasedSalaryRequest(withSkills(12, 16))); }, 1.6},
+        // The new year's prices of expired contracts.
+        {"tyres, levels 12 and 12",
+         [] {
+             return double(priced([](Team& t) {
+                               t.tyreSupplier = "R";
+                               t.tyreLevel = {0, 12, 12};
+                           }).tyrePrice);
+         },
+         5.0},
+        {"engine, level 12",
+         [] {
+             return double(priced([](Team& t) {
+                               t.engineSupplier = "M";
+                               t.engineLevel = 12;
+                           }).enginePrice);
+         },
+         24.0},
+        {"oils, level 12",
+         [] {
+             return double(priced([](Team& t) {
+                               t.oilSupplier = "O";
+                               t.oilLevel = 12;
+                           }).oilPrice);
+         },
+         1.0},
+        {"chief designer, mean skill 16",
+         [] {
+             return double(priced([](Team& t) {
+                               t.designerName = "D. Suunnittelija";
+                               t.designerSkill = {0, 16, 16, 16, 16, 16};
+                           }).designerSalary);
+         },
+         2.5},
+        {"sponsor of team 1",
+         [] { return double(priced([](Team& t) { t.sponsorName = "S"; }).sponsorMoney); }, 150},
         // Wear floors the worn level.
         {"wear 8.2 by 0.2", [] { return worn(8.2, 0.2); }, 8},
         {"wear 16.4 by 0.4", [] { return worn(16.4, 0.4); }, 16},
