@@ -8,6 +8,7 @@
 #include "contracts/markets.h"
 #include "economy/accounts.h"
 #include "race/development.h"
+#include "world/decimal.h"
 
 namespace kisapomo {
 
@@ -42,7 +43,7 @@ std::string poolName(const Names& names, int count, Random& rng) {
 double developmentWeek(const Team& team) {
     double sum = 0;
     for (int a = 1; a <= kDevAreas; ++a) {
-        const int level = Int(team.devLevel[a]);
+        const int level = static_cast<int>(floorDecimal(team.devLevel[a]));
         if (level >= 1 && level <= 10) sum += developmentCost(level);
     }
     return sum;
@@ -81,7 +82,7 @@ void signComputerSponsor(World& w, Random& rng, int t) {
     if (team.sponsorYears != 0) return;
     const double f = w.difficulty.factor[2];
     // The better last season's placing, the more the sponsors pay.
-    team.sponsorMoney = Int(f * (200 * rng.rnd() + 1400 - 100 * t) / 6);
+    team.sponsorMoney = floorDecimal(f * (200 * rng.rnd() + 1400 - 100 * t) / 6);
     const NamePools& pools = w.namePools;
     team.sponsorName = poolName(pools.sponsorNames, pools.sponsorNameCount, rng);
     team.sponsorYears = Int(rng.rnd() * 2) + 1;
@@ -97,7 +98,7 @@ void signComputerEngine(World& w, Random& rng, int t) {
     team.engineReliability = Int(rng.rnd() * 4) + 16;
     team.engineYears = Int(rng.rnd() * 3) + 1;
     team.enginePrice = sponsorMoney(w, t) / 3;
-    team.engineLevel = capped(Int((team.enginePrice + 111 + Int(rng.rnd() * 10)) / 10));
+    team.engineLevel = capped(floorDecimal((team.enginePrice + 111 + Int(rng.rnd() * 10)) / 10));
 }
 
 void signComputerTyres(World& w, Random& rng, int t) {
@@ -108,7 +109,7 @@ void signComputerTyres(World& w, Random& rng, int t) {
     team.tyreYears = Int(rng.rnd() * 3) + 1;
     team.tyrePrice = sponsorMoney(w, t) / 15;
     for (int k = 1; k <= 2; ++k)
-        team.tyreLevel[k] = capped(Int((team.tyrePrice + 21 + Int(rng.rnd() * 3)) / 2));
+        team.tyreLevel[k] = capped(floorDecimal((team.tyrePrice + 21 + Int(rng.rnd() * 3)) / 2));
 }
 
 void signComputerOils(World& w, Random& rng, int t) {
@@ -119,7 +120,7 @@ void signComputerOils(World& w, Random& rng, int t) {
     team.oilReliability = Int(rng.rnd() * 4) + 16;
     team.oilYears = Int(rng.rnd() * 3) + 1;
     team.oilPrice = sponsorMoney(w, t) / 40;
-    team.oilLevel = capped(Int((3 * team.oilPrice + 20 + Int(rng.rnd() * 3)) / 2));
+    team.oilLevel = capped(floorDecimal((3 * team.oilPrice + 20 + Int(rng.rnd() * 3)) / 2));
 }
 
 void signComputerDesigner(World& w, Random& rng, int t) {
@@ -131,7 +132,7 @@ void signComputerDesigner(World& w, Random& rng, int t) {
     team.designerYears = Int(rng.rnd() * 2) + 1;
     team.designerSalary = sponsorMoney(w, t) / 70;
     team.designerRetiring = false;
-    const int base = Int(3 * team.designerSalary + 8 + Int(rng.rnd() * 3) - 1);
+    const int base = floorDecimal(3 * team.designerSalary + 8 + Int(rng.rnd() * 3) - 1);
     for (int k = 1; k <= 5; ++k)
         team.designerSkill[k] = capped(base + wobble(rng));
 }
@@ -189,7 +190,7 @@ void buildComputerCar(World& w, Random& rng, int t) {
 
 void renewComputerDrivers(World& w, Random& rng, int t) {
     const double s = sponsorMoney(w, t);
-    const int target = Int(5 * (s / 40 * 1.4 + 11));
+    const int target = floorDecimal(5 * (s / 40 * 1.4 + 11));
     static constexpr double kSalaryShare[] = {0, 40, 60, 240, 240};
     for (int slot = 1; slot <= 4; ++slot) {
         const int d = seatRow(t, slot);
@@ -228,7 +229,7 @@ void renewComputerDrivers(World& w, Random& rng, int t) {
         newcomer.winsTotal = 0;
         newcomer.seasonWins = 0;
         newcomer.salary = s / kSalaryShare[slot];
-        const int base = Int(newcomer.salary * 1.4 + 11);
+        const int base = floorDecimal(newcomer.salary * 1.4 + 11);
         for (int k = 1; k <= 5; ++k)
             newcomer.skill[k] = capped(base + wobble(rng));
         newcomer.serial = w.session.nextDriverSerial;

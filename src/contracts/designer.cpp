@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -238,7 +239,7 @@ Outcome terminateDesigner(World& w, Random& rng) {
             sum += t.designerSkill[k];
         }
         const double base = sum / 5 - 1 + Int(rng.rnd() * 3);
-        o.salary = Int(base * base / 15);
+        o.salary = floorDecimal(base * base / 15);
         o.askSalary = o.salary;
         o.reserved = 1;
         o.agreed = false;

@@ -1,6 +1,7 @@
 #include "contracts/driver_moves.h"
 
 #include <cmath>
+#include "world/decimal.h"
 
 namespace kisapomo {
 
@@ -12,8 +13,8 @@ Currency releasedSalaryRequest(const Driver& d) {
     int sum = 0;
     for (int k = 1; k <= 5; ++k)
         sum += d.skill[k];
-    const double a = std::floor(sum / 5.0);
-    return std::floor(10 * (a * a / 100 + d.pointsTotal / 100.0 + d.winsTotal / 2.0)) / 10;
+    const double a = floorDecimal(sum / 5.0);
+    return floorDecimal(10 * (a * a / 100 + d.pointsTotal / 100.0 + d.winsTotal / 2.0)) / 10;
 }
 
 void releaseDriver(World& w, int d) {

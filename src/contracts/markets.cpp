@@ -1,6 +1,7 @@
 #include "contracts/markets.h"
 
 #include <cmath>
+#include "world/decimal.h"
 
 namespace kisapomo {
 
@@ -26,7 +27,8 @@ void fillSponsors(World& w, Random& rng, int m) {
         offer = SponsorOffer{};
         offer.name = drawName(pools.sponsorNames, pools.sponsorNameCount, rng);
         // A lower team number is a more prestigious team and draws bigger money.
-        offer.value = Int(std::sqrt(moneyFactor) * (160 - 10 * team + Int(rng.rnd() * 10)));
+        offer.value =
+            floorDecimal(std::sqrt(moneyFactor) * (160 - 10 * team + Int(rng.rnd() * 10)));
         offer.years = Int(rng.rnd() * 3) + 1;
         offer.open = true;
     }
@@ -42,7 +44,8 @@ void fillTyres(World& w, Random& rng, int m) {
         offer.level[2] = Int(rng.rnd() * 10) + 10;
         offer.years = Int(rng.rnd() * 3) + 1;
         offer.price =
-            Int(10 * (3 * rng.rnd() + 2.5 * (offer.level[1] + offer.level[2]) / 2) / 6) / 10.0;
+            floorDecimal(10 * (3 * rng.rnd() + 2.5 * (offer.level[1] + offer.level[2]) / 2) / 6) /
+            10.0;
         offer.askPrice = offer.price;
         offer.open = true;
     }
@@ -58,7 +61,7 @@ void fillEngines(World& w, Random& rng, int m) {
         offer.level = Int(rng.rnd() * 10) + 10;
         offer.years = Int(rng.rnd() * 3) + 1;
         const double level = offer.level;
-        offer.price = Int((level * level + 5 * level * rng.rnd()) / 6 * 10) / 10.0;
+        offer.price = floorDecimal((level * level + 5 * level * rng.rnd()) / 6 * 10) / 10.0;
         offer.askPrice = offer.price;
         offer.open = true;
     }
@@ -73,7 +76,7 @@ void fillOils(World& w, Random& rng, int m) {
         offer.reliability = Int(rng.rnd() * 5) + 15;
         offer.level = Int(rng.rnd() * 10) + 10;
         offer.years = Int(rng.rnd() * 3) + 1;
-        offer.price = Int(10 * (2 * rng.rnd() + 0.5 * offer.level) / 6) / 10.0;
+        offer.price = floorDecimal(10 * (2 * rng.rnd() + 0.5 * offer.level) / 6) / 10.0;
         offer.askPrice = offer.price;
         offer.open = true;
     }
@@ -93,7 +96,7 @@ void fillDesigners(World& w, Random& rng, int m) {
         }
         const double mean = sum / 5;
         const double base = mean - 1 + Int(rng.rnd() * 3);
-        offer.salary = Int(10 * (base * base / 15) / 6) / 10.0;
+        offer.salary = floorDecimal(10 * (base * base / 15) / 6) / 10.0;
         offer.askSalary = offer.salary;
     }
     for (int j = 1; j <= kDesignerOfferRows; ++j) {
@@ -113,13 +116,9 @@ void newcomer(World& w, Random& rng, int d) {
     driver.name = person.name;
     driver.nationality = person.nationality;
     driver.age = Int(rng.rnd() * 15) + 18;
-    int sum = 0;
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= 5; ++k)
         driver.skill[k] = Int(rng.rnd() * 10) + 10;
-        sum += driver.skill[k];
-    }
-    const double mean = Int(sum / 5.0);
-    const Currency request = Int(10 * (mean * mean / 10 / 6)) / 10.0;
+    const Currency request = newcomerSalaryRequest(driver);
     driver.salary = request;
     for (int m = 1; m <= kManagerRows; ++m) {
         driver.askedSalary[m] = request;
@@ -139,6 +138,14 @@ void topUpPool(World& w, Random& rng) {
 }
 
 }  // namespace
+
+Currency newcomerSalaryRequest(const Driver& driver) {
+    int sum = 0;
+    for (int k = 1; k <= 5; ++k)
+        sum += driver.skill[k];
+    const double mean = floorDecimal(sum / 5.0);
+    return floorDecimal(10 * (mean * mean / 10 / 6)) / 10.0;
+}
 
 Person generatePerson(const World& world, Random& rng, PersonKind kind) {
     const NamePools& pools = world.namePools;

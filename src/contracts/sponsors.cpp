@@ -5,6 +5,7 @@
 
 #include "contracts/negotiation.h"
 #include "contracts/suppliers.h"
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -21,11 +22,7 @@ int Int(double x) {
 // Int(value × numerator / denominator) on the exact decimal value: 200 × 1.025 is 205, not
 // the 204.99... that binary doubles make of it.
 int scaledDown(double value, int numerator, int denominator) {
-    const std::int64_t top = Currency(value).raw() * numerator;
-    const std::int64_t bottom = static_cast<std::int64_t>(denominator) * Currency::kScale;
-    std::int64_t q = top / bottom;
-    if (top % bottom != 0 && top < 0) q -= 1;
-    return static_cast<int>(q);
+    return static_cast<int>(floorDecimal(value * numerator / denominator));
 }
 
 const char* const kTargets[] = {"Ei mitään", "Pisteille", "Yli 20 pistettä", "Voitto(ja)",

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
 
 namespace {
 
+// A draw Int(Rnd * n); amounts are floored by floorDecimal.
 double Int(double x) {
     return std::floor(x);
 }
@@ -37,7 +39,7 @@ bool seatUnderContract(const World& w, int d) {
 double developmentCost(double level) {
     static constexpr double kCost[] = {0,      15000,  30000,  45000,  60000, 75000,
                                        100000, 150000, 200000, 300000, 400000};
-    int l = static_cast<int>(std::floor(level));
+    int l = static_cast<int>(floorDecimal(level));
     if (l < 1) l = 1;
     if (l > 10) l = 10;
     return kCost[l];
@@ -61,7 +63,7 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
     const double dev = devTotal(team);
     const int k = static_cast<int>(Int(rng.rnd() * 2)) + 1;  // the mafia calls once or twice
     const double interest =
-        Int(kMillion * (team.swissLoan * 0.33 / 52 + k * team.mafiaLoan * 0.08 / 52));
+        floorDecimal(kMillion * (team.swissLoan * 0.33 / 52 + k * team.mafiaLoan * 0.08 / 52));
     const double staff = manager.staff[1] * manager.staff[2];
 
     double total = 0;
@@ -111,7 +113,8 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
     w.session.offerAmount = total;
     out.amount = w.session.offerAmount;
     team.money = team.money + out.amount;
-    out.total = {"Yhteensä", euroDigits(out.amount), twoDecimals(Int(out.amount / 10000.0) / 100)};
+    out.total = {"Yhteensä", euroDigits(out.amount),
+                 twoDecimals(floorDecimal(out.amount / 10000.0) / 100)};
     return out;
 }
 
@@ -128,9 +131,9 @@ YearlyProjection yearlyProjection(const World& w, int m) {
             out.lines.push_back({label, "0", "0,00", sign > 0});
             return;
         }
-        total += sign * Int(yearly * kMillion);
+        total += sign * floorDecimal(yearly * kMillion);
         out.lines.push_back(
-            {label, euroDigits(Int(yearly * kMillion)), twoDecimals(yearly), sign > 0});
+            {label, euroDigits(floorDecimal(yearly * kMillion)), twoDecimals(yearly), sign > 0});
     };
     auto cost = [&](const char* label, double euros, const std::string& millions) {
         total -= euros;
@@ -151,13 +154,14 @@ YearlyProjection yearlyProjection(const World& w, int m) {
     const double dev = 52 * devTotal(team);
     cost("Kehitystyö:", dev, twoDecimals(dev / kMillion));
     const double interest =
-        Int(kMillion * team.swissLoan * 0.33 + kMillion * team.mafiaLoan * 0.08);
+        floorDecimal(kMillion * team.swissLoan * 0.33 + kMillion * team.mafiaLoan * 0.08);
     cost("Korkomenot:", interest, twoDecimals(interest / kMillion));
     const double tunnel = team.windTunnel[2] ? 1 : 0;
     const double track = team.testTrack[2] ? 1 : 0;
     const double testing = 35 * (team.testBudget * 100000.0 + 200000 * tunnel + 500000 * track);
     cost("Testaus:", testing,
-         twoDecimals(Int(100 * 35 * (team.testBudget / 10.0 + 0.2 * tunnel + 0.5 * track)) / 100));
+         twoDecimals(
+             floorDecimal(100 * 35 * (team.testBudget / 10.0 + 0.2 * tunnel + 0.5 * track)) / 100));
     if (manager.equalEquipment) {
         total -= 17000000;
         out.lines.push_back({"Muut menot:", "17000000", "17.00"});

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -13,10 +14,6 @@ namespace {
 constexpr double kMillion = 1000000.0;
 // No box needs more; it keeps an absurdly long row of digits a finite number.
 constexpr double kLargestAmount = 1e15;
-
-double Int(double x) {
-    return std::floor(x);
-}
 
 Team& currentTeam(World& w) {
     return w.team[w.session.currentTeam];
@@ -92,7 +89,7 @@ double readTypedAmount(std::string_view typed) {
 BankView bankView(const World& w) {
     const Team& team = currentTeam(w);
     BankView v;
-    v.money = plainNumber(Int(team.money / kMillion));
+    v.money = plainNumber(floorDecimal(team.money / kMillion));
     v.swiss = lenderView(team, Lender::Swiss);
     v.mafia = lenderView(team, Lender::Mafia);
     for (int t = 1; t <= w.session.teamCount && t <= kTeamRows; ++t)
@@ -106,7 +103,7 @@ double borrow(World& w, Lender lender, double amount) {
     double& loan = loanField(team, lender);
     // A loan already at or above the limit lends nothing; it never turns into a repayment.
     const double room = std::max(0.0, lenderTerms(lender).limit - loan);
-    const double a = Int(std::min(nonNegative(amount), room));
+    const double a = floorDecimal(std::min(nonNegative(amount), room));
     loan += a;
     team.money += kMillion * a;
     if (lender == Lender::Mafia && loan > 0)
@@ -119,7 +116,7 @@ double repay(World& w, Lender lender, double amount) {
     if (team.money <= 0) return 0;
     double& loan = loanField(team, lender);
     const double a =
-        Int(std::min({nonNegative(amount), team.money / kMillion, std::max(0.0, loan)}));
+        floorDecimal(std::min({nonNegative(amount), team.money / kMillion, std::max(0.0, loan)}));
     team.money -= kMillion * a;
     loan -= a;
     return a;
@@ -129,7 +126,7 @@ double transfer(World& w, int target, double amount) {
     Team& team = currentTeam(w);
     if (team.money <= 0) return 0;
     if (target < 1 || target > w.session.teamCount || target > kTeamRows) return 0;
-    const double a = Int(std::min(nonNegative(amount), team.money / kMillion));
+    const double a = floorDecimal(std::min(nonNegative(amount), team.money / kMillion));
     team.money -= kMillion * a;
     w.team[target].money += kMillion * a;
     return a;

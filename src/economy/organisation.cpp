@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -108,12 +109,12 @@ OrganisationView organisationView(const World& w) {
     const double count = manager.staff[1];
     const double wage = manager.staff[2];
     v.staffCount = plainNumber(count);
-    v.wageSlider = static_cast<int>(std::floor(wage));
+    v.wageSlider = static_cast<int>(floorDecimal(wage));
     v.wage = plainNumber(wage);
     v.weeklyWages = euroDigits(count * wage);
     v.yearlyWages = euroDigits(kWeeksInYear * count * wage);
 
-    v.testBudgetSlider = static_cast<int>(std::floor(team.testBudget));
+    v.testBudgetSlider = static_cast<int>(floorDecimal(team.testBudget));
     v.testBudget = plainNumber(team.testBudget / 10.0);
 
     v.windTunnel = facilityView(w, Facility::WindTunnel);

@@ -9,6 +9,7 @@
 #include "news/evening.h"
 #include "race/entries.h"
 #include "season/world_update.h"
+#include "world/decimal.h"
 
 namespace kisapomo {
 
@@ -143,7 +144,7 @@ void drawFor(const Context& c, int e) {
             if (count < 1) return c.tell(kEmptyBattery);
             const int name = 1 + Int(rng.rnd() * count);
             const int years = 1 + Int(rng.rnd() * 10);
-            const int millions = 1 + Int(c.luck() * rng.rnd() * 100);
+            const int millions = 1 + static_cast<int>(floorDecimal(c.luck() * rng.rnd() * 100));
             subject[1] = name;
             subject[2] = years;
             subject[3] = millions;
@@ -591,7 +592,7 @@ void answerFor(const Context& c, int e, bool yes) {
                 const double aero = team.aeroLevel;
                 if (aero > 0 && aero < 20)
                     team.aeroLevel =
-                        std::min(20.0, aero + (1 + Int(c.luck() * rng.rnd() * 2)) / 10.0);
+                        std::min(20.0, aero + (1 + floorDecimal(c.luck() * rng.rnd() * 2)) / 10.0);
                 out = "Takasiipitiedot päätyvät suunnittelijoillesi.";
             } else {
                 c.money(3000000);
@@ -783,7 +784,7 @@ void answerFor(const Context& c, int e, bool yes) {
             }
             team.sponsorYears += 1;
             if (constructorsPosition(w, c.t()) < c.t()) {
-                team.sponsorMoney = Int(team.sponsorMoney * 1.1);
+                team.sponsorMoney = floorDecimal(team.sponsorMoney * 1.1);
                 out = "Sopimus jatkuu vuodella, ja rahaa tulee 10 % enemmän.";
             } else {
                 out = "Sopimus jatkuu vuodella.";
@@ -841,11 +842,12 @@ void answerFor(const Context& c, int e, bool yes) {
             if (yes) {
                 Team& other = w.team[subject[1]];
                 // Levels are out of 20, whatever the exchange teaches.
-                team.electronicsLevel = std::min(
-                    20.0, team.electronicsLevel + Int(10 * c.luck() * rng.rnd() / 2) / 10.0);
-                other.electronicsLevel =
-                    std::min(20.0, other.electronicsLevel +
-                                       Int(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0);
+                team.electronicsLevel =
+                    std::min(20.0, team.electronicsLevel +
+                                       floorDecimal(10 * c.luck() * rng.rnd() / 2) / 10.0);
+                other.electronicsLevel = std::min(
+                    20.0, other.electronicsLevel +
+                              floorDecimal(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0);
                 out = "Tietoja vaihdetaan. Molemmat tallit oppivat jotain.";
             } else {
                 out = "Pidät tietosi omana tietonasi.";

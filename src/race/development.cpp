@@ -1,6 +1,7 @@
 #include "race/development.h"
 
 #include <cmath>
+#include "world/decimal.h"
 
 namespace kisapomo {
 
@@ -135,7 +136,7 @@ bool roll(Team& m, int k, double r, double drive, Random& rng) {
 double drive(const World& w, int t, double withFacilities) {
     const Team& team = w.team[t];
     const double testing = w.driver[seatRow(t, 1)].skill[3] + w.driver[seatRow(t, 2)].skill[3];
-    return Int(testing / 10 + withFacilities + team.motivation);
+    return floorDecimal(testing / 10 + withFacilities + team.motivation);
 }
 
 void appendSeparated(std::string& notices, const std::string& text) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "race/entries.h"
+#include "world/decimal.h"
 #include "world/time_text.h"
 
 namespace kisapomo {
@@ -231,8 +232,7 @@ int driverScore(const World& w, int e, SessionKind kind, int weather) {
 int lapSeconds(double lengthKm, int weather, int score, int performance) {
     const double seconds =
         lengthKm * lengthKm / 1.5 + 50 + 10 * weather + 20 - (2.0 * score + performance) / 13.0;
-    // A whole number of seconds stays whole despite binary fractions.
-    return static_cast<int>(std::floor(seconds + 1e-9));
+    return static_cast<int>(floorDecimal(seconds));
 }
 
 void simulateSession(World& w, Random& rng, SessionKind kind, int weather) {

@@ -4,11 +4,14 @@
 
 #include "contracts/markets.h"
 #include "saves/save_slots.h"
+#include "world/decimal.h"
 
 namespace kisapomo {
 
 namespace {
 
+// A draw Int(Rnd * n); whatever is worked out from the world's decimals is floored by
+// floorDecimal instead.
 double Int(double x) {
     return std::floor(x);
 }
@@ -21,8 +24,8 @@ double skillMean(const Rows<int, 5>& skill) {
 }
 
 Currency driverSalary(const Driver& d) {
-    const double s = Int(skillMean(d.skill));
-    return Int(10 * (s * s / 10 + d.pointsTotal / 15.0 + d.winsTotal / 2.0) / 6) / 10;
+    const double s = floorDecimal(skillMean(d.skill));
+    return floorDecimal(10 * (s * s / 10 + d.pointsTotal / 15.0 + d.winsTotal / 2.0) / 6) / 10;
 }
 
 void openTalks(Driver& d) {
@@ -113,7 +116,7 @@ void wearComponents(World& w, Random& rng) {
         auto wear = [&](Currency& level, double threshold) {
             if (level <= threshold) return;
             const double amount = std::round(1.5 * rng.rnd() * 10000) / 10000;
-            level = std::floor(level - amount);
+            level = floorDecimal(level - amount);
         };
         for (Currency* level :
              {&m.engineLevel, &m.tyreLevel[1], &m.tyreLevel[2], &m.oilLevel, &m.gearboxLevel,
@@ -175,25 +178,27 @@ void priceExpiredContracts(World& w, Random& rng) {
         Team& m = w.team[t];
         if (m.tyreYears == 0 && !m.tyreSupplier.empty()) {
             const double R = rng.rnd();
-            m.tyrePrice = Int(10 * (3 * R + 2.5 * (m.tyreLevel[1] + m.tyreLevel[2]) / 2) / 6) / 10;
+            m.tyrePrice =
+                floorDecimal(10 * (3 * R + 2.5 * (m.tyreLevel[1] + m.tyreLevel[2]) / 2) / 6) / 10;
         }
         if (m.engineYears == 0 && !m.engineSupplier.empty()) {
             const double R = rng.rnd();
             const double L = m.engineLevel;
-            m.enginePrice = Int(10 * (L * L + 5 * L * R) / 6) / 10;
+            m.enginePrice = floorDecimal(10 * (L * L + 5 * L * R) / 6) / 10;
         }
         if (m.oilYears == 0 && !m.oilSupplier.empty()) {
             const double R = rng.rnd();
-            m.oilPrice = Int(10 * (2 * R + 0.5 * m.oilLevel) / 6) / 10;
+            m.oilPrice = floorDecimal(10 * (2 * R + 0.5 * m.oilLevel) / 6) / 10;
         }
         if (m.designerYears == 0 && !m.designerName.empty()) {
             const double R = rng.rnd();
             const double base = skillMean(m.designerSkill) - 1 + Int(3 * R);
-            m.designerSalary = Int(10 * base * base / 15 / 6) / 10;
+            m.designerSalary = floorDecimal(10 * base * base / 15 / 6) / 10;
         }
         if (m.sponsorYears == 0 && !m.sponsorName.empty()) {
             const double R = rng.rnd();
-            m.sponsorMoney = Int(10 * std::sqrt(moneyFactor) * (160 - 10 * t + Int(10 * R))) / 10;
+            m.sponsorMoney =
+                floorDecimal(10 * std::sqrt(moneyFactor) * (160 - 10 * t + Int(10 * R))) / 10;
         }
         m.tyreRenewPrice = m.tyrePrice;
         m.engineRenewPrice = m.enginePrice;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/decimal.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -135,8 +136,7 @@ FinalStandings awardFinalStandings(World& w, Random& rng) {
     for (int t : teams) {
         ++rank;
         const double d = (Int(rng.rnd() * 11) - 5) / 10.0;
-        // The small nudge keeps a sum like 19.2 from flooring to 19.1 in binary.
-        const double prize = Int(10 * (21 - 1.5 * rank + d) + 1e-9) / 10.0;
+        const double prize = floorDecimal(10 * (21 - 1.5 * rank + d)) / 10.0;
         w.team[t].money = w.team[t].money + prize * 1000000.0;
         out.prizes.push_back({std::to_string(rank), w.team[t].name, plainNumber(prize) + "M€ "});
         out.prizeManagers.push_back(managerOf(w, t));

@@ -28,6 +28,13 @@ ItemReader open(const std::filesystem::path& dataDir, const std::string& file) {
     return ItemReader::fromFile(dataDir / file, "data/" + file);
 }
 
+// A data file is read up to its last listed item; whatever follows is ignored, so a player
+// who adds names to a pool without raising its count can still start a game. (Saved games
+// are read strictly: a save with items left over is damaged.)
+bool readToLastItem(const ItemReader& in) {
+    return in.ok();
+}
+
 // Reads "count, then count texts" into rows 1..count of `names`.
 template <std::size_t N>
 bool readNameList(ItemReader& in, std::array<std::string, N>& names, int& count,
@@ -45,7 +52,7 @@ bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file,
                   int& count, const std::string& what, std::optional<FileError>& error) {
     ItemReader in = open(dataDir, file);
     readNameList(in, names, count, what);
-    if (in.finish()) return true;
+    if (readToLastItem(in)) return true;
     error = in.error();
     return false;
 }
@@ -162,7 +169,7 @@ bool readDataFile(ItemReader& in, World& w) {
     }
     for (int g = 1; g <= kRuledGadgets; ++g)
         if (!whole(in, w.rules.gadgetAllowed[g], "vempaimen " + num(g) + " sääntö")) return false;
-    return in.finish();
+    return readToLastItem(in);
 }
 
 bool readTrackFile(ItemReader& in, World& w) {
@@ -173,7 +180,7 @@ bool readTrackFile(ItemReader& in, World& w) {
               in.text(track.lengthKm, what + "pituus") && in.text(track.laps, what + "kierrokset")))
             return false;
     }
-    return in.finish();
+    return readToLastItem(in);
 }
 
 bool readStatFile(ItemReader& in, World& w) {
@@ -215,7 +222,7 @@ bool readStatFile(ItemReader& in, World& w) {
                 return false;
         }
     }
-    return in.finish();
+    return readToLastItem(in);
 }
 
 }  // namespace
@@ -236,7 +243,7 @@ std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::
         ItemReader in = open(dataDir, "driver" + num(g) + ".444");
         readNameList(in, fresh.countries[g], fresh.countryCount[g], "kansallisuudet") &&
             readNameList(in, fresh.surnames[g], fresh.surnameCount[g], "sukunimet");
-        if (!in.finish()) return in.error();
+        if (!readToLastItem(in)) return in.error();
     }
     // Clear the rows beyond each count so that no stale name survives a re-read.
     auto clearTail = [](auto& names, int count) {
@@ -275,7 +282,7 @@ std::optional<FileError> readWorld(World& world, const std::filesystem::path& da
         ItemReader in = open(dataDir, "manageri.444");
         readNameList(in, fresh.namePools.managerNames, fresh.namePools.managerNameCount,
                      "pomojen nimet");
-        if (!in.finish()) return in.error();
+        if (!readToLastItem(in)) return in.error();
     }
     {
         ItemReader in = open(dataDir, "stat" + year + ".444");

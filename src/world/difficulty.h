@@ -27,6 +27,13 @@ inline constexpr const char* kCustomDifficultyName = "Mukautettu";
 // Factor of a custom slider position 1..5.
 double sliderFactor(int position);
 
+// What a custom slider shows beside it: its factor, "× 0,85" (the locale's decimal separator).
+std::string sliderValueText(int position);
+
+// The "?" text of the custom difficulty, a paragraph for each lever: what each factor truly
+// touches in the game.
+extern const char* const kCustomDifficultyHelp;
+
 // The name of the level whose three factors equal the game's exactly; "Mukautettu" otherwise.
 std::string difficultyName(const Difficulty& difficulty);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "world/decimal.h"
 #include "world/item_format.h"
 
 namespace kisapomo {
@@ -63,7 +64,7 @@ std::string groupedEuroText(Currency amount) {
 }
 
 std::string euroDigits(double amount) {
-    return formatNumber(std::floor(amount));
+    return formatNumber(floorDecimal(amount));
 }
 
 }  // namespace kisapomo

@@ -224,13 +224,30 @@ TEST_F(NewGamePageTest, CustomDifficultyComesFromTheSliders) {
     EXPECT_EQ(prompt_.log()[0].title, "Kuinkas tämä nyt toimii");
     const QStringList paragraphs = prompt_.log()[0].text.split("\n\n");
     ASSERT_EQ(paragraphs.size(), 3);
-    EXPECT_TRUE(paragraphs[0].contains("sponsor"));
-    EXPECT_TRUE(paragraphs[1].contains("autoja"));
+    // Each lever says what it truly touches: money the starting money of every team as well as
+    // the sponsors, the computer level the computer teams' money, luck the managers' chances.
+    EXPECT_TRUE(paragraphs[0].startsWith("Rahansaanti:"));
+    EXPECT_TRUE(paragraphs[0].contains("aloituskassan"));
+    EXPECT_TRUE(paragraphs[0].contains("sponsori"));
+    EXPECT_FALSE(paragraphs[0].contains("ei koske"));
+    EXPECT_TRUE(paragraphs[1].startsWith(QString::fromUtf8("Tekoäly:")));
+    EXPECT_TRUE(paragraphs[1].contains("sponsorirahat"));
+    EXPECT_TRUE(paragraphs[2].startsWith("Onnekkuus:"));
     EXPECT_TRUE(paragraphs[2].contains("yhtä onnekkaita"));
 
+    // The sliders show their factors, and follow them as they move.
+    const std::pair<const char*, const char*> values[] = {{"moneyValue", "moneySlider"},
+                                                          {"computerValue", "computerSlider"},
+                                                          {"luckValue", "luckSlider"}};
+    for (const auto& [value, slider] : values)
+        EXPECT_EQ(onNewGame<QLabel>(value)->text(), QString::fromUtf8("× 1,00")) << value;
     onNewGame<QSlider>("moneySlider")->setValue(1);
     onNewGame<QSlider>("computerSlider")->setValue(3);
     onNewGame<QSlider>("luckSlider")->setValue(5);
+    EXPECT_EQ(onNewGame<QLabel>("moneyValue")->text(), QString::fromUtf8("× 0,50"));
+    EXPECT_EQ(onNewGame<QLabel>("computerValue")->text(), QString::fromUtf8("× 0,85"));
+    EXPECT_EQ(onNewGame<QLabel>("luckValue")->text(), QString::fromUtf8("× 1,20"));
+    saveScreenshot(*window_, "new_game_custom_difficulty_moved");
     press("difficultyOkButton");
     for (const char* w : {"moneySlider", "computerSlider", "luckSlider", "difficultyOkButton",
                           "difficultyHelpButton"})

@@ -60,9 +60,35 @@ const Fault kPoolFaults[] = {
      "kohta 1"},
     {"Unterminated", "driver3.444", [](std::string s) { return s.substr(0, s.size() - 3); },
      "jää sulkematta"},
-    {"LeftOver", "driver9.444", [](std::string s) { return s + "\"Ylimääräinen\"\r\n"; },
-     "ylimääräisiä"},
 };
+
+// A player adds names to a pool without raising its count: the file is read up to its last
+// listed item and the rest is ignored, in every data file.
+TEST(ReadDataFiles, ItemsAfterTheLastListedOneAreIgnored) {
+    DataFolder data;
+    const std::string extra = "\"Lisätty nimi\",\"Toinen, \"\"\r\n7,\"kesken";
+    for (const char* file :
+         {"sponsori.444", "moottori.444", "oljyt.444", "renkaat.444", "driver1.444", "driver10.444",
+          "data2001.444", "rata2001.444", "manageri.444", "stat2001.444"})
+        data.put(file, data.get(file) + extra);
+    NamePools pools;
+    ASSERT_FALSE(readNamePools(pools, data.dir()));
+    EXPECT_EQ(pools.sponsorNameCount, 3);
+    EXPECT_EQ(pools.sponsorNames[3], "Sponsori 3");
+    EXPECT_TRUE(pools.sponsorNames[4].empty());
+    EXPECT_EQ(pools.surnameCount[10], 0);
+    EXPECT_TRUE(pools.surnames[10][1].empty());
+    World w = freshWorld(2001);
+    Random rng(1, [] { return 0.0; });
+    const auto error = readWorld(w, data.dir(), rng);
+    ASSERT_FALSE(error) << error->message();
+    EXPECT_EQ(w.session.teamCount, 2);
+    EXPECT_EQ(w.rules.gadgetAllowed[2], 0);
+    EXPECT_EQ(w.track[30].name, "Rata 30");
+    EXPECT_EQ(w.namePools.managerNameCount, 2);
+    EXPECT_TRUE(w.namePools.managerNames[3].empty());
+    EXPECT_TRUE(w.topTwenty[kTeamConstructorTitles].name[3].empty());
+}
 
 TEST(ReadNamePools, AFaultyFileNamesItselfAndChangesNothing) {
     for (const Fault& fault : kPoolFaults) {
@@ -182,7 +208,6 @@ const Fault kWorldFaults[] = {
      "määrä 0–30"},
     {"TooManyRecordRows", "stat2001.444", [](std::string s) { return "21" + s.substr(1); },
      "rivien määrä"},
-    {"RecordsLeftOver", "stat2001.444", [](std::string s) { return s + "1\r\n"; }, "ylimääräisiä"},
     // Values a game could not be played with.
     {"LevelAbove20", "data2001.444",
      [](std::string s) {

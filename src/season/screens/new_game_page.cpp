@@ -10,22 +10,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "world/difficulty.h"
 #include "world/names.h"
 
 namespace kisapomo {
 
 namespace {
-
-const char* const kHelpText =
-    "Rahansaanti: mitä enemmän rahaa valitset, sitä anteliaampia sponsorit ovat "
-    "tarjouksissaan. Muuhun talouteen vipu ei koske: palkat, hinnat, korot ja muut menot "
-    "pysyvät samoina.\n\n"
-    "Tekoäly: matalalla tasolla tietokoneen tallit ovat helppoja vastustajia, jotka eivät "
-    "juuri pärjää. Korkealla tasolla ne rakentavat erinomaisia autoja ja taistelevat "
-    "tosissaan jokaisesta pisteestä.\n\n"
-    "Onnekkuus: mitä parempi onni, sitä useammin sattuma on puolellasi, ja saat pienen "
-    "etulyöntiaseman tietokoneen talleihin nähden. Tietokoneen tallit ovat aina yhtä "
-    "onnekkaita, valitsitpa mitä tahansa.";
 
 constexpr int kFrameWidth = 290;
 
@@ -223,16 +213,27 @@ QGroupBox* NewGamePage::buildDifficulty() {
         QSlider* slider;
         const char* low;
         const char* high;
+        const char* valueName;
     };
     const Row rows[] = {
-        {"Rahansaanti:", money_, "Vähän", "Paljon"},
-        {"Tekoäly:", computer_, "Huono", "Hyvä"},
-        {"Onnekkuus:", luck_, "Huono", "Hyvä"},
+        {"Rahansaanti:", money_, "Vähän", "Paljon", "moneyValue"},
+        {"Tekoäly:", computer_, "Huono", "Hyvä", "computerValue"},
+        {"Onnekkuus:", luck_, "Huono", "Hyvä", "luckValue"},
     };
     int r = 0;
     for (const Row& row : rows) {
         if (r > 0) layout->setRowMinimumHeight(r++, 6);
-        layout->addWidget(new QLabel(QString::fromUtf8(row.caption)), r++, 0, 1, 3);
+        layout->addWidget(new QLabel(QString::fromUtf8(row.caption)), r, 0, 1, 2);
+        // The factor the slider stands at, kept up to date as it moves.
+        auto* value = new QLabel;
+        value->setObjectName(row.valueName);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto show = [value](int position) {
+            value->setText(QString::fromStdString(sliderValueText(position)));
+        };
+        show(row.slider->value());
+        connect(row.slider, &QSlider::valueChanged, value, show);
+        layout->addWidget(value, r++, 2);
         layout->addWidget(new QLabel(QString::fromUtf8(row.low)), r, 0);
         layout->addWidget(row.slider, r, 1);
         layout->addWidget(new QLabel(QString::fromUtf8(row.high)), r++, 2);
@@ -419,7 +420,7 @@ void NewGamePage::openManager(int m) {
 }
 
 void NewGamePage::showHelp() {
-    prompt().inform("Kuinkas tämä nyt toimii", QString::fromUtf8(kHelpText));
+    prompt().inform("Kuinkas tämä nyt toimii", QString::fromUtf8(kCustomDifficultyHelp));
 }
 
 void NewGamePage::startGame() {
