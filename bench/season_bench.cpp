@@ -10,6 +10,7 @@
 #include "season/new_game.h"
 #include "shell/game.h"
 #include "world/data_files.h"
+#include "world/time_text.h"
 
 namespace {
 
@@ -60,6 +61,19 @@ void oneRaceSession(benchmark::State& state) {
         simulateSession(game.world, game.rng, SessionKind::Race, 1);
 }
 BENCHMARK(oneRaceSession)->Unit(benchmark::kMicrosecond);
+
+// The four time texts of the results lists, over a spread of lap and race times.
+void timeTexts(benchmark::State& state) {
+    long long ms = 61234;
+    for (auto _ : state) {
+        ms = (ms * 7 + 13) % 7200000;
+        benchmark::DoNotOptimize(lapTimeText(ms));
+        benchmark::DoNotOptimize(lapGapText(ms));
+        benchmark::DoNotOptimize(raceTimeText(ms));
+        benchmark::DoNotOptimize(raceGapText(ms));
+    }
+}
+BENCHMARK(timeTexts);
 
 void saveFullWorld(benchmark::State& state) {
     const Game game = playedGame(20);
