@@ -9,6 +9,7 @@
 #include "saves/saved_game.h"
 #include "season/new_game.h"
 #include "shell/game.h"
+#include "shell/headquarters.h"
 #include "world/data_files.h"
 #include "world/time_text.h"
 
@@ -61,6 +62,15 @@ void oneRaceSession(benchmark::State& state) {
         simulateSession(game.world, game.rng, SessionKind::Race, 1);
 }
 BENCHMARK(oneRaceSession)->Unit(benchmark::kMicrosecond);
+
+// The headquarters page's figures, built every week; the drivers' places in the table
+// are the heavy part.
+void headquartersFigures(benchmark::State& state) {
+    const Game game = playedGame(20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(headquartersView(game.world));
+}
+BENCHMARK(headquartersFigures)->Unit(benchmark::kMicrosecond);
 
 // The four time texts of the results lists, over a spread of lap and race times.
 void timeTexts(benchmark::State& state) {
