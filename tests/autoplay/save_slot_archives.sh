@@ -21,5 +21,8 @@ mkdir "$work/empty" && cd "$work/empty"
 touch "$work/mark"
 "$player" --year 2001 --team 3 --seed 7 --seasons 1 --data-dir "$data" >/dev/null
 [ -z "$(ls -A "$work/empty")" ] || { echo "kirjoitettiin ilman --save-dir:"; ls -R; exit 1; }
-written=$(find "$(dirname "$player")" -newer "$work/mark" -path '*save*' 2>/dev/null)
+# The golden seasons running beside this test keep their saves under tests/ there: not ours.
+home=$(dirname "$player")
+written=$(find "$home" -path "$home/tests" -prune -o -newer "$work/mark" -path '*save*' -print \
+    2>/dev/null)
 [ -z "$written" ] || { echo "kirjoitettiin ohjelman kansioon:"; echo "$written"; exit 1; }
