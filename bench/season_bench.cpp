@@ -72,6 +72,17 @@ void headquartersFigures(benchmark::State& state) {
 }
 BENCHMARK(headquartersFigures)->Unit(benchmark::kMicrosecond);
 
+// A reseed from the clock and the hundred or so draws that follow one in a week of play.
+void reseedAndDraw(benchmark::State& state) {
+    Random rng(7, [] { return 43200.0; });
+    for (auto _ : state) {
+        rng.reseedFromClock();
+        for (int k = 0; k < 130; ++k)
+            benchmark::DoNotOptimize(rng.rnd());
+    }
+}
+BENCHMARK(reseedAndDraw)->Unit(benchmark::kMicrosecond);
+
 // The four time texts of the results lists, over a spread of lap and race times.
 void timeTexts(benchmark::State& state) {
     long long ms = 61234;
