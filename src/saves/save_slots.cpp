@@ -95,23 +95,30 @@ std::string pairProblem(const FileSet& set, int slot, bool backup) {
     return missing(kInfo);
 }
 
+// Reads a pair already taken from the disk; `error` tells what is wrong when it returns false.
+bool parsePair(const FileSet& set, int slot, bool backup, const World& base, World& out,
+               std::string& error) {
+    const bool readable =
+        set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
+    if (!readable) {
+        error = pairProblem(set, slot, backup);
+        return false;
+    }
+    if (auto bad =
+            readSavedGame(set.contents[kInfoAt], labelOf(slot, kInfo, backup),
+                          set.contents[kDataAt], labelOf(slot, kSaveData, backup), base, out)) {
+        error = bad->message();
+        return false;
+    }
+    return true;
+}
+
 // Reads the pair of files of a slot; `error` tells what is wrong when it returns false.
 // `found` receives the pair as it stands on the disk.
 bool readPair(const fs::path& saveRoot, int slot, bool backup, const World& base, World& out,
               std::string& error, FileSet* found = nullptr) {
     FileSet set = readSlotPair(saveRoot, slot, backup);
-    bool ok = false;
-    const bool readable =
-        set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
-    if (!readable) {
-        error = pairProblem(set, slot, backup);
-    } else if (auto bad = readSavedGame(set.contents[kInfoAt], labelOf(slot, kInfo, backup),
-                                        set.contents[kDataAt], labelOf(slot, kSaveData, backup),
-                                        base, out)) {
-        error = bad->message();
-    } else {
-        ok = true;
-    }
+    const bool ok = parsePair(set, slot, backup, base, out, error);
     if (found) *found = std::move(set);
     return ok;
 }
@@ -119,6 +126,17 @@ bool readPair(const fs::path& saveRoot, int slot, bool backup, const World& base
 // The slot as the player knows it: a game never saved keeps its autosaves in folder 9.
 std::string shownSlot(int slot) {
     return std::to_string(slot == kUnsavedSlot ? 9 : slot);
+}
+
+// Whether the slot's pair would load, read into `found`. A pair its mark proves whole holds
+// exactly the texts a save wrote after reading them back, so only a pair without a valid
+// mark is parsed to tell.
+bool pairLoads(const fs::path& saveRoot, int slot, bool backup, const World& base, FileSet& found) {
+    found = readSlotPair(saveRoot, slot, backup);
+    if (found.state == FileSetState::Whole) return true;
+    World check;
+    std::string damaged;
+    return parsePair(found, slot, backup, base, check, damaged);
 }
 
 // What the slot holds after a save that failed, said plainly: the old game, the new one
@@ -211,10 +229,10 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
             ? std::string("Tallentamattoman pelin automaattinen tallennus epäonnistui. ")
             : "Pelin tallennus paikkaan " + shownSlot(slot) + " epäonnistui. ";
     // A game that could not be loaded back is not written at all: the slot stays as it is.
-    if (auto unsavable = checkSavable(world)) {
-        World check;
-        std::string damaged;
-        const bool oldLoads = readPair(saveRoot, slot, false, world, check, damaged);
+    SavedFiles written;
+    if (auto unsavable = checkSavable(world, &written)) {
+        FileSet old;
+        const bool oldLoads = pairLoads(saveRoot, slot, false, world, old);
         return refuse("Tallennus", failed + unsavable->message() + " Mitään ei tallennettu." +
                                        (oldLoads ? " Edellinen tallennus on tallessa." : ""));
     }
@@ -225,15 +243,13 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
         return refuse("Tallennus", failed + "Kansiota \"" + folderName(slot) +
                                        "\" ei voitu luoda: " + fileErrorReason(error.value()) +
                                        ".");
-    const std::string newInfo = writeInfoFile(world);
-    const std::string newData = writeSaveDataFile(world);
+    const std::string& newInfo = written.info;
+    const std::string& newData = written.saveData;
 
     // Keep the previous save as a backup, but only a whole one: a damaged pair never
     // replaces a good backup.
-    World check;
-    std::string damaged;
     FileSet old;
-    const bool oldLoads = readPair(saveRoot, slot, false, world, check, damaged, &old);
+    const bool oldLoads = pairLoads(saveRoot, slot, false, world, old);
     auto refused = [&](const std::string& failure) {
         return refuse(
             "Tallennus",

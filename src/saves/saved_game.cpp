@@ -344,7 +344,7 @@ std::string writeSaveDataFile(const World& world) {
     return io.out.take();
 }
 
-std::optional<FileError> checkSavable(const World& world) {
+std::optional<FileError> checkSavable(const World& world, SavedFiles* written) {
     FileWriter info;
     SlotInfo slot = infoOf(world);
     infoRecords(info, slot);
@@ -359,6 +359,7 @@ std::optional<FileError> checkSavable(const World& world) {
         return error;
     if (!info.out.ok()) return info.out.error("info.444");
     if (!data.out.ok()) return data.out.error("savedata.444");
+    if (written) *written = {info.out.take(), data.out.take()};
     return std::nullopt;
 }
 

@@ -16,8 +16,13 @@ std::string writeSaveDataFile(const World& world);
 // Whether the world can be saved as it is: both files are written in memory and read back, and
 // the first thing the reader would refuse (a text that is not UTF-8, holds a control character
 // or is too long, a value out of its range, a broken rule) is returned, naming the file and
-// the item. A save that passes loads again.
-std::optional<FileError> checkSavable(const World& world);
+// the item. A save that passes loads again. When it passes and `written` is given, the texts
+// just checked are handed over in it, so that the save writes exactly them.
+struct SavedFiles {
+    std::string info;      // info.444
+    std::string saveData;  // savedata.444
+};
+std::optional<FileError> checkSavable(const World& world, SavedFiles* written = nullptr);
 
 // What info.444 says about a slot.
 struct SlotInfo {

@@ -1,6 +1,8 @@
 #include "shell/headquarters.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "world/number_format.h"
 
@@ -14,23 +16,82 @@ const std::array<const char*, 11> kLevelRowCaptions = {
 const std::array<const char*, 11> kLevelScales = {"/20", "/20",  "/20",  "/20",  "/40", "/20",
                                                   "/20", "/100", "/100", "/100", "/100"};
 
+namespace {
+
+constexpr int kRanked = 100;  // only the first hundred rows take part in the table
+using Places = std::array<int, kRanked + 1>;
+
+// Tied drivers first share the worst place of their group; passes over the rows then order
+// them by row: in each pass every row in turn steps one place up for each other row it meets,
+// in row order, on the place it holds at that moment. A pass that moves nobody leaves the
+// places as they are for every later pass too.
+void orderTiesByEveryPair(Places& rank, int n) {
+    for (int pass = 0; pass < n; ++pass) {
+        bool moved = false;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (j != i && rank[i] == rank[j]) rank[i] -= 1, moved = true;
+        if (!moved) break;
+    }
+}
+
+// The same passes, finding the rows that hold a place from a set of rows per place instead of
+// comparing every pair. False (and `rank` as it was) if a row would leave places 1..100.
+bool orderTiesBySets(Places& rank, int n) {
+    using RowSet = std::array<std::uint64_t, 2>;  // rows 0..127
+    std::array<RowSet, kRanked + 1> holding{};
+    auto add = [&](int place, int row) {
+        holding[static_cast<std::size_t>(place)][static_cast<std::size_t>(row >> 6)] |=
+            std::uint64_t{1} << (row & 63);
+    };
+    auto remove = [&](int place, int row) {
+        holding[static_cast<std::size_t>(place)][static_cast<std::size_t>(row >> 6)] &=
+            ~(std::uint64_t{1} << (row & 63));
+    };
+    // The first row after `after` that holds `place`, or 0.
+    auto next = [&](int place, int after) {
+        const RowSet& set = holding[static_cast<std::size_t>(place)];
+        for (int word = (after + 1) >> 6; word < 2; ++word) {
+            std::uint64_t bits = set[static_cast<std::size_t>(word)];
+            if (word == (after + 1) >> 6) bits &= ~std::uint64_t{0} << ((after + 1) & 63);
+            if (bits != 0) return word * 64 + std::countr_zero(bits);
+        }
+        return 0;
+    };
+    Places places = rank;
+    for (int i = 1; i <= n; ++i)
+        add(places[static_cast<std::size_t>(i)], i);
+    for (int pass = 0; pass < n; ++pass) {
+        bool moved = false;
+        for (int i = 1; i <= n; ++i) {
+            int& place = places[static_cast<std::size_t>(i)];
+            remove(place, i);
+            for (int j = next(place, 0); j != 0; j = next(place, j)) {
+                if (--place < 1) return false;
+                moved = true;
+            }
+            add(place, i);
+        }
+        if (!moved) break;
+    }
+    rank = places;
+    return true;
+}
+
+}  // namespace
+
 int driverChampionshipPosition(const World& w, int d) {
-    constexpr int kRanked = 100;
     if (d < 1 || d > kDriverRows || w.driver[d].seasonPoints == 0) return 0;
     int n = 0;
     for (int i = 1; i <= kRanked; ++i)
         if (w.driver[i].seasonPoints > 0) n = i;
     if (d > n) return 0;
-    std::array<int, kRanked + 1> rank{};
+    Places rank{};
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
             if (w.driver[j].seasonPoints >= w.driver[i].seasonPoints) ++rank[i];
     }
-    // Tied drivers first share the worst place of their group; this orders them by row.
-    for (int pass = 0; pass < n; ++pass)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (j != i && rank[i] == rank[j]) rank[i] -= 1;
+    if (!orderTiesBySets(rank, n)) orderTiesByEveryPair(rank, n);
     return rank[d];
 }
 

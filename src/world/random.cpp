@@ -1,10 +1,44 @@
 #include "world/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 namespace kisapomo {
+
+void Twister::seed(std::uint32_t value) {
+    state_[0] = value;
+    seeded_ = 1;
+    next_ = 0;
+}
+
+std::uint32_t Twister::operator()() {
+    if (next_ == kWords) next_ = 0;  // the generation is used up: the next one begins
+    const int i = next_;
+    // The new word i mixes the old words i and i + 1 with the word kShift on (all wrapping
+    // round into the new generation near the end).
+    if (seeded_ < kWords) {
+        const int needed = std::min(kWords, std::max(i + kShift + 1, i + 2));
+        for (; seeded_ < needed; ++seeded_) {
+            const std::uint32_t previous = state_[static_cast<std::size_t>(seeded_ - 1)];
+            state_[static_cast<std::size_t>(seeded_)] =
+                1812433253U * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(seeded_);
+        }
+    }
+    const auto at = static_cast<std::size_t>(i);
+    const std::size_t after = i + 1 < kWords ? at + 1 : 0;
+    const std::size_t far = i + kShift < kWords ? at + kShift : at + kShift - kWords;
+    const std::uint32_t y = (state_[at] & 0x80000000U) | (state_[after] & 0x7fffffffU);
+    std::uint32_t z = state_[far] ^ (y >> 1) ^ ((y & 1U) ? 0x9908b0dfU : 0U);
+    state_[at] = z;
+    ++next_;
+    z ^= z >> 11;
+    z ^= (z << 7) & 0x9d2c5680U;
+    z ^= (z << 15) & 0xefc60000U;
+    z ^= z >> 18;
+    return z;
+}
 
 Random::Random() : Random(0, &Random::systemSecondsSinceMidnight) {
     reseedFromClock();

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <random>
 
 namespace kisapomo {
+
+// The 32-bit Mersenne Twister, giving the same numbers as std::mt19937, but building its state
+// word by word as the draws need it: the game reseeds often and draws little in between, so
+// most of the 624 words of a seed are never needed.
+class Twister {
+  public:
+    explicit Twister(std::uint32_t value = 5489U) { seed(value); }
+    void seed(std::uint32_t value);
+    std::uint32_t operator()();
+
+  private:
+    static constexpr int kWords = 624;
+    static constexpr int kShift = 397;
+    // Words [0, next_) hold the current generation, the rest the one before it; of a fresh
+    // seed only words [0, seeded_) are computed yet.
+    std::array<std::uint32_t, kWords> state_{};
+    int next_ = 0;
+    int seeded_ = 0;
+};
 
 // The game's one source of chance. Every rule that draws takes it by reference.
 //
@@ -39,7 +58,7 @@ class Random {
     static double systemSecondsSinceMidnight();
 
   private:
-    std::mt19937 engine_;
+    Twister engine_;
     Clock clock_;
     std::deque<double> scripted_;
 };

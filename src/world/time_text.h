@@ -1,6 +1,7 @@
 #pragma once
 
-// How session times are written on the results lists. All take milliseconds >= 0.
+// How session times are written on the results lists, from milliseconds. A negative value
+// (never a real time) gives each part its own minus sign: -1500 -> "0:-1.-500".
 
 #include <string>
 

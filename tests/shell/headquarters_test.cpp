@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -113,6 +116,39 @@ TEST(DriverChampionshipPosition, TiesGoByRowAndRowsAbove100AreNotRanked) {
     EXPECT_EQ(driverChampionshipPosition(w, 30), 5);
     EXPECT_EQ(driverChampionshipPosition(w, 3), 0);  // no points, no position
     EXPECT_EQ(driverChampionshipPosition(w, 120), 0);
+}
+
+// The places as the tables have always been ranked: every pass over every pair of rows.
+int rankedByEveryPass(const World& w, int d) {
+    if (w.driver[d].seasonPoints == 0) return 0;
+    int n = 0;
+    for (int i = 1; i <= 100; ++i)
+        if (w.driver[i].seasonPoints > 0) n = i;
+    if (d > n) return 0;
+    std::array<int, 101> rank{};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (w.driver[j].seasonPoints >= w.driver[i].seasonPoints) ++rank[i];
+    for (int pass = 0; pass < n; ++pass)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (j != i && rank[i] == rank[j]) rank[i] -= 1;
+    return rank[d];
+}
+
+TEST(DriverChampionshipPosition, LargeTiesRankAsEveryPassWould) {
+    std::mt19937 draw(5);
+    for (int table = 0; table < 40; ++table) {
+        World w;
+        const int rows = 20 + table * 2;
+        const int spread = 1 + table % 5;  // few distinct totals: many drivers share one
+        for (int d = 1; d <= rows; ++d)
+            w.driver[d].seasonPoints = static_cast<int>(draw() % static_cast<unsigned>(spread));
+        w.driver[rows].seasonPoints = 1 + spread;
+        for (int d = 1; d <= rows; ++d)
+            ASSERT_EQ(driverChampionshipPosition(w, d), rankedByEveryPass(w, d))
+                << "table " << table << ", row " << d;
+    }
 }
 
 TEST(HeadquartersView, ShowsTheTeamAsThePageDoes) {
