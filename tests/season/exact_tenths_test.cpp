@@ -12,6 +12,7 @@
 #include "economy/accounts.h"
 #include "season/world_update.h"
 #include "stats/season_calendar.h"
+#include "support/numbered.h"
 #include "world/decimal.h"
 #include "world/number_format.h"
 
@@ -51,7 +52,7 @@ World league(int teams) {
     w.manager[1].team = 1;
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t)
-        w.team[t].name = "T" + std::to_string(t);
+        w.team[t].name = numbered("T", t);
     return w;
 }
 
@@ -134,7 +135,7 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
         {"tyres, levels 12 and 12",
          [] {
              return double(priced([](Team& t) {
-                               t.tyreSupplier = "R";
+                               t.tyreSupplier = std::string("R");
                                t.tyreLevel = {0, 12, 12};
                            }).tyrePrice);
          },
@@ -142,7 +143,7 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
         {"engine, level 12",
          [] {
              return double(priced([](Team& t) {
-                               t.engineSupplier = "M";
+                               t.engineSupplier = std::string("M");
                                t.engineLevel = 12;
                            }).enginePrice);
          },
@@ -150,7 +151,7 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
         {"oils, level 12",
          [] {
              return double(priced([](Team& t) {
-                               t.oilSupplier = "O";
+                               t.oilSupplier = std::string("O");
                                t.oilLevel = 12;
                            }).oilPrice);
          },
@@ -164,7 +165,10 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
          },
          2.5},
         {"sponsor of team 1",
-         [] { return double(priced([](Team& t) { t.sponsorName = "S"; }).sponsorMoney); }, 150},
+         [] {
+             return double(priced([](Team& t) { t.sponsorName = std::string("S"); }).sponsorMoney);
+         },
+         150},
         // Wear floors the worn level.
         {"wear 8.2 by 0.2", [] { return worn(8.2, 0.2); }, 8},
         {"wear 16.4 by 0.4", [] { return worn(16.4, 0.4); }, 16},
