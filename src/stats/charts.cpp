@@ -110,6 +110,24 @@ Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
 
 }  // namespace
 
+Chart headquartersChart(const World& w, const SeasonHistory& h) {
+    Chart c;
+    c.title = "Rahat viikoittain";
+    c.xTitle = "Viikko";
+    c.yTitle = "milj. €";
+    c.xMin = 1;
+    c.xMax = 52;
+    c.xTicks = 5;
+    const int t = w.session.currentTeam;
+    if (t < 1 || t > kTeamRows) return c;
+    ChartLine line{w.team[t].name, {}, true, t};
+    if (h.year == w.session.year)
+        for (const HistoryWeek& hw : h.weeks)
+            line.points.emplace_back(hw.week, static_cast<double>(hw.team[t].money) / 1e6);
+    c.lines.push_back(std::move(line));
+    return c;
+}
+
 std::vector<std::string> chartNames() {
     return {
         "Kuljettajien pisteet",         "Tallien pisteet",        "Tallien rahat", "Autojen tasot",

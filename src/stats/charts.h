@@ -55,6 +55,9 @@ inline constexpr int kChartedTeams = 3;
 // nothing here (see earlierSeasonChart).
 Chart seasonChart(const World& world, const SeasonHistory& history, ChartKind kind);
 
+// The headquarters' small chart: the current manager's team's money week by week this season.
+Chart headquartersChart(const World& world, const SeasonHistory& history);
+
 // A finished season's championship race by race from its archive in the slot folder (the
 // season the earlier seasons' slider shows): the leading drivers or every team, a team of the
 // same name as a manager's drawn boldest. In the first season, or when the archive cannot be

@@ -1,6 +1,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -69,6 +72,30 @@ TEST_F(HeadquartersPageTest, ShowsTheTeamOfTheStartedGame) {
     EXPECT_TRUE(shown("driversFrame"));
     EXPECT_TRUE(shown("nextRaceFrame"));
     EXPECT_TRUE(text("nextRaceLabel").startsWith("Paikka: "));
+}
+
+// The small chart draws the team's money as the season's history has it, a point a week.
+TEST_F(HeadquartersPageTest, TheMoneyChartFollowsTheWeeks) {
+    startOneManagerGame(0);
+    for (int week = 1; week <= 3; ++week) {
+        game_.flow.close(game_.world, game_.rng);
+        while (game_.flow.step() != WeekStep::Headquarters)
+            game_.flow.close(game_.world, game_.rng);
+    }
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    auto* view = onPage<QChartView>(HeadquartersPage::kName, "moneyChart");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    const auto series = view->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto* line = qobject_cast<const QLineSeries*>(series[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 4);  // weeks 1..4
+    const World& w = game_.world;
+    EXPECT_DOUBLE_EQ(line->points().back().y(),
+                     static_cast<double>(w.team[w.session.currentTeam].money) / 1e6);
+    saveScreenshot(*window_, "headquarters_money_chart");
 }
 
 TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {

@@ -145,6 +145,27 @@ TEST(Charts, TheWeeklyChartsShowTheHistoryOfTheManagersAndTheLeadingTeams) {
         EXPECT_TRUE(l.points.empty());
 }
 
+TEST(Charts, TheHeadquartersChartIsTheCurrentTeamsMoney) {
+    World w = fourTeams();
+    SeasonHistory h;
+    for (int week = 3; week <= 4; ++week) {
+        w.session.week = week;
+        for (int t = 1; t <= 4; ++t)
+            w.team[t].money = 1000000 * t + 500000 * week;
+        recordWeek(h, w);
+    }
+    const Chart c = headquartersChart(w, h);
+    ASSERT_EQ(c.lines.size(), 1u);
+    EXPECT_EQ(c.lines[0].name, w.team[w.session.currentTeam].name);
+    EXPECT_TRUE(c.lines[0].own);
+    const double first = (1000000.0 * w.session.currentTeam + 1500000) / 1e6;
+    ASSERT_EQ(c.lines[0].points.size(), 2u);
+    EXPECT_EQ(c.lines[0].points[0], std::make_pair(3.0, first));
+    // No game running: nothing to draw.
+    w.session.currentTeam = 0;
+    EXPECT_TRUE(headquartersChart(w, h).lines.empty());
+}
+
 TEST(Charts, AnEarlierSeasonIsDrawnFromItsArchive) {
     namespace fs = std::filesystem;
     const fs::path root =

@@ -1,5 +1,8 @@
 #include "shell/screens/headquarters_page.h"
 
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "shell/headquarters.h"
+#include "stats/charts.h"
+#include "stats/screens/chart_view.h"
 
 namespace kisapomo {
 
@@ -77,7 +82,8 @@ QLabel* heading(const QString& text) {
 
 }  // namespace
 
-HeadquartersPage::HeadquartersPage(ScreenHost& screens) : Page(screens) {
+HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
+    : Page(screens), history_(std::move(history)) {
     // The page players see most reads a little larger than the rest.
     setFont(scaled(font(), 1.1, false));
     const QFont base = font();
@@ -205,6 +211,13 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens) : Page(screens) {
     side->addWidget(drivers_);
     side->addWidget(nextRaceBox_);
     side->addWidget(warningsFrame_);
+    // The team's money this season at a glance; the statistics' "Kaaviot" has the rest.
+    moneyChart_ = new QChartView;
+    moneyChart_->setObjectName("moneyChart");
+    moneyChart_->setRenderHint(QPainter::Antialiasing);
+    moneyChart_->setMinimumHeight(170);
+    moneyChart_->setMaximumHeight(220);
+    side->addWidget(moneyChart_);
     side->addStretch();
 
     auto* middle = new QHBoxLayout;
@@ -292,6 +305,11 @@ void HeadquartersPage::onShow() {
         host().setStaticsEnabled(true);
     }
     const HeadquartersView view = headquartersView(w);
+    static const SeasonHistory kNoHistory;
+    const Chart money = headquartersChart(w, history_ ? history_() : kNoHistory);
+    drawChart(*moneyChart_, money, font().pointSizeF());
+    if (QChart* chart = moneyChart_->chart()) chart->legend()->hide();
+    moneyChart_->setVisible(w.gameRunning());
     nextRaceBox_->setVisible(view.showNextRace);
     drivers_->setVisible(view.showDrivers);
     poolEnabled_ = view.poolEnabled;

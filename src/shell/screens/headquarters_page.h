@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 
+#include "stats/season_history.h"
 #include "world/screens/page.h"
 
+class QChartView;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -26,7 +28,9 @@ class HeadquartersPage : public Page {
     using Button = HeadquartersButton;
     static constexpr int kButtonCount = kHeadquartersButtons;
 
-    explicit HeadquartersPage(ScreenHost& screens);
+    // `history` gives the season week by week, for the small money chart.
+    using History = std::function<const SeasonHistory&()>;
+    HeadquartersPage(ScreenHost& screens, History history);
     void onShow() override;
 
     // Makes `button` hide the headquarters and show the page registered as `pageName`. That
@@ -65,6 +69,8 @@ class HeadquartersPage : public Page {
     std::array<QLabel*, 7> reliabilities_{};
     QFrame* warningsFrame_ = nullptr;
     QLabel* warnings_ = nullptr;
+    QChartView* moneyChart_ = nullptr;
+    History history_;
 };
 
 }  // namespace kisapomo

@@ -27,7 +27,11 @@ void createScreens(MainWindow& window) {
     newGame->setStartedHandler([&window] { window.openDialog(SaveDialog::kName); });
 
     // The headquarters first: the subsystems attach their pages to its buttons.
-    window.addPage(HeadquartersPage::kName, new HeadquartersPage(window));
+    WeekFlow& weekFlow = window.game().flow;
+    window.addPage(HeadquartersPage::kName,
+                   new HeadquartersPage(window, [&weekFlow]() -> const SeasonHistory& {
+                       return weekFlow.history();
+                   }));
 
     window.addDialog(SettingsDialog::kName, new SettingsDialog(window));
     window.addDialog(AboutDialog::kName, new AboutDialog(window));
