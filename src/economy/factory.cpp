@@ -30,6 +30,17 @@ std::string designProgressText(double counter) {
     return "Suunnittelu kestää vielä " + plainNumber(counter - 1) + " viikkoa.";
 }
 
+// "+1", "0", "−1" (a real minus sign).
+std::string signedNumber(int n) {
+    std::string text = n > 0 ? "+" : n < 0 ? "\u2212" : "";
+    text += std::to_string(n < 0 ? -n : n);
+    return text;
+}
+
+std::string materialEffectText(const Material& m) {
+    return "Vauhti " + signedNumber(m.pace) + ", luotettavuus " + signedNumber(m.reliability);
+}
+
 Outcome truckRefusal(const World& w) {
     if (currentTeam(w).trucks >= kMaxTrucks)
         return refuse("Info", "Sinulla on jo " + std::to_string(kMaxTrucks) +
@@ -63,6 +74,7 @@ FactoryView factoryView(const World& w) {
             list.entries[e] = part.entries[e].name;
         const int stored = team.partMaterial[p][1];
         list.selected = stored >= 0 && stored < kMaterialEntries ? stored : 0;
+        list.effect = materialEffectText(part.entries[list.selected]);
     }
     v.showNoDesigner = team.designerYears == 0;
     v.designEnabled = !v.showNoDesigner && !carDesignRunning(w);

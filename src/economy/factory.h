@@ -35,7 +35,8 @@ const MaterialPart& materialPart(int p);
 struct MaterialListView {
     std::string caption;
     std::array<std::string, kMaterialEntries> entries;
-    int selected = 0;  // entry 0..2
+    int selected = 0;    // entry 0..2
+    std::string effect;  // what the selected entry does: "Vauhti +1, luotettavuus −1"
 };
 
 struct FactoryView {

@@ -171,7 +171,8 @@ inline constexpr const char* kFairPlayFrame = "Reilupeli";
 inline constexpr const char* kEqualEquipment = "Tarjoa molemmille kuljettajille yhtenevä kalusto";
 inline constexpr const char* kFairPlayExplanation =
     "Kakkoskuljettajan auto on tavallisesti hieman ykköskuljettajan autoa heikompi. Jos "
-    "haluat antaa molemmille kuljettajille yhtä hyvän kaluston, se tulee kalliiksi.";
+    "haluat antaa molemmille kuljettajille yhtä hyvän kaluston, se tulee kalliiksi: "
+    "1 000 000 euroa jokaiselta kilpailuviikonlopulta, 17 miljoonaa euroa kaudessa.";
 }  // namespace organisation_texts
 
 }  // namespace kisapomo

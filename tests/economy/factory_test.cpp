@@ -167,6 +167,14 @@ TEST(Materials, AChoiceStoresItsEntryAndModifiers) {
         const FactoryView v = factoryView(w);
         EXPECT_EQ(v.materials[c.part].selected, c.entry);
         EXPECT_EQ(v.materials[c.part].entries[c.entry], c.name);
+        // What the choice does is told beside it, with a real minus sign.
+        const auto sign = [](int n) {
+            return n > 0   ? "+" + std::to_string(n)
+                   : n < 0 ? "\u2212" + std::to_string(-n)
+                           : std::string("0");
+        };
+        EXPECT_EQ(v.materials[c.part].effect,
+                  "Vauhti " + sign(c.pace) + ", luotettavuus " + sign(c.reliability));
         EXPECT_EQ(w.team[1].money, 500000000);
     }
 }

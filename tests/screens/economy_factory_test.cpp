@@ -65,6 +65,8 @@ class FactoryPageTest : public GameShellTest {
             for (int e = 0; e < kMaterialEntries; ++e)
                 EXPECT_EQ(box->itemText(e), toQt(list.entries[static_cast<std::size_t>(e)]));
             EXPECT_EQ(box->currentIndex(), list.selected);
+            EXPECT_EQ(onPage<QLabel>(kPage, QString("material%1Effect").arg(p))->text(),
+                      toQt(list.effect));
         }
     }
     QString headquartersMoney() const {
@@ -210,6 +212,10 @@ TEST_F(FactoryPageTest, AChosenMaterialIsStoredWithItsModifiers) {
         EXPECT_EQ(stored[2], c.pace);
         EXPECT_EQ(stored[3], c.reliability);
         EXPECT_EQ(materialList(c.part)->currentIndex(), c.steps);
+        // The label beside the list follows the choice.
+        EXPECT_TRUE(onPage<QLabel>(kPage, QString("material%1Effect").arg(c.part))
+                        ->text()
+                        .startsWith(QString("Vauhti +%1").arg(c.pace)));
     }
     // The choices are there when the page is shown again.
     back();

@@ -138,6 +138,8 @@ TEST_F(OrganisationPageTest, OpensOnItsFirstTabWithTheTeamsArrangements) {
     EXPECT_EQ(widget<QGroupBox>("fairPlayFrame")->title(), "Reilupeli");
     EXPECT_EQ(widget<QCheckBox>("equalEquipmentBox")->text(),
               "Tarjoa molemmille kuljettajille yhtenevä kalusto");
+    // The choice shows what it costs.
+    EXPECT_TRUE(widget<QLabel>("fairPlayExplanation")->text().contains("1 000 000 euroa"));
     EXPECT_EQ(widget<QPushButton>("windTunnelBuildButton")->text(), "Rakenna tuulitunneli");
     EXPECT_EQ(widget<QPushButton>("testTrackBuildButton")->text(), "Rakenna oma testirata");
     EXPECT_EQ(widget<QCheckBox>("windTunnelInUseBox")->text(), "Tuulitunneli käytössä");

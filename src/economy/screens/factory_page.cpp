@@ -79,9 +79,11 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
         materialCaptions_[i] = named(new QLabel, QString("material%1Caption").arg(p));
         materials_[i] = new QComboBox;
         materials_[i]->setObjectName(QString("material%1List").arg(p));
-        materials_[i]->setMinimumWidth(190);
+        materials_[i]->setMinimumWidth(165);
+        materialEffects_[i] = named(new QLabel, QString("material%1Effect").arg(p));
         grid->addWidget(materialCaptions_[i], p - 1, 0);
         grid->addWidget(materials_[i], p - 1, 1);
+        grid->addWidget(materialEffects_[i], p - 1, 2);
         // The player's choice is stored once it is made; filling the list makes none.
         connect(materials_[i], &QComboBox::activated, this, [this, p](int entry) {
             chooseMaterial(world(), p, entry);
@@ -139,6 +141,7 @@ void FactoryPage::onShow() {
             box->addItem(toQt(entry));
         box->setCurrentIndex(list.selected);
         box->setEnabled(running);
+        materialEffects_[i]->setText(running ? toQt(list.effect) : QString());
     }
 
     design_->setEnabled(running && view.designEnabled);

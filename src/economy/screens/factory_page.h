@@ -33,6 +33,7 @@ class FactoryPage : public Page {
     QPushButton* buyTruck_ = nullptr;
     std::array<QLabel*, kMaterialParts + 1> materialCaptions_{};  // 1..4
     std::array<QComboBox*, kMaterialParts + 1> materials_{};      // 1..4
+    std::array<QLabel*, kMaterialParts + 1> materialEffects_{};   // 1..4
     QPushButton* back_ = nullptr;
 };
 
