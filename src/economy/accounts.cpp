@@ -20,13 +20,6 @@ double weekly(Currency yearlyMillions) {
     return static_cast<double>(weeklyEuros(yearlyMillions));
 }
 
-double devTotal(const Team& team) {
-    double sum = 0;
-    for (int a = 1; a <= kDevAreas; ++a)
-        sum += developmentCost(team.devLevel[a]);
-    return sum;
-}
-
 const char* const kSeatLabels[] = {
     "", "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja:"};
 
@@ -35,15 +28,6 @@ bool seatUnderContract(const World& w, int d) {
 }
 
 }  // namespace
-
-double developmentCost(double level) {
-    static constexpr double kCost[] = {0,      15000,  30000,  45000,  60000, 75000,
-                                       100000, 150000, 200000, 300000, 400000};
-    int l = static_cast<int>(floorDecimal(level));
-    if (l < 1) l = 1;
-    if (l > 10) l = 10;
-    return kCost[l];
-}
 
 bool playedRaceWeek(const World& w) {
     const int next = w.session.nextRace;
@@ -60,7 +44,7 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
     out.raceWeek = playedRaceWeek(w);
 
     const double gift = Int(rng.rnd() * 10000) + 1;
-    const double dev = devTotal(team);
+    const double dev = weeklyDevelopmentCost(team);
     const int k = static_cast<int>(Int(rng.rnd() * 2)) + 1;  // the mafia calls once or twice
     const double interest =
         floorDecimal(kMillion * (team.swissLoan * 0.33 / 52 + k * team.mafiaLoan * 0.08 / 52));
@@ -151,7 +135,7 @@ YearlyProjection yearlyProjection(const World& w, int m) {
     contract("Pääsuunnitelija:", team.designerYears > 0, team.designerSalary, -1);
     const double staff = 52 * manager.staff[2] * manager.staff[1];
     cost("Työntekijät:", staff, twoDecimals(staff / kMillion));
-    const double dev = 52 * devTotal(team);
+    const double dev = 52 * weeklyDevelopmentCost(team);
     cost("Kehitystyö:", dev, twoDecimals(dev / kMillion));
     const double interest =
         floorDecimal(kMillion * team.swissLoan * 0.33 + kMillion * team.mafiaLoan * 0.08);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "world/development_cost.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -33,7 +34,6 @@ struct YearlyProjection {
 };
 
 // Weekly development cost in euros of one area at development level 1..10.
-double developmentCost(double level);
 
 // Was the week just played (the week has been advanced already) a race week?
 bool playedRaceWeek(const World& world);

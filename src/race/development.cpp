@@ -1,5 +1,8 @@
 #include "race/development.h"
 
+#include "world/development_cost.h"
+#include "world/number_format.h"
+
 #include <cmath>
 #include "world/decimal.h"
 
@@ -257,6 +260,17 @@ void testComputerReliability(World& w, Random& rng) {
 const std::array<const char*, 8> kDevelopmentAreaCaptions = {
     "",         "Aerodynamiikka:", "Jäähdytys:",    "Moottori:", "Vaihdelaatikko:",
     "Renkaat:", "Öljyt:",          "Elektroniikka:"};
+
+std::string developmentTotalLabel(const Team& team) {
+    // The figure grouped in threes as on the headquarters, without its padding spaces.
+    std::string figure = groupedEuroText(weeklyDevelopmentCost(team));
+    figure.erase(0, figure.find_first_not_of(' '));
+    figure.erase(figure.find_last_not_of(' ') + 1);
+    std::string text = "Yhteensä: ";
+    text += figure;
+    text += " euroa/viikko";
+    return text;
+}
 
 std::string developmentCostLabel(int grade) {
     static const char* const kLabels[11] = {

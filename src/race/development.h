@@ -26,6 +26,8 @@ void testComputerReliability(World& world, Random& rng);
 
 // The weekly cost label beside a development slider: " 15 000 euroa/viikko" .. grade 10.
 std::string developmentCostLabel(int grade);
+// "Yhteensä: 700 000 euroa/viikko": a week of the team's seven areas at their grades.
+std::string developmentTotalLabel(const Team& team);
 
 // What the development page shows and stores.
 extern const std::array<const char*, 8> kDevelopmentAreaCaptions;  // 1..7

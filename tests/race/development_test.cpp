@@ -180,6 +180,14 @@ TEST(DevelopmentPage, GradesAndCostLabels) {
     EXPECT_EQ(developmentCostLabel(1), " 15 000 euroa/viikko");
     EXPECT_EQ(developmentCostLabel(10), "400 000 euroa/viikko");
     EXPECT_EQ(developmentCostLabel(0), "");
+
+    // The week's total: every area at grade 1 but the fifth at 10.
+    for (int a = 1; a <= kDevAreas; ++a)
+        w.team[1].devLevel[a] = a == 5 ? 10 : 1;
+    EXPECT_EQ(developmentTotalLabel(w.team[1]), "Yhteensä: 490 000 euroa/viikko");
+    for (int a = 1; a <= kDevAreas; ++a)
+        w.team[1].devLevel[a] = 10;
+    EXPECT_EQ(developmentTotalLabel(w.team[1]), "Yhteensä: 2 800 000 euroa/viikko");
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST_F(DevelopmentPageTest, ASliderStoresItsGradeAndCost) {
         page()->slider(move.area)->setValue(move.grade);
         EXPECT_EQ(grade(1, move.area), move.grade);
         EXPECT_EQ(page()->costLabel(move.area)->text(), move.label);
+        // The week's total follows every move.
+        EXPECT_EQ(onPage<QLabel>("development", "totalCost")->text(),
+                  toQt(developmentTotalLabel(team(1))));
         expectGradesOf(1);
     }
     saveScreenshot(*window_, "development_moved");

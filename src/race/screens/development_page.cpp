@@ -75,6 +75,11 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         sliders_[i] = slider;
         costs_[i] = cost;
     }
+    total_ = new QLabel;
+    total_->setObjectName("totalCost");
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total_->setFont(scaledFont(font(), 1.05, true));
+    grid->addWidget(total_, kAreas, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     auto* notes = new QFrame;
@@ -147,6 +152,7 @@ void DevelopmentPage::rewriteCosts() {
         const std::string cost = developmentCostLabel(storedGrade(team, area));
         if (!cost.empty()) costLabel(area)->setText(toQt(cost));
     }
+    total_->setText(w.gameRunning() ? toQt(developmentTotalLabel(team)) : QString());
 }
 
 }  // namespace kisapomo

@@ -31,6 +31,7 @@ class DevelopmentPage : public Page {
 
     std::array<QSlider*, kAreas> sliders_{};
     std::array<QLabel*, kAreas> costs_{};
+    QLabel* total_ = nullptr;  // the week's total of the grades chosen
     QPushButton* back_ = nullptr;
 };
 
