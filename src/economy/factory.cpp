@@ -58,7 +58,7 @@ const MaterialPart& materialPart(int p) {
 }
 
 bool carDesignRunning(const World& w) {
-    return designCounter(w) > 1;
+    return designCounter(w) > 0;
 }
 
 FactoryView factoryView(const World& w) {

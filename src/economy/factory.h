@@ -50,8 +50,9 @@ struct FactoryView {
 
 FactoryView factoryView(const World& world);
 
-// Is a new car design on its way? The evening in which the counter stands at 1 builds the
-// car, so at the headquarters a counter of 1 means the design is already finished.
+// Is a new car design on its way? The button stays off while the counter is above 0: in the
+// week of a counter of 1 the evening has just built the car ("vielä 0 viikkoa"), and the
+// next design can be ordered once the counter is down to 0.
 bool carDesignRunning(const World& world);
 
 // "Osta uusi rekka": refuses at 15 trucks or without 600 000 euros, otherwise asks.

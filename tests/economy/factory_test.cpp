@@ -120,7 +120,7 @@ TEST(CarDesign, CountsDownAndFreesTheButtonOnceTheCarIsBuilt) {
         {5, false, "Suunnittelu kestää vielä 4 viikkoa."},  // just ordered
         {4, false, "Suunnittelu kestää vielä 3 viikkoa."},
         {2, false, "Suunnittelu kestää vielä 1 viikkoa."},
-        {1, true, ""},  // the evening at 1 has built the car already
+        {1, false, "Suunnittelu kestää vielä 0 viikkoa."},  // built this week
         {0, true, ""},
     };
     for (const Case& c : cases) {
