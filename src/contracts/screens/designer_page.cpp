@@ -62,41 +62,20 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     resultLayout->addWidget(status_, 1);
     resultLayout->addWidget(hire_, 0, Qt::AlignBottom);
 
-    auto* cardFrame = new QGroupBox(toQt(fixed.cardTitle));
-    cardFrame->setObjectName("cardFrame");
-    card_ = resultLabel("cardLabel");
-    terminate_ = button(toQt(fixed.terminateCaption), "terminateButton");
-    auto* cardLayout = new QVBoxLayout(cardFrame);
-    cardLayout->addWidget(card_);
-    cardLayout->addWidget(terminate_);
+    const CardControls holder = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
+    QGroupBox* cardBox = holder.frame;
+    card_ = holder.card;
+    terminate_ = holder.terminate;
 
-    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
-    renewalFrame_->setObjectName("renewalFrame");
-    renewalAmount_ = valueLabel("renewalAmountLabel");
-    renewalAmount_->setMinimumWidth(60);
-    auto* renewalOffer = new QHBoxLayout;
-    renewalOffer->addWidget(new QLabel(texts::kRenewalOffer));
-    renewalOffer->addWidget(renewalAmount_);
-    renewalOffer->addWidget(new QLabel(texts::kPerYear));
-    renewalOffer->addStretch();
-    auto* renewalStepRow = new QHBoxLayout;
-    renewalSteps_ = stepButtons("renewal", *renewalStepRow);
-    renewalStepRow->addStretch();
-    renewalYears_ = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
-    renewalYearsValue_ = valueLabel("renewalYearsLabel");
-    renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
-    renewalStatus_ = resultLabel("renewalStatusLabel");
-    renew_ = button("OK", "renewButton");
-    auto* renewalButtons = new QHBoxLayout;
-    renewalButtons->addWidget(renewalNegotiate_);
-    renewalButtons->addStretch();
-    renewalButtons->addWidget(renew_);
-    auto* renewalLayout = new QVBoxLayout(renewalFrame_);
-    renewalLayout->addLayout(renewalOffer);
-    renewalLayout->addLayout(renewalStepRow);
-    renewalLayout->addLayout(yearsRow(renewalYears_, renewalYearsValue_));
-    renewalLayout->addWidget(renewalStatus_);
-    renewalLayout->addLayout(renewalButtons);
+    const RenewalControls renewal = renewalFrame();
+    renewalFrame_ = renewal.frame;
+    renewalAmount_ = renewal.amount;
+    renewalSteps_ = renewal.steps;
+    renewalYears_ = renewal.years;
+    renewalYearsValue_ = renewal.yearsValue;
+    renewalNegotiate_ = renewal.negotiate;
+    renewalStatus_ = renewal.status;
+    renew_ = renewal.renew;
 
     back_ = backButton();
 
@@ -136,7 +115,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     right->addWidget(legendFrame);
-    right->addWidget(cardFrame);
+    right->addWidget(cardBox);
     right->addWidget(renewalFrame_);
     right->addStretch();
     right->addWidget(explanation(toQt(fixed.note), "noteLabel"));

@@ -101,6 +101,52 @@ QHBoxLayout* yearsRow(QSlider* slider, QLabel* value, const char* caption) {
     return row;
 }
 
+RenewalControls renewalFrame() {
+    using economy_screens::button;
+    using economy_screens::valueLabel;
+    RenewalControls c;
+    c.frame = new QGroupBox(supplier_texts::kRenewalFrame);
+    c.frame->setObjectName("renewalFrame");
+    c.amount = valueLabel("renewalAmountLabel");
+    c.amount->setMinimumWidth(60);
+    auto* offer = new QHBoxLayout;
+    offer->addWidget(new QLabel(supplier_texts::kRenewalOffer));
+    offer->addWidget(c.amount);
+    offer->addWidget(new QLabel(supplier_texts::kPerYear));
+    offer->addStretch();
+    auto* stepRow = new QHBoxLayout;
+    c.steps = stepButtons("renewal", *stepRow);
+    stepRow->addStretch();
+    c.years = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
+    c.yearsValue = valueLabel("renewalYearsLabel");
+    c.negotiate = button(supplier_texts::kNegotiate, "renewalNegotiateButton");
+    c.status = resultLabel("renewalStatusLabel");
+    c.renew = button("OK", "renewButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(c.negotiate);
+    buttons->addStretch();
+    buttons->addWidget(c.renew);
+    auto* layout = new QVBoxLayout(c.frame);
+    layout->addLayout(offer);
+    layout->addLayout(stepRow);
+    layout->addLayout(yearsRow(c.years, c.yearsValue));
+    layout->addWidget(c.status);
+    layout->addLayout(buttons);
+    return c;
+}
+
+CardControls cardFrame(const QString& title, const QString& terminateCaption) {
+    CardControls c;
+    c.frame = new QGroupBox(title);
+    c.frame->setObjectName("cardFrame");
+    c.card = resultLabel("cardLabel");
+    c.terminate = economy_screens::button(terminateCaption, "terminateButton");
+    auto* layout = new QVBoxLayout(c.frame);
+    layout->addWidget(c.card);
+    layout->addWidget(c.terminate);
+    return c;
+}
+
 }  // namespace contract_screens
 
 namespace {
@@ -152,42 +198,21 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     resultLayout->addWidget(sign_, 0, Qt::AlignBottom);
 
     // The current supplier.
-    cardFrame_ = new QGroupBox(toQt(fixed.cardTitle));
-    cardFrame_->setObjectName("cardFrame");
-    card_ = resultLabel("cardLabel");
-    terminate_ = button(toQt(fixed.terminateCaption), "terminateButton");
-    auto* cardLayout = new QVBoxLayout(cardFrame_);
-    cardLayout->addWidget(card_);
-    cardLayout->addWidget(terminate_);
+    const CardControls holder = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
+    cardFrame_ = holder.frame;
+    card_ = holder.card;
+    terminate_ = holder.terminate;
 
     // The renewal of an expired contract.
-    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
-    renewalFrame_->setObjectName("renewalFrame");
-    renewalAmount_ = valueLabel("renewalAmountLabel");
-    renewalAmount_->setMinimumWidth(60);
-    auto* renewalOffer = new QHBoxLayout;
-    renewalOffer->addWidget(new QLabel(texts::kRenewalOffer));
-    renewalOffer->addWidget(renewalAmount_);
-    renewalOffer->addWidget(new QLabel(texts::kPerYear));
-    renewalOffer->addStretch();
-    auto* renewalStepRow = new QHBoxLayout;
-    renewalSteps_ = stepButtons("renewal", *renewalStepRow);
-    renewalStepRow->addStretch();
-    years_ = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
-    yearsValue_ = valueLabel("renewalYearsLabel");
-    renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
-    renewalStatus_ = resultLabel("renewalStatusLabel");
-    renew_ = button("OK", "renewButton");
-    auto* renewalButtons = new QHBoxLayout;
-    renewalButtons->addWidget(renewalNegotiate_);
-    renewalButtons->addStretch();
-    renewalButtons->addWidget(renew_);
-    auto* renewalLayout = new QVBoxLayout(renewalFrame_);
-    renewalLayout->addLayout(renewalOffer);
-    renewalLayout->addLayout(renewalStepRow);
-    renewalLayout->addLayout(yearsRow(years_, yearsValue_));
-    renewalLayout->addWidget(renewalStatus_);
-    renewalLayout->addLayout(renewalButtons);
+    const RenewalControls renewal = renewalFrame();
+    renewalFrame_ = renewal.frame;
+    renewalAmount_ = renewal.amount;
+    renewalSteps_ = renewal.steps;
+    years_ = renewal.years;
+    yearsValue_ = renewal.yearsValue;
+    renewalNegotiate_ = renewal.negotiate;
+    renewalStatus_ = renewal.status;
+    renew_ = renewal.renew;
 
     help_ = button("?", "helpButton");
     help_->setFixedWidth(40);

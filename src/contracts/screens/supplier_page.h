@@ -38,6 +38,29 @@ QSlider* yearsSlider(const QString& name, int most);
 QHBoxLayout* yearsRow(QSlider* slider, QLabel* value, const char* caption = nullptr);
 inline constexpr BidStep kSteps[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
                                      BidStep::UpOne};
+
+// The frame "Neuvottele jatkosopimus:" of an expired contract: the renewal bid with its steps,
+// the length, "Neuvottele", the reply and "OK".
+struct RenewalControls {
+    QGroupBox* frame = nullptr;
+    QLabel* amount = nullptr;
+    std::array<QPushButton*, 4> steps{};
+    QSlider* years = nullptr;
+    QLabel* yearsValue = nullptr;
+    QPushButton* negotiate = nullptr;
+    QLabel* status = nullptr;
+    QPushButton* renew = nullptr;
+};
+RenewalControls renewalFrame();
+
+// The current holder's card: a frame titled `title`, the card's text and the termination
+// button.
+struct CardControls {
+    QGroupBox* frame = nullptr;
+    QLabel* card = nullptr;
+    QPushButton* terminate = nullptr;
+};
+CardControls cardFrame(const QString& title, const QString& terminateCaption);
 }  // namespace contract_screens
 
 // "Moottorit", "Renkaat" and "Öljyt/bensat": one page for the three kinds of supplier. The
