@@ -67,15 +67,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     card_ = holder.card;
     terminate_ = holder.terminate;
 
-    const RenewalControls renewal = renewalFrame();
-    renewalFrame_ = renewal.frame;
-    renewalAmount_ = renewal.amount;
-    renewalSteps_ = renewal.steps;
-    renewalYears_ = renewal.years;
-    renewalYearsValue_ = renewal.yearsValue;
-    renewalNegotiate_ = renewal.negotiate;
-    renewalStatus_ = renewal.status;
-    renew_ = renewal.renew;
+    renewal_ = renewalFrame();
 
     back_ = backButton();
 
@@ -85,19 +77,19 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
             refresh();
         });
         // A person's renewal frame does not go below 1 M€ by tenths.
-        connect(renewalSteps_[i], &QPushButton::clicked, this, [this, i] {
+        connect(renewal_.steps[i], &QPushButton::clicked, this, [this, i] {
             stepOfferAmount(world(), kSteps[i], true);
             refresh();
         });
     }
     connect(years_, &QSlider::valueChanged, this,
             [this](int value) { yearsValue_->setText(QString::number(value)); });
-    connect(renewalYears_, &QSlider::valueChanged, this,
-            [this](int value) { renewalYearsValue_->setText(QString::number(value)); });
+    connect(renewal_.years, &QSlider::valueChanged, this,
+            [this](int value) { renewal_.yearsValue->setText(QString::number(value)); });
     connect(negotiate_, &QPushButton::clicked, this, [this] { talk(); });
     connect(hire_, &QPushButton::clicked, this, [this] { hire(); });
-    connect(renewalNegotiate_, &QPushButton::clicked, this, [this] { talkRenewal(); });
-    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
+    connect(renewal_.negotiate, &QPushButton::clicked, this, [this] { talkRenewal(); });
+    connect(renewal_.renew, &QPushButton::clicked, this, [this] { renew(); });
     connect(terminate_, &QPushButton::clicked, this, [this] { terminate(); });
     connect(help, &QPushButton::clicked, this, [this] {
         const Question box = designerHelp();
@@ -116,7 +108,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     right->setSpacing(8);
     right->addWidget(legendFrame);
     right->addWidget(cardBox);
-    right->addWidget(renewalFrame_);
+    right->addWidget(renewal_.frame);
     right->addStretch();
     right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
 
@@ -133,7 +125,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     page->addLayout(columns, 1);
     page->addLayout(rightAligned(back_));
     yearsValue_->setText(QString::number(years_->value()));
-    renewalYearsValue_->setText(QString::number(renewalYears_->value()));
+    renewal_.yearsValue->setText(QString::number(renewal_.years->value()));
 }
 
 void DesignerPage::onShow() {
@@ -162,15 +154,7 @@ void DesignerPage::refresh() {
     card_->setText(lines(view.card));
     terminate_->setEnabled(view.terminate);
 
-    renewalFrame_->setVisible(view.renewal.shown);
-    renewalAmount_->setText(toQt(view.renewal.amount));
-    for (QPushButton* b : renewalSteps_)
-        b->setEnabled(view.renewal.controls.steps);
-    renewalYears_->setEnabled(view.renewal.controls.steps);
-    renewalNegotiate_->setEnabled(view.renewal.controls.negotiate);
-    renew_->setEnabled(view.renewal.controls.sign);
-    renewalStatus_->setText(
-        toQt(renewalText_.empty() ? view.renewal.controls.status : renewalText_));
+    showRenewal(renewal_, view.renewal, renewalText_);
 }
 
 void DesignerPage::select(int row) {
@@ -192,13 +176,13 @@ void DesignerPage::hire() {
 }
 
 void DesignerPage::talkRenewal() {
-    if (const auto reply = negotiateDesignerRenewal(world(), renewalYears_->value(), rng()))
+    if (const auto reply = negotiateDesignerRenewal(world(), renewal_.years->value(), rng()))
         renewalText_ = reply->text;
     refresh();
 }
 
 void DesignerPage::renew() {
-    if (tell(prompt(), renewDesigner(world(), renewalYears_->value()))) onShow();
+    if (tell(prompt(), renewDesigner(world(), renewal_.years->value()))) onShow();
 }
 
 void DesignerPage::terminate() {

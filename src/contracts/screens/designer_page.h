@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/designer.h"
+#include "contracts/screens/supplier_page.h"
 #include "world/screens/page.h"
 
 class QGroupBox;
@@ -49,14 +50,7 @@ class DesignerPage : public Page {
     QLabel* card_ = nullptr;
     QPushButton* terminate_ = nullptr;
 
-    QGroupBox* renewalFrame_ = nullptr;
-    QLabel* renewalAmount_ = nullptr;
-    std::array<QPushButton*, 4> renewalSteps_{};
-    QSlider* renewalYears_ = nullptr;
-    QLabel* renewalYearsValue_ = nullptr;
-    QPushButton* renewalNegotiate_ = nullptr;
-    QLabel* renewalStatus_ = nullptr;
-    QPushButton* renew_ = nullptr;
+    contract_screens::RenewalControls renewal_;
 
     QPushButton* back_ = nullptr;
 };

@@ -135,6 +135,17 @@ RenewalControls renewalFrame() {
     return c;
 }
 
+void showRenewal(const RenewalControls& c, const RenewalView& view, const std::string& reply) {
+    c.frame->setVisible(view.shown);
+    c.amount->setText(toQt(view.amount));
+    for (QPushButton* b : c.steps)
+        b->setEnabled(view.controls.steps);
+    c.years->setEnabled(view.controls.steps);
+    c.negotiate->setEnabled(view.controls.negotiate);
+    c.renew->setEnabled(view.controls.sign);
+    c.status->setText(toQt(reply.empty() ? view.controls.status : reply));
+}
+
 CardControls cardFrame(const QString& title, const QString& terminateCaption) {
     CardControls c;
     c.frame = new QGroupBox(title);
@@ -204,15 +215,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     terminate_ = holder.terminate;
 
     // The renewal of an expired contract.
-    const RenewalControls renewal = renewalFrame();
-    renewalFrame_ = renewal.frame;
-    renewalAmount_ = renewal.amount;
-    renewalSteps_ = renewal.steps;
-    years_ = renewal.years;
-    yearsValue_ = renewal.yearsValue;
-    renewalNegotiate_ = renewal.negotiate;
-    renewalStatus_ = renewal.status;
-    renew_ = renewal.renew;
+    renewal_ = renewalFrame();
 
     help_ = button("?", "helpButton");
     help_->setFixedWidth(40);
@@ -223,17 +226,17 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
             stepOfferAmount(world(), kSteps[i]);
             refresh();
         });
-        connect(renewalSteps_[i], &QPushButton::clicked, this, [this, i] {
+        connect(renewal_.steps[i], &QPushButton::clicked, this, [this, i] {
             stepOfferAmount(world(), kSteps[i]);
             refresh();
         });
     }
-    connect(years_, &QSlider::valueChanged, this,
-            [this](int value) { yearsValue_->setText(QString::number(value)); });
+    connect(renewal_.years, &QSlider::valueChanged, this,
+            [this](int value) { renewal_.yearsValue->setText(QString::number(value)); });
     connect(negotiate_, &QPushButton::clicked, this, [this] { talk(); });
     connect(sign_, &QPushButton::clicked, this, [this] { sign(); });
-    connect(renewalNegotiate_, &QPushButton::clicked, this, [this] { talkRenewal(); });
-    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
+    connect(renewal_.negotiate, &QPushButton::clicked, this, [this] { talkRenewal(); });
+    connect(renewal_.renew, &QPushButton::clicked, this, [this] { renew(); });
     connect(terminate_, &QPushButton::clicked, this, [this] { terminate(); });
     connect(help_, &QPushButton::clicked, this, [this] {
         const Question help = supplierHelp(kind_);
@@ -250,7 +253,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
     right->addWidget(cardFrame_);
-    right->addWidget(renewalFrame_);
+    right->addWidget(renewal_.frame);
     right->addStretch();
     right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
 
@@ -271,7 +274,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     page->addWidget(explanation(toQt(fixed.intro), "introLabel"));
     page->addLayout(columns, 1);
     page->addLayout(bottom);
-    yearsValue_->setText(QString::number(years_->value()));
+    renewal_.yearsValue->setText(QString::number(renewal_.years->value()));
 }
 
 void SupplierPage::onShow() {
@@ -299,15 +302,7 @@ void SupplierPage::refresh() {
     card_->setText(lines(view.card));
     terminate_->setEnabled(view.terminate);
 
-    renewalFrame_->setVisible(view.renewal.shown);
-    renewalAmount_->setText(toQt(view.renewal.amount));
-    for (QPushButton* b : renewalSteps_)
-        b->setEnabled(view.renewal.controls.steps);
-    years_->setEnabled(view.renewal.controls.steps);
-    renewalNegotiate_->setEnabled(view.renewal.controls.negotiate);
-    renew_->setEnabled(view.renewal.controls.sign);
-    renewalStatus_->setText(
-        toQt(renewalText_.empty() ? view.renewal.controls.status : renewalText_));
+    showRenewal(renewal_, view.renewal, renewalText_);
 }
 
 void SupplierPage::select(int row) {
@@ -329,13 +324,13 @@ void SupplierPage::sign() {
 }
 
 void SupplierPage::talkRenewal() {
-    if (const auto reply = negotiateSupplierRenewal(world(), kind_, years_->value(), rng()))
+    if (const auto reply = negotiateSupplierRenewal(world(), kind_, renewal_.years->value(), rng()))
         renewalText_ = reply->text;
     refresh();
 }
 
 void SupplierPage::renew() {
-    if (tell(prompt(), renewSupplier(world(), kind_, years_->value()))) onShow();
+    if (tell(prompt(), renewSupplier(world(), kind_, renewal_.years->value()))) onShow();
 }
 
 void SupplierPage::terminate() {

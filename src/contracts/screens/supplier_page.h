@@ -52,6 +52,10 @@ struct RenewalControls {
     QPushButton* renew = nullptr;
 };
 RenewalControls renewalFrame();
+// Refills the frame from `view`; `reply` is the last talk's reply, shown instead of the status
+// while there is one.
+void showRenewal(const RenewalControls& controls, const RenewalView& view,
+                 const std::string& reply);
 
 // The current holder's card: a frame titled `title`, the card's text and the termination
 // button.
@@ -104,14 +108,7 @@ class SupplierPage : public Page {
     QLabel* card_ = nullptr;
     QPushButton* terminate_ = nullptr;
 
-    QGroupBox* renewalFrame_ = nullptr;
-    QLabel* renewalAmount_ = nullptr;
-    std::array<QPushButton*, 4> renewalSteps_{};
-    QSlider* years_ = nullptr;
-    QLabel* yearsValue_ = nullptr;
-    QPushButton* renewalNegotiate_ = nullptr;
-    QLabel* renewalStatus_ = nullptr;
-    QPushButton* renew_ = nullptr;
+    contract_screens::RenewalControls renewal_;
 
     QPushButton* help_ = nullptr;
     QPushButton* back_ = nullptr;
