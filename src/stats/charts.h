@@ -22,6 +22,8 @@ struct ChartLine {
     std::vector<std::pair<double, double>> points;  // x, y in order of x
     bool own = false;                               // a manager's team or driver: drawn boldest
     int team = 0;  // a team's line: its row, so that a team keeps its colour from chart to chart
+
+    bool operator==(const ChartLine&) const = default;
 };
 
 struct Chart {
@@ -33,6 +35,8 @@ struct Chart {
     int xTicks = 2;  // lines across the x axis, both ends included
     std::vector<ChartLine> lines;
     std::string note;  // shown above the chart when it is empty or starts late
+
+    bool operator==(const Chart&) const = default;
 };
 
 // The choices of the chart list, in the order of ChartKind.

@@ -12,6 +12,7 @@
 
 #include "contracts/screens/drivers_page.h"
 #include "economy/screens/page_parts.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -56,8 +57,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     legends->addStretch();
 
     // The talks with the selected driver.
-    status_ = named(new QLabel, "marketStatus");
-    status_->setWordWrap(true);
+    status_ = named(new WrappedLabel, "marketStatus");
     status_->setMinimumHeight(40);
     offer_ = valueLabel("offerLabel");
     offer_->setMinimumWidth(60);

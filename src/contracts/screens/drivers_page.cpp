@@ -12,6 +12,7 @@
 
 #include "contracts/screens/driver_market_page.h"
 #include "economy/screens/page_parts.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -136,8 +137,7 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
 QWidget* DriversPage::buildRenewalFrame() {
     renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
     renewalFrame_->setObjectName("renewalFrame");
-    renewalStatus_ = named(new QLabel, "renewalStatus");
-    renewalStatus_->setWordWrap(true);
+    renewalStatus_ = named(new WrappedLabel, "renewalStatus");
     renewalStatus_->setMinimumHeight(40);
     offer_ = valueLabel("offerLabel");
     offer_->setMinimumWidth(60);

@@ -12,6 +12,7 @@
 
 #include "economy/screens/page_parts.h"
 #include "world/screens/prompt.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -75,9 +76,8 @@ QString lines(const std::vector<std::string>& items) {
 }
 
 QLabel* resultLabel(const QString& name) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(name);
-    label->setWordWrap(true);
     label->setMinimumHeight(44);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

@@ -9,6 +9,7 @@
 
 #include "world/screens/page.h"
 #include "world/screens/prompt.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo::economy_screens {
 
@@ -38,9 +39,8 @@ QLabel* valueLabel(const QString& name) {
 }
 
 QLabel* explanation(const QString& text, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = new WrappedLabel(text);
     if (!name.isEmpty()) label->setObjectName(name);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setStyleSheet("QLabel { color: #404040; }");
     return label;

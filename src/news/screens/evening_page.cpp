@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "news/evening.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -19,9 +20,8 @@ QFont scaled(QFont font, double factor, bool bold) {
 }
 
 QLabel* textLabel(const char* objectName) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(objectName);
-    label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

@@ -1,4 +1,5 @@
 #include "pools/screens/pool_page.h"
+#include "world/screens/wrapped_label.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,8 +31,8 @@ QFont scaled(QFont font, double factor, bool bold) {
     return font;
 }
 
-QLabel* label(const QString& text, const QString& name) {
-    auto* l = new QLabel(text);
+QLabel* label(const QString& text, const QString& name, bool wraps = false) {
+    QLabel* l = wraps ? new WrappedLabel(text) : new QLabel(text);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -124,15 +125,13 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     // --- The tip --------------------------------------------------------------------------
     tipBox_ = new QGroupBox;
     tipBox_->setObjectName("tipFrame");
-    tip_ = label({}, "tipLabel");
-    tip_->setWordWrap(true);
+    tip_ = label({}, "tipLabel", true);
     tip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* tipLayout = new QVBoxLayout(tipBox_);
     tipLayout->setContentsMargins(14, 10, 14, 10);
     tipLayout->addWidget(tip_);
 
-    status_ = label({}, "statusLabel");
-    status_->setWordWrap(true);
+    status_ = label({}, "statusLabel", true);
 
     help_ = button(texts::kHelp, "helpButton");
     help_->setFixedWidth(40);

@@ -1,4 +1,5 @@
 #include "pools/screens/pool_results_page.h"
+#include "world/screens/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +22,8 @@ QFont scaled(QFont font, double factor, bool bold) {
     return font;
 }
 
-QLabel* label(const QString& text, const QString& name) {
-    auto* l = new QLabel(text);
+QLabel* label(const QString& text, const QString& name, bool wraps = false) {
+    QLabel* l = wraps ? new WrappedLabel(text) : new QLabel(text);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -34,9 +35,8 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.05, false));
 
-    auto* title = label(QString::fromUtf8(texts::kResultsTitle), "titleLabel");
+    auto* title = label(QString::fromUtf8(texts::kResultsTitle), "titleLabel", true);
     title->setFont(scaled(font(), 1.5, true));
-    title->setWordWrap(true);
 
     auto* caption = label(QString::fromUtf8(texts::kCorrectRow), "correctRowCaption");
     caption->setFont(scaled(font(), 1.1, false));

@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 
 #include "race/screens/results_table.h"
 #include "race/weekend.h"
+#include "world/screens/page_stack.h"
 
 namespace kisapomo {
 
@@ -57,7 +57,7 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.1, false));
 
-    panels_ = new QStackedWidget;
+    panels_ = new PageStack;
     panels_->setObjectName("weekendPanels");
     results_ = buildResults();
     press_ = buildPress();

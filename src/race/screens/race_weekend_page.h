@@ -9,10 +9,11 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QTableWidget;
 
 namespace kisapomo {
+
+class PageStack;
 
 struct CommentaryView;
 struct PressConferenceView;
@@ -45,7 +46,7 @@ class RaceWeekendPage : public Page {
     void showPress(const PressConferenceView& view);
     void showCommentary(const CommentaryView& view);
 
-    QStackedWidget* panels_ = nullptr;
+    PageStack* panels_ = nullptr;
     QWidget* results_ = nullptr;
     QWidget* press_ = nullptr;
     QWidget* commentary_ = nullptr;

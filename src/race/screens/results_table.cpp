@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "world/screens/page.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo::race_pages {
 
@@ -55,9 +56,8 @@ QFont scaledFont(QFont font, double factor, bool bold) {
 }
 
 QLabel* makeTextLabel(const QString& objectName) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(objectName);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;

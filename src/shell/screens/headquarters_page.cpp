@@ -212,7 +212,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     side->addWidget(nextRaceBox_);
     side->addWidget(warningsFrame_);
     // The team's money this season at a glance; the statistics' "Kaaviot" has the rest.
-    moneyChart_ = new QChartView;
+    moneyChart_ = new ChartView;
     moneyChart_->setObjectName("moneyChart");
     moneyChart_->setRenderHint(QPainter::Antialiasing);
     moneyChart_->setMinimumHeight(170);
@@ -307,7 +307,7 @@ void HeadquartersPage::onShow() {
     const HeadquartersView view = headquartersView(w);
     static const SeasonHistory kNoHistory;
     const Chart money = headquartersChart(w, history_ ? history_() : kNoHistory);
-    drawChart(*moneyChart_, money, font().pointSizeF());
+    moneyChart_->draw(money, font().pointSizeF());
     if (QChart* chart = moneyChart_->chart()) chart->legend()->hide();
     moneyChart_->setVisible(w.gameRunning());
     nextRaceBox_->setVisible(view.showNextRace);

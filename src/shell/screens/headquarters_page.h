@@ -8,13 +8,14 @@
 #include "stats/season_history.h"
 #include "world/screens/page.h"
 
-class QChartView;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace kisapomo {
+
+class ChartView;
 
 // The headquarters: the current manager's team at a glance (money, motivation, the race
 // drivers' points, the next race, the car and driver levels, the red warnings) and the buttons
@@ -69,7 +70,7 @@ class HeadquartersPage : public Page {
     std::array<QLabel*, 7> reliabilities_{};
     QFrame* warningsFrame_ = nullptr;
     QLabel* warnings_ = nullptr;
-    QChartView* moneyChart_ = nullptr;
+    ChartView* moneyChart_ = nullptr;
     History history_;
 };
 

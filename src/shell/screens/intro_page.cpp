@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "shell/screens/main_window.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -42,9 +43,8 @@ IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
     text->setSpacing(24);
     int block = 0;
     for (const char* paragraph : kStory) {
-        auto* label = new QLabel(QString::fromUtf8(paragraph));
+        auto* label = new WrappedLabel(QString::fromUtf8(paragraph));
         label->setObjectName(QString("storyBlock%1").arg(++block));
-        label->setWordWrap(true);
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * 1.25);
         label->setFont(font);

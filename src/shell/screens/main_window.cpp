@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -19,6 +18,7 @@
 #include "shell/screens/intro_page.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/settings_dialog.h"
+#include "world/screens/page_stack.h"
 
 namespace kisapomo {
 
@@ -53,7 +53,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     setWindowTitle("Kisapomo");
     resize(1024, 720);
 
-    stack_ = new QStackedWidget(this);
+    stack_ = new PageStack(this);
     emptyArea_ = new QWidget(stack_);
     stack_->addWidget(emptyArea_);
     setCentralWidget(stack_);

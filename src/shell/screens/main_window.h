@@ -17,13 +17,14 @@
 #include "world/screens/screen_host.h"
 
 class QAction;
-class QStackedWidget;
 
 namespace kisapomo {
 
 // The game's one window: the menu bar and the work area in which the pages are shown one at a
 // time. Pages and dialogs are registered by name at start-up. The pages see it only as their
 // ScreenHost.
+class PageStack;
+
 class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
   public:
@@ -140,7 +141,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     bool started_ = false;
     WeekController week_{*this};
 
-    QStackedWidget* stack_ = nullptr;
+    PageStack* stack_ = nullptr;
     QWidget* emptyArea_ = nullptr;
     // What was on view when "Intro" was chosen.
     QPointer<QWidget> beforeIntro_;

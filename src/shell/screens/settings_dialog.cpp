@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "world/difficulty.h"
+#include "world/screens/wrapped_label.h"
 #include "world/settings.h"
 
 namespace kisapomo {
@@ -57,11 +58,10 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     difficulty_ = valueLabel("difficultyLabel");
     difficultyLayout->addWidget(difficulty_);
 
-    auto* note = new QLabel(
+    auto* note = new WrappedLabel(
         "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
         "jälkeen.");
     note->setObjectName("noteLabel");
-    note->setWordWrap(true);
     note->setFixedWidth(340);
 
     auto* change = new QPushButton("Muuta asetukset");

@@ -22,8 +22,36 @@ const QColor kLineColours[] = {
     QColor(0x17, 0xbe, 0xcf), QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00),
     QColor(0x00, 0x64, 0x00)};
 
-// An axis from lo to hi: the x axis with whole numbers at its ticks, the y axis rounded to
-// readable steps.
+// The lowest and highest point of all lines; a flat or empty chart still gets a scale
+// around it.
+std::pair<double, double> yRange(const Chart& c) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const ChartLine& line : c.lines)
+        for (const auto& [x, y] : line.points) {
+            lo = any ? std::min(lo, y) : y;
+            hi = any ? std::max(hi, y) : y;
+            any = true;
+        }
+    if (!any || hi - lo < 1e-9) {
+        lo = std::min(lo, 0.0);
+        hi = std::max(hi, lo + 1);
+    }
+    return {lo, hi};
+}
+
+// The x axis with whole numbers at its ticks, the y axis rounded to readable steps.
+void scaleAxis(QValueAxis& a, double lo, double hi, int ticks, bool whole) {
+    a.setRange(lo, hi);
+    if (whole) {
+        a.setTickCount(ticks);
+        a.setLabelFormat("%d");
+    } else {
+        a.applyNiceNumbers();
+        a.setLabelFormat(hi - lo >= 10 ? "%.0f" : "%.1f");
+    }
+}
+
 QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool whole) {
     auto* a = new QValueAxis;
     a->setTitleText(title);
@@ -31,22 +59,70 @@ QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool who
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.05);
     titleFont.setBold(true);
     a->setTitleFont(titleFont);
-    a->setRange(lo, hi);
-    if (whole) {
-        a->setTickCount(ticks);
-        a->setLabelFormat("%d");
-    } else {
-        a->applyNiceNumbers();
-        a->setLabelFormat(hi - lo >= 10 ? "%.0f" : "%.1f");
-    }
+    scaleAxis(*a, lo, hi, ticks, whole);
     a->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
     return a;
 }
 
+QList<QPointF> pointsOf(const ChartLine& line) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.points.size()));
+    for (const auto& [x, y] : line.points)
+        points.append(QPointF(x, y));
+    return points;
+}
+
+QValueAxis* onlyAxis(const QChart& chart, Qt::Orientation orientation) {
+    const auto axes = chart.axes(orientation);
+    return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.front()) : nullptr;
+}
+
 }  // namespace
 
-void drawChart(QChartView& view, const Chart& c, double titleSize) {
-    // A chart of its own each time: the view takes it and gives the previous one back.
+ChartView::ChartView(QWidget* parent) : QChartView(parent) {}
+
+void ChartView::draw(const Chart& c, double titleSize) {
+    if (drawn_ && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
+    if (drawn_ && sameShape(c, titleSize)) {
+        movePoints(c);
+    } else {
+        build(c, titleSize);
+    }
+    drawn_ = c;
+    drawnTitleSize_ = titleSize;
+}
+
+bool ChartView::sameShape(const Chart& c, double titleSize) const {
+    const Chart& d = *drawn_;
+    if (d.title != c.title || d.xTitle != c.xTitle || d.yTitle != c.yTitle ||
+        d.xTicks != c.xTicks || d.lines.size() != c.lines.size() || drawnTitleSize_ != titleSize)
+        return false;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const ChartLine& was = d.lines[i];
+        const ChartLine& now = c.lines[i];
+        // A lone point is drawn with a marker, a line without.
+        if (was.name != now.name || was.own != now.own || was.team != now.team ||
+            (was.points.size() == 1) != (now.points.size() == 1))
+            return false;
+    }
+    QChart* shown = chart();
+    return shown && shown->series().size() == static_cast<qsizetype>(c.lines.size()) &&
+           onlyAxis(*shown, Qt::Horizontal) && onlyAxis(*shown, Qt::Vertical);
+}
+
+void ChartView::movePoints(const Chart& c) {
+    QChart* shown = chart();
+    const auto series = shown->series();
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+        if (auto* line = qobject_cast<QLineSeries*>(series[static_cast<qsizetype>(i)]))
+            line->replace(pointsOf(c.lines[i]));
+    const auto [lo, hi] = yRange(c);
+    scaleAxis(*onlyAxis(*shown, Qt::Horizontal), c.xMin, c.xMax, c.xTicks, true);
+    scaleAxis(*onlyAxis(*shown, Qt::Vertical), lo, hi, 0, false);
+}
+
+void ChartView::build(const Chart& c, double titleSize) {
+    // A chart of its own: the view takes it and gives the previous one back.
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(6, 6, 6, 6));
@@ -56,18 +132,7 @@ void drawChart(QChartView& view, const Chart& c, double titleSize) {
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
 
-    double lo = 0, hi = 0;
-    bool any = false;
-    for (const ChartLine& line : c.lines)
-        for (const auto& [x, y] : line.points) {
-            lo = any ? std::min(lo, y) : y;
-            hi = any ? std::max(hi, y) : y;
-            any = true;
-        }
-    if (!any || hi - lo < 1e-9) {  // a flat or empty chart still gets a scale around it
-        lo = std::min(lo, 0.0);
-        hi = std::max(hi, lo + 1);
-    }
+    const auto [lo, hi] = yRange(c);
     QValueAxis* xAxis = axis(toQt(c.xTitle), c.xMin, c.xMax, c.xTicks, true);
     QValueAxis* yAxis = axis(toQt(c.yTitle), lo, hi, 0, false);
     chart->addAxis(xAxis, Qt::AlignBottom);
@@ -80,8 +145,7 @@ void drawChart(QChartView& view, const Chart& c, double titleSize) {
         ++colour;
         auto* series = new QLineSeries;
         series->setName(toQt(line.name));
-        for (const auto& [x, y] : line.points)
-            series->append(x, y);
+        series->replace(pointsOf(line));
         QPen pen(kLineColours[key % kColours]);
         pen.setWidthF(line.own ? 4.5 : 2.0);
         series->setPen(pen);
@@ -101,8 +165,8 @@ void drawChart(QChartView& view, const Chart& c, double titleSize) {
         markers[i]->setFont(f);
     }
     chart->legend()->setVisible(!c.lines.empty());
-    QChart* previous = view.chart();
-    view.setChart(chart);
+    QChart* previous = this->chart();
+    setChart(chart);
     delete previous;
 }
 

@@ -2,13 +2,30 @@
 
 #include <QtCharts/QChartView>
 
+#include <optional>
+
 #include "stats/charts.h"
 
 namespace kisapomo {
 
-// Draws `chart` in `view` as a new QChart (the previous one is deleted): the lines in their
-// teams' colours, the managers' own boldest and named in bold in the legend, the axes scaled
-// to the points. `titleSize` is the title's point size.
-void drawChart(QChartView& view, const Chart& chart, double titleSize);
+// A view of one chart of the game: the lines in their teams' colours, the managers' own
+// boldest and named in bold in the legend, the axes scaled to the points.
+class ChartView : public QChartView {
+  public:
+    explicit ChartView(QWidget* parent = nullptr);
+
+    // Shows `chart`, its title at `titleSize` points. The chart on view is kept when nothing
+    // changed and has its lines and scales moved in place when only the points changed: a
+    // chart built anew lays out its whole scene again.
+    void draw(const Chart& chart, double titleSize);
+
+  private:
+    void build(const Chart& chart, double titleSize);
+    bool sameShape(const Chart& chart, double titleSize) const;
+    void movePoints(const Chart& chart);
+
+    std::optional<Chart> drawn_;
+    double drawnTitleSize_ = 0;
+};
 
 }  // namespace kisapomo

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "world/screens/page.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -58,9 +59,8 @@ QLabel* listHeading(const QString& text, const QString& objectName) {
 }
 
 QLabel* textArea(const QString& objectName) {
-    auto* label = new QLabel;
+    auto* label = new WrappedLabel;
     label->setObjectName(objectName);
-    label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -176,7 +176,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     chartNote_ = textArea("chartNote");
     chartNote_->setStyleSheet("color: #805000;");
     chartNote_->hide();
-    chartView_ = new QChartView(new QChart);
+    chartView_ = new ChartView;
     chartView_->setObjectName("chartView");
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(320);
@@ -255,7 +255,7 @@ void StatisticsPage::showChart(int kind) {
                                                  seasonSlider_->value(), chosen)
                             : seasonChart(world(), history, chosen);
 
-    drawChart(*chartView_, c, font().pointSizeF() * 1.3);
+    chartView_->draw(c, font().pointSizeF() * 1.3);
     chartNote_->setText(toQt(c.note));
     chartNote_->setVisible(!c.note.empty());
 }

@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "stats/screens/chart_view.h"
 #include "stats/screens/stats_week.h"
 #include "world/screens/page.h"
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -46,7 +46,7 @@ class StatisticsPage : public Page {
     QTableWidget* calendar() const { return calendar_; }
     QComboBox* chartChoice() const { return chartChoice_; }
     QLabel* chartNote() const { return chartNote_; }
-    QChartView* chartView() const { return chartView_; }
+    ChartView* chartView() const { return chartView_; }
     QPushButton* backButton() const { return back_; }
 
   private:
@@ -73,7 +73,7 @@ class StatisticsPage : public Page {
     QTableWidget* calendar_ = nullptr;
     QComboBox* chartChoice_ = nullptr;
     QLabel* chartNote_ = nullptr;
-    QChartView* chartView_ = nullptr;
+    ChartView* chartView_ = nullptr;
     QPushButton* back_ = nullptr;
 };
 

@@ -1,0 +1,173 @@
+// Page changes in the real window, offscreen: from a button's click to the next page painted,
+// over a season and a bit of play. Prints the median and the 95th percentile of each kind of
+// change, and of every change together.
+//
+//   build/test/kisapomo_page_bench [weeks]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "autoplay/manager_policy.h"
+#include "season/new_game.h"
+#include "shell/game.h"
+#include "shell/screens/headquarters_page.h"
+#include "shell/screens/main_window.h"
+#include "world/screens/prompt.h"
+
+namespace {
+
+using namespace kisapomo;
+
+// Answers every question as a player pressing on would, without any box.
+class PressingOn : public Prompt {
+  public:
+    bool confirm(const QString&, const QString&) override { return true; }
+    bool confirmDestructive(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&) override {}
+};
+
+QPushButton* shownButton(QWidget* page, const char* name) {
+    auto* button = page ? page->findChild<QPushButton*>(name) : nullptr;
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+class Bench {
+  public:
+    explicit Bench(MainWindow& window) : window_(window) {}
+
+    // Clicks `button` and times it until the page then on view is painted. The change is
+    // known by the names of both pages.
+    void time(QAbstractButton* button) {
+        const std::string before = from();
+        QElapsedTimer clock;
+        clock.start();
+        button->click();
+        const qint64 clicked = clock.nsecsElapsed();
+        QCoreApplication::processEvents();
+        const qint64 laidOut = clock.nsecsElapsed();
+        window_.repaint();
+        const qint64 painted = clock.nsecsElapsed();
+        const double ms = static_cast<double>(painted) / 1e6;
+        Sample& sample = samples_[before + " -> " + from()];
+        sample.total.push_back(ms);
+        sample.click.push_back(static_cast<double>(clicked) / 1e6);
+        sample.layout.push_back(static_cast<double>(laidOut - clicked) / 1e6);
+        sample.paint.push_back(static_cast<double>(painted - laidOut) / 1e6);
+        all_.push_back(ms);
+    }
+
+    std::string from() const { return window_.currentPageName().toStdString(); }
+
+    void print() const {
+        // The median of each phase tells where a slow change spends its time: the click's own
+        // work (the week played, the page filled), the layout, the paint.
+        std::printf("%-36s %6s %7s %7s %7s | %7s %7s %7s\n", "change", "times", "p50 ms", "p95 ms",
+                    "max ms", "click", "layout", "paint");
+        for (const auto& [kind, s] : samples_)
+            std::printf("%-36s %6zu %7.2f %7.2f %7.2f | %7.2f %7.2f %7.2f\n", kind.c_str(),
+                        s.total.size(), percentile(s.total, 0.5), percentile(s.total, 0.95),
+                        *std::max_element(s.total.begin(), s.total.end()), percentile(s.click, 0.5),
+                        percentile(s.layout, 0.5), percentile(s.paint, 0.5));
+        std::printf("%-36s %6zu %7.2f %7.2f %7.2f\n", "all", all_.size(), percentile(all_, 0.5),
+                    percentile(all_, 0.95), *std::max_element(all_.begin(), all_.end()));
+        std::printf("PAGES_P95_MS %.2f\n", percentile(all_, 0.95));
+    }
+
+  private:
+    struct Sample {
+        std::vector<double> total, click, layout, paint;
+    };
+    MainWindow& window_;
+    std::map<std::string, Sample> samples_;
+    std::vector<double> all_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int weeks = argc == 2 ? std::atoi(argv[1]) : 60;
+
+    const auto saves = std::filesystem::temp_directory_path() / "kisapomo-page-bench";
+    std::filesystem::remove_all(saves);
+    Game game;
+    game.paths.dataDir = KISAPOMO_DATA_DIR;
+    game.paths.saveRoot = saves;
+    game.rng = Random(7, [] { return 43200.0; });
+    MainWindow window(game);
+    PressingOn prompt;
+    window.setPrompt(&prompt);
+    window.show();
+    window.startUp();
+    QCoreApplication::processEvents();
+
+    NewGameSetup setup(game.world, game.poolError);
+    setup.confirmBasics(1, 1, 2001, game.paths.dataDir, game.rng);
+    setup.confirmManager(2, "Mittaaja", game.rng);
+    window.startGame(setup.start());
+    window.showCurrentStep();
+    QCoreApplication::processEvents();
+
+    Bench bench(window);
+    // "repeat N": only the headquarters and the organisation page, back and forth, N times;
+    // a clean run for a profiler.
+    if (argc > 2 && std::string(argv[1]) == "repeat") {
+        for (int i = 0; i < std::atoi(argv[2]); ++i) {
+            bench.time(shownButton(window.currentPage(), "organisationButton"));
+            bench.time(shownButton(window.currentPage(), "backButton"));
+        }
+        bench.print();
+        return 0;
+    }
+    int played = 0;
+    int stuck = 0;
+    while (played < weeks) {
+        const std::string page = bench.from();
+        QWidget* onView = window.currentPage();
+        if (page == HeadquartersPage::kName) {
+            manageContracts(game.world, game.rng);
+            fundDevelopment(game.world);
+            // A management page and back, as a player looks around.
+            bench.time(shownButton(onView, "organisationButton"));
+            if (auto* back = shownButton(window.currentPage(), "backButton")) back->click();
+            QCoreApplication::processEvents();
+            onView = window.currentPage();
+        }
+        if (auto* no = shownButton(onView, "noButton")) no->click();
+        QPushButton* next = nullptr;
+        for (const char* name : {"endTestsButton", "okButton", "nextWeekButton"})
+            if ((next = shownButton(onView, name))) break;
+        if (!next) {
+            std::fprintf(stderr, "Sivulla %s ei ole jatkopainiketta.\n", page.c_str());
+            return 1;
+        }
+        bench.time(next);
+        if (bench.from() != page) {
+            stuck = 0;
+        } else if (++stuck > 20) {
+            std::fprintf(stderr, "Viikko ei etene sivulta %s.\n", page.c_str());
+            return 1;
+        }
+        if (page == HeadquartersPage::kName) ++played;
+    }
+    bench.print();
+    std::filesystem::remove_all(saves);
+    return 0;
+}

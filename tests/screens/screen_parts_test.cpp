@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "stats/screens/chart_view.h"
+#include "world/screens/page_stack.h"
+#include "world/screens/wrapped_label.h"
+
+namespace kisapomo {
+namespace {
+
+// A page that wants as much room as it can get, with a slider whose position is its state.
+QWidget* growingPage(int sliderValue) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(sliderValue);
+    layout->addWidget(slider);
+    layout->addStretch();
+    return page;
+}
+
+TEST(PageStackTest, ThePageOnViewFillsTheAreaAndTheOthersKeepTheirState) {
+    QWidget window;
+    auto* stack = new PageStack;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack);
+    QWidget* first = growingPage(10);
+    QWidget* second = growingPage(20);
+    stack->addWidget(first);
+    stack->addWidget(second);
+    window.resize(640, 480);
+    window.show();
+    EXPECT_EQ(stack->currentWidget(), first);  // the first page added is on view
+
+    for (QWidget* page : {second, first, second}) {
+        stack->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE((page == first ? second : first)->isVisible());
+        // Laid out alone: the whole area, not a share of it with the page that left.
+        EXPECT_EQ(page->geometry(), stack->contentsRect());
+    }
+    EXPECT_EQ(first->findChild<QSlider*>()->value(), 10);
+    EXPECT_EQ(second->findChild<QSlider*>()->value(), 20);
+    stack->setCurrentWidget(nullptr);  // nothing to show: the page stays
+    EXPECT_EQ(stack->currentWidget(), second);
+}
+
+// The remembered heights must always be the ones a plain wrapped label works out.
+TEST(WrappedLabelTest, GivesAPlainWrappedLabelsHeightsAfterEveryChange) {
+    WrappedLabel wrapped;
+    QLabel plain;
+    plain.setWordWrap(true);
+    const QString longText =
+        "Kuljettajan sopimus päättyy kauden lopussa, ja uusi sopimus on neuvoteltava ennen "
+        "kuin markkinat avautuvat muille talleille.";
+    struct Step {
+        QString text;
+        double pointSize;  // 0: unchanged
+        int margin;
+    };
+    const Step steps[] = {{longText, 0, 0},  {"Lyhyt.", 0, 0},  {longText, 0, 0},
+                          {longText, 20, 0}, {longText, 20, 8}, {longText + longText, 0, 8},
+                          {QString(), 0, 8}};
+    for (const Step& step : steps) {
+        for (QLabel* label : {static_cast<QLabel*>(&wrapped), &plain}) {
+            label->setText(step.text);
+            label->setMargin(step.margin);
+            if (step.pointSize > 0) {
+                QFont font = label->font();
+                font.setPointSizeF(step.pointSize);
+                label->setFont(font);
+            }
+        }
+        for (int width : {80, 200, 80, 600, 200})
+            EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width))
+                << step.text.size() << " characters at " << width;
+    }
+}
+
+Chart lineChart(std::vector<std::vector<double>> lines, std::string title = "Rahat") {
+    Chart c;
+    c.title = std::move(title);
+    c.xTitle = "Viikko";
+    c.yTitle = "M€";
+    c.xMin = 1;
+    c.xMax = 52;
+    c.xTicks = 5;
+    int team = 0;
+    for (const auto& ys : lines) {
+        ChartLine line;
+        line.name = "Talli " + std::to_string(++team);
+        line.team = team;
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            line.points.emplace_back(static_cast<double>(i + 1), ys[i]);
+        c.lines.push_back(line);
+    }
+    return c;
+}
+
+void expectShows(const ChartView& view, const Chart& c) {
+    QChart* chart = view.chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->title(), QString::fromStdString(c.title));
+    const auto series = chart->series();
+    ASSERT_EQ(series.size(), static_cast<qsizetype>(c.lines.size()));
+    double lo = 1e300, hi = -1e300;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const auto* line = qobject_cast<QLineSeries*>(series[static_cast<qsizetype>(i)]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->name(), QString::fromStdString(c.lines[i].name));
+        ASSERT_EQ(line->count(), static_cast<int>(c.lines[i].points.size()));
+        for (int p = 0; p < line->count(); ++p) {
+            EXPECT_DOUBLE_EQ(line->at(p).y(),
+                             c.lines[i].points[static_cast<std::size_t>(p)].second);
+            lo = std::min(lo, line->at(p).y());
+            hi = std::max(hi, line->at(p).y());
+        }
+    }
+    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_NE(y, nullptr);
+    EXPECT_LE(y->min(), lo);  // every point within the scale
+    EXPECT_GE(y->max(), hi);
+}
+
+TEST(ChartViewTest, KeepsMovesOrRebuildsItsChartAsTheDataChanges) {
+    ChartView view;
+    view.resize(400, 250);
+    view.show();
+    const Chart first = lineChart({{1, 2, 3}, {3, 2, 1}});
+    view.draw(first, 12);
+    expectShows(view, first);
+    QChart* built = view.chart();
+
+    view.draw(first, 12);  // nothing changed: the very same chart
+    EXPECT_EQ(view.chart(), built);
+
+    // A week later: the same lines with other points, one of them far off the old scale.
+    const Chart later = lineChart({{1, 2, 3, 40}, {3, 2, 1, -5}});
+    view.draw(later, 12);
+    EXPECT_EQ(view.chart(), built);
+    expectShows(view, later);
+
+    // Another kind of chart: a line more, a lone point and another title.
+    const Chart other = lineChart({{5}, {1, 2}, {2, 1}}, "Pisteet");
+    view.draw(other, 12);
+    expectShows(view, other);
+    EXPECT_TRUE(qobject_cast<QLineSeries*>(view.chart()->series().front())->pointsVisible());
+
+    view.draw(first, 12);
+    expectShows(view, first);
+    EXPECT_FALSE(qobject_cast<QLineSeries*>(view.chart()->series().front())->pointsVisible());
+    const Chart empty = lineChart({});
+    view.draw(empty, 12);
+    expectShows(view, empty);
+}
+
+}  // namespace
+}  // namespace kisapomo
