@@ -4,6 +4,7 @@
 #include "shell/game.h"
 #include "shell/screens/main_window.h"
 #include "world/number_format.h"
+#include "world/screens/first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,5 +20,8 @@ int main(int argc, char* argv[]) {
     kisapomo::MainWindow window(game);
     window.show();
     window.startUp();
+    // Start-up timings end at the first page painted.
+    if (kisapomo::quitAfterFirstPaintAsked() && window.currentPage())
+        kisapomo::quitAfterFirstPaint(*window.currentPage());
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 
 #include "screenshot.h"
 #include "shell/screens/about_dialog.h"
+#include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
 #include "shell_fixture.h"
 
@@ -263,6 +264,47 @@ TEST_F(ShellTest, PagesRefillEveryTimeTheyAreShown) {
     EXPECT_FALSE(window_->showPage("no such page"));
     EXPECT_EQ(window_->currentPage(), nullptr);
     EXPECT_EQ(second.shown, 0);
+}
+
+// Start-up builds the intro only; every other page and dialog is built when first needed,
+// once, and kept with what the player left on it.
+TEST_F(ShellTest, PagesAndDialogsAreBuiltWhenFirstNeededAndKept) {
+    startUpQuietly();
+    EXPECT_EQ(window_->findChildren<Page*>().size(), 1);
+    EXPECT_EQ(window_->findChildren<Dialog*>().size(), 0);
+    EXPECT_TRUE(window_->hasPage(HeadquartersPage::kName));  // known, not built
+    EXPECT_EQ(window_->findChildren<Page*>().size(), 1);
+
+    int built = 0;
+    window_->addPage("counting", [&]() -> Page* {
+        ++built;
+        return new CountingPage(*window_);
+    });
+    EXPECT_EQ(built, 0);
+    // A headquarters button attached before the headquarters exists still works once it does.
+    bool opened = false;
+    window_->attachToHeadquarters(HeadquartersButton::Bank, [&] { opened = true; });
+    ASSERT_TRUE(window_->showPage("counting"));
+    auto* counting = window_->pageAs<CountingPage>("counting");
+    ASSERT_NE(counting, nullptr);
+    counting->setProperty("left", "as it was");
+    ASSERT_TRUE(window_->showPage(HeadquartersPage::kName));
+    ASSERT_TRUE(window_->showPage("counting"));
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(window_->page("counting"), counting);
+    EXPECT_EQ(counting->property("left").toString(), "as it was");
+    EXPECT_EQ(counting->shown, 2);
+
+    auto* headquarters = window_->pageAs<HeadquartersPage>(HeadquartersPage::kName);
+    ASSERT_NE(headquarters, nullptr);
+    ASSERT_TRUE(headquarters->button(HeadquartersButton::Bank)->isEnabled());
+    headquarters->button(HeadquartersButton::Bank)->click();
+    EXPECT_TRUE(opened);
+
+    Dialog* about = window_->dialog(AboutDialog::kName);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(window_->dialog(AboutDialog::kName), about);
+    EXPECT_EQ(window_->findChildren<Dialog*>().size(), 1);
 }
 
 TEST_F(ShellTest, IntroAndAboutCloseWithOk) {

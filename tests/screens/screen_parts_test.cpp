@@ -7,6 +7,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include "shell/screens/story_text.h"
 #include "stats/screens/chart_view.h"
 #include "world/screens/page_stack.h"
 #include "world/screens/wrapped_label.h"
@@ -83,6 +84,38 @@ TEST(WrappedLabelTest, GivesAPlainWrappedLabelsHeightsAfterEveryChange) {
         for (int width : {80, 200, 80, 600, 200})
             EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width))
                 << step.text.size() << " characters at " << width;
+    }
+}
+
+// The story's remembered heights are those of a story laid out fresh, before and after its
+// font changes; a narrower column is never lower, and the smallest size asks for no more
+// height than any real width needs.
+TEST(StoryTextTest, HeightsFollowWidthAndFont) {
+    const QStringList story = {
+        "Olet menestyvän yrityksen omistaja, ja autosi sammuu keskellä korpea "
+        "pimeällä maantiellä.",
+        "Kahvilassa lyöt vetoa vanhan miehen kanssa.", "Onnea matkaan!"};
+    StoryText text(story, 24);
+    for (double pointSize : {0.0, 22.0}) {
+        if (pointSize > 0) {
+            QFont font = text.font();
+            font.setPointSizeF(pointSize);
+            text.setFont(font);
+        }
+        int previous = 1 << 30;
+        for (int width : {120, 300, 760}) {  // wider and wider
+            const int height = text.heightForWidth(width);
+            EXPECT_LE(height, previous);
+            EXPECT_GE(height, text.minimumSizeHint().height());
+            previous = height;
+        }
+        for (int width : {300, 120, 760, 300}) {
+            StoryText fresh(story, 24);
+            fresh.setFont(text.font());
+            EXPECT_EQ(text.heightForWidth(width), fresh.heightForWidth(width)) << width;
+        }
+        EXPECT_GT(text.heightForWidth(120), text.heightForWidth(760));
+        EXPECT_EQ(text.sizeHint().height(), text.heightForWidth(text.sizeHint().width()));
     }
 }
 

@@ -10,8 +10,9 @@ namespace kisapomo {
 
 void registerContractScreens(ScreenHost& host) {
     using Button = HeadquartersButton;
-    host.addPage(DriversPage::kName, new DriversPage(host));
-    host.addPage(DriverMarketPage::kName, new DriverMarketPage(host));
+    host.addPage(DriversPage::kName, [&host]() -> Page* { return new DriversPage(host); });
+    host.addPage(DriverMarketPage::kName,
+                 [&host]() -> Page* { return new DriverMarketPage(host); });
     host.attachToHeadquarters(Button::Drivers, DriversPage::kName);
 
     struct Supplier {
@@ -22,12 +23,13 @@ void registerContractScreens(ScreenHost& host) {
                                   {SupplierKind::Tyres, Button::Tyres},
                                   {SupplierKind::Oils, Button::Oils}};
     for (const Supplier& s : suppliers) {
-        host.addPage(SupplierPage::nameOf(s.kind), new SupplierPage(host, s.kind));
+        host.addPage(SupplierPage::nameOf(s.kind),
+                     [&host, kind = s.kind]() -> Page* { return new SupplierPage(host, kind); });
         host.attachToHeadquarters(s.button, SupplierPage::nameOf(s.kind));
     }
-    host.addPage(DesignerPage::kName, new DesignerPage(host));
+    host.addPage(DesignerPage::kName, [&host]() -> Page* { return new DesignerPage(host); });
     host.attachToHeadquarters(Button::Engineers, DesignerPage::kName);
-    host.addPage(SponsorPage::kName, new SponsorPage(host));
+    host.addPage(SponsorPage::kName, [&host]() -> Page* { return new SponsorPage(host); });
     host.attachToHeadquarters(Button::Sponsors, SponsorPage::kName);
 }
 

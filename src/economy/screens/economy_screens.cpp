@@ -8,10 +8,12 @@
 namespace kisapomo {
 
 void registerEconomyScreens(ScreenHost& host, EconomyWeek week) {
-    host.addPage(AccountsPage::kName, new AccountsPage(host, std::move(week)));
-    host.addPage(OrganisationPage::kName, new OrganisationPage(host));
-    host.addPage(FactoryPage::kName, new FactoryPage(host));
-    host.addPage(BankPage::kName, new BankPage(host));
+    host.addPage(AccountsPage::kName,
+                 [&host, week]() -> Page* { return new AccountsPage(host, week); });
+    host.addPage(OrganisationPage::kName,
+                 [&host]() -> Page* { return new OrganisationPage(host); });
+    host.addPage(FactoryPage::kName, [&host]() -> Page* { return new FactoryPage(host); });
+    host.addPage(BankPage::kName, [&host]() -> Page* { return new BankPage(host); });
     using Button = HeadquartersButton;
     host.attachToHeadquarters(Button::Organisation, OrganisationPage::kName);
     host.attachToHeadquarters(Button::Factory, FactoryPage::kName);

@@ -6,8 +6,9 @@
 namespace kisapomo {
 
 void registerNewsScreens(ScreenHost& host, NewsWeek week) {
-    host.addPage(NewsPage::kName, new NewsPage(host));
-    host.addPage(EveningPage::kName, new EveningPage(host, std::move(week)));
+    host.addPage(NewsPage::kName, [&host]() -> Page* { return new NewsPage(host); });
+    host.addPage(EveningPage::kName,
+                 [&host, week]() -> Page* { return new EveningPage(host, week); });
 }
 
 }  // namespace kisapomo

@@ -6,8 +6,9 @@
 namespace kisapomo {
 
 void registerPoolScreens(ScreenHost& host, PoolsWeek week) {
-    host.addPage(PoolPage::kName, new PoolPage(host));
-    host.addPage(PoolResultsPage::kName, new PoolResultsPage(host, std::move(week)));
+    host.addPage(PoolPage::kName, [&host]() -> Page* { return new PoolPage(host); });
+    host.addPage(PoolResultsPage::kName,
+                 [&host, week]() -> Page* { return new PoolResultsPage(host, week); });
     host.attachToHeadquarters(HeadquartersButton::Pool, PoolPage::kName);
 }
 

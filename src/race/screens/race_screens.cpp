@@ -7,9 +7,11 @@
 namespace kisapomo {
 
 void registerRaceScreens(ScreenHost& host, const RaceWeek& week) {
-    host.addPage(RaceWeekendPage::kName, new RaceWeekendPage(host, week));
-    host.addPage(TestWeekPage::kName, new TestWeekPage(host, week));
-    host.addPage(DevelopmentPage::kName, new DevelopmentPage(host));
+    host.addPage(RaceWeekendPage::kName,
+                 [&host, week]() -> Page* { return new RaceWeekendPage(host, week); });
+    host.addPage(TestWeekPage::kName,
+                 [&host, week]() -> Page* { return new TestWeekPage(host, week); });
+    host.addPage(DevelopmentPage::kName, [&host]() -> Page* { return new DevelopmentPage(host); });
     host.attachToHeadquarters(HeadquartersButton::Development, DevelopmentPage::kName);
 }
 

@@ -203,8 +203,8 @@ void saveFromMenu(ScreenHost& window) {
 }
 
 void attachSaveCommands(ScreenHost& window) {
-    window.addDialog(SaveDialog::kName, new SaveDialog(window));
-    window.addDialog(LoadDialog::kName, new LoadDialog(window));
+    window.addDialog(SaveDialog::kName, [&window]() -> Dialog* { return new SaveDialog(window); });
+    window.addDialog(LoadDialog::kName, [&window]() -> Dialog* { return new LoadDialog(window); });
     window.setSaveHandler([&window] { saveFromMenu(window); });
     window.setLoadHandler([&window] { window.openDialog(LoadDialog::kName); });
 }

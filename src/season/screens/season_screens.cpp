@@ -6,8 +6,9 @@
 namespace kisapomo {
 
 void registerSeasonScreens(ScreenHost& host, SeasonWeek week) {
-    host.addPage(NewYearPage::kName, new NewYearPage(host, std::move(week)));
-    host.addPage(PreviewPage::kName, new PreviewPage(host));
+    host.addPage(NewYearPage::kName,
+                 [&host, week]() -> Page* { return new NewYearPage(host, week); });
+    host.addPage(PreviewPage::kName, [&host]() -> Page* { return new PreviewPage(host); });
 }
 
 }  // namespace kisapomo

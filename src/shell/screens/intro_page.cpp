@@ -1,14 +1,13 @@
 #include "shell/screens/intro_page.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/screens/main_window.h"
-#include "world/screens/wrapped_label.h"
+#include "shell/screens/story_text.h"
 
 namespace kisapomo {
 
@@ -37,28 +36,28 @@ const char* const kStory[] = {
 }  // namespace
 
 IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
-    auto* column = new QWidget;
-    auto* text = new QVBoxLayout(column);
-    text->setContentsMargins(0, 0, 0, 0);
-    text->setSpacing(24);
-    int block = 0;
-    for (const char* paragraph : kStory) {
-        auto* label = new WrappedLabel(QString::fromUtf8(paragraph));
-        label->setObjectName(QString("storyBlock%1").arg(++block));
-        QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 1.25);
-        label->setFont(font);
-        text->addWidget(label);
-    }
-    text->addStretch();
-    column->setMaximumWidth(760);
+    QStringList story;
+    for (const char* paragraph : kStory)
+        story << QString::fromUtf8(paragraph);
+    auto* column = new StoryText(story, 24);
+    column->setObjectName("story");
+    QFont font = column->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    column->setFont(font);
+    // The story starts at the top and the space below it stays empty.
+    auto* top = new QWidget;
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(column);
+    topLayout->addStretch();
+    top->setMaximumWidth(760);
 
     // The text column keeps a readable width in the middle of a wide window.
     auto* content = new QWidget;
     auto* centre = new QHBoxLayout(content);
     centre->setContentsMargins(32, 32, 32, 16);
     centre->addStretch();
-    centre->addWidget(column, 1);
+    centre->addWidget(top, 1);
     centre->addStretch();
 
     scroll_ = new QScrollArea;

@@ -24,18 +24,18 @@ namespace kisapomo {
 
 namespace {
 
-template <class T>
-T* findNamed(const std::vector<std::pair<QString, T*>>& list, const QString& name) {
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& entry) { return entry.first == name; });
-    return it == list.end() ? nullptr : it->second;
+template <class S>
+S* findNamed(std::vector<S>& list, const QString& name) {
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const S& entry) { return entry.name == name; });
+    return it == list.end() ? nullptr : &*it;
 }
 
-template <class T>
-QStringList namesOf(const std::vector<std::pair<QString, T*>>& list) {
+template <class S>
+QStringList namesOf(const std::vector<S>& list) {
     QStringList names;
-    for (const auto& entry : list)
-        names << entry.first;
+    for (const S& entry : list)
+        names << entry.name;
     return names;
 }
 
@@ -126,29 +126,58 @@ void MainWindow::startUp() {
 
 QString MainWindow::currentPageName() const {
     const Page* current = currentPage();
-    for (const auto& [name, page] : pages_)
-        if (page == current) return name;
+    for (const Screen<Page>& screen : pages_)
+        if (screen.built && screen.built == current) return screen.name;
     return {};
 }
 
 void MainWindow::attachToHeadquarters(HeadquartersButton button, const QString& pageName) {
-    if (auto* headquarters = pageAs<HeadquartersPage>(HeadquartersPage::kName))
-        headquarters->attachPage(button, pageName);
+    attachToHeadquarters(button, [this, pageName] { showPage(pageName); });
 }
 
 void MainWindow::attachToHeadquarters(HeadquartersButton button, std::function<void()> action) {
-    if (auto* headquarters = pageAs<HeadquartersPage>(HeadquartersPage::kName))
-        headquarters->attachAction(button, std::move(action));
+    Screen<Page>* screen = findNamed(pages_, HeadquartersPage::kName);
+    if (screen && screen->built) {
+        if (auto* headquarters = dynamic_cast<HeadquartersPage*>(screen->built))
+            headquarters->attachAction(button, std::move(action));
+        return;
+    }
+    headquartersLinks_.emplace_back(button, std::move(action));
 }
 
 void MainWindow::addPage(const QString& name, Page* page) {
     if (!page || findNamed(pages_, name)) return;
-    pages_.emplace_back(name, page);
+    pages_.push_back({name, {}, page});
     stack_->addWidget(page);
 }
 
+void MainWindow::addPage(const QString& name, std::function<Page*()> build) {
+    if (!build || findNamed(pages_, name)) return;
+    pages_.push_back({name, std::move(build), nullptr});
+}
+
+Page* MainWindow::built(Screen<Page>& screen) const {
+    if (!screen.built && screen.build) {
+        screen.built = screen.build();
+        screen.build = nullptr;
+        if (!screen.built) return nullptr;
+        stack_->addWidget(screen.built);
+        if (auto* headquarters = dynamic_cast<HeadquartersPage*>(screen.built)) {
+            for (auto& [button, action] : headquartersLinks_)
+                headquarters->attachAction(button, std::move(action));
+            headquartersLinks_.clear();
+        }
+    }
+    return screen.built;
+}
+
 Page* MainWindow::page(const QString& name) const {
-    return findNamed(pages_, name);
+    Screen<Page>* screen = findNamed(pages_, name);
+    return screen ? built(*screen) : nullptr;
+}
+
+bool MainWindow::hasPage(const QString& name) const {
+    return findNamed(pages_, name) != nullptr;
 }
 
 QStringList MainWindow::pageNames() const {
@@ -156,7 +185,7 @@ QStringList MainWindow::pageNames() const {
 }
 
 bool MainWindow::showPage(const QString& name) {
-    Page* page = findNamed(pages_, name);
+    Page* page = this->page(name);
     if (!page) return false;
     if (name != IntroPage::kName) beforeIntro_.clear();
     // The page is brought into view before it refills, so that an on-show step that moves
@@ -199,11 +228,25 @@ Page* MainWindow::currentPage() const {
 
 void MainWindow::addDialog(const QString& name, Dialog* dialog) {
     if (!dialog || findNamed(dialogs_, name)) return;
-    dialogs_.emplace_back(name, dialog);
+    dialogs_.push_back({name, {}, dialog});
+}
+
+void MainWindow::addDialog(const QString& name, std::function<Dialog*()> build) {
+    if (!build || findNamed(dialogs_, name)) return;
+    dialogs_.push_back({name, std::move(build), nullptr});
+}
+
+Dialog* MainWindow::built(Screen<Dialog>& screen) const {
+    if (!screen.built && screen.build) {
+        screen.built = screen.build();
+        screen.build = nullptr;
+    }
+    return screen.built;
 }
 
 Dialog* MainWindow::dialog(const QString& name) const {
-    return findNamed(dialogs_, name);
+    Screen<Dialog>* screen = findNamed(dialogs_, name);
+    return screen ? built(*screen) : nullptr;
 }
 
 QStringList MainWindow::dialogNames() const {
@@ -211,7 +254,7 @@ QStringList MainWindow::dialogNames() const {
 }
 
 bool MainWindow::openDialog(const QString& name) {
-    Dialog* dialog = findNamed(dialogs_, name);
+    Dialog* dialog = this->dialog(name);
     if (!dialog) return false;
     dialog->onShow();
     dialog->open();

@@ -52,7 +52,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     bool showsCurrentStep(const QString& page) const override {
         return week_.showsCurrentStep(page);
     }
-    bool hasPage(const QString& name) const override { return page(name) != nullptr; }
+    bool hasPage(const QString& name) const override;
     QString currentPageName() const override;
     void attachToHeadquarters(HeadquartersButton button, const QString& page) override;
     void attachToHeadquarters(HeadquartersButton button, std::function<void()> action) override;
@@ -64,7 +64,8 @@ class MainWindow : public QMainWindow, public ScreenHost {
     // --- Pages in the work area -----------------------------------------------------------
     // Takes ownership. A name is registered once.
     void addPage(const QString& name, Page* page) override;
-    Page* page(const QString& name) const;
+    void addPage(const QString& name, std::function<Page*()> build) override;
+    Page* page(const QString& name) const override;
     template <class T>
     T* pageAs(const QString& name) const {
         return dynamic_cast<T*>(page(name));
@@ -86,6 +87,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     // --- Dialogs ----------------------------------------------------------------------------
     // Takes ownership (the dialog is a child of the window).
     void addDialog(const QString& name, Dialog* dialog) override;
+    void addDialog(const QString& name, std::function<Dialog*()> build) override;
     Dialog* dialog(const QString& name) const;
     template <class T>
     T* dialogAs(const QString& name) const {
@@ -145,9 +147,19 @@ class MainWindow : public QMainWindow, public ScreenHost {
     QWidget* emptyArea_ = nullptr;
     // What was on view when "Intro" was chosen.
     QPointer<QWidget> beforeIntro_;
-    // In the order of registration.
-    std::vector<std::pair<QString, Page*>> pages_;
-    std::vector<std::pair<QString, Dialog*>> dialogs_;
+    // A page or a dialog by name, in the order of registration: built when first needed.
+    template <class T>
+    struct Screen {
+        QString name;
+        std::function<T*()> build;
+        T* built = nullptr;
+    };
+    Page* built(Screen<Page>& screen) const;
+    Dialog* built(Screen<Dialog>& screen) const;
+    mutable std::vector<Screen<Page>> pages_;
+    mutable std::vector<Screen<Dialog>> dialogs_;
+    // What the headquarters' buttons open, kept until the headquarters is built.
+    mutable std::vector<std::pair<HeadquartersButton, std::function<void()>>> headquartersLinks_;
 
     QAction* newGameAction_ = nullptr;
     QAction* saveAction_ = nullptr;

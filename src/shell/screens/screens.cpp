@@ -18,23 +18,32 @@
 namespace kisapomo {
 
 void createScreens(MainWindow& window) {
+    // Only the intro is built at start: each other page and dialog the first time it is
+    // needed, so that the window shows at once.
     window.addPage(IntroPage::kName, new IntroPage(window));
 
-    auto* newGame = new NewGamePage(window);
-    window.addPage(NewGamePage::kName, newGame);
-    window.setNewGameHandler([newGame] { newGame->startFromMenu(); });
-    // A new game is given a slot before play begins.
-    newGame->setStartedHandler([&window] { window.openDialog(SaveDialog::kName); });
+    window.addPage(NewGamePage::kName, [&window]() -> Page* {
+        auto* newGame = new NewGamePage(window);
+        // A new game is given a slot before play begins.
+        newGame->setStartedHandler([&window] { window.openDialog(SaveDialog::kName); });
+        return newGame;
+    });
+    window.setNewGameHandler([&window] {
+        if (auto* newGame = window.pageAs<NewGamePage>(NewGamePage::kName))
+            newGame->startFromMenu();
+    });
 
-    // The headquarters first: the subsystems attach their pages to its buttons.
+    // The subsystems attach their pages to the headquarters' buttons.
     WeekFlow& weekFlow = window.game().flow;
-    window.addPage(HeadquartersPage::kName,
-                   new HeadquartersPage(window, [&weekFlow]() -> const SeasonHistory& {
-                       return weekFlow.history();
-                   }));
+    window.addPage(HeadquartersPage::kName, [&window, &weekFlow]() -> Page* {
+        return new HeadquartersPage(
+            window, [&weekFlow]() -> const SeasonHistory& { return weekFlow.history(); });
+    });
 
-    window.addDialog(SettingsDialog::kName, new SettingsDialog(window));
-    window.addDialog(AboutDialog::kName, new AboutDialog(window));
+    window.addDialog(SettingsDialog::kName,
+                     [&window]() -> Dialog* { return new SettingsDialog(window); });
+    window.addDialog(AboutDialog::kName,
+                     [&window]() -> Dialog* { return new AboutDialog(window); });
     attachSaveCommands(window);
 
     // What each subsystem's pages read of the running week.

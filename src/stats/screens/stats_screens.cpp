@@ -8,12 +8,17 @@
 namespace kisapomo {
 
 void registerStatsScreens(ScreenHost& host, const StatsWeek& week) {
-    host.addPage(CalendarPage::kName, new CalendarPage(host, week));
-    host.addPage(FinalStandingsPage::kName, new FinalStandingsPage(host, week));
-    auto* statistics = new StatisticsPage(host, week);
-    host.addPage(StatisticsPage::kName, statistics);
-    host.setStaticsHandler([statistics] { statistics->open(); });
-    host.addPage(OtherTeamsPage::kName, new OtherTeamsPage(host));
+    host.addPage(CalendarPage::kName,
+                 [&host, week]() -> Page* { return new CalendarPage(host, week); });
+    host.addPage(FinalStandingsPage::kName,
+                 [&host, week]() -> Page* { return new FinalStandingsPage(host, week); });
+    host.addPage(StatisticsPage::kName,
+                 [&host, week]() -> Page* { return new StatisticsPage(host, week); });
+    host.setStaticsHandler([&host] {
+        if (auto* statistics = dynamic_cast<StatisticsPage*>(host.page(StatisticsPage::kName)))
+            statistics->open();
+    });
+    host.addPage(OtherTeamsPage::kName, [&host]() -> Page* { return new OtherTeamsPage(host); });
     host.attachToHeadquarters(HeadquartersButton::OtherTeams, OtherTeamsPage::kName);
 }
 

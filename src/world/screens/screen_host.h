@@ -69,7 +69,12 @@ class ScreenHost {
     // --- Pages and dialogs --------------------------------------------------------------
     // Takes ownership; a name is registered once.
     virtual void addPage(const QString& name, Page* page) = 0;
+    // A page built the first time it is shown or looked up, then kept for as long as the
+    // program runs (its sliders and lists stay as the player left them).
+    virtual void addPage(const QString& name, std::function<Page*()> build) = 0;
     virtual bool hasPage(const QString& name) const = 0;
+    // The page registered as `name`, built now if it was not yet; nullptr for an unknown name.
+    virtual Page* page(const QString& name) const = 0;
     // The name of the page on view; empty when the work area is empty.
     virtual QString currentPageName() const = 0;
     // Brings the page into view and runs its on-show step; false for an unknown name.
@@ -77,6 +82,8 @@ class ScreenHost {
     // Leaves the work area empty.
     virtual void hidePages() = 0;
     virtual void addDialog(const QString& name, Dialog* dialog) = 0;
+    // A dialog built the first time it is opened or looked up.
+    virtual void addDialog(const QString& name, std::function<Dialog*()> build) = 0;
     virtual bool openDialog(const QString& name) = 0;
     // What a headquarters button opens: a registered page, or any action.
     virtual void attachToHeadquarters(HeadquartersButton button, const QString& page) = 0;

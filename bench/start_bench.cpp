@@ -1,0 +1,74 @@
+// Cold start: the game against the empty reference window, each started in turn until its
+// first paint, so that both meet the same machine. Prints the medians and their ratio.
+//
+//   kisapomo_start_bench <game> <empty window> [runs]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Wall time in milliseconds of one run of `program` to its first paint; negative when it
+// failed.
+double timedRun(const char* program) {
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    // What the programs say on the way (the platform's notes) is not part of the figure.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "käyttö: %s <peli> <tyhjä ikkuna> [kertaa]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    setenv("KISAPOMO_QUIT_AFTER_FIRST_PAINT", "1", 1);
+    if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<double> game, empty;
+    // One of each first, unmeasured: the disk cache then holds both programs and their
+    // libraries.
+    for (int i = -1; i < runs; ++i) {
+        const double g = timedRun(argv[1]);
+        const double e = timedRun(argv[2]);
+        if (g < 0 || e < 0) {
+            std::fprintf(stderr, "%s ei käynnistynyt tai päättynyt virheeseen.\n",
+                         g < 0 ? argv[1] : argv[2]);
+            return 1;
+        }
+        if (i < 0) continue;
+        game.push_back(g);
+        empty.push_back(e);
+    }
+    const double g = median(game), e = median(empty);
+    std::printf("START_GAME_MS %.1f\nSTART_EMPTY_MS %.1f\nSTART_RATIO %.2f\n", g, e, g / e);
+    return 0;
+}
