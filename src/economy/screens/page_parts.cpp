@@ -9,6 +9,7 @@
 
 #include "world/screens/page.h"
 #include "world/screens/prompt.h"
+#include "world/screens/table_fill.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo::economy_screens {
@@ -101,37 +102,37 @@ const QColor kTotalBand(228, 231, 236);
 
 void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines,
                       const AccountLine& total, bool loss) {
-    const QFont bold = scaled(table.font(), 1.0, true);
-    table.clearContents();
+    const QFont normal = table.font();
+    const QFont bold = scaled(normal, 1.0, true);
+    // The rows: a heading and the lines of the incomes, then of the costs, then the total.
+    const int rows = static_cast<int>(lines.size()) + 3;
+    // The table keeps its items from week to week and only their texts and looks change.
+    TableRefill refill(table);
     table.clearSpans();
-    table.setRowCount(0);
-    auto put = [&table, &bold](const AccountLine& line, const QColor& figures, bool isTotal) {
-        const int row = table.rowCount();
-        table.insertRow(row);
+    table.setRowCount(rows);
+    int row = 0;
+    auto put = [&](const AccountLine& line, const QColor& figures, bool isTotal) {
         const std::string* cells[] = {&line.label, &line.euros, &line.millions};
         for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem(toQt(*cells[column]));
-            item->setFlags(Qt::ItemIsEnabled);
-            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
-            if (column > 0) item->setForeground(figures);
-            if (isTotal) {
-                item->setFont(bold);
-                item->setBackground(kTotalBand);
-            }
-            table.setItem(row, column, item);
+            QTableWidgetItem& item = setCell(table, row, column, toQt(*cells[column]));
+            item.setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                              : Qt::AlignRight | Qt::AlignVCenter);
+            item.setForeground(column > 0 ? QBrush(figures) : QBrush());
+            item.setFont(isTotal ? bold : normal);
+            item.setBackground(isTotal ? QBrush(kTotalBand) : QBrush());
         }
+        ++row;
     };
-    auto heading = [&table, &bold](const char* text, const QColor& colour, const QColor& band) {
-        const int row = table.rowCount();
-        table.insertRow(row);
-        auto* item = new QTableWidgetItem(QString::fromUtf8(text));
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setFont(bold);
-        item->setForeground(colour);
-        item->setBackground(band);
-        table.setItem(row, 0, item);
+    auto heading = [&](const char* text, const QColor& colour, const QColor& band) {
+        QTableWidgetItem& item = setCell(table, row, 0, QString::fromUtf8(text));
+        item.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        item.setFont(bold);
+        item.setForeground(colour);
+        item.setBackground(band);
+        for (int column = 1; column < 3; ++column)
+            delete table.takeItem(row, column);
         table.setSpan(row, 0, 1, 3);
+        ++row;
     };
     for (const bool incomes : {true, false}) {
         if (incomes)

@@ -1,5 +1,4 @@
 #include "pools/screens/pool_page.h"
-#include "world/screens/wrapped_label.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +14,8 @@
 
 #include <string>
 #include <vector>
+
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 

@@ -1,5 +1,4 @@
 #include "pools/screens/pool_results_page.h"
-#include "world/screens/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,6 +6,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "world/screens/table_fill.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -103,6 +105,7 @@ void PoolResultsPage::onShow() {
     const PoolResultsView& view = atResults ? week_.results() : nothing;
     correctRow_->setText(toQt(view.correctRow));
     correctRow_->setVisible(!view.correctRow.empty());
+    TableRefill refill(*table_);
     table_->setRowCount(static_cast<int>(view.lines.size()));
     const QFont bold = scaled(table_->font(), 1.0, true);
     for (int r = 0; r < table_->rowCount(); ++r) {
@@ -110,10 +113,10 @@ void PoolResultsPage::onShow() {
         const std::string* cells[kColumns] = {&line.bettor, &line.picks, &line.correct,
                                               &line.prize};
         for (int c = 0; c < kColumns; ++c) {
-            auto* item = new QTableWidgetItem(toQt(*cells[c]));
-            if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (line.manager) item->setFont(bold);
-            table_->setItem(r, c, item);
+            QTableWidgetItem& item = setCell(*table_, r, c, toQt(*cells[c]));
+            item.setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            if (c >= 2) item.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item.setFont(line.manager ? bold : table_->font());
         }
     }
     ok_->setEnabled(atResults);

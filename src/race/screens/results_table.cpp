@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "world/screens/page.h"
+#include "world/screens/table_fill.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo::race_pages {
@@ -99,7 +100,8 @@ QTableWidget* makeResultsTable(const QString& objectName) {
 
 void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
                       const std::string& lastHeading) {
-    table.clearContents();
+    // The table keeps its items from session to session and only their texts and looks change.
+    TableRefill refill(table);
     table.setRowCount(static_cast<int>(rows.size()));
     const QString last =
         lastHeading.empty() ? QString::fromUtf8(kHeadings[kLastColumn]) : toQt(lastHeading);
@@ -107,25 +109,23 @@ void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
     lastHeader->setText(last);
     lastHeader->setTextAlignment(lastHeading.empty() ? Qt::AlignRight | Qt::AlignVCenter
                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont normal = table.font();
+    const QFont bold = scaledFont(normal, 1.0, true);
     for (int r = 0; r < table.rowCount(); ++r) {
         const ResultRow& row = rows[static_cast<std::size_t>(r)];
         const std::string* cells[kColumns] = {&row.number,      &row.driver, &row.team,
                                               &row.nationality, &row.time,   &row.gap};
         const bool own = row.manager != 0;
         for (int column = 0; column < kColumns; ++column) {
-            auto* item = new QTableWidgetItem(toQt(*cells[column]));
-            item->setFlags(Qt::ItemIsEnabled);
+            QTableWidgetItem& item = setCell(table, r, column, toQt(*cells[column]));
             // Positions and times read best aligned on their right edge.
             const bool figures = column == 0 || column == kTimeColumn ||
                                  (column == kLastColumn && lastHeading.empty());
-            item->setTextAlignment(figures ? Qt::AlignRight | Qt::AlignVCenter
-                                           : Qt::AlignLeft | Qt::AlignVCenter);
-            if (own) {
-                item->setFont(scaledFont(table.font(), 1.0, true));
-                item->setBackground(kOwnBand);
-                item->setForeground(kOwnText);
-            }
-            table.setItem(r, column, item);
+            item.setTextAlignment(figures ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+            item.setFont(own ? bold : normal);
+            item.setBackground(own ? QBrush(kOwnBand) : QBrush());
+            item.setForeground(own ? QBrush(kOwnText) : QBrush());
         }
     }
     for (int column : {0, 3, kTimeColumn, kLastColumn})

@@ -40,16 +40,23 @@ std::pair<double, double> yRange(const Chart& c) {
     return {lo, hi};
 }
 
-// The x axis with whole numbers at its ticks, the y axis rounded to readable steps.
+// The x axis with whole numbers at its ticks, the y axis rounded to readable steps. An axis
+// lays out all its labels again at every change, so only what differs is set.
 void scaleAxis(QValueAxis& a, double lo, double hi, int ticks, bool whole) {
-    a.setRange(lo, hi);
-    if (whole) {
-        a.setTickCount(ticks);
-        a.setLabelFormat("%d");
-    } else {
-        a.applyNiceNumbers();
-        a.setLabelFormat(hi - lo >= 10 ? "%.0f" : "%.1f");
+    QString format = "%d";
+    if (!whole) {
+        format = hi - lo >= 10 ? "%.0f" : "%.1f";
+        // The readable steps of a new axis over lo..hi, worked out on an axis of no chart.
+        QValueAxis nice;
+        nice.setRange(lo, hi);
+        nice.applyNiceNumbers();
+        lo = nice.min();
+        hi = nice.max();
+        ticks = nice.tickCount();
     }
+    if (a.labelFormat() != format) a.setLabelFormat(format);
+    if (a.tickCount() != ticks) a.setTickCount(ticks);
+    if (a.min() != lo || a.max() != hi) a.setRange(lo, hi);
 }
 
 QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool whole) {
