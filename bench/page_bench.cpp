@@ -2,7 +2,8 @@
 // over a season and a bit of play. Prints the median and the 95th percentile of each kind of
 // change, and of every change together.
 //
-//   build/test/kisapomo_page_bench [weeks]
+//   build/test/kisapomo_page_bench [weeks]     (160 weeks unless told)
+//   build/test/kisapomo_page_bench repeat N     (the headquarters and back, N times)
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,7 +54,8 @@ class Bench {
 
     // Clicks `button` and times it until the page then on view is painted. The change is
     // known by the names of both pages.
-    void time(QAbstractButton* button) {
+    // `seasonEnd`: the change is one of the weeks in which the season is archived.
+    void time(QAbstractButton* button, bool seasonEnd = false) {
         const std::string before = from();
         QElapsedTimer clock;
         clock.start();
@@ -70,6 +72,7 @@ class Bench {
         sample.layout.push_back(static_cast<double>(laidOut - clicked) / 1e6);
         sample.paint.push_back(static_cast<double>(painted - laidOut) / 1e6);
         all_.push_back(ms);
+        if (seasonEnd) seasonEnd_ = std::max(seasonEnd_, ms);
     }
 
     std::string from() const { return window_.currentPageName().toStdString(); }
@@ -87,6 +90,17 @@ class Bench {
         std::printf("%-36s %6zu %7.2f %7.2f %7.2f\n", "all", all_.size(), percentile(all_, 0.5),
                     percentile(all_, 0.95), *std::max_element(all_.begin(), all_.end()));
         std::printf("PAGES_P95_MS %.2f\n", percentile(all_, 0.95));
+        // The kind of change with the highest 95th percentile, among those seen often enough
+        // for one.
+        double worst = 0;
+        std::string worstKind = "-";
+        for (const auto& [kind, s] : samples_)
+            if (s.total.size() >= 10 && percentile(s.total, 0.95) > worst) {
+                worst = percentile(s.total, 0.95);
+                worstKind = kind;
+            }
+        std::printf("WORST_KIND_P95_MS %.2f %s\n", worst, worstKind.c_str());
+        std::printf("SEASON_END_MS %.2f\n", seasonEnd_);
     }
 
   private:
@@ -96,6 +110,7 @@ class Bench {
     MainWindow& window_;
     std::map<std::string, Sample> samples_;
     std::vector<double> all_;
+    double seasonEnd_ = 0;
 };
 
 }  // namespace
@@ -103,7 +118,8 @@ class Bench {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int weeks = argc == 2 ? std::atoi(argv[1]) : 60;
+    // Three seasons and a bit: three season ends and new years.
+    const int weeks = argc == 2 ? std::atoi(argv[1]) : 160;
 
     const auto saves = std::filesystem::temp_directory_path() / "kisapomo-page-bench";
     std::filesystem::remove_all(saves);
@@ -158,7 +174,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "Sivulla %s ei ole jatkopainiketta.\n", page.c_str());
             return 1;
         }
-        bench.time(next);
+        bench.time(next, game.world.session.week >= 52);
         if (bench.from() != page) {
             stuck = 0;
         } else if (++stuck > 20) {
