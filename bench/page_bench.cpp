@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -48,22 +49,39 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
+// Notes the first paint of the widget it watches.
+class PaintSeen : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+    bool painted = false;
+};
+
 class Bench {
   public:
     explicit Bench(MainWindow& window) : window_(window) {}
 
-    // Clicks `button` and times it until the page then on view is painted. The change is
-    // known by the names of both pages.
-    // `seasonEnd`: the change is one of the weeks in which the season is archived.
+    // Clicks `button` and times it until the page then on view has been painted, as the
+    // event loop paints it: the click's own work, then the layout, then the paint the window
+    // asks for. The change is known by the names of both pages. `seasonEnd`: the change is
+    // one of the weeks in which the season is archived.
     void time(QAbstractButton* button, bool seasonEnd = false) {
         const std::string before = from();
         QElapsedTimer clock;
         clock.start();
         button->click();
         const qint64 clicked = clock.nsecsElapsed();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const qint64 laidOut = clock.nsecsElapsed();
-        window_.repaint();
+        PaintSeen seen;
+        QWidget* shown = window_.currentPage();
+        if (shown) shown->installEventFilter(&seen);
+        for (int i = 0; i < 50 && shown && !seen.painted; ++i)
+            QCoreApplication::processEvents();
+        if (shown) shown->removeEventFilter(&seen);
+        if (!seen.painted) window_.repaint();  // nothing asked for a paint: paint it now
         const qint64 painted = clock.nsecsElapsed();
         const double ms = static_cast<double>(painted) / 1e6;
         Sample& sample = samples_[before + " -> " + from()];
