@@ -133,6 +133,7 @@ void measure(benchmark::State& state, WeekStep step) {
         const auto end = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
+        g.flow.finishWrites();  // the next click starts with the disk idle
         slowest = std::max(slowest, seconds);
     }
     state.counters["slowest_ms"] = slowest * 1000;
