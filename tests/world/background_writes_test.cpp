@@ -23,15 +23,25 @@ struct Log {
     std::vector<int> order;
     std::vector<std::thread::id> threads;
 
-    BackgroundWrites::Job job(int n, Outcome outcome = std::nullopt,
-                              std::chrono::milliseconds pause = 0ms) {
-        return [this, n, outcome, pause] {
+    // Job n, which takes `pause` and goes through.
+    BackgroundWrites::Job job(int n, std::chrono::milliseconds pause = 0ms) {
+        return [this, n, pause]() -> Outcome {
             std::this_thread::sleep_for(pause);
-            std::lock_guard lock(mutex);
-            order.push_back(n);
-            threads.push_back(std::this_thread::get_id());
-            return outcome;
+            note(n);
+            return std::nullopt;
         };
+    }
+    // Job n, refused with `title` and `text`.
+    BackgroundWrites::Job failing(int n, std::string title, std::string text) {
+        return [this, n, title, text]() -> Outcome {
+            note(n);
+            return refuse(title, text);
+        };
+    }
+    void note(int n) {
+        std::lock_guard lock(mutex);
+        order.push_back(n);
+        threads.push_back(std::this_thread::get_id());
     }
     std::vector<int> done() {
         std::lock_guard lock(mutex);
@@ -52,12 +62,13 @@ TEST(BackgroundWrites, RunsTheJobsInTheOrderQueuedOnOneThreadOfItsOwn) {
     // The first job holds the thread until every other job is queued.
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    writes.queue([&log, released] {
+    writes.queue([&log, released]() -> Outcome {
         released.wait();
-        return log.job(1)();
+        log.note(1);
+        return std::nullopt;
     });
     for (int n = 2; n <= 20; ++n)
-        writes.queue(log.job(n, std::nullopt, n % 3 == 0 ? 2ms : 0ms));
+        writes.queue(log.job(n, n % 3 == 0 ? 2ms : 0ms));
     EXPECT_TRUE(writes.busy());
     EXPECT_TRUE(log.done().empty());
     release.set_value();
@@ -75,7 +86,7 @@ TEST(BackgroundWrites, WaitReturnsOnlyWhenEveryJobQueuedIsDone) {
     BackgroundWrites writes(Mode::Background);
     for (int round = 1; round <= 3; ++round) {
         for (int n = 1; n <= 4; ++n)
-            writes.queue(log.job(round * 10 + n, std::nullopt, 3ms));
+            writes.queue(log.job(round * 10 + n, 3ms));
         writes.wait();
         EXPECT_EQ(log.done().size(), static_cast<std::size_t>(round * 4)) << round;
     }
@@ -89,9 +100,9 @@ TEST(BackgroundWrites, AFailedJobsRefusalReachesTheNoticesInOrderAndIsAnnounced)
         BackgroundWrites writes(mode);
         std::atomic<int> announced = 0;
         writes.setOnNotice([&announced] { ++announced; });
-        writes.queue(log.job(1, refuse("Tallennus", "Kauden 2001 tilastoja ei voitu tallentaa.")));
+        writes.queue(log.failing(1, "Tallennus", "Kauden 2001 tilastoja ei voitu tallentaa."));
         writes.queue(log.job(2));
-        writes.queue(log.job(3, refuse("Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa.")));
+        writes.queue(log.failing(3, "Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa."));
         writes.wait();
         EXPECT_EQ(announced, 2);
         const std::vector<Refusal> notices = writes.takeNotices();
@@ -118,7 +129,7 @@ TEST(BackgroundWrites, DestroyedItFinishesEveryQueuedJobFirst) {
     {
         BackgroundWrites writes(Mode::Background);
         for (int n = 1; n <= 10; ++n)
-            writes.queue(log.job(n, std::nullopt, 2ms));
+            writes.queue(log.job(n, 2ms));
     }
     EXPECT_EQ(log.done(), upTo(10));
 }
@@ -127,7 +138,7 @@ TEST(BackgroundWrites, SwitchedInlineItFinishesTheQueuedJobsBeforeTheNext) {
     Log log;
     BackgroundWrites writes(Mode::Background);
     for (int n = 1; n <= 5; ++n)
-        writes.queue(log.job(n, std::nullopt, 2ms));
+        writes.queue(log.job(n, 2ms));
     writes.setMode(Mode::Inline);
     writes.queue(log.job(6));
     EXPECT_EQ(log.done(), upTo(6));
