@@ -222,18 +222,27 @@ bool backupExists(const fs::path& saveRoot, int slot) {
     return set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
 }
 
-Outcome saveGame(const World& world, const fs::path& saveRoot) {
-    const int slot = world.session.saveSlot;
-    const std::string failed =
-        slot == kUnsavedSlot
-            ? std::string("Tallentamattoman pelin automaattinen tallennus epäonnistui. ")
-            : "Pelin tallennus paikkaan " + shownSlot(slot) + " epäonnistui. ";
+PreparedSave prepareSave(const World& world) {
+    PreparedSave save;
+    save.slot = world.session.saveSlot;
+    save.failed = save.slot == kUnsavedSlot
+                      ? std::string("Tallentamattoman pelin automaattinen tallennus epäonnistui. ")
+                      : "Pelin tallennus paikkaan " + shownSlot(save.slot) + " epäonnistui. ";
     // A game that could not be loaded back is not written at all: the slot stays as it is.
-    SavedFiles written;
-    if (auto unsavable = checkSavable(world, &written)) {
+    save.unsavable = checkSavable(world, &save.files);
+    // The old pair is read against this world's name pools and settings' names.
+    save.base = std::make_shared<const World>(world);
+    return save;
+}
+
+Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
+    const World& world = *save.base;
+    const int slot = save.slot;
+    const std::string& failed = save.failed;
+    if (save.unsavable) {
         FileSet old;
         const bool oldLoads = pairLoads(saveRoot, slot, false, world, old);
-        return refuse("Tallennus", failed + unsavable->message() + " Mitään ei tallennettu." +
+        return refuse("Tallennus", failed + save.unsavable->message() + " Mitään ei tallennettu." +
                                        (oldLoads ? " Edellinen tallennus on tallessa." : ""));
     }
     const fs::path folder = slotFolder(saveRoot, slot);
@@ -243,8 +252,8 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
         return refuse("Tallennus", failed + "Kansiota \"" + folderName(slot) +
                                        "\" ei voitu luoda: " + fileErrorReason(error.value()) +
                                        ".");
-    const std::string& newInfo = written.info;
-    const std::string& newData = written.saveData;
+    const std::string& newInfo = save.files.info;
+    const std::string& newData = save.files.saveData;
 
     // Keep the previous save as a backup, but only a whole one: a damaged pair never
     // replaces a good backup.
@@ -267,6 +276,10 @@ Outcome saveGame(const World& world, const fs::path& saveRoot) {
                                             markOf(saveRoot, slot, false)))
         return refused(*failure);
     return std::nullopt;
+}
+
+Outcome saveGame(const World& world, const fs::path& saveRoot) {
+    return writePreparedSave(prepareSave(world), saveRoot);
 }
 
 Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const World& base, World& out,

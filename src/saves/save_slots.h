@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "saves/saved_game.h"
+#include "world/item_format.h"
 #include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
@@ -31,7 +34,27 @@ std::vector<std::string> describeSlot(const std::filesystem::path& saveRoot, int
 // written as one: whenever the writing stops, the slot and its backup each load as exactly
 // the game they held before or exactly the new one (see writeFilesAtomically; pari.444 and
 // pari.444.bak mark the pairs). A refusal says what failed and what the slot now holds.
+// prepareSave and writePreparedSave in a row.
 Outcome saveGame(const World& world, const std::filesystem::path& saveRoot);
+
+// A save taken from the world, not yet written: its texts, checked, and what writing them
+// needs to know. It holds no reference to the world, so the world may move on before it is
+// written (the yearly autosave is written by the background writer).
+struct PreparedSave {
+    int slot = kUnsavedSlot;
+    std::string failed;                  // how a refusal begins
+    std::optional<FileError> unsavable;  // why the world cannot be saved at all
+    SavedFiles files;                    // the texts checked, written as they are
+    // A copy of the world, against whose name pools and settings the slot's old pair is read.
+    std::shared_ptr<const World> base;
+};
+
+// The part of saveGame that reads the world: it builds and checks the texts.
+PreparedSave prepareSave(const World& world);
+
+// The part of saveGame that touches only the disk: the slot folder, the backup of the pair
+// it holds and the new pair. The same refusals as saveGame.
+Outcome writePreparedSave(const PreparedSave& save, const std::filesystem::path& saveRoot);
 
 // Whether the slot has a backup of its previous save that can be loaded.
 bool backupExists(const std::filesystem::path& saveRoot, int slot);

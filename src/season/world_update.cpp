@@ -228,13 +228,17 @@ void priceExpiredContracts(World& w, Random& rng) {
     }
 }
 
+bool newYearSaveDue(const World& world, const std::filesystem::path& saveRoot) {
+    return world.session.year != world.session.startYear && !saveRoot.empty();
+}
+
 Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot) {
     refreshMarkets(world, rng);
-    if (world.session.year == world.session.startYear || saveRoot.empty()) return std::nullopt;
+    if (!newYearSaveDue(world, saveRoot)) return std::nullopt;
     return saveGame(world, saveRoot);
 }
 
-Outcome runNewYearUpdate(World& w, Random& rng, const std::filesystem::path& saveRoot) {
+void runNewYearSteps(World& w, Random& rng) {
     renumberTeams(w);
     ageWorld(w);
     countDownContracts(w);
@@ -242,7 +246,13 @@ Outcome runNewYearUpdate(World& w, Random& rng, const std::filesystem::path& sav
     wearComponents(w, rng);
     removeRetiredDrivers(w);
     priceExpiredContracts(w, rng);
-    return refreshMarketsAndSave(w, rng, saveRoot);
+    refreshMarkets(w, rng);
+}
+
+Outcome runNewYearUpdate(World& w, Random& rng, const std::filesystem::path& saveRoot) {
+    runNewYearSteps(w, rng);
+    if (!newYearSaveDue(w, saveRoot)) return std::nullopt;
+    return saveGame(w, saveRoot);
 }
 
 }  // namespace kisapomo

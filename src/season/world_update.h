@@ -30,5 +30,10 @@ Outcome runNewYearUpdate(World& world, Random& rng, const std::filesystem::path&
 // root (the headless player told no save folder) keeps nothing on disk.
 Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot);
 
+// runNewYearUpdate without the autosave: every step above, then the market refresh. The
+// caller saves when newYearSaveDue says so (the window's autosave is written in the
+// background).
+void runNewYearSteps(World& world, Random& rng);
+bool newYearSaveDue(const World& world, const std::filesystem::path& saveRoot);
 
 }  // namespace kisapomo

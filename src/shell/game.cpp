@@ -18,6 +18,7 @@ Outcome Game::startRefusal() const {
 
 Outcome Game::load(int slot, bool fromBackup) {
     if (Outcome refused = startRefusal()) return refused;
+    flow.finishWrites();  // the slot as the game's own writes leave it
     World loaded;
     if (Outcome refused = loadGame(paths.saveRoot, slot, fromBackup, world, loaded)) return refused;
     begin(std::move(loaded));

@@ -4,6 +4,7 @@
 #include "news/evening.h"
 #include "news/news.h"
 #include "race/development.h"
+#include "saves/save_slots.h"
 #include "season/preview.h"
 #include "season/world_update.h"
 #include "stats/records.h"
@@ -33,7 +34,7 @@ void WeekFlow::begin(World& w) {
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
-    notices_.clear();
+    writes_->wait();
     history_ = startHistory(w, saveRoot_);
     recordWeek(history_, w);
 }
@@ -42,18 +43,32 @@ void WeekFlow::begin(World& w) {
 // the season's history, and the history file beside the save is rewritten.
 void WeekFlow::recordHistory(World& w) {
     recordWeek(history_, w);
-    if (auto failure = writeHistory(history_, w, saveRoot_); failure && !historyWriteTold_) {
-        historyWriteTold_ = true;  // told once: the week goes on without the file
-        notices_.push_back({"Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa. " + *failure});
-    }
+    auto prepared = prepareHistory(history_, w, saveRoot_);
+    if (!prepared) return;
+    writes_->queue([history = std::move(*prepared), told = historyWriteTold_]() -> Outcome {
+        auto failure = writePreparedHistory(history);
+        // Told once: the week goes on without the file.
+        if (!failure || told->exchange(true)) return std::nullopt;
+        return Refusal{"Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa. " + *failure};
+    });
+}
+
+// Week 53 has begun: the season's archive is written.
+void WeekFlow::archive(const World& w) {
+    if (saveRoot_.empty()) return;
+    writes_->queue(
+        [archive = prepareArchive(w), root = saveRoot_] { return writeArchive(archive, root); });
+}
+
+// The new year has updated the world: it saves itself into its slot.
+void WeekFlow::autosave(const World& w) {
+    if (!newYearSaveDue(w, saveRoot_)) return;
+    writes_->queue(
+        [save = prepareSave(w), root = saveRoot_] { return writePreparedSave(save, root); });
 }
 
 bool WeekFlow::saveAllowed(const World& w) const {
     return step_ == WeekStep::Headquarters && w.session.currentManager == 1;
-}
-
-void WeekFlow::notice(Outcome outcome) {
-    if (outcome) notices_.push_back(std::move(*outcome));
 }
 
 void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
@@ -103,7 +118,7 @@ void WeekFlow::playWeek(World& w, Random& rng) {
         testWeek_.open(w, rng, played);
     }
     weeklyAdvance(w);
-    if (w.session.week == 53) notice(archiveSeason(w, saveRoot_));
+    if (w.session.week == 53) archive(w);
 }
 
 void WeekFlow::runTestsAgain(World& w, Random& rng) {
@@ -176,7 +191,8 @@ void WeekFlow::close(World& w, Random& rng) {
         case WeekStep::NewYear:
             if (alternateManager(w)) return enter(WeekStep::NewYear, w, rng);
             beginNewYear(w);
-            notice(runNewYearUpdate(w, rng, saveRoot_));
+            runNewYearSteps(w, rng);
+            autosave(w);
             return toEvening(w, rng);
         case WeekStep::Evening:
             // The headless player never sticks at a question: its default answer is "Ei".

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "season/new_year.h"
 #include "stats/season_calendar.h"
 #include "stats/season_history.h"
+#include "world/background_writes.h"
 #include "world/outcome.h"
 #include "world/random.h"
 #include "world/world.h"
@@ -42,12 +45,18 @@ class WeekFlow {
     WeekStep step() const { return step_; }
 
     // A game has been started or loaded: the week begins at manager 1's headquarters. The
-    // season's history is read from the slot folder (a new game starts one of its own) and
-    // the week is recorded in it.
+    // writes still queued are finished first; the season's history is then read from the
+    // slot folder (a new game starts one of its own) and the week is recorded in it.
     void begin(World& world);
 
     // Where the season archives and the yearly autosave are written.
     void setSaveRoot(std::filesystem::path saveRoot) { saveRoot_ = std::move(saveRoot); }
+
+    // The writer of the weekly history, the season's archive and the yearly autosave: inline
+    // unless told otherwise (the window writes in the background).
+    BackgroundWrites& writes() { return *writes_; }
+    // Returns once everything written so far is on the disk.
+    void finishWrites() { writes_->wait(); }
 
     // The closing button of the current step's screen was pressed.
     void close(World& world, Random& rng);
@@ -72,8 +81,9 @@ class WeekFlow {
     void answerEvening(World& world, Random& rng, bool yes);
 
     // Things the player should hear about that did not stop the week (an archive or an
-    // autosave that could not be written). Taking them empties the list.
-    std::vector<Refusal> takeNotices() { return std::exchange(notices_, {}); }
+    // autosave that could not be written), as the writes have finished so far. Taking them
+    // empties the list.
+    std::vector<Refusal> takeNotices() { return writes_->takeNotices(); }
 
     // Saving is possible only while manager 1 is at the headquarters; the statistics while a
     // manager is at the headquarters and the week has not started.
@@ -86,8 +96,9 @@ class WeekFlow {
     void afterAccounts(World& world, Random& rng);
     void leaveNews(World& world, Random& rng);
     void toEvening(World& world, Random& rng);
-    void notice(Outcome outcome);
     void recordHistory(World& world);
+    void archive(const World& world);
+    void autosave(const World& world);
 
     WeekStep step_ = WeekStep::Headquarters;
     std::filesystem::path saveRoot_;
@@ -100,9 +111,10 @@ class WeekFlow {
     NewYearView newYear_;
     NewYearMemory newYearMemory_;
     Evening evening_;
-    std::vector<Refusal> notices_;
     SeasonHistory history_;
-    bool historyWriteTold_ = false;
+    // Set by the writer's job that could not write the history: the player is told once.
+    std::shared_ptr<std::atomic<bool>> historyWriteTold_ = std::make_shared<std::atomic<bool>>();
+    std::unique_ptr<BackgroundWrites> writes_ = std::make_unique<BackgroundWrites>();
 };
 
 // Is the week about to be played the week of the next race?

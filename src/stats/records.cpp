@@ -168,22 +168,31 @@ std::string teamArchiveText(const World& w) {
     return out.take();
 }
 
-Outcome archiveSeason(const World& w, const std::filesystem::path& saveRoot) {
+PreparedArchive prepareArchive(const World& w) {
+    return {w.session.saveSlot, w.session.year, driverArchiveText(w), teamArchiveText(w)};
+}
+
+Outcome writeArchive(const PreparedArchive& archive, const std::filesystem::path& saveRoot) {
     if (saveRoot.empty()) return std::nullopt;  // a game that keeps nothing on disk
-    const std::filesystem::path folder = slotFolder(saveRoot, w.session.saveSlot);
+    const std::filesystem::path folder = slotFolder(saveRoot, archive.slot);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string year = std::to_string(w.session.year);
+    const std::string year = std::to_string(archive.year);
     const std::string failed = "Kauden " + year + " tilastoja ei voitu tallentaa. ";
     if (error)
         return refuse("Tallennus", failed + "Kansiota \"" + folder.filename().string() +
                                        "\" ei voitu luoda: " + fileErrorReason(error.value()) +
                                        ".");
-    if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), driverArchiveText(w)))
+    if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), archive.drivers))
         return refuse("Tallennus", failed + *failure);
-    if (auto failure = writeFileAtomically(folder / ("stad" + year + ".444"), teamArchiveText(w)))
+    if (auto failure = writeFileAtomically(folder / ("stad" + year + ".444"), archive.teams))
         return refuse("Tallennus", failed + *failure);
     return std::nullopt;
+}
+
+Outcome archiveSeason(const World& w, const std::filesystem::path& saveRoot) {
+    if (saveRoot.empty()) return std::nullopt;
+    return writeArchive(prepareArchive(w), saveRoot);
 }
 
 }  // namespace kisapomo

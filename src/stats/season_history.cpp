@@ -172,13 +172,23 @@ SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
     return parseHistory(std::move(content), label, w);
 }
 
+std::optional<PreparedHistory> prepareHistory(const SeasonHistory& h, const World& w,
+                                              const fs::path& saveRoot) {
+    if (!w.gameRunning() || !writesToSlot(w, saveRoot) || h.year == 0) return std::nullopt;
+    return PreparedHistory{slotFolder(saveRoot, w.session.saveSlot), historyText(h, w)};
+}
+
+std::optional<std::string> writePreparedHistory(const PreparedHistory& history) {
+    std::error_code ignored;
+    fs::create_directories(history.folder, ignored);
+    return writeFileAtomically(history.folder / kHistoryFile, history.text);
+}
+
 std::optional<std::string> writeHistory(const SeasonHistory& h, const World& w,
                                         const fs::path& saveRoot) {
-    if (!w.gameRunning() || !writesToSlot(w, saveRoot) || h.year == 0) return std::nullopt;
-    const fs::path folder = slotFolder(saveRoot, w.session.saveSlot);
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    return writeFileAtomically(folder / kHistoryFile, historyText(h, w));
+    const auto prepared = prepareHistory(h, w, saveRoot);
+    if (!prepared) return std::nullopt;
+    return writePreparedHistory(*prepared);
 }
 
 }  // namespace kisapomo

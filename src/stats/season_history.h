@@ -63,4 +63,14 @@ SeasonHistory startHistory(const World& world, const std::filesystem::path& save
 std::optional<std::string> writeHistory(const SeasonHistory& history, const World& world,
                                         const std::filesystem::path& saveRoot);
 
+// writeHistory in two parts: what reads the world (the text and its folder; nothing when
+// nothing is to be written), and what touches only the disk.
+struct PreparedHistory {
+    std::filesystem::path folder;
+    std::string text;
+};
+std::optional<PreparedHistory> prepareHistory(const SeasonHistory& history, const World& world,
+                                              const std::filesystem::path& saveRoot);
+std::optional<std::string> writePreparedHistory(const PreparedHistory& history);
+
 }  // namespace kisapomo

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -39,12 +40,15 @@ FileCalls& systemCalls() {
     return calls;
 }
 
-FileCalls* currentCalls = nullptr;
+// Atomic: the writer's thread reads it while a test on the main thread may put other calls in
+// place.
+std::atomic<FileCalls*> currentCalls = nullptr;
 
 }  // namespace
 
 FileCalls& fileCalls() {
-    return currentCalls ? *currentCalls : systemCalls();
+    FileCalls* calls = currentCalls.load();
+    return calls ? *calls : systemCalls();
 }
 
 UseFileCalls::UseFileCalls(FileCalls& calls) : previous_(currentCalls) {

@@ -31,7 +31,8 @@ class FileCalls {
 // The calls in use.
 FileCalls& fileCalls();
 
-// Puts other calls in place for as long as it lives.
+// Puts other calls in place for as long as it lives. The calls are the whole program's, the
+// writer's thread (world/background_writes.h) included.
 class UseFileCalls {
   public:
     explicit UseFileCalls(FileCalls& calls);

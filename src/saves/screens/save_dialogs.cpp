@@ -91,6 +91,7 @@ QString SlotDialog::descriptionText() const {
 }
 
 void SlotDialog::describe() {
+    host().finishWrites();  // the slot as the game's own writes leave it
     QStringList lines;
     for (const std::string& line : describeSlot(host().paths().saveRoot, chosenSlot()))
         lines << toQt(line);
@@ -116,6 +117,7 @@ void SaveDialog::reject() {
 void SaveDialog::act() {
     const int slot = chosenSlot();
     const auto& root = host().paths().saveRoot;
+    host().finishWrites();
     if (slotInUse(root, slot) &&
         !prompt().confirm("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
         return;
@@ -157,6 +159,7 @@ void LoadDialog::act() {
         return;
     }
     const std::filesystem::path& root = host().paths().saveRoot;
+    host().finishWrites();
     World loaded;
     std::string notice;
     Outcome refused = loadGame(root, slot, false, world(), loaded, &notice);
@@ -195,6 +198,8 @@ void saveFromMenu(ScreenHost& window) {
         window.openDialog(SaveDialog::kName);
         return;
     }
+    // The player's own save follows the game's: it is on the disk before he is told so.
+    window.finishWrites();
     if (Outcome refused = saveGame(w, window.paths().saveRoot)) {
         window.prompt().inform(toQt(refused->title), toQt(refused->text));
         return;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 
 #include <algorithm>
 
@@ -60,6 +61,20 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
 
     buildMenus();
     refreshCommands();
+
+    // The game's own writes into the save folder leave the window's thread; a write that
+    // fails later is told as soon as the window is free.
+    game_.flow.writes().setMode(BackgroundWrites::Mode::Background);
+    game_.flow.writes().setOnNotice([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { week_.tellNotices(); }, Qt::QueuedConnection);
+    });
+}
+
+MainWindow::~MainWindow() {
+    // What is still queued goes to the disk before the window goes; nobody is told of it.
+    game_.flow.writes().setOnNotice({});
+    game_.flow.writes().wait();
 }
 
 void MainWindow::buildMenus() {

@@ -28,7 +28,10 @@ class PageStack;
 class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
   public:
+    // The game's writer of the save folder is put to write in the background.
     explicit MainWindow(Game& game, QWidget* parent = nullptr);
+    // Finishes the game's queued writes.
+    ~MainWindow() override;
 
     // Program start: disables the game commands, reads the name pools and reseeds, creates
     // every screen once and shows the intro. A pool that cannot be read is reported and the
@@ -46,6 +49,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     const std::optional<FileError>& poolError() const override { return game_.poolError; }
     Outcome startRefusal() const override { return game_.startRefusal(); }
     void startGame(World started) override { game_.begin(std::move(started)); }
+    void finishWrites() override { game_.flow.finishWrites(); }
     QWidget* dialogParent() override { return this; }
     void showCurrentStep() override { week_.showCurrentStep(); }
     void closeStep(const QString& page) override { week_.closeStep(page); }

@@ -35,11 +35,12 @@ class WeekController {
     // "Tallenna peli" and "Tilastot" as the current step allows.
     void refreshCommands();
 
-  private:
     // What the week could not do but did not stop for (an archive or an autosave that could
-    // not be written), told once the next page is on view.
+    // not be written), told once the next page is on view, and again whenever a write
+    // finished in the background fails.
     void tellNotices();
 
+  private:
     MainWindow& window_;
 };
 

@@ -251,6 +251,7 @@ void StatisticsPage::showChart(int kind) {
     const SeasonHistory& history = week_.history ? week_.history() : kNoHistory;
     const auto chosen = static_cast<ChartKind>(kind);
     const bool earlier = chosen == ChartKind::EarlierDrivers || chosen == ChartKind::EarlierTeams;
+    if (earlier) host().finishWrites();  // the archive as the season's end writes it
     const Chart c = earlier ? earlierSeasonChart(world(), host().paths().saveRoot,
                                                  seasonSlider_->value(), chosen)
                             : seasonChart(world(), history, chosen);
@@ -269,6 +270,7 @@ void StatisticsPage::showTopList(int list) {
 void StatisticsPage::showSeason(int year) {
     if (!seasonChoice(world()).any) return;
     seasonYear_->setText(QString::number(year));
+    host().finishWrites();  // the archive as the season's end writes it
     const SeasonArchive archive = readSeasonArchive(world(), host().paths().saveRoot, year);
     const auto show = [](QTableWidget& table, QLabel& problem, const ArchiveList& list) {
         fillList(table, list.rows);

@@ -52,6 +52,10 @@ class ScreenHost {
     // Makes `started` the running game (a new game's world or a loaded one); the week begins
     // at manager 1's headquarters. The caller shows the page that comes next.
     virtual void startGame(World started) = 0;
+    // Returns once the game's own writes into the save folder (the weekly history, the
+    // season's archive, the yearly autosave, written in the background) are on the disk. A
+    // page waits for them before it reads or writes the save folder itself.
+    virtual void finishWrites() = 0;
     // Every question and notice goes through it.
     virtual Prompt& prompt() = 0;
     // The widget dialogs open over.
