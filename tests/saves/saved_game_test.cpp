@@ -255,6 +255,48 @@ TEST_F(SaveSlots, TheNextSaveKeepsTheLastOneAsABackup) {
     EXPECT_EQ(backup, first);
 }
 
+// However the save on the disk was damaged after it was written (cut short, one byte changed
+// in place, a file gone), the next save does not take it for the backup: the good one stays.
+TEST_F(SaveSlots, APairDamagedOnDiskIsNeverKeptAsTheBackup) {
+    struct Damage {
+        const char* what;
+        std::function<void(const fs::path&)> apply;
+    };
+    const Damage damages[] = {
+        {"cut short",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "savedata.444", std::ios::trunc) << "1,2";
+         }},
+        {"one byte changed",
+         [](const fs::path& folder) {
+             std::fstream file(folder / "savedata.444", std::ios::in | std::ios::out);
+             file.seekp(40);
+             file.put('#');
+         }},
+        {"info gone", [](const fs::path& folder) { fs::remove(folder / "info.444"); }},
+    };
+    Played p = play({2}, 3);
+    int slot = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        p.world.session.saveSlot = ++slot;
+        p.world.team[3].money = 1;
+        ASSERT_FALSE(saveGame(p.world, root_));
+        const std::string good = writeSaveDataFile(p.world);
+        p.world.team[3].money = 2;
+        ASSERT_FALSE(saveGame(p.world, root_));  // the first save becomes the backup
+        damage.apply(slotFolder(root_, slot));
+        p.world.team[3].money = 3;
+        ASSERT_FALSE(saveGame(p.world, root_));
+        std::string backup;
+        ASSERT_TRUE(readWholeFile(slotFolder(root_, slot) / "savedata.444.bak", backup));
+        EXPECT_EQ(backup, good);
+        World base, loaded;
+        ASSERT_FALSE(loadGame(root_, slot, false, base, loaded));
+        EXPECT_EQ(writeSaveDataFile(loaded), writeSaveDataFile(p.world));
+    }
+}
+
 TEST_F(SaveSlots, AFailedSaveLeavesTheOldSaveLoadable) {
     Played p = play({2}, 3);
     p.world.session.saveSlot = 6;
