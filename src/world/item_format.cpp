@@ -52,9 +52,49 @@ std::string shorten(std::string_view raw) {
     return std::string(s.substr(0, cut)) + "…";
 }
 
-std::string describe(std::string expected, std::string_view what) {
+std::string describe(std::string expected, const ItemWhat& what) {
     if (what.empty()) return expected;
-    return expected + " (" + std::string(what) + ")";
+    expected += " (";
+    expected += what.str();
+    expected += ')';
+    return expected;
+}
+
+// Printable ASCII: a byte that is a whole character and never a problem in a text.
+bool plainAscii(unsigned char c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
+// The number of a bare item in the common forms -?digits and -?digits.digits with at most 15
+// digits in all: the digits are then exact in a double, as is the power of ten, and one
+// correctly rounded division gives exactly what std::from_chars gives. False for any other
+// form, which from_chars then reads.
+bool plainDecimal(std::string_view v, double& out) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) i = 1;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (++count > 15) return false;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || fraction == 0) return false;
+    double value = static_cast<double>(digits);
+    if (fraction > 0) value /= kPowers[fraction];
+    out = negative ? -value : value;
+    return true;
 }
 
 }  // namespace
@@ -93,6 +133,12 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
 std::string textProblem(std::string_view value) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < value.size();) {
+        if (plainAscii(static_cast<unsigned char>(value[i]))) {
+            ++i;
+            if (++characters > kMaxTextCharacters)
+                return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
+            continue;
+        }
         const std::size_t length = utf8SequenceAt(value, i);
         if (length == 0) return "teksti ei ole kelvollista UTF-8-merkistöä";
         const auto c = static_cast<unsigned char>(value[i]);
@@ -104,6 +150,16 @@ std::string textProblem(std::string_view value) {
             return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
     }
     return {};
+}
+
+std::string ItemWhat::str() const {
+    std::string out(text_);
+    if (numbers_ >= 1) out += std::to_string(first_);
+    if (numbers_ >= 2) {
+        out += middle_;
+        out += std::to_string(second_);
+    }
+    return out;
 }
 
 std::string FileError::message() const {
@@ -146,7 +202,7 @@ void ItemReader::fail(std::string_view expected, std::string problem) {
     failAt(item_, expected, std::move(problem));
 }
 
-bool ItemReader::nextToken(Token& token, std::string_view what) {
+bool ItemReader::nextToken(Token& token, const ItemWhat& what) {
     if (failed_) return false;
     while (pos_ < content_.size() && (isSpace(content_[pos_]) || isLineEnd(content_[pos_])))
         ++pos_;
@@ -199,7 +255,7 @@ bool ItemReader::nextToken(Token& token, std::string_view what) {
     return true;
 }
 
-bool ItemReader::text(std::string& out, std::string_view what) {
+bool ItemReader::text(std::string& out, const ItemWhat& what) {
     Token token;
     if (!nextToken(token, what)) return false;
     switch (token.kind) {
@@ -224,7 +280,7 @@ bool ItemReader::text(std::string& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view kindName) {
+bool ItemReader::bareNumber(double& out, const ItemWhat& what, std::string_view kindName) {
     Token token;
     if (!nextToken(token, what)) return false;
     // The message is built only when something is wrong: numbers are most of every file.
@@ -244,6 +300,10 @@ bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view
     }
     const std::string_view v = token.value;
     double value = 0;
+    if (plainDecimal(v, value)) {
+        out = value;
+        return true;
+    }
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
         !std::isfinite(value)) {
@@ -254,11 +314,11 @@ bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view
     return true;
 }
 
-bool ItemReader::number(double& out, std::string_view what) {
+bool ItemReader::number(double& out, const ItemWhat& what) {
     return bareNumber(out, what, "numero");
 }
 
-bool ItemReader::single(float& out, std::string_view what) {
+bool ItemReader::single(float& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "numero")) return false;
     if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -269,7 +329,7 @@ bool ItemReader::single(float& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::integer(int& out, std::string_view what) {
+bool ItemReader::integer(int& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "kokonaisluku")) return false;
     if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
@@ -281,7 +341,7 @@ bool ItemReader::integer(int& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::currency(Currency& out, std::string_view what) {
+bool ItemReader::currency(Currency& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "numero")) return false;
     // Beyond this the four decimals no longer fit in the fixed point.
@@ -293,7 +353,7 @@ bool ItemReader::currency(Currency& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::flag(bool& out, std::string_view what) {
+bool ItemReader::flag(bool& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "totuusarvo -1 tai 0")) return false;
     if (value != 0 && value != -1 && value != 1) {
@@ -304,7 +364,7 @@ bool ItemReader::flag(bool& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::count(int& out, int max, std::string_view what) {
+bool ItemReader::count(int& out, int max, const ItemWhat& what) {
     int value = 0;
     if (!integer(value, what)) return false;
     if (value < 0 || value > max) {
@@ -316,35 +376,35 @@ bool ItemReader::count(int& out, int max, std::string_view what) {
     return true;
 }
 
-bool ItemReader::within(double value, double lo, double hi, std::string_view what) {
+bool ItemReader::within(double value, double lo, double hi, const ItemWhat& what) {
     if (value >= lo && value <= hi) return true;
     failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
            "löytyi " + formatNumber(value));
     return false;
 }
 
-bool ItemReader::integer(int& out, int lo, int hi, std::string_view what) {
+bool ItemReader::integer(int& out, int lo, int hi, const ItemWhat& what) {
     int value = 0;
     if (!integer(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
     return true;
 }
 
-bool ItemReader::number(double& out, double lo, double hi, std::string_view what) {
+bool ItemReader::number(double& out, double lo, double hi, const ItemWhat& what) {
     double value = 0;
     if (!number(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
     return true;
 }
 
-bool ItemReader::single(float& out, double lo, double hi, std::string_view what) {
+bool ItemReader::single(float& out, double lo, double hi, const ItemWhat& what) {
     float value = 0;
     if (!single(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
     return true;
 }
 
-bool ItemReader::currency(Currency& out, double lo, double hi, std::string_view what) {
+bool ItemReader::currency(Currency& out, double lo, double hi, const ItemWhat& what) {
     Currency value;
     if (!currency(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
