@@ -18,9 +18,10 @@ struct Candidate {
     double value;
 };
 
+// Rows move by swapping, so that no name is copied: the row taken out ends up last, cleared.
 void removeRow(TopTwentyList& list, int i) {
     for (int k = i; k < kTopTwentyRows; ++k) {
-        list.name[k] = list.name[k + 1];
+        list.name[k].swap(list.name[k + 1]);
         list.value[k] = list.value[k + 1];
         list.serial[k] = list.serial[k + 1];
     }
@@ -41,12 +42,13 @@ void offer(TopTwentyList& list, bool byName, const Candidate& c) {
         if (list.value[i] < c.value) ++smaller;
     const int rank = kTopTwentyRows + 1 - smaller;
     if (rank > kTopTwentyRows) return;
+    // The last row falls off: its string comes up to the new row and takes the name.
     for (int k = kTopTwentyRows; k > rank; --k) {
-        list.name[k] = list.name[k - 1];
+        list.name[k].swap(list.name[k - 1]);
         list.value[k] = list.value[k - 1];
         list.serial[k] = list.serial[k - 1];
     }
-    list.name[rank] = *c.name;
+    list.name[rank].assign(*c.name);
     list.value[rank] = c.value;
     list.serial[rank] = c.serial;
 }
