@@ -1,5 +1,6 @@
 #include "world/item_format.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,19 @@ bool isLineEnd(char c) {
 }
 bool isSpace(char c) {
     return c == ' ' || c == '\t';
+}
+
+// What each byte is to the reader's splitting of a file into items, looked up once a byte.
+enum : std::uint8_t { kSpace = 1, kLineEnd = 2, kComma = 4 };
+constexpr auto kByteClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    table[' '] = table['\t'] = kSpace;
+    table['\r'] = table['\n'] = kLineEnd;
+    table[','] = kComma;
+    return table;
+}();
+std::uint8_t byteClass(char c) {
+    return kByteClass[static_cast<unsigned char>(c)];
 }
 
 // A piece of a file as a message can show it: what is not UTF-8 or is a control character
@@ -69,9 +83,10 @@ bool plainAscii(unsigned char c) {
 // digits in all: the digits are then exact in a double, as is the power of ten, and one
 // correctly rounded division gives exactly what std::from_chars gives. False for any other
 // form, which from_chars then reads.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool plainDecimal(std::string_view v, double& out) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     const bool negative = !v.empty() && v[0] == '-';
     if (negative) i = 1;
@@ -92,7 +107,7 @@ bool plainDecimal(std::string_view v, double& out) {
     }
     if (count == 0 || fraction == 0) return false;
     double value = static_cast<double>(digits);
-    if (fraction > 0) value /= kPowers[fraction];
+    if (fraction > 0) value /= kPowersOfTen[fraction];
     out = negative ? -value : value;
     return true;
 }
@@ -204,55 +219,73 @@ void ItemReader::fail(std::string_view expected, std::string problem) {
 
 bool ItemReader::nextToken(Token& token, const ItemWhat& what) {
     if (failed_) return false;
-    while (pos_ < content_.size() && (isSpace(content_[pos_]) || isLineEnd(content_[pos_])))
-        ++pos_;
+    const char* const begin = content_.data();
+    const char* const end = begin + content_.size();
+    const char* p = begin + pos_;
+    while (p < end && (byteClass(*p) & (kSpace | kLineEnd)))
+        ++p;
     ++item_;
-    const std::string_view s(content_);
-    if (pos_ >= s.size()) {
+    if (p == end) {
+        pos_ = content_.size();
         token = {Kind::End, {}};
         return true;
     }
-    if (s[pos_] == ',') {
-        ++pos_;
+    if (*p == ',') {
+        pos_ = static_cast<std::size_t>(p + 1 - begin);
         token = {Kind::Empty, {}};
         return true;
     }
-    std::size_t end;
-    if (s[pos_] == '"') {
-        const std::size_t start = pos_ + 1;
-        end = start;
-        while (end < s.size() && s[end] != '"' && !isLineEnd(s[end]))
-            ++end;
-        if (end >= s.size() || s[end] != '"') {
-            failAt(
-                item_, describe("teksti", what),
-                "lainausmerkki jää sulkematta (\"" + shorten(s.substr(start, end - start)) + ")");
+    if (*p == '"') {
+        const char* const start = p + 1;
+        const char* q = start;
+        while (q < end && *q != '"' && !isLineEnd(*q))
+            ++q;
+        const std::string_view value(start, static_cast<std::size_t>(q - start));
+        if (q == end || *q != '"') {
+            failUnclosed(value, what);
             return false;
         }
-        token = {Kind::Text, s.substr(start, end - start)};
-        pos_ = end + 1;
+        token = {Kind::Text, value};
+        p = q + 1;
     } else {
-        const std::size_t start = pos_;
-        end = start;
-        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end]))
-            ++end;
-        std::size_t last = end;
-        while (last > start && isSpace(s[last - 1]))
-            --last;
-        token = {Kind::Bare, s.substr(start, last - start)};
-        pos_ = end;
+        // The item runs to a comma or a line end; spaces before those are not part of it.
+        const char* q = p;
+        while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
+            ++q;
+        const char* last = q;
+        while (q < end && (byteClass(*q) & kSpace)) {
+            while (q < end && (byteClass(*q) & kSpace))
+                ++q;
+            if (q < end && !(byteClass(*q) & (kLineEnd | kComma))) {
+                while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
+                    ++q;
+                last = q;
+            }
+        }
+        token = {Kind::Bare, std::string_view(p, static_cast<std::size_t>(last - p))};
+        p = q;
     }
     // After an item: spaces, then a comma, a line end or the end of the file.
-    while (pos_ < s.size() && isSpace(s[pos_]))
+    while (p < end && (byteClass(*p) & kSpace))
+        ++p;
+    pos_ = static_cast<std::size_t>(p - begin);
+    if (p < end && *p == ',') {
         ++pos_;
-    if (pos_ < s.size() && s[pos_] == ',') {
-        ++pos_;
-    } else if (pos_ < s.size() && !isLineEnd(s[pos_])) {
-        failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
-               "löytyi \"" + shorten(s.substr(pos_, 10)) + "\"");
+    } else if (p < end && !isLineEnd(*p)) {
+        failAfterItem(what);
         return false;
     }
     return true;
+}
+
+void ItemReader::failUnclosed(std::string_view value, const ItemWhat& what) {
+    failAt(item_, describe("teksti", what),
+           "lainausmerkki jää sulkematta (\"" + shorten(value) + ")");
+}
+
+void ItemReader::failAfterItem(const ItemWhat& what) {
+    failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
+           "löytyi \"" + shorten(std::string_view(content_).substr(pos_, 10)) + "\"");
 }
 
 bool ItemReader::text(std::string& out, const ItemWhat& what) {
@@ -280,25 +313,35 @@ bool ItemReader::text(std::string& out, const ItemWhat& what) {
     return true;
 }
 
-bool ItemReader::bareNumber(double& out, const ItemWhat& what, std::string_view kindName) {
+bool ItemReader::bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName) {
     Token token;
     if (!nextToken(token, what)) return false;
-    // The message is built only when something is wrong: numbers are most of every file.
-    const auto expected = [&] { return describe(std::string(kindName), what); };
+    if (token.kind == Kind::Bare) {
+        out = token.value;
+        return true;
+    }
+    failNotBare(token, what, kindName);
+    return false;
+}
+
+// The messages are built only when something is wrong: numbers are most of every file.
+void ItemReader::failNotBare(const Token& token, const ItemWhat& what, std::string_view kindName) {
+    const std::string expected = describe(std::string(kindName), what);
     switch (token.kind) {
         case Kind::End:
-            failAt(item_, expected(), "tiedosto päättyi kesken");
-            return false;
+            failAt(item_, expected, "tiedosto päättyi kesken");
+            break;
         case Kind::Empty:
-            failAt(item_, expected(), "kohta on tyhjä");
-            return false;
-        case Kind::Text:
-            failAt(item_, expected(), "löytyi teksti \"" + shorten(token.value) + "\"");
-            return false;
-        case Kind::Bare:
+            failAt(item_, expected, "kohta on tyhjä");
+            break;
+        default:
+            failAt(item_, expected, "löytyi teksti \"" + shorten(token.value) + "\"");
             break;
     }
-    const std::string_view v = token.value;
+}
+
+bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what,
+                          std::string_view kindName) {
     double value = 0;
     if (plainDecimal(v, value)) {
         out = value;
@@ -307,11 +350,67 @@ bool ItemReader::bareNumber(double& out, const ItemWhat& what, std::string_view 
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
         !std::isfinite(value)) {
-        failAt(item_, expected(), "löytyi \"" + shorten(v) + "\"");
+        failNotNumber(v, what, kindName);
         return false;
     }
     out = value;
     return true;
+}
+
+void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
+                               std::string_view kindName) {
+    failAt(item_, describe(std::string(kindName), what), "löytyi \"" + shorten(v) + "\"");
+}
+
+// Most items of every file are plain numbers right before a comma or a line end; they are
+// split off and converted in one pass. Anything else takes the general way, from the same
+// place.
+bool ItemReader::quickNumber(double& out) {
+    const char* const begin = content_.data();
+    const char* const end = begin + content_.size();
+    const char* p = begin + pos_;
+    while (p < end && (byteClass(*p) & (kSpace | kLineEnd)))
+        ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) {
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        ++count;
+        ++p;
+    }
+    if (count == 0) return false;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && static_cast<unsigned>(*p - '0') < 10) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            ++count;
+            ++fraction;
+            ++p;
+        }
+        if (fraction == 0) return false;
+    }
+    if (count > 15) return false;
+    if (p < end) {
+        if (*p == ',')
+            ++p;
+        else if (!isLineEnd(*p))
+            return false;
+    }
+    double value = static_cast<double>(digits);
+    if (fraction > 0) value /= kPowersOfTen[fraction];
+    out = negative ? -value : value;
+    pos_ = static_cast<std::size_t>(p - begin);
+    ++item_;
+    return true;
+}
+
+bool ItemReader::bareNumber(double& out, const ItemWhat& what, std::string_view kindName) {
+    if (!failed_ && quickNumber(out)) return true;
+    std::string_view v;
+    return bareItem(v, what, kindName) && toNumber(v, out, what, kindName);
 }
 
 bool ItemReader::number(double& out, const ItemWhat& what) {
@@ -332,8 +431,9 @@ bool ItemReader::single(float& out, const ItemWhat& what) {
 bool ItemReader::integer(int& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "kokonaisluku")) return false;
-    if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max()) {
+    // Within the range of int first: only then does the conversion tell whether it is whole.
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max() ||
+        static_cast<double>(static_cast<int>(value)) != value) {
         failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
         return false;
     }
@@ -378,9 +478,13 @@ bool ItemReader::count(int& out, int max, const ItemWhat& what) {
 
 bool ItemReader::within(double value, double lo, double hi, const ItemWhat& what) {
     if (value >= lo && value <= hi) return true;
+    failOutside(value, lo, hi, what);
+    return false;
+}
+
+void ItemReader::failOutside(double value, double lo, double hi, const ItemWhat& what) {
     failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
            "löytyi " + formatNumber(value));
-    return false;
 }
 
 bool ItemReader::integer(int& out, int lo, int hi, const ItemWhat& what) {

@@ -95,9 +95,21 @@ class ItemReader {
         std::string_view value;
     };
     bool nextToken(Token& token, const ItemWhat& what);
+    bool bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName);
+    bool toNumber(std::string_view v, double& out, const ItemWhat& what, std::string_view kindName);
+    bool quickNumber(double& out);
     bool bareNumber(double& out, const ItemWhat& what, std::string_view kindName);
     bool within(double value, double lo, double hi, const ItemWhat& what);
     void failAt(int item, std::string_view expected, std::string problem);
+    // The messages of the reads, kept out of their way.
+    [[gnu::cold, gnu::noinline]] void failUnclosed(std::string_view value, const ItemWhat& what);
+    [[gnu::cold, gnu::noinline]] void failAfterItem(const ItemWhat& what);
+    [[gnu::cold, gnu::noinline]] void failNotBare(const Token& token, const ItemWhat& what,
+                                                  std::string_view kindName);
+    [[gnu::cold, gnu::noinline]] void failNotNumber(std::string_view v, const ItemWhat& what,
+                                                    std::string_view kindName);
+    [[gnu::cold, gnu::noinline]] void failOutside(double value, double lo, double hi,
+                                                  const ItemWhat& what);
 
     std::string content_;
     std::size_t pos_ = 0;
