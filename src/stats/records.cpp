@@ -31,8 +31,12 @@ void removeRow(TopTwentyList& list, int i) {
 }
 
 void offer(TopTwentyList& list, bool byName, const Candidate& c) {
-    // The candidate's old row goes first, wherever it stands.
-    for (int i = 1; i <= kTopTwentyRows; ++i) {
+    // The candidate's old row goes first, wherever it stands. A driver whose serial is in no
+    // row has none, which one pass over the serials tells.
+    bool listed = byName;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        listed |= list.serial[i] == c.serial;
+    for (int i = 1; listed && i <= kTopTwentyRows; ++i) {
         const bool same = byName ? (!list.name[i].empty() && list.name[i] == *c.name)
                                  : (list.serial[i] == c.serial && !list.name[i].empty());
         if (same) removeRow(list, i);
