@@ -18,43 +18,74 @@ struct Candidate {
     double value;
 };
 
-// Rows move by swapping, so that no name is copied: the row taken out ends up last, cleared.
+// Rows move by moving their names, so that no name is copied.
+void moveRow(TopTwentyList& list, int to, int from) {
+    list.name[to] = std::move(list.name[from]);
+    list.value[to] = list.value[from];
+    list.serial[to] = list.serial[from];
+}
+
 void removeRow(TopTwentyList& list, int i) {
-    for (int k = i; k < kTopTwentyRows; ++k) {
-        list.name[k].swap(list.name[k + 1]);
-        list.value[k] = list.value[k + 1];
-        list.serial[k] = list.serial[k + 1];
-    }
+    for (int k = i; k < kTopTwentyRows; ++k)
+        moveRow(list, k, k + 1);
     list.name[kTopTwentyRows].clear();
     list.value[kTopTwentyRows] = 0;
     list.serial[kTopTwentyRows] = 0;
 }
 
-void offer(TopTwentyList& list, bool byName, const Candidate& c) {
-    // The candidate's old row goes first, wherever it stands. A driver whose serial is in no
-    // row has none, which one pass over the serials tells.
-    bool listed = byName;
+void place(TopTwentyList& list, int rank, const Candidate& c) {
+    list.name[rank] = *c.name;
+    list.value[rank] = c.value;
+    list.serial[rank] = c.serial;
+}
+
+// The rows below `rank` move down one, the last falls off, the candidate takes `rank`.
+void insertRow(TopTwentyList& list, int rank, const Candidate& c) {
+    for (int k = kTopTwentyRows; k > rank; --k)
+        moveRow(list, k, k - 1);
+    place(list, rank, c);
+}
+
+bool sameRow(const TopTwentyList& list, bool byName, const Candidate& c, int i) {
+    return byName ? (!list.name[i].empty() && list.name[i] == *c.name)
+                  : (list.serial[i] == c.serial && !list.name[i].empty());
+}
+
+// Takes out each row of the candidate met in one pass down the list, then puts him in at his
+// place among what is left (the freed last row counting as a row of 0).
+void offerAfterRemoving(TopTwentyList& list, bool byName, const Candidate& c) {
     for (int i = 1; i <= kTopTwentyRows; ++i)
-        listed |= list.serial[i] == c.serial;
-    for (int i = 1; listed && i <= kTopTwentyRows; ++i) {
-        const bool same = byName ? (!list.name[i].empty() && list.name[i] == *c.name)
-                                 : (list.serial[i] == c.serial && !list.name[i].empty());
-        if (same) removeRow(list, i);
-    }
+        if (sameRow(list, byName, c, i)) removeRow(list, i);
     int smaller = 0;
     for (int i = 1; i <= kTopTwentyRows; ++i)
         if (list.value[i] < c.value) ++smaller;
     const int rank = kTopTwentyRows + 1 - smaller;
-    if (rank > kTopTwentyRows) return;
-    // The last row falls off: its string comes up to the new row and takes the name.
-    for (int k = kTopTwentyRows; k > rank; --k) {
-        list.name[k].swap(list.name[k - 1]);
-        list.value[k] = list.value[k - 1];
-        list.serial[k] = list.serial[k - 1];
+    if (rank <= kTopTwentyRows) insertRow(list, rank, c);
+}
+
+void offer(TopTwentyList& list, bool byName, const Candidate& c) {
+    int found = 0;
+    int at = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (sameRow(list, byName, c, i)) ++found, at = i;
+    if (found > 1) return offerAfterRemoving(list, byName, c);
+    // With one old row or none the outcome is known beforehand, and only the rows between the
+    // old place and the new one move.
+    int smaller = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (i != at && list.value[i] < c.value) ++smaller;
+    if (found == 1 && c.value > 0) ++smaller;  // the row freed at the bottom
+    const int rank = kTopTwentyRows + 1 - smaller;
+    if (found == 0) {
+        if (rank <= kTopTwentyRows) insertRow(list, rank, c);
+        return;
     }
-    list.name[rank].assign(*c.name);
-    list.value[rank] = c.value;
-    list.serial[rank] = c.serial;
+    if (rank > kTopTwentyRows) return removeRow(list, at);
+    for (int k = at; k > rank; --k)
+        moveRow(list, k, k - 1);
+    for (int k = at; k < rank; ++k)
+        moveRow(list, k, k + 1);
+    place(list, rank, c);
 }
 
 double average(double points, int races) {
