@@ -364,27 +364,28 @@ void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
 
 // Most items of every file are plain numbers right before a comma or a line end; they are
 // split off and converted in one pass. Anything else takes the general way, from the same
-// place.
-bool ItemReader::quickNumber(double& out) {
-    const char* const begin = content_.data();
+// place. The content is a std::string, so a zero byte follows its end: it stops every loop
+// here as no digit, space or separator, and only at the very end is it taken as the end.
+[[gnu::always_inline]] inline bool ItemReader::quickNumber(double& out) {
+    const char* const begin = content_.c_str();
     const char* const end = begin + content_.size();
     const char* p = begin + pos_;
-    while (p < end && (byteClass(*p) & (kSpace | kLineEnd)))
+    while (byteClass(*p) & (kSpace | kLineEnd))
         ++p;
-    const bool negative = p < end && *p == '-';
+    const bool negative = *p == '-';
     if (negative) ++p;
     std::uint64_t digits = 0;
     int count = 0;
     int fraction = 0;
-    while (p < end && static_cast<unsigned>(*p - '0') < 10) {
+    while (static_cast<unsigned>(*p - '0') < 10) {
         digits = digits * 10 + static_cast<unsigned>(*p - '0');
         ++count;
         ++p;
     }
     if (count == 0) return false;
-    if (p < end && *p == '.') {
+    if (*p == '.') {
         ++p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10) {
+        while (static_cast<unsigned>(*p - '0') < 10) {
             digits = digits * 10 + static_cast<unsigned>(*p - '0');
             ++count;
             ++fraction;
@@ -393,12 +394,10 @@ bool ItemReader::quickNumber(double& out) {
         if (fraction == 0) return false;
     }
     if (count > 15) return false;
-    if (p < end) {
-        if (*p == ',')
-            ++p;
-        else if (!isLineEnd(*p))
-            return false;
-    }
+    if (*p == ',')
+        ++p;
+    else if (!isLineEnd(*p) && p != end)
+        return false;
     double value = static_cast<double>(digits);
     if (fraction > 0) value /= kPowersOfTen[fraction];
     out = negative ? -value : value;
@@ -407,7 +406,8 @@ bool ItemReader::quickNumber(double& out) {
     return true;
 }
 
-bool ItemReader::bareNumber(double& out, const ItemWhat& what, std::string_view kindName) {
+[[gnu::always_inline]] inline bool ItemReader::bareNumber(double& out, const ItemWhat& what,
+                                                          std::string_view kindName) {
     if (!failed_ && quickNumber(out)) return true;
     std::string_view v;
     return bareItem(v, what, kindName) && toNumber(v, out, what, kindName);
@@ -428,13 +428,21 @@ bool ItemReader::single(float& out, const ItemWhat& what) {
     return true;
 }
 
+// Within the range of int first: only then does the conversion tell whether it is whole.
+bool ItemReader::isInt(double value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
+           static_cast<double>(static_cast<int>(value)) == value;
+}
+
+void ItemReader::failNotWhole(double value, const ItemWhat& what) {
+    failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+}
+
 bool ItemReader::integer(int& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "kokonaisluku")) return false;
-    // Within the range of int first: only then does the conversion tell whether it is whole.
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max() ||
-        static_cast<double>(static_cast<int>(value)) != value) {
-        failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+    if (!isInt(value)) {
+        failNotWhole(value, what);
         return false;
     }
     out = static_cast<int>(value);
@@ -488,9 +496,17 @@ void ItemReader::failOutside(double value, double lo, double hi, const ItemWhat&
 }
 
 bool ItemReader::integer(int& out, int lo, int hi, const ItemWhat& what) {
-    int value = 0;
-    if (!integer(value, what) || !within(value, lo, hi, what)) return false;
-    out = value;
+    double value = 0;
+    if (!bareNumber(value, what, "kokonaisluku")) return false;
+    if (!isInt(value)) {
+        failNotWhole(value, what);
+        return false;
+    }
+    if (!(value >= lo && value <= hi)) {
+        failOutside(value, lo, hi, what);
+        return false;
+    }
+    out = static_cast<int>(value);
     return true;
 }
 

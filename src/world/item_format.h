@@ -98,6 +98,8 @@ class ItemReader {
     bool bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName);
     bool toNumber(std::string_view v, double& out, const ItemWhat& what, std::string_view kindName);
     bool quickNumber(double& out);
+    static bool isInt(double value);
+    [[gnu::cold, gnu::noinline]] void failNotWhole(double value, const ItemWhat& what);
     bool bareNumber(double& out, const ItemWhat& what, std::string_view kindName);
     bool within(double value, double lo, double hi, const ItemWhat& what);
     void failAt(int item, std::string_view expected, std::string problem);
