@@ -88,6 +88,25 @@ void offer(TopTwentyList& list, bool byName, const Candidate& c) {
     place(list, rank, c);
 }
 
+// The least value of any row, empty rows (0) too: a candidate in no row enters only above it.
+double lowestValue(const TopTwentyList& list) {
+    double lowest = list.value[1];
+    for (int i = 2; i <= kTopTwentyRows; ++i)
+        lowest = std::min(lowest, list.value[i]);
+    return lowest;
+}
+
+// Whether a row of the list belongs to the driver of this serial.
+bool holdsSerial(const TopTwentyList& list, int serial) {
+    int rows = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        rows += list.serial[i] == serial;
+    if (rows == 0) return false;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (list.serial[i] == serial && !list.name[i].empty()) return true;
+    return false;
+}
+
 double average(double points, int races) {
     return std::round(points / races * 100.0) / 100.0;
 }
@@ -108,6 +127,7 @@ void updateTopTwenty(World& w) {
     for (int l = 1; l <= kTopTwentyLists; ++l) {
         const bool drivers = TopTwenty::isDriverList(l);
         const int count = drivers ? kDriverRows : w.session.teamCount;
+        double lowest = lowestValue(top[l]);
         for (int i = 1; i <= count; ++i) {
             Candidate c{};
             if (drivers) {
@@ -170,7 +190,10 @@ void updateTopTwenty(World& w) {
                         c.value = average(t.pointsTotal, t.racesTotal);
                 }
             }
+            // Most drivers are in no row and below every row: nothing to do for them.
+            if (drivers && c.value <= lowest && !holdsSerial(top[l], c.serial)) continue;
             offer(top[l], !drivers, c);
+            lowest = lowestValue(top[l]);
         }
     }
 }
