@@ -14,7 +14,7 @@ namespace {
 class FileWriter {
   public:
     static constexpr bool kReading = false;
-    void at(const std::string&) {}
+    void at(const ItemWhat&) {}
     void text(std::string& v) { out.text(v); }
     void integer(int& v, ValueRange = kAnyValue) { out.integer(v); }
     void number(double& v, ValueRange = kAnyValue) { out.number(v); }
@@ -34,7 +34,7 @@ class FileReader {
   public:
     static constexpr bool kReading = true;
     explicit FileReader(ItemReader& in) : in_(in) {}
-    void at(const std::string& where) { where_ = where; }
+    void at(const ItemWhat& where) { where_ = where; }
     void text(std::string& v) { in_.text(v, where_); }
     void integer(int& v, ValueRange r = kAnyValue) {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
@@ -53,12 +53,8 @@ class FileReader {
 
   private:
     ItemReader& in_;
-    std::string where_;
+    ItemWhat where_{""};
 };
-
-std::string n(int i) {
-    return std::to_string(i);
-}
 
 using Materials = Rows<std::array<Rows<int, kMaterialValues>, kMaterialParts + 1>, kManagerRows>;
 
@@ -70,21 +66,21 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // A: tracks.
     for (int r = 1; r <= kTrackRows; ++r) {
         Track& k = w.track[r];
-        io.at("osio A, rata " + n(r));
+        io.at({"osio A, rata ", r});
         io.text(k.name), io.text(k.country), io.text(k.lengthKm), io.text(k.laps), io.end();
         io.number(k.recordLapMs), io.text(k.recordDriver), io.text(k.recordTeam);
         io.text(k.recordYear), io.end();
     }
     // B: calendar.
     for (int r = 1; r <= kRaceRows; ++r) {
-        io.at("osio B, kilpailu " + n(r));
+        io.at({"osio B, kilpailu ", r});
         io.number(w.calendar[r].raceWeek), io.text(w.calendar[r].winner), io.end();
     }
     if (!io.ok()) return;
     // C: teams, 19 records each.
     for (int t = 1; t <= T; ++t) {
         Team& m = w.team[t];
-        io.at("osio C, talli " + n(t));
+        io.at({"osio C, talli ", t});
         io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal), io.integer(m.polesTotal);
         io.end();
         io.integer(m.winsTotal), io.integer(m.racesTotal), io.integer(m.fastestLapsTotal), io.end();
@@ -124,22 +120,22 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     }
     // D..G: per team designer skills, development levels, component condition, race points.
     for (int t = 1; t <= T; ++t) {
-        io.at("osio D, talli " + n(t));
+        io.at({"osio D, talli ", t});
         for (int k = 1; k <= 5; ++k)
             io.integer(w.team[t].designerSkill[k]), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at("osio E, talli " + n(t));
+        io.at({"osio E, talli ", t});
         for (int a = 1; a <= kDevAreas; ++a)
             io.currency(w.team[t].devLevel[a], kDevelopmentGrade), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at("osio F, talli " + n(t));
+        io.at({"osio F, talli ", t});
         for (int k = 1; k <= kComponents; ++k)
             io.currency(w.team[t].componentCondition[k], kCondition), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at("osio G, talli " + n(t));
+        io.at({"osio G, talli ", t});
         for (int r = 1; r <= kRaceRows; ++r)
             io.integer(w.team[t].racePoints[r]), io.end();
     }
@@ -147,7 +143,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // H: drivers, 7 records each.
     for (int d = 1; d <= kDriverRows; ++d) {
         Driver& v = w.driver[d];
-        io.at("osio H, kuljettaja " + n(d));
+        io.at({"osio H, kuljettaja ", d});
         io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
         io.currency(v.salary), io.end();
         io.single(v.pointsTotal), io.integer(v.polesTotal), io.integer(v.winsTotal);
@@ -165,12 +161,12 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.flag(v.retiring), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
-        io.at("osio I, kuljettaja " + n(d));
+        io.at({"osio I, kuljettaja ", d});
         for (int k = 1; k <= 5; ++k)
             io.integer(w.driver[d].skill[k]), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
-        io.at("osio J, kuljettaja " + n(d));
+        io.at({"osio J, kuljettaja ", d});
         for (int r = 1; r <= kRaceRows; ++r)
             io.integer(w.driver[d].racePoints[r]), io.end();
     }
@@ -182,7 +178,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             TyreOffer& ty = w.tyreOffer[m][j];
             EngineOffer& e = w.engineOffer[m][j];
             OilOffer& o = w.oilOffer[m][j];
-            io.at("osio K, manageri " + n(m) + ", tarjous " + n(j));
+            io.at({"osio K, manageri ", m, ", tarjous ", j});
             io.number(e.reliability), io.number(o.reliability), io.end();
             io.text(s.name), io.number(s.value), io.number(s.years), io.end();
             io.number(s.penalty), io.number(s.target), io.flag(s.open), io.end();
@@ -200,7 +196,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int m = 1; m <= M; ++m) {
         for (int j = 1; j <= kDesignerOfferRows; ++j) {
             DesignerOffer& d = w.designerOffer[m][j];
-            io.at("osio L, manageri " + n(m) + ", suunnittelija " + n(j));
+            io.at({"osio L, manageri ", m, ", suunnittelija ", j});
             io.text(d.name), io.number(d.reserved), io.end();
             io.number(d.salary), io.number(d.age), io.flag(d.agreed), io.end();
             io.flag(d.open), io.number(d.askSalary), io.end();
@@ -208,7 +204,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     }
     for (int m = 1; m <= M; ++m) {
         for (int j = 1; j <= kDesignerOfferRows; ++j) {
-            io.at("osio M, manageri " + n(m) + ", suunnittelija " + n(j));
+            io.at({"osio M, manageri ", m, ", suunnittelija ", j});
             for (int k = 1; k <= 5; ++k)
                 io.number(w.designerOffer[m][j].skill[k]), io.end();
         }
@@ -219,12 +215,12 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     io.count(w.namePools.managerNameCount, kManagerNames), io.end();
     if (!io.ok()) return;
     for (int k = 1; k <= w.namePools.managerNameCount; ++k) {
-        io.at("osio N, pomo " + n(k));
+        io.at({"osio N, pomo ", k});
         io.text(w.namePools.managerNames[k]), io.end();
     }
     // O: the pool coupons of twelve bettors.
     for (int b = 1; b <= 12; ++b) {
-        io.at("osio O, veikkaaja " + n(b));
+        io.at({"osio O, veikkaaja ", b});
         io.number(w.pool.stake[b], kEuros), io.end();
         for (int r = 1; r <= 12; ++r)
             io.text(w.pool.pick[r][b]), io.end();
@@ -235,7 +231,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     static constexpr int kSerialPairs[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 0}};
     TopTwenty& top = w.topTwenty;
     for (int k = 1; k <= kTopTwentyRows; ++k) {
-        io.at("osio P, sija " + n(k));
+        io.at({"osio P, sija ", k});
         for (const auto& pair : kNamePairs) {
             for (int l : pair)
                 if (l) io.text(top[l].name[k]);
@@ -258,13 +254,13 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int g = 1; g <= kRuledGadgets; ++g)
         io.integer(w.rules.gadgetAllowed[g]), io.end();
     for (int t = 1; t <= 12; ++t) {
-        io.at("osio R, talli " + n(t));
+        io.at({"osio R, talli ", t});
         for (int g = 1; g <= kGadgets; ++g)
             io.flag(w.team[t].gadget[g]), io.end();
     }
     // S: the factory materials of each manager's team.
     for (int m = 1; m <= M; ++m) {
-        io.at("osio S, manageri " + n(m));
+        io.at({"osio S, manageri ", m});
         auto& parts = IO::kReading ? materials[m] : w.team[w.manager[m].team].partMaterial;
         for (int p = 1; p <= kMaterialParts; ++p)
             for (int v = 1; v <= kMaterialValues; ++v)

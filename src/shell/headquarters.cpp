@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 #include "world/number_format.h"
 
@@ -80,19 +81,39 @@ bool orderTiesBySets(Places& rank, int n) {
 
 }  // namespace
 
-int driverChampionshipPosition(const World& w, int d) {
-    if (d < 1 || d > kDriverRows || w.driver[d].seasonPoints == 0) return 0;
+namespace {
+
+// The places of the drivers' table, rows 1..n (n = the last row with points; 0 when none has).
+int championshipPlaces(const World& w, Places& rank) {
     int n = 0;
     for (int i = 1; i <= kRanked; ++i)
         if (w.driver[i].seasonPoints > 0) n = i;
-    if (d > n) return 0;
-    Places rank{};
+    // Each row first takes the place after every row with at least its points.
+    std::array<int, kRanked> sorted{};
+    for (int i = 1; i <= n; ++i)
+        sorted[static_cast<std::size_t>(i - 1)] = w.driver[i].seasonPoints;
+    std::sort(sorted.begin(), sorted.begin() + n, std::greater<>());
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j)
-            if (w.driver[j].seasonPoints >= w.driver[i].seasonPoints) ++rank[i];
+        const auto atLeast = std::upper_bound(sorted.begin(), sorted.begin() + n,
+                                              w.driver[i].seasonPoints, std::greater<>());
+        rank[static_cast<std::size_t>(i)] = static_cast<int>(atLeast - sorted.begin());
     }
     if (!orderTiesBySets(rank, n)) orderTiesByEveryPair(rank, n);
-    return rank[d];
+    return n;
+}
+
+int placeIn(const World& w, const Places& rank, int n, int d) {
+    if (d < 1 || d > kDriverRows || w.driver[d].seasonPoints == 0 || d > n) return 0;
+    return rank[static_cast<std::size_t>(d)];
+}
+
+}  // namespace
+
+int driverChampionshipPosition(const World& w, int d) {
+    if (d < 1 || d > kDriverRows || w.driver[d].seasonPoints == 0) return 0;
+    Places rank{};
+    const int n = championshipPlaces(w, rank);
+    return placeIn(w, rank, n, d);
 }
 
 std::vector<std::string> headquartersWarnings(const World& w, int t) {
@@ -143,9 +164,11 @@ HeadquartersView headquartersView(const World& w) {
     v.money = groupedEuroText(team.money) + " € (" + twoDecimals(team.money / 1000000.0) + " M€)";
     v.motivation = plainNumber(team.motivation);
     v.driverNames = w.driver[s1].name + "\n" + w.driver[s2].name;
+    Places rank{};
+    const int ranked = championshipPlaces(w, rank);
     auto points = [&](int d) {
         return std::to_string(w.driver[d].seasonPoints) + "(" +
-               std::to_string(driverChampionshipPosition(w, d)) + ")";
+               std::to_string(placeIn(w, rank, ranked, d)) + ")";
     };
     v.driverPoints = points(s1) + "\n" + points(s2);
     if (r >= 1 && r <= kRaceRows) {

@@ -18,37 +18,93 @@ struct Candidate {
     double value;
 };
 
+// Rows move by moving their names, so that no name is copied.
+void moveRow(TopTwentyList& list, int to, int from) {
+    list.name[to] = std::move(list.name[from]);
+    list.value[to] = list.value[from];
+    list.serial[to] = list.serial[from];
+}
+
 void removeRow(TopTwentyList& list, int i) {
-    for (int k = i; k < kTopTwentyRows; ++k) {
-        list.name[k] = list.name[k + 1];
-        list.value[k] = list.value[k + 1];
-        list.serial[k] = list.serial[k + 1];
-    }
+    for (int k = i; k < kTopTwentyRows; ++k)
+        moveRow(list, k, k + 1);
     list.name[kTopTwentyRows].clear();
     list.value[kTopTwentyRows] = 0;
     list.serial[kTopTwentyRows] = 0;
 }
 
-void offer(TopTwentyList& list, bool byName, const Candidate& c) {
-    // The candidate's old row goes first, wherever it stands.
-    for (int i = 1; i <= kTopTwentyRows; ++i) {
-        const bool same = byName ? (!list.name[i].empty() && list.name[i] == *c.name)
-                                 : (list.serial[i] == c.serial && !list.name[i].empty());
-        if (same) removeRow(list, i);
-    }
+void place(TopTwentyList& list, int rank, const Candidate& c) {
+    list.name[rank] = *c.name;
+    list.value[rank] = c.value;
+    list.serial[rank] = c.serial;
+}
+
+// The rows below `rank` move down one, the last falls off, the candidate takes `rank`.
+void insertRow(TopTwentyList& list, int rank, const Candidate& c) {
+    for (int k = kTopTwentyRows; k > rank; --k)
+        moveRow(list, k, k - 1);
+    place(list, rank, c);
+}
+
+bool sameRow(const TopTwentyList& list, bool byName, const Candidate& c, int i) {
+    return byName ? (!list.name[i].empty() && list.name[i] == *c.name)
+                  : (list.serial[i] == c.serial && !list.name[i].empty());
+}
+
+// Takes out each row of the candidate met in one pass down the list, then puts him in at his
+// place among what is left (the freed last row counting as a row of 0).
+void offerAfterRemoving(TopTwentyList& list, bool byName, const Candidate& c) {
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (sameRow(list, byName, c, i)) removeRow(list, i);
     int smaller = 0;
     for (int i = 1; i <= kTopTwentyRows; ++i)
         if (list.value[i] < c.value) ++smaller;
     const int rank = kTopTwentyRows + 1 - smaller;
-    if (rank > kTopTwentyRows) return;
-    for (int k = kTopTwentyRows; k > rank; --k) {
-        list.name[k] = list.name[k - 1];
-        list.value[k] = list.value[k - 1];
-        list.serial[k] = list.serial[k - 1];
+    if (rank <= kTopTwentyRows) insertRow(list, rank, c);
+}
+
+void offer(TopTwentyList& list, bool byName, const Candidate& c) {
+    int found = 0;
+    int at = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (sameRow(list, byName, c, i)) ++found, at = i;
+    if (found > 1) return offerAfterRemoving(list, byName, c);
+    // With one old row or none the outcome is known beforehand, and only the rows between the
+    // old place and the new one move.
+    int smaller = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (i != at && list.value[i] < c.value) ++smaller;
+    if (found == 1 && c.value > 0) ++smaller;  // the row freed at the bottom
+    const int rank = kTopTwentyRows + 1 - smaller;
+    if (found == 0) {
+        if (rank <= kTopTwentyRows) insertRow(list, rank, c);
+        return;
     }
-    list.name[rank] = *c.name;
-    list.value[rank] = c.value;
-    list.serial[rank] = c.serial;
+    if (rank > kTopTwentyRows) return removeRow(list, at);
+    for (int k = at; k > rank; --k)
+        moveRow(list, k, k - 1);
+    for (int k = at; k < rank; ++k)
+        moveRow(list, k, k + 1);
+    place(list, rank, c);
+}
+
+// The least value of any row, empty rows (0) too: a candidate in no row enters only above it.
+double lowestValue(const TopTwentyList& list) {
+    double lowest = list.value[1];
+    for (int i = 2; i <= kTopTwentyRows; ++i)
+        lowest = std::min(lowest, list.value[i]);
+    return lowest;
+}
+
+// Whether a row of the list belongs to the driver of this serial.
+bool holdsSerial(const TopTwentyList& list, int serial) {
+    int rows = 0;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        rows += list.serial[i] == serial;
+    if (rows == 0) return false;
+    for (int i = 1; i <= kTopTwentyRows; ++i)
+        if (list.serial[i] == serial && !list.name[i].empty()) return true;
+    return false;
 }
 
 double average(double points, int races) {
@@ -71,6 +127,7 @@ void updateTopTwenty(World& w) {
     for (int l = 1; l <= kTopTwentyLists; ++l) {
         const bool drivers = TopTwenty::isDriverList(l);
         const int count = drivers ? kDriverRows : w.session.teamCount;
+        double lowest = lowestValue(top[l]);
         for (int i = 1; i <= count; ++i) {
             Candidate c{};
             if (drivers) {
@@ -133,7 +190,10 @@ void updateTopTwenty(World& w) {
                         c.value = average(t.pointsTotal, t.racesTotal);
                 }
             }
+            // Most drivers are in no row and below every row: nothing to do for them.
+            if (drivers && c.value <= lowest && !holdsSerial(top[l], c.serial)) continue;
             offer(top[l], !drivers, c);
+            lowest = lowestValue(top[l]);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "world/item_format.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,19 @@ bool isLineEnd(char c) {
 }
 bool isSpace(char c) {
     return c == ' ' || c == '\t';
+}
+
+// What each byte is to the reader's splitting of a file into items, looked up once a byte.
+enum : std::uint8_t { kSpace = 1, kLineEnd = 2, kComma = 4 };
+constexpr auto kByteClass = [] {
+    std::array<std::uint8_t, 256> table{};
+    table[' '] = table['\t'] = kSpace;
+    table['\r'] = table['\n'] = kLineEnd;
+    table[','] = kComma;
+    return table;
+}();
+std::uint8_t byteClass(char c) {
+    return kByteClass[static_cast<unsigned char>(c)];
 }
 
 // A piece of a file as a message can show it: what is not UTF-8 or is a control character
@@ -52,9 +66,50 @@ std::string shorten(std::string_view raw) {
     return std::string(s.substr(0, cut)) + "…";
 }
 
-std::string describe(std::string expected, std::string_view what) {
+std::string describe(std::string expected, const ItemWhat& what) {
     if (what.empty()) return expected;
-    return expected + " (" + std::string(what) + ")";
+    expected += " (";
+    expected += what.str();
+    expected += ')';
+    return expected;
+}
+
+// Printable ASCII: a byte that is a whole character and never a problem in a text.
+bool plainAscii(unsigned char c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
+// The number of a bare item in the common forms -?digits and -?digits.digits with at most 15
+// digits in all: the digits are then exact in a double, as is the power of ten, and one
+// correctly rounded division gives exactly what std::from_chars gives. False for any other
+// form, which from_chars then reads.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+bool plainDecimal(std::string_view v, double& out) {
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) i = 1;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (++count > 15) return false;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || fraction == 0) return false;
+    double value = static_cast<double>(digits);
+    if (fraction > 0) value /= kPowersOfTen[fraction];
+    out = negative ? -value : value;
+    return true;
 }
 
 }  // namespace
@@ -93,6 +148,12 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
 std::string textProblem(std::string_view value) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < value.size();) {
+        if (plainAscii(static_cast<unsigned char>(value[i]))) {
+            ++i;
+            if (++characters > kMaxTextCharacters)
+                return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
+            continue;
+        }
         const std::size_t length = utf8SequenceAt(value, i);
         if (length == 0) return "teksti ei ole kelvollista UTF-8-merkistöä";
         const auto c = static_cast<unsigned char>(value[i]);
@@ -104,6 +165,16 @@ std::string textProblem(std::string_view value) {
             return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
     }
     return {};
+}
+
+std::string ItemWhat::str() const {
+    std::string out(text_);
+    if (numbers_ >= 1) out += std::to_string(first_);
+    if (numbers_ >= 2) {
+        out += middle_;
+        out += std::to_string(second_);
+    }
+    return out;
 }
 
 std::string FileError::message() const {
@@ -146,60 +217,78 @@ void ItemReader::fail(std::string_view expected, std::string problem) {
     failAt(item_, expected, std::move(problem));
 }
 
-bool ItemReader::nextToken(Token& token, std::string_view what) {
+bool ItemReader::nextToken(Token& token, const ItemWhat& what) {
     if (failed_) return false;
-    while (pos_ < content_.size() && (isSpace(content_[pos_]) || isLineEnd(content_[pos_])))
-        ++pos_;
+    const char* const begin = content_.data();
+    const char* const end = begin + content_.size();
+    const char* p = begin + pos_;
+    while (p < end && (byteClass(*p) & (kSpace | kLineEnd)))
+        ++p;
     ++item_;
-    const std::string_view s(content_);
-    if (pos_ >= s.size()) {
+    if (p == end) {
+        pos_ = content_.size();
         token = {Kind::End, {}};
         return true;
     }
-    if (s[pos_] == ',') {
-        ++pos_;
+    if (*p == ',') {
+        pos_ = static_cast<std::size_t>(p + 1 - begin);
         token = {Kind::Empty, {}};
         return true;
     }
-    std::size_t end;
-    if (s[pos_] == '"') {
-        const std::size_t start = pos_ + 1;
-        end = start;
-        while (end < s.size() && s[end] != '"' && !isLineEnd(s[end]))
-            ++end;
-        if (end >= s.size() || s[end] != '"') {
-            failAt(
-                item_, describe("teksti", what),
-                "lainausmerkki jää sulkematta (\"" + shorten(s.substr(start, end - start)) + ")");
+    if (*p == '"') {
+        const char* const start = p + 1;
+        const char* q = start;
+        while (q < end && *q != '"' && !isLineEnd(*q))
+            ++q;
+        const std::string_view value(start, static_cast<std::size_t>(q - start));
+        if (q == end || *q != '"') {
+            failUnclosed(value, what);
             return false;
         }
-        token = {Kind::Text, s.substr(start, end - start)};
-        pos_ = end + 1;
+        token = {Kind::Text, value};
+        p = q + 1;
     } else {
-        const std::size_t start = pos_;
-        end = start;
-        while (end < s.size() && s[end] != ',' && !isLineEnd(s[end]))
-            ++end;
-        std::size_t last = end;
-        while (last > start && isSpace(s[last - 1]))
-            --last;
-        token = {Kind::Bare, s.substr(start, last - start)};
-        pos_ = end;
+        // The item runs to a comma or a line end; spaces before those are not part of it.
+        const char* q = p;
+        while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
+            ++q;
+        const char* last = q;
+        while (q < end && (byteClass(*q) & kSpace)) {
+            while (q < end && (byteClass(*q) & kSpace))
+                ++q;
+            if (q < end && !(byteClass(*q) & (kLineEnd | kComma))) {
+                while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
+                    ++q;
+                last = q;
+            }
+        }
+        token = {Kind::Bare, std::string_view(p, static_cast<std::size_t>(last - p))};
+        p = q;
     }
     // After an item: spaces, then a comma, a line end or the end of the file.
-    while (pos_ < s.size() && isSpace(s[pos_]))
+    while (p < end && (byteClass(*p) & kSpace))
+        ++p;
+    pos_ = static_cast<std::size_t>(p - begin);
+    if (p < end && *p == ',') {
         ++pos_;
-    if (pos_ < s.size() && s[pos_] == ',') {
-        ++pos_;
-    } else if (pos_ < s.size() && !isLineEnd(s[pos_])) {
-        failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
-               "löytyi \"" + shorten(s.substr(pos_, 10)) + "\"");
+    } else if (p < end && !isLineEnd(*p)) {
+        failAfterItem(what);
         return false;
     }
     return true;
 }
 
-bool ItemReader::text(std::string& out, std::string_view what) {
+void ItemReader::failUnclosed(std::string_view value, const ItemWhat& what) {
+    failAt(item_, describe("teksti", what),
+           "lainausmerkki jää sulkematta (\"" + shorten(value) + ")");
+}
+
+void ItemReader::failAfterItem(const ItemWhat& what) {
+    failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
+           "löytyi \"" + shorten(std::string_view(content_).substr(pos_, 10)) + "\"");
+}
+
+bool ItemReader::text(std::string& out, const ItemWhat& what) {
     Token token;
     if (!nextToken(token, what)) return false;
     switch (token.kind) {
@@ -224,41 +313,111 @@ bool ItemReader::text(std::string& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::bareNumber(double& out, std::string_view what, std::string_view kindName) {
+bool ItemReader::bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName) {
     Token token;
     if (!nextToken(token, what)) return false;
-    // The message is built only when something is wrong: numbers are most of every file.
-    const auto expected = [&] { return describe(std::string(kindName), what); };
+    if (token.kind == Kind::Bare) {
+        out = token.value;
+        return true;
+    }
+    failNotBare(token, what, kindName);
+    return false;
+}
+
+// The messages are built only when something is wrong: numbers are most of every file.
+void ItemReader::failNotBare(const Token& token, const ItemWhat& what, std::string_view kindName) {
+    const std::string expected = describe(std::string(kindName), what);
     switch (token.kind) {
         case Kind::End:
-            failAt(item_, expected(), "tiedosto päättyi kesken");
-            return false;
+            failAt(item_, expected, "tiedosto päättyi kesken");
+            break;
         case Kind::Empty:
-            failAt(item_, expected(), "kohta on tyhjä");
-            return false;
-        case Kind::Text:
-            failAt(item_, expected(), "löytyi teksti \"" + shorten(token.value) + "\"");
-            return false;
-        case Kind::Bare:
+            failAt(item_, expected, "kohta on tyhjä");
+            break;
+        default:
+            failAt(item_, expected, "löytyi teksti \"" + shorten(token.value) + "\"");
             break;
     }
-    const std::string_view v = token.value;
+}
+
+bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what,
+                          std::string_view kindName) {
     double value = 0;
+    if (plainDecimal(v, value)) {
+        out = value;
+        return true;
+    }
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
         !std::isfinite(value)) {
-        failAt(item_, expected(), "löytyi \"" + shorten(v) + "\"");
+        failNotNumber(v, what, kindName);
         return false;
     }
     out = value;
     return true;
 }
 
-bool ItemReader::number(double& out, std::string_view what) {
+void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
+                               std::string_view kindName) {
+    failAt(item_, describe(std::string(kindName), what), "löytyi \"" + shorten(v) + "\"");
+}
+
+// Most items of every file are plain numbers right before a comma or a line end; they are
+// split off and converted in one pass. Anything else takes the general way, from the same
+// place. The content is a std::string, so a zero byte follows its end: it stops every loop
+// here as no digit, space or separator, and only at the very end is it taken as the end.
+[[gnu::always_inline]] inline bool ItemReader::quickNumber(double& out) {
+    const char* const begin = content_.c_str();
+    const char* const end = begin + content_.size();
+    const char* p = begin + pos_;
+    while (byteClass(*p) & (kSpace | kLineEnd))
+        ++p;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    while (static_cast<unsigned>(*p - '0') < 10) {
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        ++count;
+        ++p;
+    }
+    if (count == 0) return false;
+    if (*p == '.') {
+        ++p;
+        while (static_cast<unsigned>(*p - '0') < 10) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            ++count;
+            ++fraction;
+            ++p;
+        }
+        if (fraction == 0) return false;
+    }
+    if (count > 15) return false;
+    if (*p == ',')
+        ++p;
+    else if (!isLineEnd(*p) && p != end)
+        return false;
+    double value = static_cast<double>(digits);
+    if (fraction > 0) value /= kPowersOfTen[fraction];
+    out = negative ? -value : value;
+    pos_ = static_cast<std::size_t>(p - begin);
+    ++item_;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool ItemReader::bareNumber(double& out, const ItemWhat& what,
+                                                          std::string_view kindName) {
+    if (!failed_ && quickNumber(out)) return true;
+    std::string_view v;
+    return bareItem(v, what, kindName) && toNumber(v, out, what, kindName);
+}
+
+bool ItemReader::number(double& out, const ItemWhat& what) {
     return bareNumber(out, what, "numero");
 }
 
-bool ItemReader::single(float& out, std::string_view what) {
+bool ItemReader::single(float& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "numero")) return false;
     if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -269,19 +428,28 @@ bool ItemReader::single(float& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::integer(int& out, std::string_view what) {
+// Within the range of int first: only then does the conversion tell whether it is whole.
+bool ItemReader::isInt(double value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
+           static_cast<double>(static_cast<int>(value)) == value;
+}
+
+void ItemReader::failNotWhole(double value, const ItemWhat& what) {
+    failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+}
+
+bool ItemReader::integer(int& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "kokonaisluku")) return false;
-    if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max()) {
-        failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+    if (!isInt(value)) {
+        failNotWhole(value, what);
         return false;
     }
     out = static_cast<int>(value);
     return true;
 }
 
-bool ItemReader::currency(Currency& out, std::string_view what) {
+bool ItemReader::currency(Currency& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "numero")) return false;
     // Beyond this the four decimals no longer fit in the fixed point.
@@ -293,7 +461,7 @@ bool ItemReader::currency(Currency& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::flag(bool& out, std::string_view what) {
+bool ItemReader::flag(bool& out, const ItemWhat& what) {
     double value = 0;
     if (!bareNumber(value, what, "totuusarvo -1 tai 0")) return false;
     if (value != 0 && value != -1 && value != 1) {
@@ -304,7 +472,7 @@ bool ItemReader::flag(bool& out, std::string_view what) {
     return true;
 }
 
-bool ItemReader::count(int& out, int max, std::string_view what) {
+bool ItemReader::count(int& out, int max, const ItemWhat& what) {
     int value = 0;
     if (!integer(value, what)) return false;
     if (value < 0 || value > max) {
@@ -316,35 +484,47 @@ bool ItemReader::count(int& out, int max, std::string_view what) {
     return true;
 }
 
-bool ItemReader::within(double value, double lo, double hi, std::string_view what) {
+bool ItemReader::within(double value, double lo, double hi, const ItemWhat& what) {
     if (value >= lo && value <= hi) return true;
-    failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
-           "löytyi " + formatNumber(value));
+    failOutside(value, lo, hi, what);
     return false;
 }
 
-bool ItemReader::integer(int& out, int lo, int hi, std::string_view what) {
-    int value = 0;
-    if (!integer(value, what) || !within(value, lo, hi, what)) return false;
-    out = value;
+void ItemReader::failOutside(double value, double lo, double hi, const ItemWhat& what) {
+    failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
+           "löytyi " + formatNumber(value));
+}
+
+bool ItemReader::integer(int& out, int lo, int hi, const ItemWhat& what) {
+    double value = 0;
+    if (!bareNumber(value, what, "kokonaisluku")) return false;
+    if (!isInt(value)) {
+        failNotWhole(value, what);
+        return false;
+    }
+    if (!(value >= lo && value <= hi)) {
+        failOutside(value, lo, hi, what);
+        return false;
+    }
+    out = static_cast<int>(value);
     return true;
 }
 
-bool ItemReader::number(double& out, double lo, double hi, std::string_view what) {
+bool ItemReader::number(double& out, double lo, double hi, const ItemWhat& what) {
     double value = 0;
     if (!number(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
     return true;
 }
 
-bool ItemReader::single(float& out, double lo, double hi, std::string_view what) {
+bool ItemReader::single(float& out, double lo, double hi, const ItemWhat& what) {
     float value = 0;
     if (!single(value, what) || !within(value, lo, hi, what)) return false;
     out = value;
     return true;
 }
 
-bool ItemReader::currency(Currency& out, double lo, double hi, std::string_view what) {
+bool ItemReader::currency(Currency& out, double lo, double hi, const ItemWhat& what) {
     Currency value;
     if (!currency(value, what) || !within(value, lo, hi, what)) return false;
     out = value;

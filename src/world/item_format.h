@@ -28,6 +28,29 @@ struct FileError {
     std::string message() const;
 };
 
+// What an item is, for the message when it cannot be read: a text as it stands ("tallin 3
+// nimi"), or a text and up to two numbers that are put together only when the message is
+// needed ("osio K, manageri " 1 ", tarjous " 4). Holds views: what it names must outlive it.
+class ItemWhat {
+  public:
+    ItemWhat(const char* text) : text_(text) {}
+    ItemWhat(std::string_view text) : text_(text) {}
+    ItemWhat(const std::string& text) : text_(text) {}
+    ItemWhat(std::string_view text, int first) : text_(text), first_(first), numbers_(1) {}
+    ItemWhat(std::string_view text, int first, std::string_view middle, int second)
+        : text_(text), middle_(middle), first_(first), second_(second), numbers_(2) {}
+
+    bool empty() const { return numbers_ == 0 && text_.empty(); }
+    std::string str() const;
+
+  private:
+    std::string_view text_;
+    std::string_view middle_;
+    int first_ = 0;
+    int second_ = 0;
+    int numbers_ = 0;
+};
+
 class ItemReader {
   public:
     // `label` names the file in messages, e.g. "data/sponsori.444".
@@ -38,21 +61,21 @@ class ItemReader {
     // Each read takes the next item. On any fault the reader keeps the first error, every
     // later read fails too, and `out` is left as it was. `what` describes the item for the
     // message ("tallin 3 nimi").
-    bool text(std::string& out, std::string_view what);
-    bool number(double& out, std::string_view what);
-    bool single(float& out, std::string_view what);
-    bool integer(int& out, std::string_view what);
-    bool currency(Currency& out, std::string_view what);
+    bool text(std::string& out, const ItemWhat& what);
+    bool number(double& out, const ItemWhat& what);
+    bool single(float& out, const ItemWhat& what);
+    bool integer(int& out, const ItemWhat& what);
+    bool currency(Currency& out, const ItemWhat& what);
     // -1 (or 1) is true, 0 is false.
-    bool flag(bool& out, std::string_view what);
+    bool flag(bool& out, const ItemWhat& what);
     // A whole number within 0..max, for a count that fills a table.
-    bool count(int& out, int max, std::string_view what);
+    bool count(int& out, int max, const ItemWhat& what);
     // The same reads, refused unless the value lies within lo..hi: the ranges the game's
     // arithmetic relies on.
-    bool integer(int& out, int lo, int hi, std::string_view what);
-    bool number(double& out, double lo, double hi, std::string_view what);
-    bool single(float& out, double lo, double hi, std::string_view what);
-    bool currency(Currency& out, double lo, double hi, std::string_view what);
+    bool integer(int& out, int lo, int hi, const ItemWhat& what);
+    bool number(double& out, double lo, double hi, const ItemWhat& what);
+    bool single(float& out, double lo, double hi, const ItemWhat& what);
+    bool currency(Currency& out, double lo, double hi, const ItemWhat& what);
 
     // True when nothing but separators is left; otherwise records "items left over".
     bool finish();
@@ -71,10 +94,24 @@ class ItemReader {
         Kind kind = Kind::End;
         std::string_view value;
     };
-    bool nextToken(Token& token, std::string_view what);
-    bool bareNumber(double& out, std::string_view what, std::string_view kindName);
-    bool within(double value, double lo, double hi, std::string_view what);
+    bool nextToken(Token& token, const ItemWhat& what);
+    bool bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName);
+    bool toNumber(std::string_view v, double& out, const ItemWhat& what, std::string_view kindName);
+    bool quickNumber(double& out);
+    static bool isInt(double value);
+    [[gnu::cold, gnu::noinline]] void failNotWhole(double value, const ItemWhat& what);
+    bool bareNumber(double& out, const ItemWhat& what, std::string_view kindName);
+    bool within(double value, double lo, double hi, const ItemWhat& what);
     void failAt(int item, std::string_view expected, std::string problem);
+    // The messages of the reads, kept out of their way.
+    [[gnu::cold, gnu::noinline]] void failUnclosed(std::string_view value, const ItemWhat& what);
+    [[gnu::cold, gnu::noinline]] void failAfterItem(const ItemWhat& what);
+    [[gnu::cold, gnu::noinline]] void failNotBare(const Token& token, const ItemWhat& what,
+                                                  std::string_view kindName);
+    [[gnu::cold, gnu::noinline]] void failNotNumber(std::string_view v, const ItemWhat& what,
+                                                    std::string_view kindName);
+    [[gnu::cold, gnu::noinline]] void failOutside(double value, double lo, double hi,
+                                                  const ItemWhat& what);
 
     std::string content_;
     std::size_t pos_ = 0;

@@ -20,11 +20,15 @@ std::uint32_t Twister::operator()() {
     // round into the new generation near the end).
     if (seeded_ < kWords) {
         const int needed = std::min(kWords, std::max(i + kShift + 1, i + 2));
-        for (; seeded_ < needed; ++seeded_) {
-            const std::uint32_t previous = state_[static_cast<std::size_t>(seeded_ - 1)];
-            state_[static_cast<std::size_t>(seeded_)] =
-                1812433253U * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(seeded_);
+        // In locals: the words written could otherwise be the counter itself to the compiler,
+        // which would then read both back from memory for every word.
+        int k = seeded_;
+        std::uint32_t previous = state_[static_cast<std::size_t>(k - 1)];
+        for (; k < needed; ++k) {
+            previous = 1812433253U * (previous ^ (previous >> 30)) + static_cast<std::uint32_t>(k);
+            state_[static_cast<std::size_t>(k)] = previous;
         }
+        seeded_ = k;
     }
     const auto at = static_cast<std::size_t>(i);
     const std::size_t after = i + 1 < kWords ? at + 1 : 0;

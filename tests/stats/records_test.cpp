@@ -57,6 +57,64 @@ TEST(UpdateTopTwenty, NothingEntersWithZeroAndEachCandidateIsInATableOnce) {
     EXPECT_TRUE(w.topTwenty[kDriverRaces].name[2].empty());
 }
 
+// A driver already in a full table: his old row goes, the rows between it and his new place
+// close up behind him, and everything else stays where it was.
+TEST(UpdateTopTwenty, AListedDriverMovesToHisNewPlaceAndTheRowsBetweenCloseUp) {
+    struct Case {
+        const char* name;
+        int row;               // his row now (his serial is 900 + row)
+        double value;          // his value after the race
+        const char* expected;  // the rows' names afterwards, from the top, by number
+    };
+    const Case cases[] = {
+        {"Up", 5, 195, "1 5 2 3 4 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
+        {"Stays", 5, 155, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
+        {"Down", 5, 125, "1 2 3 4 6 7 8 5 9 10 11 12 13 14 15 16 17 18 19 20"},
+        {"ToTheBottom", 3, 1, "1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 3"},
+        {"OutWithZero", 3, 0, "1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 -"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w = twoTeams();
+        // Values 200, 190, ..., 10 in rows 1..20.
+        history(w, kDriverWins, {200, 190, 180, 170, 160, 150, 140, 130, 120, 110,
+                                 100, 90,  80,  70,  60,  50,  40,  30,  20,  10});
+        w.driver[1].name = numbered("H", c.row);
+        w.driver[1].serial = 900 + c.row;
+        w.driver[1].winsTotal = static_cast<int>(c.value);
+        updateTopTwenty(w);
+        const TopTwentyList& list = w.topTwenty[kDriverWins];
+        std::string rows;
+        for (int k = 1; k <= kTopTwentyRows; ++k) {
+            if (k > 1) rows += ' ';
+            rows += list.name[k].empty() ? "-" : list.name[k].substr(1);
+            if (!list.name[k].empty()) {
+                EXPECT_EQ(list.serial[k], 900 + std::stoi(list.name[k].substr(1)));
+            }
+        }
+        EXPECT_EQ(rows, c.expected);
+    }
+}
+
+// A driver in two rows (a damaged table) loses the first of them; the next row, moved up
+// into its place, is not looked at again.
+TEST(UpdateTopTwenty, ADriverListedTwiceLosesTheFirstRowOnly) {
+    World w = twoTeams();
+    history(w, kDriverWins, {50, 40, 30, 20});
+    w.topTwenty[kDriverWins].serial[3] = 902;  // rows 2 and 3 both say serial 902
+    w.driver[1].name = "H2";
+    w.driver[1].serial = 902;
+    w.driver[1].winsTotal = 45;
+    updateTopTwenty(w);
+    const TopTwentyList& list = w.topTwenty[kDriverWins];
+    EXPECT_EQ(list.name[1], "H1");
+    EXPECT_EQ(list.name[2], "H2");
+    EXPECT_EQ(list.value[2], 45);
+    EXPECT_EQ(list.name[3], "H3");
+    EXPECT_EQ(list.serial[3], 902);
+    EXPECT_EQ(list.name[4], "H4");
+}
+
 TEST(UpdateTopTwenty, DriversAreKnownBySerialAndTeamsByName) {
     World w = twoTeams();
     history(w, kDriverRaces, {100});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 
 namespace kisapomo {
 namespace {
@@ -105,6 +107,55 @@ TEST(ItemReader, NumbersIgnoreTheLocale) {
     EXPECT_DOUBLE_EQ(d, 0.85);
     EXPECT_EQ(formatNumber(0.85), "0.85");
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// Every number reads as the nearest double to its decimal text, whatever way the reader
+// takes to it: short plain forms, long ones, exponents, signs, spaces before the comma.
+TEST(ItemReader, NumbersReadAsTheNearestDouble) {
+    const char* texts[] = {"0",
+                           "-0",
+                           "7",
+                           "-1",
+                           "0.1",
+                           "0.3",
+                           "-2.675",
+                           "1.005",
+                           "9.95",
+                           "123456789012345",
+                           "12345678901234.5",
+                           "0.000000000000001",
+                           "1234567890123456",
+                           "0.30000000000000004",
+                           "9007199254740993",
+                           "1e21",
+                           "2.5e-3",
+                           "007.50",
+                           ".5",
+                           "5."};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string t(text);
+        double expected = 0;
+        std::from_chars(t.data(), t.data() + t.size(), expected);
+        for (const std::string& content : {t, t + ",", t + "\r\n", "  " + t + "  ,", t + "\n1"}) {
+            ItemReader in(content, "f.444");
+            double read = 1234;
+            ASSERT_TRUE(in.number(read, "")) << in.error().message();
+            EXPECT_EQ(std::signbit(read), std::signbit(expected));
+            EXPECT_EQ(read, expected);
+        }
+    }
+}
+
+// A zero byte inside a file is a byte like any other: it spoils the number it stands in.
+TEST(ItemReader, AZeroByteInANumberIsNoEnd) {
+    ItemReader in(std::string("12\0,3", 5), "f.444");
+    double read = 0;
+    EXPECT_FALSE(in.number(read, "luku"));
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(in.error().message(),
+              "Tiedosto \"f.444\" on viallinen: kohta 1: odotettiin numero (luku), mutta löytyi "
+              "\"12?\".");
 }
 
 TEST(ItemReader, MissingFileNamesTheFile) {
