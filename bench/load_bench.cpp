@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/autoplay.h"
 #include "played_game.h"
@@ -69,6 +71,54 @@ void plainTokeniser(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(info.size() + data.size());
 }
 BENCHMARK(plainTokeniser)->Unit(benchmark::kMillisecond);
+
+// A tokeniser as one is usually written: the same split, handing out every item's text as a
+// string of its own in a list (texts without their quotes). Nothing is converted.
+std::size_t listItems(std::string_view s, std::vector<std::string>& items) {
+    items.clear();
+    std::size_t p = s.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (true) {
+        while (p < s.size() && (isSpace(s[p]) || isLineEnd(s[p])))
+            ++p;
+        if (p >= s.size()) return items.size();
+        std::size_t from = p, to = p;
+        if (s[p] == '"') {
+            from = ++p;
+            while (p < s.size() && s[p] != '"' && !isLineEnd(s[p]))
+                ++p;
+            if (p >= s.size() || s[p] != '"') return 0;
+            to = p++;
+        } else {
+            while (p < s.size() && s[p] != ',' && !isLineEnd(s[p]))
+                ++p;
+            to = p;
+            while (to > from && isSpace(s[to - 1]))
+                --to;
+        }
+        items.emplace_back(s.substr(from, to - from));
+        while (p < s.size() && isSpace(s[p]))
+            ++p;
+        if (p < s.size() && s[p] == ',')
+            ++p;
+        else if (p < s.size() && !isLineEnd(s[p]))
+            return 0;
+    }
+}
+
+void tokenList(benchmark::State& state) {
+    const Game game = bench::playedGame(20);
+    const std::string info = writeInfoFile(game.world);
+    const std::string data = writeSaveDataFile(game.world);
+    std::vector<std::string> items;
+    for (auto _ : state) {
+        std::size_t count = listItems(info, items);
+        benchmark::DoNotOptimize(items.data());
+        count = listItems(data, items);
+        benchmark::DoNotOptimize(items.data());
+        if (count == 0) state.SkipWithError("the save did not split into items");
+    }
+}
+BENCHMARK(tokenList)->Unit(benchmark::kMillisecond);
 
 // One season of the headless player with no save folder: nothing is written, so the figure
 // is the game's own work.

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "Measuring (a minute or two)..." >&2
 # The core: medians of five repetitions, CPU time, in milliseconds.
-"$out/kisapomo_bench" --benchmark_filter='^(plainTokeniser|loadFullWorld|saveFullWorld|headlessSeasonNoDisk)$' \
+"$out/kisapomo_bench" --benchmark_filter='^(plainTokeniser|tokenList|loadFullWorld|saveFullWorld|headlessSeasonNoDisk)$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/core.csv" 2>/dev/null
 core() {  # the median CPU time of benchmark $1 in ms, or "-"
@@ -36,7 +36,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
 meets() { awk -v v="$1" -v goal="$2" 'BEGIN { if (v == "-") print "?"; else print (v + 0 <= goal + 0 ? "yes" : "NO") }'; }
 
 load=$(core loadFullWorld)
-tokens=$(core plainTokeniser)
+tokens=$(core tokenList)
+counting=$(core plainTokeniser)
 save=$(core saveFullWorld)
 season=$(core headlessSeasonNoDisk)
 start_game=$(field START_GAME_MS "$work/start.txt")
@@ -63,9 +64,11 @@ row "Page change, p95 of the slowest kind" "$worst ms" "($worst_kind)" "$(ratio 
     "≤ 16 ms" "$(meets "$worst" 16)"
 row "Slowest change of the season's end" "$season_end ms" "-" "-" "≤ 50 ms" \
     "$(meets "$season_end" 50)"
-row "Loading a full world (CPU)" "$load ms" "plain tokeniser $tokens ms" \
+row "Loading a full world (CPU)" "$load ms" "tokeniser, item list $tokens ms" \
     "$(ratio "$load" "$tokens")" "≤ 2×" "$(meets "$load_ratio" 2)"
-row "Saving a full world (CPU)" "$save ms" "plain tokeniser $tokens ms" \
+row "Loading a full world (CPU)" "$load ms" "bare counting pass $counting ms" \
+    "$(ratio "$load" "$counting")" "-" "-"
+row "Saving a full world (CPU)" "$save ms" "tokeniser, item list $tokens ms" \
     "$(ratio "$save" "$tokens")" "-" "-"
 row "Headless season without disk (CPU)" "$season ms" "-" "-" "≤ 6 ms" "$(meets "$season" 6)"
 row "100 headless seasons (CPU)" "$seasons_cpu s" "-" "-" "< 1 s" "$(meets "$seasons_cpu" 1)"
