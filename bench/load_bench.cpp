@@ -68,7 +68,6 @@ void plainTokeniser(benchmark::State& state) {
         benchmark::DoNotOptimize(items);
         if (items <= 0) state.SkipWithError("the save did not split into items");
     }
-    state.counters["bytes"] = static_cast<double>(info.size() + data.size());
 }
 BENCHMARK(plainTokeniser)->Unit(benchmark::kMillisecond);
 

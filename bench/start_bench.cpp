@@ -56,9 +56,17 @@ int main(int argc, char* argv[]) {
     std::vector<double> game, empty;
     // One of each first, unmeasured: the disk cache then holds both programs and their
     // libraries.
+    // Each pair in turn starts with the other program, so that neither always follows the
+    // same one.
     for (int i = -1; i < runs; ++i) {
-        const double g = timedRun(argv[1]);
-        const double e = timedRun(argv[2]);
+        double g = 0, e = 0;
+        if (i % 2 == 0) {
+            g = timedRun(argv[1]);
+            e = timedRun(argv[2]);
+        } else {
+            e = timedRun(argv[2]);
+            g = timedRun(argv[1]);
+        }
         if (g < 0 || e < 0) {
             std::fprintf(stderr, "%s ei käynnistynyt tai päättynyt virheeseen.\n",
                          g < 0 ? argv[1] : argv[2]);

@@ -27,7 +27,7 @@ core() {  # the median CPU time of benchmark $1 in ms, or "-"
         END { if (!found) printf "-" }' "$work/core.csv"
 }
 "$out/kisapomo_page_bench" >"$work/pages.txt" 2>/dev/null
-"$out/kisapomo_start_bench" "$out/kisapomo" "$out/kisapomo_empty_window" 21 >"$work/start.txt"
+"$out/kisapomo_start_bench" "$out/kisapomo" "$out/kisapomo_empty_window" 41 >"$work/start.txt"
 TIMEFORMAT='%U %S'
 { time "$out/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --seasons 100 >/dev/null; } 2>"$work/seasons.txt"
 

@@ -16,64 +16,59 @@ StoryText::StoryText(const QStringList& paragraphs, int spacing, QWidget* parent
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(paragraphs.join("\n\n"));
-    reshape();
 }
 
-void StoryText::reshape() {
-    layouts_.clear();
+const StoryText::Laid& StoryText::laidOut(int width) const {
+    width = std::max(width, 1);
+    for (const Laid& laid : laid_)
+        if (laid.width == width) return laid;
+    constexpr std::size_t kKept = 4;
+    if (laid_.size() == kKept) laid_.erase(laid_.begin());
+    Laid& laid = laid_.emplace_back();
+    laid.width = width;
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
-    for (const QString& text : paragraphs_) {
-        auto layout = std::make_unique<QTextLayout>(text, font());
-        layout->setTextOption(option);
-        layouts_.push_back(std::move(layout));
-    }
-    laidOutWidth_ = -1;
-    known_.fill({});
-}
-
-int StoryText::layOut(int width) const {
-    width = std::max(width, 1);
-    if (width == laidOutWidth_) return height_;
     const QFontMetrics metrics(font());
     double y = 0;
-    for (std::size_t i = 0; i < layouts_.size(); ++i) {
-        if (i > 0) y += spacing_;
-        QTextLayout& layout = *layouts_[i];
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (const QString& text : paragraphs_) {
+        if (!laid.paragraphs.empty()) y += spacing_;
+        auto layout = std::make_unique<QTextLayout>(text, font());
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, y));
             y += metrics.lineSpacing();
         }
-        layout.endLayout();
+        layout->endLayout();
+        laid.paragraphs.push_back(std::move(layout));
     }
-    laidOutWidth_ = width;
-    height_ = static_cast<int>(std::ceil(y));
-    known_[next_] = {width, height_};
-    next_ = (next_ + 1) % known_.size();
-    return height_;
+    laid.height = static_cast<int>(std::ceil(y));
+    return laid;
+}
+
+// Until it is on view the story is only estimated, a line for every so many letters: the
+// layouts it passes through before it is shown are at sizes it never has, and each real
+// measure means shaping the whole text.
+int StoryText::estimate(int width) const {
+    const QFontMetrics metrics(font());
+    const int perLine = std::max(1, std::max(width, 1) / std::max(1, metrics.averageCharWidth()));
+    int lines = 0;
+    for (const QString& text : paragraphs_)
+        lines += std::max(1, static_cast<int>((text.size() + perLine - 1) / perLine));
+    const auto count = static_cast<int>(paragraphs_.size());
+    return lines * metrics.lineSpacing() + std::max(count - 1, 0) * spacing_;
 }
 
 int StoryText::heightForWidth(int width) const {
-    width = std::max(width, 1);
-    for (const Known& k : known_)
-        if (k.width == width) return k.height;
-    return layOut(width);
+    return isVisible() ? laidOut(width).height : estimate(width);
 }
 
-// Seventy letters wide. Its height is measured on copies of the paragraphs, so that the
-// lines laid out for the width on view stay ready for painting.
+// Seventy letters wide, and as high as an estimate of that: a layout takes the real height
+// for the width it gives from heightForWidth.
 QSize StoryText::sizeHint() const {
     const int width = QFontMetrics(font()).averageCharWidth() * 70;
-    for (const Known& k : known_)
-        if (k.width == width) return {width, k.height};
-    StoryText measuring(paragraphs_, spacing_);
-    measuring.setFont(font());
-    const int height = measuring.layOut(width);
-    known_[next_] = {width, height};
-    next_ = (next_ + 1) % known_.size();
-    return {width, height};
+    return {width, estimate(width)};
 }
 
 // As narrow as twenty letters and as low as a line a paragraph: the height the story really
@@ -86,16 +81,21 @@ QSize StoryText::minimumSizeHint() const {
 }
 
 void StoryText::paintEvent(QPaintEvent*) {
-    layOut(width());
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto& layout : layouts_)
-        layout->draw(&painter, QPointF(0, 0));
+    for (const auto& paragraph : laidOut(width()).paragraphs)
+        paragraph->draw(&painter, QPointF(0, 0));
+}
+
+void StoryText::showEvent(QShowEvent* event) {
+    // Now the real heights count: the layouts around ask again.
+    updateGeometry();
+    QWidget::showEvent(event);
 }
 
 void StoryText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        reshape();
+        laid_.clear();
         updateGeometry();
     }
     QWidget::changeEvent(event);
