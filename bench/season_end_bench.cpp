@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -45,8 +46,9 @@ class SlowFlushes : public FileCalls {
     }
 };
 
+// Beside the program, on the disk the build is on; removed again at the end.
 std::filesystem::path saveRoot() {
-    return std::filesystem::current_path() / "bench-saves";
+    return programDirectory() / "bench-saves";
 }
 
 // A one-manager game of the real data at manager 1's headquarters of week 52 or at the new
@@ -105,9 +107,15 @@ class Window {
     MainWindow window_{game_};
 };
 
-Window& window() {
-    static Window w;
+// The one window of the run; it goes before the application does.
+std::unique_ptr<Window>& theWindow() {
+    static std::unique_ptr<Window> w;
     return w;
+}
+
+Window& window() {
+    if (!theWindow()) theWindow() = std::make_unique<Window>();
+    return *theWindow();
 }
 
 // state.range(0): 1 for the slow disk.
@@ -170,5 +178,8 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWindow().reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveRoot(), ignored);
     return 0;
 }

@@ -8,7 +8,7 @@ source tools/setup.sh
 kisapomo_ensure_packages
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)" --target kisapomo kisapomo-autoplay kisapomo_bench \
-    kisapomo_page_bench kisapomo_empty_window kisapomo_start_bench >/dev/null
+    kisapomo_page_bench kisapomo_empty_window kisapomo_start_bench kisapomo_season_end_bench >/dev/null
 export QT_QPA_PLATFORM=offscreen
 out=build/test
 work=$(mktemp -d)
@@ -27,6 +27,12 @@ core() {  # the median CPU time of benchmark $1 in ms, or "-"
         END { if (!found) printf "-" }' "$work/core.csv"
 }
 "$out/kisapomo_page_bench" >"$work/pages.txt" 2>/dev/null
+# The season's end again, with the saves on the real disk and on one whose flushes take 10 ms.
+"$out/kisapomo_season_end_bench" --benchmark_format=csv >"$work/season_end.csv" 2>/dev/null
+slowest() {  # the slowest of the ten clicks of benchmark $1, in ms
+    awk -F, -v name="\"$1/iterations:10/manual_time\"" '$1 == name { printf "%.2f", $NF; found = 1 }
+        END { if (!found) printf "-" }' "$work/season_end.csv"
+}
 "$out/kisapomo_start_bench" "$out/kisapomo" "$out/kisapomo_empty_window" 41 >"$work/start.txt"
 TIMEFORMAT='%U %S'
 { time "$out/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --seasons 100 >/dev/null; } 2>"$work/seasons.txt"
@@ -64,6 +70,16 @@ row "Page change, p95 of the slowest kind" "$worst ms" "($worst_kind)" "$(ratio 
     "≤ 16 ms" "$(meets "$worst" 16)"
 row "Slowest change of the season's end" "$season_end ms" "-" "-" "≤ 50 ms" \
     "$(meets "$season_end" 50)"
+for disk in 0 1; do
+    label="real disk"
+    [ "$disk" = 1 ] && label="disk of 10 ms flushes"
+    week52=$(slowest "week52NextWeek/slowdisk:$disk")
+    newyear=$(slowest "newYearOk/slowdisk:$disk")
+    row "Week 52's \"Seuraava viikko\", slowest of 10" "$week52 ms" "$label" "-" "≤ 50 ms" \
+        "$(meets "$week52" 50)"
+    row "The new year's last OK, slowest of 10" "$newyear ms" "$label" "-" "≤ 50 ms" \
+        "$(meets "$newyear" 50)"
+done
 row "Loading a full world (CPU)" "$load ms" "tokeniser, item list $tokens ms" \
     "$(ratio "$load" "$tokens")" "≤ 2×" "$(meets "$load_ratio" 2)"
 row "Loading a full world (CPU)" "$load ms" "bare counting pass $counting ms" \
