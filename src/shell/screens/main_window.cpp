@@ -74,7 +74,11 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
 MainWindow::~MainWindow() {
     // What is still queued goes to the disk before the window goes; nobody is told of it.
     game_.flow.writes().setOnNotice({});
-    game_.flow.writes().wait();
+    try {
+        game_.flow.writes().wait();
+    } catch (...) {
+        // A write that broke down as the program ends has no one left to tell.
+    }
 }
 
 void MainWindow::buildMenus() {
