@@ -1,5 +1,6 @@
-// Cold start: the game against the empty reference window, each started in turn until its
-// first paint, so that both meet the same machine. Prints the medians and their ratio.
+// Cold start: the game against the empty reference window, each started in turn and timed
+// until its first paint, so that both meet the same machine. Prints the medians and their
+// ratio.
 //
 //   kisapomo_start_bench <game> <empty window> [runs]
 #include <fcntl.h>
@@ -8,9 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,24 +19,47 @@ extern char** environ;
 
 namespace {
 
-// Wall time in milliseconds of one run of `program` to its first paint; negative when it
-// failed.
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Milliseconds from starting `program` to the moment it says its first paint was done (its
+// line "FIRST_PAINT_NS <monotonic ns>" on the standard output); negative when it failed. The
+// program's own ending is not part of the figure.
 double timedRun(const char* program) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
     char* argv[] = {const_cast<char*>(program), nullptr};
-    const auto start = std::chrono::steady_clock::now();
     // What the programs say on the way (the platform's notes) is not part of the figure.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    const long long start = monotonicNs();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
+    const int spawned = posix_spawn(&pid, program, &files, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return -1;
+    }
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    const std::string key = "FIRST_PAINT_NS ";
+    const std::size_t at = said.find(key);
+    if (at == std::string::npos) return -1;
+    const long long painted = std::atoll(said.c_str() + at + key.size());
+    return static_cast<double>(painted - start) / 1e6;
 }
 
 double median(std::vector<double> values) {

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+
 namespace kisapomo {
 
 namespace {
@@ -16,8 +19,17 @@ class QuitAfterPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
-            // After this paint the frame is flushed; the quit comes right after that.
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            // After this paint the frame is flushed; right after that the moment is told on
+            // the standard output (the monotonic clock, in nanoseconds), for the timing to
+            // end there rather than at the end of the program, and the program ends.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("FIRST_PAINT_NS %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }
