@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtCharts/QLineSeries>
@@ -53,6 +54,38 @@ TEST(PageStackTest, ThePageOnViewFillsTheAreaAndTheOthersKeepTheirState) {
     EXPECT_EQ(second->findChild<QSlider*>()->value(), 20);
     stack->setCurrentWidget(nullptr);  // nothing to show: the page stays
     EXPECT_EQ(stack->currentWidget(), second);
+}
+
+// The keyboard follows the page change: to the button the page had it on last, or to its
+// first button.
+TEST(PageStackTest, TheKeyboardMovesWithThePage) {
+    QWidget window;
+    auto* stack = new PageStack;
+    (new QVBoxLayout(&window))->addWidget(stack);
+    auto page = [](const char* first, const char* second) {
+        auto* p = new QWidget;
+        auto* layout = new QVBoxLayout(p);
+        for (const char* name : {first, second}) {
+            auto* button = new QPushButton(name);
+            button->setObjectName(name);
+            layout->addWidget(button);
+        }
+        return p;
+    };
+    QWidget* first = page("a1", "a2");
+    QWidget* second = page("b1", "b2");
+    stack->addWidget(first);
+    stack->addWidget(second);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    first->findChild<QPushButton*>("a2")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "a2");
+
+    stack->setCurrentWidget(second);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "b1");
+    stack->setCurrentWidget(first);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "a2");
 }
 
 // The remembered heights must always be the ones a plain wrapped label works out.

@@ -22,6 +22,9 @@ void PageStack::setCurrentWidget(QWidget* widget) {
         widget->hide();
         widget->setParent(this);
     }
+    // Where the keyboard was: on the page that leaves, it moves to the page that comes.
+    QWidget* focused = window() ? window()->focusWidget() : nullptr;
+    const bool focusLeaves = focused && current_ && current_->isAncestorOf(focused);
     // The page that leaves goes out of the layout first, so that the new one is laid out
     // once, at its full size.
     if (QWidget* previous = current_) {
@@ -31,6 +34,24 @@ void PageStack::setCurrentWidget(QWidget* widget) {
     current_ = widget;
     layout_->addWidget(widget);
     widget->show();
+    if (focusLeaves) focusInto(*widget);
+}
+
+// The widget the page last had the keyboard on, else its first widget that takes the keyboard
+// by Tab, else the page itself.
+void PageStack::focusInto(QWidget& page) {
+    if (QWidget* last = page.focusWidget(); last && last->isVisibleTo(&page)) {
+        last->setFocus();
+        return;
+    }
+    for (QWidget* child : page.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !child->focusProxy() &&
+            child->isVisibleTo(&page) && child->isEnabled()) {
+            child->setFocus();
+            return;
+        }
+    }
+    page.setFocus();
 }
 
 }  // namespace kisapomo

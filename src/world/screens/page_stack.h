@@ -21,6 +21,8 @@ class PageStack : public QWidget {
     QWidget* currentWidget() const { return current_; }
 
   private:
+    static void focusInto(QWidget& page);
+
     QVBoxLayout* layout_;
     QPointer<QWidget> current_;
 };
