@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "contracts/markets.h"
-#include "saves/save_slots.h"
 #include "world/decimal.h"
 
 namespace kisapomo {
@@ -232,12 +231,6 @@ bool newYearSaveDue(const World& world, const std::filesystem::path& saveRoot) {
     return world.session.year != world.session.startYear && !saveRoot.empty();
 }
 
-Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot) {
-    refreshMarkets(world, rng);
-    if (!newYearSaveDue(world, saveRoot)) return std::nullopt;
-    return saveGame(world, saveRoot);
-}
-
 void runNewYearSteps(World& w, Random& rng) {
     renumberTeams(w);
     ageWorld(w);
@@ -247,12 +240,6 @@ void runNewYearSteps(World& w, Random& rng) {
     removeRetiredDrivers(w);
     priceExpiredContracts(w, rng);
     refreshMarkets(w, rng);
-}
-
-Outcome runNewYearUpdate(World& w, Random& rng, const std::filesystem::path& saveRoot) {
-    runNewYearSteps(w, rng);
-    if (!newYearSaveDue(w, saveRoot)) return std::nullopt;
-    return saveGame(w, saveRoot);
 }
 
 }  // namespace kisapomo

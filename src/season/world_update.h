@@ -12,7 +12,7 @@ namespace kisapomo {
 // points by the lower team number.
 int constructorsPosition(const World& world, int t);
 
-// The steps that carry the world into a new season, in the order runNewYearUpdate runs them.
+// The steps that carry the world into a new season, in the order runNewYearSteps runs them.
 void renumberTeams(World& world);
 void ageWorld(World& world);
 void countDownContracts(World& world);
@@ -21,19 +21,12 @@ void wearComponents(World& world, Random& rng);
 void removeRetiredDrivers(World& world);
 void priceExpiredContracts(World& world, Random& rng);
 
-// Every step above, then the market refresh, which saves the game into its slot. Returns the
-// autosave's refusal when it could not be written (the world has moved on regardless).
-Outcome runNewYearUpdate(World& world, Random& rng, const std::filesystem::path& saveRoot);
-
-// The market refresh of a season's start. At a new year (not at a new game) the game then
-// saves itself into its slot; a game never saved writes into folder 9. A game without a save
-// root (the headless player told no save folder) keeps nothing on disk.
-Outcome refreshMarketsAndSave(World& world, Random& rng, const std::filesystem::path& saveRoot);
-
-// runNewYearUpdate without the autosave: every step above, then the market refresh. The
-// caller saves when newYearSaveDue says so (the window's autosave is written in the
-// background).
+// Every step above, then the market refresh.
 void runNewYearSteps(World& world, Random& rng);
+
+// Whether the new year saves the game into its slot: at a new year, not in the start year of
+// a new game, and not without a save root (the headless player told no save folder keeps
+// nothing on disk). A game never saved writes into folder 9.
 bool newYearSaveDue(const World& world, const std::filesystem::path& saveRoot);
 
 }  // namespace kisapomo

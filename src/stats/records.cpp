@@ -98,6 +98,7 @@ double lowestValue(const TopTwentyList& list) {
 
 // Whether a row of the list belongs to the driver of this serial.
 bool holdsSerial(const TopTwentyList& list, int serial) {
+    // A count over the serials alone first, touching no name: most drivers hold no row.
     int rows = 0;
     for (int i = 1; i <= kTopTwentyRows; ++i)
         rows += list.serial[i] == serial;

@@ -79,38 +79,9 @@ bool plainAscii(unsigned char c) {
     return c >= 0x20 && c < 0x7F;
 }
 
-// The number of a bare item in the common forms -?digits and -?digits.digits with at most 15
-// digits in all: the digits are then exact in a double, as is the power of ten, and one
-// correctly rounded division gives exactly what std::from_chars gives. False for any other
-// form, which from_chars then reads.
+// Exact powers of ten for the reader's short path over plain decimals.
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-bool plainDecimal(std::string_view v, double& out) {
-    std::size_t i = 0;
-    const bool negative = !v.empty() && v[0] == '-';
-    if (negative) i = 1;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;
-    for (; i < v.size(); ++i) {
-        const char c = v[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            if (++count > 15) return false;
-            if (fraction >= 0) ++fraction;
-        } else if (c == '.' && fraction < 0 && count > 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || fraction == 0) return false;
-    double value = static_cast<double>(digits);
-    if (fraction > 0) value /= kPowersOfTen[fraction];
-    out = negative ? -value : value;
-    return true;
-}
 
 }  // namespace
 
@@ -250,18 +221,11 @@ bool ItemReader::nextToken(Token& token, const ItemWhat& what) {
     } else {
         // The item runs to a comma or a line end; spaces before those are not part of it.
         const char* q = p;
-        while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
+        while (q < end && !(byteClass(*q) & (kLineEnd | kComma)))
             ++q;
         const char* last = q;
-        while (q < end && (byteClass(*q) & kSpace)) {
-            while (q < end && (byteClass(*q) & kSpace))
-                ++q;
-            if (q < end && !(byteClass(*q) & (kLineEnd | kComma))) {
-                while (q < end && !(byteClass(*q) & (kSpace | kLineEnd | kComma)))
-                    ++q;
-                last = q;
-            }
-        }
+        while (last > p && (byteClass(last[-1]) & kSpace))
+            --last;
         token = {Kind::Bare, std::string_view(p, static_cast<std::size_t>(last - p))};
         p = q;
     }
@@ -343,10 +307,6 @@ void ItemReader::failNotBare(const Token& token, const ItemWhat& what, std::stri
 bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what,
                           std::string_view kindName) {
     double value = 0;
-    if (plainDecimal(v, value)) {
-        out = value;
-        return true;
-    }
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
         !std::isfinite(value)) {
@@ -363,9 +323,11 @@ void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
 }
 
 // Most items of every file are plain numbers right before a comma or a line end; they are
-// split off and converted in one pass. Anything else takes the general way, from the same
-// place. The content is a std::string, so a zero byte follows its end: it stops every loop
-// here as no digit, space or separator, and only at the very end is it taken as the end.
+// split off and converted in one pass. With at most 15 digits in all the digits are exact in a
+// double, as is the power of ten, so one correctly rounded division gives exactly what
+// std::from_chars gives. Anything else takes the general way, from the same place. The content is a
+// std::string, so a zero byte follows its end: it stops every loop here as no digit, space or
+// separator, and only at the very end is it taken as the end.
 [[gnu::always_inline]] inline bool ItemReader::quickNumber(double& out) {
     const char* const begin = content_.c_str();
     const char* const end = begin + content_.size();

@@ -321,17 +321,19 @@ TEST_F(SaveSlots, AFailedSaveLeavesTheOldSaveLoadable) {
 namespace kisapomo {
 namespace {
 
-TEST_F(SaveSlots, TheMarketRefreshSavesAtANewYearButNotAtANewGame) {
+// The new year saves the game, but not in the start year of a new game nor with no save root;
+// a game never saved still goes somewhere.
+TEST_F(SaveSlots, TheNewYearSavesAfterTheStartYearOnly) {
     Played p = play({2}, 1);
     p.world.session.saveSlot = 3;
-    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
-    EXPECT_FALSE(slotInUse(root_, 3));  // still the start year
+    EXPECT_FALSE(newYearSaveDue(p.world, root_));  // still the start year
     p.world.session.year = 2002;
-    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
-    EXPECT_TRUE(slotInUse(root_, 3));
+    EXPECT_FALSE(newYearSaveDue(p.world, fs::path()));
+    ASSERT_TRUE(newYearSaveDue(p.world, root_));
+    ASSERT_FALSE(saveGame(p.world, root_));
     EXPECT_EQ(describeSlot(root_, 3)[3], "Kausi: 2002");
-    p.world.session.saveSlot = 99;  // never saved: the autosave still goes somewhere
-    ASSERT_FALSE(refreshMarketsAndSave(p.world, p.rng, root_));
+    p.world.session.saveSlot = 99;  // never saved
+    ASSERT_FALSE(saveGame(p.world, root_));
     EXPECT_TRUE(slotInUse(root_, 9));
 }
 
