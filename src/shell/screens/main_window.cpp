@@ -176,18 +176,16 @@ void MainWindow::addPage(const QString& name, std::function<Page*()> build) {
 }
 
 Page* MainWindow::built(Screen<Page>& screen) const {
-    if (!screen.built && screen.build) {
-        screen.built = screen.build();
-        screen.build = nullptr;
-        if (!screen.built) return nullptr;
-        stack_->addWidget(screen.built);
-        if (auto* headquarters = dynamic_cast<HeadquartersPage*>(screen.built)) {
-            for (auto& [button, action] : headquartersLinks_)
-                headquarters->attachAction(button, std::move(action));
-            headquartersLinks_.clear();
-        }
+    const bool fresh = !screen.built;
+    Page* page = buildOnce(screen);
+    if (!fresh || !page) return page;
+    stack_->addWidget(page);
+    if (auto* headquarters = dynamic_cast<HeadquartersPage*>(page)) {
+        for (auto& [button, action] : headquartersLinks_)
+            headquarters->attachAction(button, std::move(action));
+        headquartersLinks_.clear();
     }
-    return screen.built;
+    return page;
 }
 
 Page* MainWindow::page(const QString& name) const {
@@ -255,17 +253,9 @@ void MainWindow::addDialog(const QString& name, std::function<Dialog*()> build) 
     dialogs_.push_back({name, std::move(build), nullptr});
 }
 
-Dialog* MainWindow::built(Screen<Dialog>& screen) const {
-    if (!screen.built && screen.build) {
-        screen.built = screen.build();
-        screen.build = nullptr;
-    }
-    return screen.built;
-}
-
 Dialog* MainWindow::dialog(const QString& name) const {
     Screen<Dialog>* screen = findNamed(dialogs_, name);
-    return screen ? built(*screen) : nullptr;
+    return screen ? buildOnce(*screen) : nullptr;
 }
 
 QStringList MainWindow::dialogNames() const {

@@ -158,8 +158,13 @@ class MainWindow : public QMainWindow, public ScreenHost {
         std::function<T*()> build;
         T* built = nullptr;
     };
+    template <class T>
+    static T* buildOnce(Screen<T>& screen) {
+        if (!screen.built && screen.build) screen.built = std::exchange(screen.build, nullptr)();
+        return screen.built;
+    }
+    // A page built now also joins the work area (and the headquarters takes its buttons).
     Page* built(Screen<Page>& screen) const;
-    Dialog* built(Screen<Dialog>& screen) const;
     mutable std::vector<Screen<Page>> pages_;
     mutable std::vector<Screen<Dialog>> dialogs_;
     // What the headquarters' buttons open, kept until the headquarters is built.
