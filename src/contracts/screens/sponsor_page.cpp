@@ -110,30 +110,14 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
-    left->setSpacing(8);
     left->addWidget(list_, 1);
     left->addLayout(talkRow);
     left->addWidget(result);
-
     auto* right = new QVBoxLayout;
-    right->setSpacing(8);
     right->addWidget(cardFrame);
     right->addWidget(renewalFrame_);
-    right->addStretch();
-    right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
-
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(16);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(16, 16, 16, 16);
-    page->setSpacing(10);
-    page->addWidget(pageTitle(toQt(fixed.title)));
-    page->addWidget(explanation(toQt(fixed.intro), "introLabel"));
-    page->addLayout(columns, 1);
-    page->addLayout(rightAligned(back_));
+    layOutContractPage(*this, toQt(fixed.title), toQt(fixed.intro), left, right, toQt(fixed.note),
+                       rightAligned(back_));
     renewalYearsValue_->setText(QString::number(renewalYears_->value()));
 }
 

@@ -245,35 +245,18 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
-    left->setSpacing(8);
     left->addWidget(list_, 1);
     left->addLayout(offerRow);
     left->addWidget(result);
-
     auto* right = new QVBoxLayout;
-    right->setSpacing(8);
     right->addWidget(cardFrame_);
     right->addWidget(renewal_.frame);
-    right->addStretch();
-    right->addWidget(explanation(toQt(fixed.note), "noteLabel"));
-
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(16);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help_);
     bottom->addStretch();
     bottom->addWidget(back_);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(16, 16, 16, 16);
-    page->setSpacing(10);
-    page->addWidget(pageTitle(toQt(fixed.title)));
-    page->addWidget(explanation(toQt(fixed.intro), "introLabel"));
-    page->addLayout(columns, 1);
-    page->addLayout(bottom);
+    layOutContractPage(*this, toQt(fixed.title), toQt(fixed.intro), left, right, toQt(fixed.note),
+                       bottom);
     renewal_.yearsValue->setText(QString::number(renewal_.years->value()));
 }
 
