@@ -15,6 +15,7 @@
 #include "saves/saved_game.h"
 #include "shell/week_flow.h"
 #include "support/new_game.h"
+#include "support/temp_folder.h"
 #include "world/data_files.h"
 #include "world/item_format.h"
 
@@ -195,10 +196,8 @@ std::string computeMessages() {
     }
 
     // The data files of a new game, from a copy of the game's own folder.
-    const fs::path folder =
-        fs::temp_directory_path() / ("kisapomo-load-messages-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TempFolder temp("load-messages");
+    const fs::path& folder = temp.dir();
     for (const auto& entry : fs::directory_iterator(kData))
         if (entry.path().extension() == ".444")
             fs::copy_file(entry.path(), folder / entry.path().filename());
@@ -230,7 +229,6 @@ std::string computeMessages() {
         World pools;
         record(out, "name pools", readNamePools(pools.namePools, folder));
     }
-    fs::remove_all(folder);
     return out.str();
 }
 

@@ -19,6 +19,7 @@
 #include "stats/records.h"
 #include "support/file_faults.h"
 #include "support/new_game.h"
+#include "support/temp_folder.h"
 #include "world/background_writes.h"
 #include "world/data_files.h"
 #include "world/files.h"
@@ -127,21 +128,13 @@ const Moments& moments() {
 
 class SeasonEndWrites : public testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("kisapomo-season-end-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     std::string read(const fs::path& file) const {
         std::string text;
         return readWholeFile(file, text) ? text : "(puuttuu)";
     }
 
-    fs::path root_;
+    const test::TempFolder temp_{"season-end"};
+    const fs::path& root_ = temp_.dir();
 };
 
 TEST_F(SeasonEndWrites, AnArchiveKilledAtAnyCallLeavesEachFileOldOrNew) {

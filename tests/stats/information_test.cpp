@@ -9,6 +9,7 @@
 #include "saves/save_slots.h"
 #include "stats/records.h"
 #include "support/new_game.h"
+#include "support/temp_folder.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -33,24 +34,13 @@ World threeTeams() {
     return w;
 }
 
-class SaveRoot {
+class SaveRoot : public test::TempFolder {
   public:
-    SaveRoot() {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("kisapomo-info-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~SaveRoot() { fs::remove_all(dir_); }
-    const fs::path& dir() const { return dir_; }
+    SaveRoot() : TempFolder("info") {}
     void put(int slot, const std::string& file, const std::string& content) const {
-        fs::create_directories(slotFolder(dir_, slot));
-        std::ofstream(slotFolder(dir_, slot) / file, std::ios::binary) << content;
+        fs::create_directories(slotFolder(dir(), slot));
+        std::ofstream(slotFolder(dir(), slot) / file, std::ios::binary) << content;
     }
-
-  private:
-    fs::path dir_;
 };
 
 TEST(ListLinePieces, RanksNamesAndRaceCells) {

@@ -10,6 +10,7 @@
 #include "shell/week_flow.h"
 #include "support/data_folder.h"
 #include "support/new_game.h"
+#include "support/temp_folder.h"
 #include "world/files.h"
 
 namespace kisapomo {
@@ -41,25 +42,14 @@ World threeTeams() {
     return w;
 }
 
-class SaveRoot {
+class SaveRoot : public test::TempFolder {
   public:
-    SaveRoot() {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("kisapomo-history-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~SaveRoot() { fs::remove_all(dir_); }
-    const fs::path& dir() const { return dir_; }
-    fs::path file(int slot) const { return slotFolder(dir_, slot) / kHistoryFile; }
+    SaveRoot() : TempFolder("history") {}
+    fs::path file(int slot) const { return slotFolder(dir(), slot) / kHistoryFile; }
     void put(int slot, const std::string& content) const {
-        fs::create_directories(slotFolder(dir_, slot));
+        fs::create_directories(slotFolder(dir(), slot));
         std::ofstream(file(slot), std::ios::binary) << content;
     }
-
-  private:
-    fs::path dir_;
 };
 
 // Weeks 8, 9 and 10 of threeTeams(), the money growing by a thousand a week.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/numbered.h"
+#include "support/temp_folder.h"
 #include "world/item_format.h"
 #include "world/world.h"
 
@@ -19,20 +20,13 @@ namespace kisapomo::test {
 namespace fs = std::filesystem;
 
 // A small but complete data folder written by the game's own writer.
-class DataFolder {
+class DataFolder : public TempFolder {
   public:
-    explicit DataFolder(int teams = 2) {
-        static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("kisapomo-data-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+    explicit DataFolder(int teams = 2) : TempFolder("data"), dir_(dir()) {
         writePools();
         writeWorld(2001, teams);
         writeWorld(2002, teams);
     }
-    ~DataFolder() { fs::remove_all(dir_); }
-    const fs::path& dir() const { return dir_; }
 
     void put(const std::string& file, const std::string& content) const {
         std::ofstream(dir_ / file, std::ios::binary) << content;
@@ -142,7 +136,7 @@ class DataFolder {
     }
 
   private:
-    fs::path dir_;
+    const fs::path& dir_;
 };
 
 }  // namespace kisapomo::test

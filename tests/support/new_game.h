@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "season/new_game.h"
 #include "support/numbered.h"
 #include "world/data_files.h"
-#include "season/new_game.h"
 
 namespace kisapomo::test {
 
