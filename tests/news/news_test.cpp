@@ -312,6 +312,45 @@ TEST(NewsItems, QuietWeeksChangeNothing) {
     }
 }
 
+// The broadcast reads as one text: the story keeps its one ending, and the computer teams'
+// development follows on lines of its own. Team 2 develops its engine for certain, nobody
+// else develops anything.
+TEST(WeeklyWorldUpdates, TheDevelopmentLinesFollowTheStoryOnLinesOfTheirOwn) {
+    const std::string retired =
+        std::string(kQuietWeek) +
+        "\n\nKuski 5 päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.\n";
+    struct Case {
+        std::string story;
+        bool develops;
+        std::string expected;  // with the first of the two sentences
+    };
+    const Case cases[] = {
+        {kQuietWeek, true,
+         "Viikolla on hiljaista...\nBeeta saa uuden kehitysversion moottoristaan.\n"},
+        {"Tarina päättyy.", true,
+         "Tarina päättyy.\nBeeta saa uuden kehitysversion moottoristaan.\n"},
+        {retired, true, retired + "Beeta saa uuden kehitysversion moottoristaan.\n"},
+        {kQuietWeek, false, kQuietWeek},
+        {"Tarina päättyy.", false, "Tarina päättyy."},
+    };
+    for (const Case& c : cases) {
+        World w = smallWorld();
+        for (int t = 2; t <= 4; ++t)
+            w.team[t].motivation = -10;  // drive 3 - 10: no draw of 2..41 develops
+        if (c.develops) w.team[2].devLevel[3] = 60;
+        std::string body = c.story;
+        Random rng(11, [] { return 0.0; });
+        runWeeklyWorldUpdates(w, rng, body);
+        std::string second = c.expected;
+        const std::string first = "Beeta saa uuden kehitysversion moottoristaan.";
+        if (const auto at = second.find(first); at != std::string::npos)
+            second.replace(at, first.size(),
+                           "Beeta-talli ottaa käyttöönsä uuden version moottoreistaan.");
+        EXPECT_TRUE(body == c.expected || body == second) << body;
+        EXPECT_EQ(body.find("...."), std::string::npos) << body;
+    }
+}
+
 TEST(WeeklyWorldUpdates, RetirementsOfTheComputerSideAreAnnouncedAfterTheItem) {
     World w = smallWorld();
     w.session.week = 31;
