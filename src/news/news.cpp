@@ -273,8 +273,11 @@ std::string Story::special(int k) {
                    "insinöörikoululle, joka kouluttaa tallien insinöörejä. Kännyköön johto on "
                    "huolissaan, sillä kouluun on jonoa.";
         case 11: {
+            // Only a race still to come can be in danger; after the season's last one the
+            // week is quiet.
+            if (s.nextRace < 1 || s.nextRace > kRaceRows) return kQuietWeek;
             const int slot = s.nextRace + Int((18 - s.nextRace) * rng_.rnd());
-            const int r = std::clamp(slot, 0, kTrackRows);
+            const int r = std::clamp(slot, s.nextRace, kRaceRows);
             const int a = another();
             if (a == 0) return kQuietWeek;
             const int d = randomRaceDriver(w_, rng_);

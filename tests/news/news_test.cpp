@@ -312,6 +312,42 @@ TEST(NewsItems, QuietWeeksChangeNothing) {
     }
 }
 
+// The unrest item: slot nextRace + Int((18 - nextRace) x Rnd), then another team (0.3: team
+// 2) and a race driver (0.3, 0.0: team 2's second driver).
+TEST(NewsItems, UnrestThreatensOnlyARaceStillToCome) {
+    struct Case {
+        int nextRace;
+        double slotDraw;
+        int slot;  // 0: no race is left and the week is quiet
+    };
+    const Case cases[] = {
+        {3, 0.0, 3}, {3, 0.999, 17}, {17, 0.999, 17}, {0, 0.0, 0}, {0, 0.999, 0},
+    };
+    for (const Case& c : cases) {
+        World w = smallWorld();
+        for (int r = 1; r <= kTrackRows; ++r) {
+            w.track[r].name = "Rata " + std::to_string(r);
+            w.track[r].country = "Maa " + std::to_string(r);
+        }
+        w.session.nextRace = c.nextRace;
+        Random rng = scripted({c.slotDraw, 0.3, 0.3, 0.0});
+        const std::string story = newsItem(w, rng, 11);
+        if (c.slot == 0) {
+            EXPECT_EQ(story, kQuietWeek) << c.slotDraw;
+            continue;
+        }
+        const std::string n = std::to_string(c.slot);
+        EXPECT_EQ(story.rfind("Maassa Maa " + n +
+                                  " on puhjennut levottomuuksia, ja sen "
+                                  "osakilpailu (Rata " +
+                                  n + ") on vaarassa. Beeta-tallin pomo",
+                              0),
+                  0u)
+            << story;
+        EXPECT_NE(story.find("Kuski 6 kapinoi"), std::string::npos) << story;
+    }
+}
+
 // The broadcast reads as one text: the story keeps its one ending, and the computer teams'
 // development follows on lines of its own. Team 2 develops its engine for certain, nobody
 // else develops anything.
