@@ -348,6 +348,45 @@ TEST(NewsItems, UnrestThreatensOnlyARaceStillToCome) {
     }
 }
 
+// Nobody to write about: items about a computer team's race driver, or about two race
+// drivers, need them to exist; otherwise the week is quiet and nobody is touched.
+TEST(NewsItems, ItemsWithoutTheirDriversAreQuietWeeks) {
+    World onlyManagers = smallWorld();  // race drivers only in manager 1's team
+    for (int t = 2; t <= 4; ++t)
+        for (int slot = 1; slot <= 2; ++slot)
+            onlyManagers.driver[seatRow(t, slot)] = Driver{};
+    World single = onlyManagers;  // one race driver on the whole grid
+    single.driver[2] = Driver{};
+    struct Case {
+        const World* world;
+        int item;
+    };
+    const Case cases[] = {{&onlyManagers, 13}, {&onlyManagers, 17}, {&onlyManagers, 27},
+                          {&onlyManagers, 64}, {&onlyManagers, 66}, {&single, 12},
+                          {&single, 13}};
+    for (const Case& c : cases) {
+        World w = *c.world;
+        Random rng(3);
+        EXPECT_EQ(newsItem(w, rng, c.item), kQuietWeek) << c.item;
+        for (int d : {1, 2}) {
+            EXPECT_EQ(w.driver[d].contractYears, c.world->driver[d].contractYears) << c.item;
+            EXPECT_EQ(w.driver[d].salary, c.world->driver[d].salary) << c.item;
+            EXPECT_EQ(w.driver[d].motivation, c.world->driver[d].motivation) << c.item;
+            EXPECT_EQ(w.driver[d].condition, c.world->driver[d].condition) << c.item;
+        }
+        EXPECT_EQ(w.team[1].motivation, c.world->team[1].motivation) << c.item;
+    }
+    // Two drivers on the grid: the quarrel is between them.
+    World two = onlyManagers;
+    Random rng(3);
+    const std::string story = newsItem(two, rng, 12);
+    EXPECT_TRUE(story.rfind("Kuski 1 arvosteli", 0) == 0 ||
+                story.rfind("Kuski 2 arvosteli", 0) == 0)
+        << story;
+    EXPECT_NE(story.find("Kuski 1"), std::string::npos);
+    EXPECT_NE(story.find("Kuski 2"), std::string::npos);
+}
+
 // The broadcast reads as one text: the story keeps its one ending, and the computer teams'
 // development follows on lines of its own. Team 2 develops its engine for certain, nobody
 // else develops anything.
