@@ -44,6 +44,7 @@ int randomRaceDriver(const World& w, Random& rng) {
         const int d = drawRaceSeat(w, rng);
         if (!w.driver[d].name.empty()) return d;
     }
+    // Out of draws (only a broken random source gets here): nobody.
     return 0;
 }
 

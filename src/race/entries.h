@@ -50,7 +50,8 @@ int randomComputerRaceDriver(const World& world, Random& rng);
 int randomOwnDriver(const World& world, Random& rng);
 
 // A random race driver other than `other`. When nobody else can be found within 1001 draws
-// the last draw is returned, so a grid with a single named driver cannot hang the broadcast.
+// the last draw is returned (0 on an empty grid), so a grid with a single named driver cannot
+// hang the broadcast.
 int otherRandomRaceDriver(const World& world, Random& rng, int other);
 // The same, other than both `other` and `another` (the third of three).
 int otherRandomRaceDriver(const World& world, Random& rng, int other, int another);
