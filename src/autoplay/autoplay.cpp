@@ -53,8 +53,7 @@ struct Player {
         World& w = game.world;
         switch (game.flow.step()) {
             case WeekStep::Headquarters:
-                manageContracts(w, game.rng);
-                if (!options.development) fundDevelopment(w);
+                manageTeam(w, game.rng, !options.development);
                 if (headquartersView(w).poolEnabled) fillCoupon();
                 break;
             case WeekStep::Evening:
