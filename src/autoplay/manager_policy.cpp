@@ -59,13 +59,14 @@ double meanSkill(const Rows<int, 5>& skill) {
     return (skill[1] + skill[2] + skill[3] + skill[4] + skill[5]) / 5.0;
 }
 
-// Candidates by merit, the affordable ones first.
+// Candidates by merit, the affordable ones first; then the others, the cheapest first.
 std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const bool fitsA = price(a) <= budget, fitsB = price(b) <= budget;
         if (fitsA != fitsB) return fitsA;
+        if (!fitsA) return price(a) < price(b);
         return merit(a) > merit(b);
     });
     return order;
@@ -306,6 +307,7 @@ constexpr double kSpendYears = 3;         // savings beyond it are spent over th
 constexpr double kDesignGain = 6;         // a new car must promise this much over the six values
 constexpr double kSwissLimit = 50;        // M€
 constexpr double kBorrowMargin = 5;       // M€ borrowed beyond the shortfall
+constexpr double kLoanShare = 0.5;        // of the income, the most he owes the bank
 
 double moneyInHand(const World& w) {
     return static_cast<double>(w.team[w.session.currentTeam].money);
@@ -393,9 +395,11 @@ double carSum(const Team& t) {
 
 // Swiss loans only: the other lender is cheaper, but once he has lent anything he may come
 // to collect with violence.
+// A loan is kept to what the income can carry: at most half a season's expected income.
 void borrowUpTo(World& w, double euros) {
     const double shortfall = (euros - moneyInHand(w)) / 1e6;
-    const double room = kSwissLimit - w.team[w.session.currentTeam].swissLoan;
+    const double ceiling = std::min(kSwissLimit, kLoanShare * expectedIncome(w));
+    const double room = ceiling - w.team[w.session.currentTeam].swissLoan;
     if (shortfall > 0 && room > 0)
         borrow(w, Lender::Swiss, std::min(room, std::ceil(shortfall) + kBorrowMargin));
 }
