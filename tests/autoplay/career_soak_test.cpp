@@ -14,13 +14,7 @@
 namespace kisapomo {
 namespace {
 
-// The sanitizers make a season many times slower; there the soak plays fewer seasons (see
-// the test registration for the times).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeasons = 10;
-#else
 constexpr int kSeasons = 30;
-#endif
 
 struct CareerStart {
     const char* name;
