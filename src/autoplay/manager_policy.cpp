@@ -21,9 +21,8 @@ namespace kisapomo {
 
 namespace {
 
-constexpr int kYears = 2;        // the length the headless manager signs for
-constexpr int kRaises = 12;      // bids in one talk before he gives up on it
-constexpr int kSmallRaises = 4;  // the first raises are a tenth, then a million
+constexpr int kYears = 2;   // the length the headless manager signs for
+constexpr int kRaises = 6;  // bids in one talk before he gives up on it
 constexpr int kRaceSlots = 2;
 constexpr int kWeeksInYear = 52;
 constexpr int kTestWeeksInYear = 35;  // as the yearly projection counts them
@@ -36,15 +35,21 @@ constexpr double kTyreShare = 0.06;
 constexpr double kOilShare = 0.02;
 constexpr double kDesignerShare = 0.04;
 
-// Bids, and raises the working amount while the other side only wants more. True when
-// agreed.
+// Bids the amount the page has loaded, and while the other side only wants more raises it by
+// about a tenth of that opening bid (whole millions with the big step, tenths with the
+// small one): every counter-offer may be the last, so a few firm raises do better than many
+// small ones. True when agreed.
 template <class Negotiate, class Raise>
-bool bargain(Negotiate negotiate, Raise raise) {
+bool bargain(const World& w, Negotiate negotiate, Raise raise) {
+    const double tenth = std::max(0.0, static_cast<double>(w.session.offerAmount)) / 10;
+    const bool big = tenth >= 1;
+    const int presses = std::max(1, static_cast<int>(std::lround(big ? tenth : tenth * 10)));
     for (int round = 1; round <= kRaises; ++round) {
         const std::optional<Talk> talk = negotiate();
         if (!talk || talk->over()) return false;
         if (talk->agreed()) return true;
-        raise(round <= kSmallRaises ? BidStep::UpTenth : BidStep::UpOne);
+        for (int press = 0; press < presses; ++press)
+            raise(big ? BidStep::UpOne : BidStep::UpTenth);
     }
     return false;
 }
@@ -77,6 +82,7 @@ std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
 bool renewDriverOf(World& w, Random& rng, int slot) {
     selectDriverSlot(w, slot);
     const bool agreed = bargain(
+        w,
         [&]() -> std::optional<Talk> {
             DriverTalk t = negotiateDriverRenewal(w, rng, slot, kYears);
             if (t.refusal) return std::nullopt;
@@ -102,6 +108,7 @@ void hireInto(World& w, Random& rng, int slot) {
         if (d.name.empty() || !d.talksOpen[m]) continue;
         selectMarketDriver(w, row);
         const bool agreed = bargain(
+            w,
             [&]() -> std::optional<Talk> {
                 DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
                 if (t.refusal) return std::nullopt;
@@ -210,13 +217,15 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
     const double budget = affordable(w, supplierShare(kind));
     if (held.named) {
         // The old supplier keeps the levels the year has worn down: he is renewed only when
-        // nothing better is offered for the money.
+        // his price (the renewal bid the page has loaded) is within the budget and nothing
+        // better is offered for the money.
         const bool worthKeeping =
+            static_cast<double>(w.session.offerAmount) <= budget &&
             heldMerit(w.team[w.session.currentTeam], kind) >= bestMarketMerit(w, kind, budget);
         if (worthKeeping) {
-            const bool agreed =
-                bargain([&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
-                        [&](BidStep step) { stepOfferAmount(w, step); });
+            const bool agreed = bargain(
+                w, [&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
+                [&](BidStep step) { stepOfferAmount(w, step); });
             if (agreed && !renewSupplier(w, kind, kYears)) return;
         }
         if (terminateSupplier(w, kind)) return;  // free: the contract has run out
@@ -227,8 +236,9 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
              kMarketRows, [&](int e) { return supplierMerit(w, kind, m, e); },
              [&](int e) { return supplierAsk(w, kind, m, e); }, budget)) {
         selectSupplierEntry(w, kind, e);
-        const bool agreed = bargain([&] { return negotiateSupplier(w, kind, e, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step); });
+        const bool agreed = bargain(
+            w, [&] { return negotiateSupplier(w, kind, e, rng); },
+            [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !signSupplier(w, kind, e)) return;
     }
 }
@@ -256,8 +266,9 @@ void keepDesigner(World& w, Random& rng) {
             if (!w.designerOffer[m][e].name.empty() && w.designerOffer[m][e].askSalary <= budget)
                 best = std::max(best, merit(e));
         if (designerSkillSum(t.designerSkill) >= best) {
-            const bool agreed = bargain([&] { return negotiateDesignerRenewal(w, kYears, rng); },
-                                        [&](BidStep step) { stepOfferAmount(w, step, true); });
+            const bool agreed = bargain(
+                w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
+                [&](BidStep step) { stepOfferAmount(w, step, true); });
             if (agreed && !renewDesigner(w, kYears)) return;
         }
         if (terminateDesigner(w, rng)) return;
@@ -268,8 +279,9 @@ void keepDesigner(World& w, Random& rng) {
              budget)) {
         if (w.designerOffer[m][e].name.empty()) continue;
         selectDesignerEntry(w, e);
-        const bool agreed = bargain([&] { return negotiateDesigner(w, e, kYears, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step); });
+        const bool agreed = bargain(
+            w, [&] { return negotiateDesigner(w, e, kYears, rng); },
+            [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !hireDesigner(w, e, kYears)) return;
     }
 }
@@ -414,8 +426,11 @@ void keepCar(World& w) {
     if (moneyInHand(w) >= kCarDesignPrice) orderCarDesign(w);
 }
 
+// A minus on the account is covered from the bank only while the season's income pays the
+// running costs, so that the loan can be repaid; a team whose contracts cost more than it
+// earns would only add the interest to its debt.
 void keepAccounts(World& w) {
-    borrowUpTo(w, 0);
+    if (expectedIncome(w) > committedCosts(w)) borrowUpTo(w, 0);
     const double loan = w.team[w.session.currentTeam].swissLoan;
     const double extra = (moneyInHand(w) - kReserve) / 1e6;
     if (loan > 0 && extra >= 1) repay(w, Lender::Swiss, std::min(loan, extra));

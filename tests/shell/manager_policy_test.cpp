@@ -115,24 +115,31 @@ TEST(ManagerPolicy, DesignsOnlyWhenTheDesignerBeatsTheCar) {
     }
 }
 
-// An expired engine contract is renewed only when the market has nothing better for the
-// money; otherwise the manager signs from the market.
+// An expired engine contract is renewed only when its price is within the budget and the
+// market has nothing better for the money; otherwise the manager signs from the market.
 TEST(ManagerPolicy, RenewsAWornEngineOnlyWhenTheMarketIsNoBetter) {
-    for (const int level : {6, 20}) {
+    struct Case {
+        int level;
+        double renewalPrice;  // M€ a year
+        bool renewed;
+    };
+    for (const Case c : {Case{6, 6, false}, Case{20, 20 * 20 / 6.0, true}, Case{20, 500, false}}) {
         Random rng(5, [] { return 43200.0; });
         World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
         Team& team = w.team[w.session.currentTeam];
         const std::string old = team.engineSupplier;
         team.engineYears = 0;
-        team.engineLevel = level;
-        team.engineReliability = level;
-        team.engineRenewPrice = level * level / 6.0;  // as the new year prices it
+        team.engineLevel = c.level;
+        team.engineReliability = c.level;
+        team.engineRenewPrice = c.renewalPrice;
         team.engineRenewOpen = true;
         manageContracts(w, rng);
-        EXPECT_GT(team.engineYears, 0) << level;
-        EXPECT_EQ(team.engineSupplier == old, level == 20) << level;
-        if (level == 6) {
-            EXPECT_GT(static_cast<double>(team.engineLevel), 6);
+        EXPECT_GT(team.engineYears, 0) << c.renewalPrice;
+        EXPECT_EQ(team.engineSupplier == old, c.renewed) << c.renewalPrice;
+        // A new engine: better than the worn one, or cheaper than the dear renewal.
+        if (!c.renewed) {
+            EXPECT_TRUE(static_cast<double>(team.engineLevel) > c.level ||
+                        static_cast<double>(team.enginePrice) < c.renewalPrice);
         }
     }
 }
