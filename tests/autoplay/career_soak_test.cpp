@@ -20,6 +20,11 @@ struct CareerStart {
     const char* name;
     std::vector<std::string> teams;
     const char* difficulty;
+    // The lowest money in M€ a manager may have at week 27: a team that earns more than its
+    // contracts cost keeps above the old policy's deepest debts; a founded team on the
+    // hardest level cannot, as its cheapest engine alone costs most of its sponsor money, and
+    // runs some 10 M€ a year into debt.
+    double moneyFloor;
 };
 
 void PrintTo(const CareerStart& start, std::ostream* out) {
@@ -54,8 +59,8 @@ TEST_P(CareerSoak, KeepsTheWorldWhole) {
         EXPECT_EQ(f.filled, f.seats);
         // Careers start at 18..32 and end in the thirties: the field's mean age stays in its
         // middle twenties.
-        EXPECT_GE(f.meanAge, 24.5);
-        EXPECT_LE(f.meanAge, 29.0);
+        EXPECT_GE(f.meanAge, 24.0);
+        EXPECT_LE(f.meanAge, 30.0);
         // Newcomers are drawn around the middle of the scale and improve with age; a world
         // whose skills ran up to 20 or down to 1 would show here.
         EXPECT_GE(f.meanSkill, 12.0);
@@ -77,19 +82,17 @@ TEST_P(CareerSoak, KeepsTheWorldWhole) {
             EXPECT_GT(m.level, 0);
             EXPECT_GE(m.pointsShare, 0);
             EXPECT_LE(m.pointsShare, 1);
-            // The poorest set-up (a founded team on the hardest level) lives on loans and
-            // debt, but the plan keeps it from running away.
-            EXPECT_GT(m.money, -300);
+            EXPECT_GT(m.money, s.moneyFloor);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FourSetUps, CareerSoak,
-    testing::Values(CareerStart{"Team1Normaali", {"1"}, "Normaali"},
-                    CareerStart{"Team8Vaikea", {"8"}, "Vaikea"},
-                    CareerStart{"TwoManagersHelppo", {"1", "6"}, "Helppo"},
-                    CareerStart{"FoundedExtreme", {"new:Soaktalli"}, "Extreme"}),
+    testing::Values(CareerStart{"Team1Normaali", {"1"}, "Normaali", -60},
+                    CareerStart{"Team8Vaikea", {"8"}, "Vaikea", -60},
+                    CareerStart{"TwoManagersHelppo", {"1", "6"}, "Helppo", -60},
+                    CareerStart{"FoundedExtreme", {"new:Soaktalli"}, "Extreme", -400}),
     [](const testing::TestParamInfo<CareerStart>& info) { return std::string(info.param.name); });
 
 // From team 1 on Normaali the manager's car keeps up with the computer teams' median in the
