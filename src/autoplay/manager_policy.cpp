@@ -405,9 +405,10 @@ double carSum(const Team& t) {
            t.gearboxReliability + t.electronicsReliability;
 }
 
-// Swiss loans only: the other lender is cheaper, but once he has lent anything he may come
-// to collect with violence.
-// A loan is kept to what the income can carry: at most half a season's expected income.
+// Borrows from the Swiss bank what money in hand lacks of `euros`, and a little more. Swiss
+// loans only: the other lender is cheaper, but once he has lent anything he may come to
+// collect with violence. The loan is kept to what the income can carry: at most half a
+// season's expected income.
 void borrowUpTo(World& w, double euros) {
     const double shortfall = (euros - moneyInHand(w)) / 1e6;
     const double ceiling = std::min(kSwissLimit, kLoanShare * expectedIncome(w));

@@ -57,15 +57,16 @@ TEST_P(CareerSoak, KeepsTheWorldWhole) {
         ASSERT_TRUE(f.midSeason && f.ended && f.counted);
         // Every race seat is taken by a driver under contract in mid-season.
         EXPECT_EQ(f.filled, f.seats);
-        // Careers start at 18..32 and end in the thirties: the field's mean age stays in its
-        // middle twenties.
+        // Careers start at 18..32 and end in the thirties: the field's mean age stays between
+        // 24 and 30 (25 to 29 in these runs).
         EXPECT_GE(f.meanAge, 24.0);
         EXPECT_LE(f.meanAge, 30.0);
         // Newcomers are drawn around the middle of the scale and improve with age; a world
-        // whose skills ran up to 20 or down to 1 would show here.
+        // whose skills ran up to 20 or down to 1 would show here (the weakest driver of these
+        // runs is about 6).
         EXPECT_GE(f.meanSkill, 12.0);
         EXPECT_LE(f.meanSkill, 15.0);
-        EXPECT_GE(f.lowestSkill, 1.0);
+        EXPECT_GE(f.lowestSkill, 3.0);
         // As many come as go, each year a fifth or so of the field.
         EXPECT_GE(f.retirements, 5);
         EXPECT_LE(f.retirements, 40);
