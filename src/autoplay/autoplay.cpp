@@ -212,7 +212,8 @@ std::string autoplayUsage() {
            "vuoden\n"
            "                        automaattinen tallennus ja lopuksi peli tallennetaan sinne "
            "(vaatii --save-dir)\n"
-           "  -h, --help            tämä ohje\n";
+           "  -h, --help            tämä ohje\n"
+           "  --version             ohjelman versio\n";
 }
 
 bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions& o,

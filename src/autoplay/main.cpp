@@ -13,6 +13,10 @@
 
 int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        std::cout << "kisapomo-autoplay " << KISAPOMO_VERSION << "\n";
+        return 0;
+    }
     kisapomo::AutoplayOptions options;
     std::string error;
     if (!kisapomo::parseAutoplayOptions(args, options, error)) {

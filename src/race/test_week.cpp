@@ -52,6 +52,7 @@ void TestWeek::run(World& w, Random& rng) {
     view_.report = report_;
     view_.rows = resultRows(w);
     view_.managerName = w.session.managerCount == 2 ? w.team[w.session.currentTeam].bossName : "";
+    view_.manager = w.session.currentManager;
 }
 
 TestWeekView TestWeek::open(World& w, Random& rng, int week) {

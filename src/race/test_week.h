@@ -16,6 +16,7 @@ struct TestWeekView {
     std::string report;
     std::vector<ResultRow> rows;
     std::string managerName;  // with two managers: the current manager's name, else empty
+    int manager = 0;          // whose cars stand out in the list: the current manager's
 };
 
 // A pair of seat rows whose drivers were exchanged for the week.

@@ -3,6 +3,7 @@
 #include "stats/records.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "race/championship.h"
 #include "race/entries.h"
@@ -23,22 +24,72 @@ const std::string& raceTrackName(const World& w) {
 
 }  // namespace
 
-std::vector<ResultRow> resultRows(const World& w) {
+namespace {
+
+// The listed entries (those with a time text) in position order, each with its position.
+std::vector<std::pair<int, int>> listedEntries(const World& w) {
     const RaceWork& rw = w.raceWork;
     const int n = std::clamp(raceEntryCount(w), 0, RaceWork::kEntries);
     std::vector<int> byPosition(static_cast<std::size_t>(n + 1), 0);
     for (int e = 1; e <= n; ++e)
         if (rw.position[e] >= 1 && rw.position[e] <= n)
             byPosition[static_cast<std::size_t>(rw.position[e])] = e;
-    std::vector<ResultRow> rows;
-    rows.reserve(static_cast<std::size_t>(n));
+    std::vector<std::pair<int, int>> listed;
+    listed.reserve(static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p) {
         const int e = byPosition[static_cast<std::size_t>(p)];
-        if (e == 0 || rw.timeText[e].empty()) continue;
-        const Driver& driver = w.driver[raceEntryDriver(e)];
-        const int t = teamOfEntry(e);
-        rows.push_back({std::to_string(p), driver.name, driver.nationality, rw.timeText[e],
-                        rw.gapText[e], w.team[t].name, managerOfTeam(w, t)});
+        if (e != 0 && !rw.timeText[e].empty()) listed.emplace_back(e, p);
+    }
+    return listed;
+}
+
+ResultRow entryRow(const World& w, int e, int p) {
+    const Driver& driver = w.driver[raceEntryDriver(e)];
+    const int t = teamOfEntry(e);
+    ResultRow row;
+    row.number = std::to_string(p);
+    row.driver = driver.name;
+    row.nationality = driver.nationality;
+    row.team = w.team[t].name;
+    row.manager = managerOfTeam(w, t);
+    return row;
+}
+
+}  // namespace
+
+std::vector<ResultRow> resultRows(const World& w) {
+    const RaceWork& rw = w.raceWork;
+    std::vector<ResultRow> rows;
+    for (const auto& [e, p] : listedEntries(w)) {
+        ResultRow row = entryRow(w, e, p);
+        row.time = rw.timeText[e];
+        row.gap = rw.gapText[e];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ResultRow> raceResultRows(const World& w) {
+    const RaceWork& rw = w.raceWork;
+    const int race = std::clamp(w.session.nextRace, 0, kRaceRows);
+    std::vector<ResultRow> rows;
+    for (const auto& [e, p] : listedEntries(w)) {
+        ResultRow row = entryRow(w, e, p);
+        // The race result texts left the winner's time, a classified car's gap or "D  N  F"
+        // in the time text, and a retired car's reason in the gap text.
+        if (rw.timeMs[e] >= kUnclassifiedMs) {
+            row.time = rw.timeText[e];
+            row.reason = rw.gapText[e];
+        } else if (e == rw.leader) {
+            row.time = rw.timeText[e];
+        } else {
+            row.gap = "+" + rw.timeText[e];
+        }
+        if (p <= kPointPlaces && race != 0) {
+            const int points = w.driver[raceEntryDriver(e)].racePoints[race];
+            if (points > 0) row.points = std::to_string(points);
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -114,7 +165,7 @@ SessionResultsView enterRaceResults(World& w, Random& rng) {
     view.title = "Kilpailu";
     view.introduction = "...Ja kilpailun tulokset ovat seuraavat:";
     view.lastColumnHeading = "Keskeytyksen syy:";
-    view.rows = resultRows(w);
+    view.rows = raceResultRows(w);
     view.fastestLapCaption = "Kilpailun nopein kierros:";
     if (rw.fastestLapEntry != 0)
         view.fastestLapDriver = w.driver[raceEntryDriver(rw.fastestLapEntry)].name;

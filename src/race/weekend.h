@@ -59,18 +59,25 @@ struct ResultRow {
     std::string number;  // the position
     std::string driver;
     std::string nationality;
+    // After the race: the winner's race time, "D  N  F" for a car not classified, empty for
+    // the other classified cars.
     std::string time;
-    std::string gap;   // after the race: the reason for retiring
-    std::string team;  // the name of the entry's team
-    int manager = 0;   // the human manager (1..2) whose car this is, 0 for a computer team's
+    // After the race: "+" and the gap to the winner, empty for the winner and for a car not
+    // classified.
+    std::string gap;
+    std::string team;    // the name of the entry's team
+    int manager = 0;     // the human manager (1..2) whose car this is, 0 for a computer team's
+    std::string points;  // after the race: the points the entry scored, empty for none
+    std::string reason;  // after the race: the reason for retiring
     bool operator==(const ResultRow&) const = default;
 };
 
 struct SessionResultsView {
     std::string title;  // "Aika-ajo", "Warm up", "Kilpailu"
     std::string introduction;
-    std::string lastColumnHeading;  // "Keskeytyksen syy:" after the race, else empty
-    std::vector<ResultRow> rows;    // listed entries in position order
+    // "Keskeytyksen syy:" after the race, over the reasons for retiring; else empty.
+    std::string lastColumnHeading;
+    std::vector<ResultRow> rows;  // listed entries in position order
     // After the race: "Kilpailun nopein kierros:", the driver and the lap; else all empty.
     std::string fastestLapCaption;
     std::string fastestLapDriver;
@@ -110,6 +117,10 @@ void enterAfterRace(World& world);
 // The results list of the latest session as it stands in RaceWork (entries with an empty
 // time text are left off).
 std::vector<ResultRow> resultRows(const World& world);
+// The same list after the race, once the race result texts are written: the winner's time,
+// the others' gaps with a "+" in a column of their own, each entry's points of the race
+// and the reasons for retiring.
+std::vector<ResultRow> raceResultRows(const World& world);
 
 // The weekend as a small state machine over the functions above, for the week's flow: it
 // enters each step once, passes through the steps that show nothing, and stops after

@@ -16,7 +16,9 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/kisapomo bin/kisapomo-autoplay share/kisapomo/data/data2001.444 \
          share/kisapomo/readme.txt share/applications/kisapomo.desktop \
-         share/icons/hicolor/scalable/apps/kisapomo.svg share/doc/kisapomo/README.md; do
+         share/icons/hicolor/scalable/apps/kisapomo.svg share/doc/kisapomo/README.md \
+         share/man/man6/kisapomo.6.gz share/man/man6/kisapomo-autoplay.6.gz \
+         share/metainfo/fi.kisapomo.kisapomo.metainfo.xml; do
     [ -e "$prefix/$f" ] || { echo "asennuksesta puuttuu $f"; exit 1; }
 done
 chmod -R a-w "$prefix"

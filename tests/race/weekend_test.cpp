@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "race/championship.h"
 #include "race/entries.h"
 #include "race/simulation.h"
 #include "race_fixture.h"
@@ -165,8 +166,65 @@ TEST(WeekendViews, ResultScreensTitlesTextsAndRows) {
     // Only qualifying sets lap records.
     EXPECT_EQ(w.track[1].recordLapMs, record);
     ASSERT_EQ(race.rows.size(), 4U);
-    for (const ResultRow& row : race.rows)
-        EXPECT_TRUE(row.time == "D  N  F" || row.gap.empty()) << row.number;
+    EXPECT_EQ(race.rows, raceResultRows(w));
+}
+
+// After the race the winner keeps his time, the other classified cars show "+" and their gap
+// under a heading of their own, every entry shows the points it scored (a retired car placed
+// in the points too), and the retired cars "D  N  F" with their reason.
+TEST(RaceResultRows, GapsPointsAndReasonsInColumnsOfTheirOwn) {
+    World w = test::raceWorld(5);
+    w.rules.pointsForPlace = {0, 10, 8, 6, 5, 4, 3, 2, 1};
+    w.session.nextRace = 3;
+    RaceWork& rw = w.raceWork;
+    // Entry e finishes in place e; 8 and 9 retired, 10 has no driver (and is not classified
+    // either).
+    const char* gaps[] = {"",          "0.000",     "00:12.345", "00:20.000",
+                          "00:31.500", "00:45.001", "01:02.250", "01:40.000"};
+    for (int e = 1; e <= 10; ++e) {
+        rw.position[e] = e;
+        rw.timeMs[e] = e <= 7 ? 5000000 + e : kUnclassifiedMs + e;
+        rw.timeText[e] = e <= 7 ? "1:27:05.31" + std::to_string(e) : "";
+        rw.gapText[e] = e <= 7 ? gaps[e] : "";
+    }
+    rw.timeText[8] = "Moottori hajosi";
+    rw.timeText[9] = "Ulosajo";
+    w.driver[raceEntryDriver(10)].name.clear();
+    rw.leader = 1;
+    awardRacePoints(w);
+    raceResultTexts(w);
+
+    struct Expected {
+        const char* time;
+        const char* gap;
+        const char* points;
+        const char* reason;
+    };
+    const Expected expected[] = {
+        {"1:27:05.311", "", "10", ""},  {"", "+00:12.345", "8", ""},
+        {"", "+00:20.000", "6", ""},    {"", "+00:31.500", "5", ""},
+        {"", "+00:45.001", "4", ""},    {"", "+01:02.250", "3", ""},
+        {"", "+01:40.000", "2", ""},    {"D  N  F", "", "1", "Moottori hajosi"},
+        {"D  N  F", "", "", "Ulosajo"}, {"D  N  F", "", "", ""},
+    };
+    const std::vector<ResultRow> rows = raceResultRows(w);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].number);
+        const int e = static_cast<int>(i) + 1;
+        EXPECT_EQ(rows[i].number, std::to_string(e));
+        EXPECT_EQ(rows[i].driver, w.driver[raceEntryDriver(e)].name);
+        EXPECT_EQ(rows[i].team, w.team[teamOfEntry(e)].name);
+        EXPECT_EQ(rows[i].time, expected[i].time);
+        EXPECT_EQ(rows[i].gap, expected[i].gap);
+        EXPECT_EQ(rows[i].points, expected[i].points);
+        EXPECT_EQ(rows[i].reason, expected[i].reason);
+    }
+    // The other sessions' lists keep their gaps as the simulation wrote them.
+    rw.gapText[2] = "0.512";
+    rw.timeText[2] = "1:23.045";
+    EXPECT_EQ(resultRows(w)[1].gap, "0.512");
+    EXPECT_TRUE(resultRows(w)[1].points.empty());
 }
 
 TEST(WeekendOnTheRealData, AWholeSeasonRuns) {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -196,8 +198,25 @@ class WatchingPrompt : public ScriptedPrompt {
             auto* hq = window_.page(HeadquartersPage::kName);
             told_.push_back({text, game_.world.session.currentManager, window_.currentPage(),
                              hq->findChild<QLabel*>("titleLabel")->text()});
+            if (told_.size() == 1) savePicture(title, text);
         }
         ScriptedPrompt::inform(title, text);
+    }
+    // The first notice as the player sees it: the message box in the middle of the window.
+    void savePicture(const QString& title, const QString& text) const {
+        auto& window = const_cast<MainWindow&>(window_);
+        QPixmap picture = window.grab();
+        const auto box = QtPrompt::informBox(&window, title, text);
+        box->adjustSize();
+        const QPixmap notice = box->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap((picture.width() - notice.width()) / 2,
+                           (picture.height() - notice.height()) / 2, notice);
+        painter.end();
+        QLabel shown;
+        shown.setPixmap(picture);
+        shown.resize(picture.size());
+        saveScreenshot(shown, "hand_over_notice");
     }
     const std::vector<Told>& told() const { return told_; }
 
@@ -226,15 +245,13 @@ TEST_F(KeysAndTurnsTest, TheHandOverNamesTheManagerWhoseTurnItIs) {
     const WatchingPrompt::Told& first = watching.told()[0];
     EXPECT_EQ(first.text, "Manageri 2 (Toinen): sinun vuorosi");
     EXPECT_EQ(first.manager, 2);
-    // Told before his headquarters shows: manager 1's is still on view.
-    EXPECT_EQ(first.page, headquarters());
+    // Told before his headquarters shows: manager 1's has left the work area, and the page
+    // has not been refilled for manager 2 yet.
+    EXPECT_EQ(first.page, nullptr);
     EXPECT_TRUE(first.headquartersTitle.endsWith("\nEnsimmäinen"));
     EXPECT_TRUE(onPage<QLabel>(HeadquartersPage::kName, "titleLabel")->text().endsWith("\nToinen"));
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
     saveScreenshot(*window_, "hand_over_headquarters_manager2");
-    const auto box = QtPrompt::informBox(window_.get(), "Vuoro vaihtuu", first.text);
-    box->show();
-    saveScreenshot(*box, "hand_over_notice");
-    box->close();
 
     // Through the whole week: each notice names the manager who is current right after it,
     // and the turn passes back to manager 1 before his headquarters.
@@ -246,12 +263,31 @@ TEST_F(KeysAndTurnsTest, TheHandOverNamesTheManagerWhoseTurnItIs) {
         const WatchingPrompt::Told& told = watching.told()[i];
         SCOPED_TRACE(told.text.toStdString());
         EXPECT_EQ(told.text, expected(told.manager));
+        EXPECT_EQ(told.page, nullptr);
         EXPECT_NE(told.manager, previous);
         previous = told.manager;
     }
     EXPECT_EQ(watching.told().back().manager, 1);
     for (const ScriptedPrompt::Entry& entry : watching.log())
         EXPECT_EQ(entry.title, "Vuoro vaihtuu") << entry.text.toStdString();
+}
+
+// The money stands in the same place on both managers' headquarters, whatever the length of
+// their names ("Ensimmäinen" and "Toinen").
+TEST_F(KeysAndTurnsTest, TheMoneyStaysInPlaceWhateverTheManagersName) {
+    startTwoManagerGame();
+    const auto moneyAt = [&] {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* money = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel");
+        return money->mapTo(window_.get(), QPoint(0, 0));
+    };
+    const QPoint first = moneyAt();
+    saveScreenshot(*window_, "headquarters_money_manager1");
+    nextWeek();
+    ASSERT_EQ(game_.world.session.currentManager, 2);
+    EXPECT_EQ(moneyAt(), first);
+    saveScreenshot(*window_, "headquarters_money_manager2");
 }
 
 }  // namespace

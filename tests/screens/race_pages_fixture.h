@@ -51,31 +51,40 @@ class RacePagesTest : public GameShellTest {
         ASSERT_TRUE(raceWeekDue(game_.world));
     }
 
-    // The table holds exactly the core's rows, six cells each under their headings; the
-    // managers' own cars, and only they, are in bold. Returns how many rows are bold.
-    static int expectRows(const QTableWidget& table, const std::vector<ResultRow>& rows) {
-        EXPECT_EQ(table.columnCount(), 6);
+    // The table holds exactly the core's rows, each cell under its heading: six columns, and
+    // after the race (a heading over the reasons) also the points and the reasons. The cars of
+    // manager `standOut` (of every manager when 0), and only they, are in bold. Returns how
+    // many rows are bold.
+    static int expectRows(const QTableWidget& table, const std::vector<ResultRow>& rows,
+                          int standOut = 0) {
+        EXPECT_EQ(table.columnCount(), 8);
         EXPECT_EQ(table.rowCount(), static_cast<int>(rows.size()));
-        if (table.columnCount() != 6 || table.rowCount() != static_cast<int>(rows.size())) return 0;
+        if (table.columnCount() != 8 || table.rowCount() != static_cast<int>(rows.size())) return 0;
+        const bool race = !table.isColumnHidden(7);
+        EXPECT_EQ(table.isColumnHidden(6), !race);
         QStringList headings;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < (race ? 7 : 6); ++c)
             headings << table.horizontalHeaderItem(c)->text();
-        EXPECT_EQ(headings, QStringList({"Sija", "Kuljettaja", "Talli", "Kansallisuus", "Aika"}));
+        QStringList expected({"Sija", "Kuljettaja", "Talli", "Kansallisuus", "Aika", "Ero"});
+        if (race) expected << "Pisteet";
+        EXPECT_EQ(headings, expected);
         int bold = 0;
         for (int r = 0; r < table.rowCount(); ++r) {
             const ResultRow& row = rows[static_cast<std::size_t>(r)];
-            const std::string cells[] = {row.number,      row.driver, row.team,
-                                         row.nationality, row.time,   row.gap};
-            for (int c = 0; c < 6; ++c) {
+            const std::string cells[] = {row.number, row.driver, row.team,   row.nationality,
+                                         row.time,   row.gap,    row.points, row.reason};
+            const bool own = row.manager != 0 && (standOut == 0 || row.manager == standOut);
+            for (int c = 0; c < 8; ++c) {
                 EXPECT_EQ(table.item(r, c)->text(), toQt(cells[c])) << "row " << r << " col " << c;
-                EXPECT_EQ(table.item(r, c)->font().bold(), row.manager != 0) << "row " << r;
+                EXPECT_EQ(table.item(r, c)->font().bold(), own) << "row " << r;
             }
-            if (row.manager != 0) ++bold;
+            if (own) ++bold;
         }
         return bold;
     }
+    // The heading over the last column on view.
     static QString lastHeading(const QTableWidget& table) {
-        return table.horizontalHeaderItem(5)->text();
+        return table.horizontalHeaderItem(table.isColumnHidden(7) ? 5 : 7)->text();
     }
     // A full grid of 24 cars fits the table without a scroll bar.
     static void expectTwentyFourRowsFit(const QTableWidget& table) {

@@ -30,8 +30,15 @@ class TestWeekPageTest : public RacePagesTest {
                         ->text()
                         .startsWith(QString::fromUtf8("Tämän viikon testiraportin teille")));
         EXPECT_FALSE(view.rows.empty());
-        // Both cars of every manager's team stand out.
-        EXPECT_EQ(expectRows(*page()->table(), view.rows), 2 * game_.world.session.managerCount);
+        // The current manager's two cars stand out, and only they: the other manager's cars
+        // look like any other team's.
+        const int m = game_.world.session.currentManager;
+        EXPECT_EQ(expectRows(*page()->table(), view.rows, m), 2);
+        const QTableWidget& table = *page()->table();
+        const QString own = toQt(game_.world.team[game_.world.manager[m].team].name);
+        for (int r = 0; r < table.rowCount(); ++r)
+            EXPECT_EQ(table.item(r, 1)->font().bold(), table.item(r, 2)->text() == own)
+                << table.item(r, 2)->text().toStdString();
         expectTwentyFourRowsFit(*page()->table());
         for (const ResultRow& row : view.rows)
             EXPECT_FALSE(row.time.empty());

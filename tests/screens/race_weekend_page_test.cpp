@@ -36,12 +36,35 @@ class RaceWeekendPageTest : public RacePagesTest {
         EXPECT_FALSE(v.rows.empty());
         // The one manager's two cars stand out.
         EXPECT_EQ(expectRows(*table, v.rows), 2);
-        EXPECT_EQ(v.rows, resultRows(game_.world));
-        expectTwentyFourRowsFit(*table);
         const bool race = v.title == "Kilpailu";
+        EXPECT_EQ(v.rows, race ? raceResultRows(game_.world) : resultRows(game_.world));
+        expectTwentyFourRowsFit(*table);
         EXPECT_EQ(lastHeading(*table), race ? QString::fromUtf8("Keskeytyksen syy:") : "Ero");
         EXPECT_EQ(!onPage<QWidget>(RaceWeekendPage::kName, "fastestLapFrame")->isHidden(), race);
         if (race) {
+            // Below the winner every classified car's gap carries a "+" under "Ero", and
+            // the points of the race stand in their own column, as many as the table gives.
+            int points = 0;
+            int lastPlace = 0;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QString time = table->item(r, 4)->text();
+                const QString gap = table->item(r, 5)->text();
+                if (r == 0 && time != "D  N  F") {
+                    EXPECT_TRUE(gap.isEmpty());
+                } else if (time != "D  N  F") {
+                    EXPECT_TRUE(time.isEmpty()) << r;
+                    EXPECT_TRUE(gap.startsWith("+")) << gap.toStdString();
+                }
+                if (!table->item(r, 6)->text().isEmpty()) lastPlace = r + 1;
+                points += table->item(r, 6)->text().toInt();
+            }
+            int awarded = 0;
+            for (int p = 1; p <= lastPlace; ++p)
+                awarded += static_cast<int>(game_.world.rules.pointsForPlace[p]);
+            EXPECT_GT(points, 0);
+            EXPECT_EQ(points, awarded);
+            EXPECT_EQ(table->item(0, 6)->text(),
+                      QString::number(static_cast<int>(game_.world.rules.pointsForPlace[1])));
             EXPECT_EQ(text("fastestLapCaption"), "Kilpailun nopein kierros:");
             EXPECT_EQ(text("fastestLapDriver"), toQt(v.fastestLapDriver));
             EXPECT_EQ(text("fastestLapTime"), toQt(v.fastestLapTime));

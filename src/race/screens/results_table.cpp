@@ -15,9 +15,12 @@ namespace kisapomo::race_pages {
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = 8;
 constexpr int kTimeColumn = 4;
-constexpr int kLastColumn = kColumns - 1;
+constexpr int kGapColumn = 5;
+// After the race only.
+constexpr int kPointsColumn = 6;
+constexpr int kReasonColumn = 7;
 // Air on each side of a cell's text, so that a right-aligned time never touches the text of
 // the next column.
 constexpr int kCellPadding = 8;
@@ -40,9 +43,9 @@ class PaddedCells : public QStyledItemDelegate {
     }
 };
 
-// The headings of the columns; the last one changes after the race.
-const char* const kHeadings[kColumns] = {"Sija",         "Kuljettaja", "Talli",
-                                         "Kansallisuus", "Aika",       "Ero"};
+// The headings of the columns; the reasons' heading comes with the race's results.
+const char* const kHeadings[kColumns] = {"Sija", "Kuljettaja", "Talli",   "Kansallisuus",
+                                         "Aika", "Ero",        "Pisteet", ""};
 
 // The managers' own cars: bold dark blue text on a light blue band.
 const QColor kOwnBand(214, 230, 251);
@@ -71,7 +74,7 @@ QTableWidget* makeResultsTable(const QString& objectName) {
     for (const char* heading : kHeadings)
         headings << QString::fromUtf8(heading);
     table->setHorizontalHeaderLabels(headings);
-    for (int column : {0, kTimeColumn})
+    for (int column : {0, kTimeColumn, kGapColumn, kPointsColumn})
         table->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -99,28 +102,27 @@ QTableWidget* makeResultsTable(const QString& objectName) {
 }
 
 void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
-                      const std::string& lastHeading) {
+                      const std::string& reasonHeading, int standOut) {
     // The table keeps its items from session to session and only their texts and looks change.
     TableRefill refill(table);
     table.setRowCount(static_cast<int>(rows.size()));
-    const QString last =
-        lastHeading.empty() ? QString::fromUtf8(kHeadings[kLastColumn]) : toQt(lastHeading);
-    QTableWidgetItem* lastHeader = table.horizontalHeaderItem(kLastColumn);
-    lastHeader->setText(last);
-    lastHeader->setTextAlignment(lastHeading.empty() ? Qt::AlignRight | Qt::AlignVCenter
-                                                     : Qt::AlignLeft | Qt::AlignVCenter);
+    const bool race = !reasonHeading.empty();
+    table.setColumnHidden(kPointsColumn, !race);
+    table.setColumnHidden(kReasonColumn, !race);
+    table.horizontalHeaderItem(kReasonColumn)->setText(toQt(reasonHeading));
     const QFont normal = table.font();
     const QFont bold = scaledFont(normal, 1.0, true);
     for (int r = 0; r < table.rowCount(); ++r) {
         const ResultRow& row = rows[static_cast<std::size_t>(r)];
         const std::string* cells[kColumns] = {&row.number,      &row.driver, &row.team,
-                                              &row.nationality, &row.time,   &row.gap};
-        const bool own = row.manager != 0;
+                                              &row.nationality, &row.time,   &row.gap,
+                                              &row.points,      &row.reason};
+        const bool own = row.manager != 0 && (standOut == 0 || row.manager == standOut);
         for (int column = 0; column < kColumns; ++column) {
             QTableWidgetItem& item = setCell(table, r, column, toQt(*cells[column]));
-            // Positions and times read best aligned on their right edge.
-            const bool figures = column == 0 || column == kTimeColumn ||
-                                 (column == kLastColumn && lastHeading.empty());
+            // Positions, times, gaps and points read best aligned on their right edge.
+            const bool figures = column == 0 || column == kTimeColumn || column == kGapColumn ||
+                                 column == kPointsColumn;
             item.setTextAlignment(figures ? Qt::AlignRight | Qt::AlignVCenter
                                           : Qt::AlignLeft | Qt::AlignVCenter);
             item.setFont(own ? bold : normal);
@@ -128,7 +130,7 @@ void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
             item.setForeground(own ? QBrush(kOwnText) : QBrush());
         }
     }
-    for (int column : {0, 3, kTimeColumn, kLastColumn})
+    for (int column : {0, 3, kTimeColumn, kGapColumn, kPointsColumn, kReasonColumn})
         table.resizeColumnToContents(column);
 }
 

@@ -13,15 +13,17 @@ class QTableWidget;
 
 namespace kisapomo::race_pages {
 
-// The six-column list of a session (race weekend and test week alike): position, driver, team,
-// nationality, time and gap, each cell exactly as the core gives it. The managers' own cars
-// are in bold on a tinted band.
+// The list of a session (race weekend and test week alike): position, driver, team,
+// nationality, time and gap, and after the race also the points scored and the reason for
+// retiring; each cell exactly as the core gives it. The managers' own cars are in bold on a
+// tinted band.
 QTableWidget* makeResultsTable(const QString& objectName);
 
-// Refills `table` with `rows`; the last column is headed `lastHeading` when the core gives one
-// (the reason for retiring after the race), else as a gap.
+// Refills `table` with `rows`. With a `reasonHeading` (after the race) the points and the
+// reasons are shown too, the reasons under that heading. `standOut` names the manager whose
+// cars stand out; 0 for every manager's.
 void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
-                      const std::string& lastHeading);
+                      const std::string& reasonHeading, int standOut = 0);
 
 // `font` enlarged by `factor`, bold or not.
 QFont scaledFont(QFont font, double factor, bool bold);

@@ -77,7 +77,8 @@ void TestWeekPage::onShow() {
     manager_->setText(toQt(view.managerName));
     manager_->setVisible(!view.managerName.empty());
     report_->setText(toQt(view.report));
-    fillResultsTable(*table_, view.rows, {});
+    // Each manager's own cars stand out on his own test page.
+    fillResultsTable(*table_, view.rows, {}, view.manager);
     table_->scrollToTop();
     runAgain_->setEnabled(atTests);
     end_->setEnabled(atTests);

@@ -3,6 +3,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "shell/headquarters.h"
 #include "stats/charts.h"
 #include "stats/screens/chart_view.h"
+#include "world/names.h"
 
 namespace kisapomo {
 
@@ -93,6 +95,11 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     titleLabels->setFont(scaled(base, 1.25, false));
     title_ = named(new QLabel, "titleLabel");
     title_->setFont(scaled(base, 1.25, true));
+    // Room for the longest name a manager can have (12 characters), so that the money beside
+    // it stands in the same place for both managers.
+    title_->setMinimumWidth(
+        QFontMetrics(title_->font())
+            .horizontalAdvance(QString(static_cast<int>(kTypedNameLength), 'W')));
 
     auto* moneyCaption = named(new QLabel("Rahaa"), "moneyCaption");
     moneyCaption->setFont(scaled(base, 1.0, false));

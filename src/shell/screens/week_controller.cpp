@@ -78,8 +78,11 @@ void WeekController::closeStep(WeekStep closing) {
     const World& w = game.world;
     const int before = w.session.currentManager;
     if (w.gameRunning() && game.flow.step() == closing) game.flow.close(game.world, game.rng);
-    // In the hot seat the players are told whose turn it is before his screen shows.
+    // In the hot seat the players are told whose turn it is before his screen shows: the
+    // screen of the manager who leaves goes first, so that the notice stands alone between
+    // the two managers' screens.
     if (w.gameRunning() && w.session.managerCount == 2 && w.session.currentManager != before) {
+        window_.hidePages();
         const Refusal notice = handOverNotice(w);
         window_.prompt().inform(toQt(notice.title), toQt(notice.text));
     }

@@ -25,7 +25,9 @@ class WeekController {
 
     // The closing button of the page `closing` was pressed: the core closes the step and the
     // page of the next step is shown (the same page again, refilled, when the next manager
-    // sees it); then what the core had to tell (WeekFlow::takeNotices) is told. A button of a
+    // sees it); then what the core had to tell (WeekFlow::takeNotices) is told. When the turn
+    // passes to the other manager, the work area is emptied and "Vuoro vaihtuu" is told
+    // before the next manager's page shows. A button of a
     // page that no longer shows the current step only brings the current step's page back.
     void closeStep(const QString& closing);
     void closeStep(WeekStep closing);
