@@ -153,14 +153,21 @@ TEST_F(NewGamePageTest, AFoundedTeamNeedsANameOfItsOwn) {
     EXPECT_FALSE(opened("startButton"));
     saveScreenshot(*window_, "new_game_own_team");
 
-    // A name the world has, and an empty one (the new row's own name is still empty).
-    for (const QString& taken : {teams[3], QString()}) {
-        SCOPED_TRACE(taken.toStdString());
+    // A name the world has, also with spaces around it; an empty one and one of spaces
+    // alone, which would show blank in every list, are told apart from a taken one.
+    const std::pair<QString, QString> refusals[] = {
+        {teams[3], "Nimi on jo käytössä!"},
+        {"  " + teams[3] + " ", "Nimi on jo käytössä!"},
+        {QString(), "Kirjoita tallille nimi."},
+        {"     ", "Kirjoita tallille nimi."},
+    };
+    for (const auto& [typed, message] : refusals) {
+        SCOPED_TRACE(typed.toStdString());
         prompt_.clear();
-        nameOwnTeam(1, taken);
+        nameOwnTeam(1, typed);
         ASSERT_EQ(prompt_.log().size(), 1u);
         EXPECT_EQ(prompt_.log()[0].title, "Info");
-        EXPECT_EQ(prompt_.log()[0].text, "Nimi on jo käytössä!");
+        EXPECT_EQ(prompt_.log()[0].text, message);
         EXPECT_TRUE(onNewGame<QLineEdit>("ownTeam1Name")->isEnabled());
         EXPECT_FALSE(opened("startButton"));
     }
