@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -216,6 +217,34 @@ TEST_F(NewGamePageTest, AManagerNeedsAName) {
     const World& w = game_.world;
     EXPECT_EQ(w.team[w.manager[1].team].bossName, "Manageri 1");
     EXPECT_EQ(w.team[w.manager[2].team].bossName, "Manageri 2");
+}
+
+// Return in the manager's name box moves on to the team list and fixes nothing; the team is
+// chosen by Return on the list (or its "OK").
+TEST_F(NewGamePageTest, ReturnInTheNameBoxMovesToTheTeamList) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 1, 1);
+    auto* name = onNewGame<QLineEdit>("manager1Name");
+    auto* teams = onNewGame<QListWidget>("manager1Teams");
+    ASSERT_EQ(window_->focusWidget(), name);
+    QTest::keyClicks(name, "Kuittaaja");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(window_->focusWidget(), teams);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_TRUE(teams->isEnabled());
+    EXPECT_EQ(game_.world.manager[1].team, 0);
+    EXPECT_FALSE(opened("startButton"));
+    EXPECT_TRUE(prompt_.log().empty());
+
+    QTest::keyClick(teams, Qt::Key_Down);
+    QTest::keyClick(teams, Qt::Key_Down);
+    ASSERT_EQ(teams->currentRow(), 2);
+    QTest::keyClick(teams, Qt::Key_Return);
+    EXPECT_FALSE(teams->isEnabled());
+    ASSERT_TRUE(opened("startButton"));
+    press("startButton");
+    EXPECT_EQ(game_.world.manager[1].team, 3);
+    EXPECT_EQ(game_.world.team[3].bossName, "Kuittaaja");
 }
 
 TEST_F(NewGamePageTest, CustomDifficultyComesFromTheSliders) {
