@@ -138,6 +138,7 @@ void SaveDialog::act() {
         return;
     }
     w.session.savedOnce = false;
+    host().markSaved();
     cancel_->setEnabled(true);
     reason_->hide();
     accept();
@@ -184,6 +185,7 @@ void LoadDialog::act() {
         }
     }
     host().startGame(std::move(loaded));
+    host().markSaved();
     accept();
     host().setGameCommandsEnabled(true);
     host().hidePages();
@@ -208,6 +210,7 @@ void saveFromMenu(ScreenHost& window) {
         window.prompt().inform(toQt(refused->title), toQt(refused->text));
         return;
     }
+    window.markSaved();
     window.prompt().inform("Tallenus", "Tallennus tehty onnistuneesti.");
 }
 
