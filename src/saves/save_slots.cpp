@@ -222,6 +222,29 @@ bool backupExists(const fs::path& saveRoot, int slot) {
     return set.loadable() && set.readErrors[kInfoAt] == 0 && set.readErrors[kDataAt] == 0;
 }
 
+int firstFreeSlot(const fs::path& saveRoot) {
+    for (int slot = 1; slot <= kSaveSlots; ++slot)
+        if (!slotInUse(saveRoot, slot)) return slot;
+    return 0;
+}
+
+std::string backupQuestion(const fs::path& saveRoot, int slot) {
+    if (!backupExists(saveRoot, slot)) return {};
+    const FileSet set = readSlotPair(saveRoot, slot, true);
+    SlotInfo info;
+    const std::string number = std::to_string(slot);
+    std::string text = "Tallennuspaikan " + number +
+                       " tallennus on vioittunut, eikä sitä voi ladata. Paikassa on tallessa "
+                       "sitä edellinen tallennus";
+    if (!readInfoFile(set.contents[kInfoAt], labelOf(slot, kInfo, true), info))
+        text += ": manageri " + info.bossName + ", talli " + info.teamName + ", kausi " +
+                std::to_string(info.year) + ", viikko " + std::to_string(info.week);
+    return text +
+           ".\n\nHaluatko ladata sen? Peli jatkuu silloin siitä, ja seuraava tallennus "
+           "korvaa paikan " +
+           number + " vioittuneen tallennuksen.";
+}
+
 PreparedSave prepareSave(const World& world) {
     PreparedSave save;
     save.slot = world.session.saveSlot;

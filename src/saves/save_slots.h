@@ -59,6 +59,14 @@ Outcome writePreparedSave(const PreparedSave& save, const std::filesystem::path&
 // Whether the slot has a backup of its previous save that can be loaded.
 bool backupExists(const std::filesystem::path& saveRoot, int slot);
 
+// The first of the dialogs' slots 1..8 not in use, or 0 when every one is.
+int firstFreeSlot(const std::filesystem::path& saveRoot);
+
+// The question the load dialog asks when the slot's save will not load but its backup would,
+// in the player's words: which save is damaged and what the backup holds (manager, team,
+// season and week). Empty when the slot has no backup that loads.
+std::string backupQuestion(const std::filesystem::path& saveRoot, int slot);
+
 // Loads the slot (or its backup) into `out`, which is written only when both files are whole
 // and belong to the same save: the running game stays as it was otherwise. `base` gives what a
 // save does not hold (the name pools). The loaded game is bound to `slot` and its settings are

@@ -83,8 +83,7 @@ Outcome NewGameSetup::confirmManager(int position, std::string_view managerName,
         return refuse("Info", "Et voi valita samaa tallia kuin Manageri 1");
     // The name heads the headquarters and describes the saves: it cannot be left blank.
     const std::string name = takeTypedName(managerName);
-    if (name.find_first_not_of(' ') == std::string::npos)
-        return refuse("Info", "Kirjoita managerille nimi.");
+    if (name.empty()) return refuse("Info", "Kirjoita managerille nimi.");
     Manager& m = world_.manager[manager_];
     m.team = team;
     world_.session.currentTeam = team;
@@ -101,8 +100,9 @@ Outcome NewGameSetup::confirmManager(int position, std::string_view managerName,
 
 Outcome NewGameSetup::confirmOwnTeam(std::string_view teamName, Random& rng) {
     if (stage_ != Stage::OwnTeam) return refuse("Info", "Tallia ei voi nyt perustaa.");
+    // Spaces at the ends are dropped: a name of spaces alone would show blank in every list.
     const std::string name = takeTypedName(teamName);
-    // The new row's own name is still empty, so an empty name is taken too.
+    if (name.empty()) return refuse("Info", "Kirjoita tallille nimi.");
     for (int t = 1; t <= world_.session.teamCount; ++t)
         if (world_.team[t].name == name) return refuse("Info", "Nimi on jo käytössä!");
     const int team = world_.manager[manager_].team;

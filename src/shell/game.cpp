@@ -22,6 +22,7 @@ Outcome Game::load(int slot, bool fromBackup) {
     World loaded;
     if (Outcome refused = loadGame(paths.saveRoot, slot, fromBackup, world, loaded)) return refused;
     begin(std::move(loaded));
+    flow.markSaved(world);
     return std::nullopt;
 }
 

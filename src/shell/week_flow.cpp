@@ -31,6 +31,7 @@ bool weeklyAdvance(World& w) {
 }
 
 void WeekFlow::begin(World& w) {
+    saved_.reset();  // a loaded game is marked saved once it is in place
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
@@ -63,8 +64,30 @@ void WeekFlow::archive(const World& w) {
 // The new year has updated the world: it saves itself into its slot.
 void WeekFlow::autosave(const World& w) {
     if (!newYearSaveDue(w, saveRoot_)) return;
-    writes_->queue(
-        [save = prepareSave(w), root = saveRoot_] { return writePreparedSave(save, root); });
+    PreparedSave save = prepareSave(w);
+    if (!save.unsavable && save.slot != kUnsavedSlot) saved_ = save.files;
+    auto failed = std::make_shared<std::atomic<bool>>(false);
+    autosaveFailed_ = failed;
+    writes_->queue([save = std::move(save), root = saveRoot_, failed] {
+        Outcome refused = writePreparedSave(save, root);
+        if (refused) failed->store(true);
+        return refused;
+    });
+}
+
+void WeekFlow::markSaved(const World& w) {
+    autosaveFailed_ = std::make_shared<std::atomic<bool>>(false);
+    if (w.session.saveSlot == kUnsavedSlot) {
+        saved_.reset();
+        return;
+    }
+    saved_ = SavedFiles{writeInfoFile(w), writeSaveDataFile(w)};
+}
+
+bool WeekFlow::changedSinceSave(const World& w) {
+    writes_->wait();
+    if (!saved_ || autosaveFailed_->load()) return true;
+    return writeSaveDataFile(w) != saved_->saveData || writeInfoFile(w) != saved_->info;
 }
 
 bool WeekFlow::saveAllowed(const World& w) const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "pools/pools.h"
 #include "race/test_week.h"
 #include "race/weekend.h"
+#include "saves/saved_game.h"
 #include "season/new_year.h"
 #include "stats/season_calendar.h"
 #include "stats/season_history.h"
@@ -85,6 +87,15 @@ class WeekFlow {
     // empties the list.
     std::vector<Refusal> takeNotices() { return writes_->takeNotices(); }
 
+    // --- Whether the game has changed since its last save ---------------------------------
+    // The running game has just been saved into its slot or loaded from it. A game without a
+    // slot of its own (a new game not yet saved) stays unsaved.
+    void markSaved(const World& world);
+    // Whether a save now would write something else than the game's last save or load did
+    // (or the yearly autosave, once it is on the disk): what closing the program would lose.
+    // A new game counts as changed until it is saved. Waits for the queued writes.
+    bool changedSinceSave(const World& world);
+
     // Saving is possible only while manager 1 is at the headquarters; the statistics while a
     // manager is at the headquarters and the week has not started.
     bool saveAllowed(const World& world) const;
@@ -115,6 +126,11 @@ class WeekFlow {
     // Set by the writer's job that could not write the history: the player is told once.
     std::shared_ptr<std::atomic<bool>> historyWriteTold_ = std::make_shared<std::atomic<bool>>();
     std::unique_ptr<BackgroundWrites> writes_ = std::make_unique<BackgroundWrites>();
+    // The files the game's last save or load stands for; nothing before the first save. Kept
+    // here only, never in the files.
+    std::optional<SavedFiles> saved_;
+    // Set by the yearly autosave's job when it could not write: its files do not count.
+    std::shared_ptr<std::atomic<bool>> autosaveFailed_ = std::make_shared<std::atomic<bool>>();
 };
 
 // Is the week about to be played the week of the next race?

@@ -8,6 +8,24 @@ namespace {
 bool continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
+
+// A space a name may not begin or end with: the plain one and the no-break space.
+bool blank(std::string_view character) {
+    return character == " " || character == "\xC2\xA0";
+}
+
+std::size_t lastBlankRun(const std::string& text) {
+    std::size_t end = text.size();
+    while (true) {
+        if (end >= 1 && text[end - 1] == ' ') {
+            end -= 1;
+        } else if (end >= 2 && text.compare(end - 2, 2, "\xC2\xA0") == 0) {
+            end -= 2;
+        } else {
+            return end;
+        }
+    }
+}
 }  // namespace
 
 std::string takeTypedName(std::string_view typed) {
@@ -26,9 +44,11 @@ std::string takeTypedName(std::string_view typed) {
             u < 0x20 || u == 0x7F ||
             (length == 2 && u == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
         if (character == "\"" || control) continue;
+        if (out.empty() && blank(character)) continue;  // leading spaces take no room
         out += character;
         ++characters;
     }
+    out.resize(lastBlankRun(out));
     return out;
 }
 

@@ -105,6 +105,7 @@ TEST_F(FactoryPageTest, ATruckIsBoughtOnlyWithYes) {
         EXPECT_TRUE(prompt_.log()[0].question);
         EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
         EXPECT_EQ(prompt_.log()[0].text, "Haluatko varmasti ostaa uuden kuljetusrekan?");
+        EXPECT_TRUE(prompt_.log()[0].defaultNo);  // Return or Escape spends nothing
         EXPECT_EQ(team().trucks, yes ? 4 : 3);
         EXPECT_EQ(static_cast<double>(team().money), yes ? 400000 : 1000000);
         EXPECT_EQ(label("trucksLabel")->text(), yes ? "4/15 kpl" : "3/15 kpl");
@@ -146,6 +147,7 @@ TEST_F(FactoryPageTest, ANewDesignIsPaidAndRunsFourWeeks) {
     ASSERT_EQ(prompt_.log().size(), 1u);
     EXPECT_EQ(prompt_.log()[0].title, "Varmistus");
     EXPECT_TRUE(prompt_.log()[0].text.contains("30 miljoonaa euroa"));
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
     EXPECT_EQ(static_cast<double>(team().money), 30000000);
     EXPECT_EQ(manager().carDesignWeeks, 0);
     prompt_.answer(true);

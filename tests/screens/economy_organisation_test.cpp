@@ -302,6 +302,7 @@ TEST_F(OrganisationPageTest, BuildingAFacilityAsksPaysAndLocksItsControls) {
         ASSERT_EQ(prompt_.log().size(), 1u);
         EXPECT_EQ(prompt_.log()[0].title, "Vahvistus");
         EXPECT_EQ(prompt_.log()[0].text, QString::fromUtf8(c.question));
+        EXPECT_TRUE(prompt_.log()[0].defaultNo);  // Return or Escape spends nothing
         EXPECT_EQ(static_cast<double>(team().money), 0);
         EXPECT_EQ(manager().*c.counter, c.counterStart);
         // Being built: neither ordered again nor used.

@@ -9,11 +9,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleHints>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
 
 #include <vector>
 
+#include "news/screens/evening_page.h"
 #include "race_pages_fixture.h"
+#include "saves/screens/save_dialogs.h"
 #include "screenshot.h"
 #include "shell/screens/intro_page.h"
 #include "stats/screens/statistics_page.h"
@@ -153,6 +158,62 @@ TEST_F(KeysAndTurnsTest, ReturnTwiceLeavesTheHeadquartersInPlace) {
     EXPECT_EQ(game_.world.session.week, week);
 
     mouseClick(hq->nextWeekButton());
+    EXPECT_FALSE(onView(HeadquartersPage::kName));
+    EXPECT_NE(game_.flow.step(), WeekStep::Headquarters);
+}
+
+// The evening's "OK" sits where the headquarters has "Seuraava viikko". A double-click on it
+// closes the evening and leaves the next week's headquarters in place: the second click lands
+// within the double-click interval of the headquarters appearing. Return twice does the same.
+// A click made later ends the week as usual.
+TEST_F(KeysAndTurnsTest, ADoubleClickOrReturnTwiceOnTheEveningEndsNoWeek) {
+    startOneManagerGame(0);
+    auto* save = window_->dialogAs<SaveDialog>(SaveDialog::kName);
+    ASSERT_TRUE(save && save->isVisible());
+    save->actionButton()->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QWindow* frame = window_->windowHandle();
+    HeadquartersPage* hq = headquarters();
+
+    // Plays the week up to the evening's "OK" (a question there answered "Ei").
+    auto toEveningsOk = [&]() -> QPushButton* {
+        mouseClick(hq->nextWeekButton());
+        for (int i = 0; i < 60; ++i) {
+            QPushButton* close = closingButton();
+            if (!close) return nullptr;
+            if (onView(EveningPage::kName) && close->text() == "OK") return close;
+            mouseClick(close);
+        }
+        return nullptr;
+    };
+    auto atTheHeadquartersOf = [&](int week) {
+        EXPECT_TRUE(onView(HeadquartersPage::kName));
+        EXPECT_EQ(game_.flow.step(), WeekStep::Headquarters);
+        EXPECT_EQ(game_.world.session.week, week);
+    };
+
+    QPushButton* ok = toEveningsOk();
+    ASSERT_TRUE(ok);
+    const int week = game_.world.session.week;
+    const QPoint spot = ok->mapTo(window_.get(), ok->rect().center());
+    const QPoint onNextWeek = hq->nextWeekButton()->mapFrom(window_.get(), spot);
+    ASSERT_TRUE(hq->nextWeekButton()->rect().contains(onNextWeek))
+        << "the buttons no longer share a place: this double-click proves nothing";
+    QTest::mouseDClick(frame, Qt::LeftButton, {}, spot);
+    atTheHeadquartersOf(week);
+
+    // Return twice from the evening, as the keyboard sends it to the widget in focus.
+    ok = toEveningsOk();
+    ASSERT_TRUE(ok);
+    const int second = game_.world.session.week;
+    ok->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frame, Qt::Key_Return);
+    QTest::keyClick(frame, Qt::Key_Return);
+    atTheHeadquartersOf(second);
+
+    // Once the headquarters has been in view for a moment, the click is the player's.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, spot);
     EXPECT_FALSE(onView(HeadquartersPage::kName));
     EXPECT_NE(game_.flow.step(), WeekStep::Headquarters);
 }

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -153,14 +154,21 @@ TEST_F(NewGamePageTest, AFoundedTeamNeedsANameOfItsOwn) {
     EXPECT_FALSE(opened("startButton"));
     saveScreenshot(*window_, "new_game_own_team");
 
-    // A name the world has, and an empty one (the new row's own name is still empty).
-    for (const QString& taken : {teams[3], QString()}) {
-        SCOPED_TRACE(taken.toStdString());
+    // A name the world has, also with spaces around it; an empty one and one of spaces
+    // alone, which would show blank in every list, are told apart from a taken one.
+    const std::pair<QString, QString> refusals[] = {
+        {teams[3], "Nimi on jo käytössä!"},
+        {"  " + teams[3] + " ", "Nimi on jo käytössä!"},
+        {QString(), "Kirjoita tallille nimi."},
+        {"     ", "Kirjoita tallille nimi."},
+    };
+    for (const auto& [typed, message] : refusals) {
+        SCOPED_TRACE(typed.toStdString());
         prompt_.clear();
-        nameOwnTeam(1, taken);
+        nameOwnTeam(1, typed);
         ASSERT_EQ(prompt_.log().size(), 1u);
         EXPECT_EQ(prompt_.log()[0].title, "Info");
-        EXPECT_EQ(prompt_.log()[0].text, "Nimi on jo käytössä!");
+        EXPECT_EQ(prompt_.log()[0].text, message);
         EXPECT_TRUE(onNewGame<QLineEdit>("ownTeam1Name")->isEnabled());
         EXPECT_FALSE(opened("startButton"));
     }
@@ -209,6 +217,34 @@ TEST_F(NewGamePageTest, AManagerNeedsAName) {
     const World& w = game_.world;
     EXPECT_EQ(w.team[w.manager[1].team].bossName, "Manageri 1");
     EXPECT_EQ(w.team[w.manager[2].team].bossName, "Manageri 2");
+}
+
+// Return in the manager's name box moves on to the team list and fixes nothing; the team is
+// chosen by Return on the list (or its "OK").
+TEST_F(NewGamePageTest, ReturnInTheNameBoxMovesToTheTeamList) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(0, 1, 1);
+    auto* name = onNewGame<QLineEdit>("manager1Name");
+    auto* teams = onNewGame<QListWidget>("manager1Teams");
+    ASSERT_EQ(window_->focusWidget(), name);
+    QTest::keyClicks(name, "Kuittaaja");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(window_->focusWidget(), teams);
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_TRUE(teams->isEnabled());
+    EXPECT_EQ(game_.world.manager[1].team, 0);
+    EXPECT_FALSE(opened("startButton"));
+    EXPECT_TRUE(prompt_.log().empty());
+
+    QTest::keyClick(teams, Qt::Key_Down);
+    QTest::keyClick(teams, Qt::Key_Down);
+    ASSERT_EQ(teams->currentRow(), 2);
+    QTest::keyClick(teams, Qt::Key_Return);
+    EXPECT_FALSE(teams->isEnabled());
+    ASSERT_TRUE(opened("startButton"));
+    press("startButton");
+    EXPECT_EQ(game_.world.manager[1].team, 3);
+    EXPECT_EQ(game_.world.team[3].bossName, "Kuittaaja");
 }
 
 TEST_F(NewGamePageTest, CustomDifficultyComesFromTheSliders) {

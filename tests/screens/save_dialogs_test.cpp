@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <fstream>
+#include <map>
 
 #include "game_fixture.h"
 #include "saves/save_slots.h"
@@ -105,6 +108,70 @@ TEST_F(SaveDialogsTest, AnOccupiedSlotIsOverwrittenOnlyOnYes) {
     EXPECT_EQ(after, writeSaveDataFile(game_.world));
 }
 
+// Every file of a slot's folder and its bytes.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string bytes;
+        EXPECT_TRUE(readWholeFile(entry.path(), bytes)) << entry.path();
+        files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+}
+
+// Return twice right after "Aloita peli", as a hurried player presses it: the first presses
+// "Tallenna", the second answers whatever was asked by its default. Slot 1 holds another game.
+TEST_F(SaveDialogsTest, ReturnTwiceAfterANewGameSavesIntoAFreeSlot) {
+    startOneManagerGame(2);
+    saveDialog()->actionButton()->click();  // the first game into slot 1
+    ASSERT_EQ(game_.world.session.saveSlot, 1);
+    game_.flow.finishWrites();
+    const auto slot1 = folderContents(slotFolder(root(), 1));
+    ASSERT_TRUE(slot1.count("savedata.444"));
+
+    auto returnTwice = [this] {
+        prompt_.clear();
+        prompt_.answer(true);  // "Haluatko varmasti lopettaa nykyisen pelin?"
+        startOneManagerGame(0, 0, "Kiireinen");
+        ASSERT_TRUE(saveDialog()->isVisible());
+        for (int i = 0; i < 2; ++i) {
+            prompt_.answerDefault();  // Return on a question, should one be asked
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : static_cast<QWidget*>(saveDialog()), Qt::Key_Return);
+        }
+    };
+    returnTwice();
+    game_.flow.finishWrites();
+    EXPECT_EQ(folderContents(slotFolder(root(), 1)), slot1);
+    EXPECT_FALSE(saveDialog()->isVisible());
+    EXPECT_EQ(game_.world.session.saveSlot, 2);
+    World saved;
+    ASSERT_FALSE(loadGame(root(), 2, false, game_.world, saved));
+    EXPECT_EQ(saved.team[saved.session.currentTeam].bossName, "Kiireinen");
+    for (const auto& entry : prompt_.log())
+        EXPECT_NE(entry.text, "Tallennus on jo käytössä. Haluatko tallentaa päälle?");
+
+    // With every slot in use the dialog opens on slot 1; the overwrite question is asked as
+    // a destructive one, and its default "Ei" leaves slot 1 as it was and the dialog open.
+    for (int slot = 2; slot <= kSaveSlots; ++slot)
+        std::filesystem::copy(slotFolder(root(), 1), slotFolder(root(), slot),
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+    returnTwice();
+    game_.flow.finishWrites();
+    EXPECT_EQ(saveDialog()->chosenSlot(), 1);
+    EXPECT_EQ(folderContents(slotFolder(root(), 1)), slot1);
+    EXPECT_TRUE(saveDialog()->isVisible());
+    EXPECT_EQ(game_.world.session.saveSlot, kUnsavedSlot);
+    bool asked = false;
+    for (const auto& entry : prompt_.log())
+        if (entry.text == "Tallennus on jo käytössä. Haluatko tallentaa päälle?") {
+            asked = true;
+            EXPECT_TRUE(entry.defaultNo);
+        }
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
     startOneManagerGame(2);
     saveDialog()->chooseSlot(4);
@@ -149,8 +216,17 @@ TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {
               "Tallennus on jäänyt kesken tai vioittunut.\nVarmuuskopio on tallessa.");
     loadDialog()->actionButton()->click();
     ASSERT_EQ(prompt_.log().size(), 1U);
-    EXPECT_TRUE(prompt_.log()[0].text.contains("Tallennuspaikan 5"));
-    EXPECT_TRUE(prompt_.log()[0].text.contains("save5/savedata.444"));
+    // In the player's words: which save is damaged and what the backup holds.
+    const QString question = prompt_.log()[0].text;
+    EXPECT_TRUE(prompt_.log()[0].defaultNo);
+    EXPECT_TRUE(question.startsWith("Tallennuspaikan 5 tallennus on vioittunut"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("manageri Testaaja, talli " + toQt(game_.world.team[3].name) +
+                                  ", kausi 2001, viikko 1."))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("Haluatko ladata sen?"));
+    for (const char* file : {"pari.444", ".bak", "savedata.444", "info.444"})
+        EXPECT_FALSE(question.contains(file)) << file;
     EXPECT_EQ(writeSaveDataFile(game_.world), running);  // nothing changed
 
     prompt_.answer(true);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "world/screens/prompt.h"
@@ -22,6 +23,9 @@ class ScriptedPrompt : public Prompt {
     };
 
     void answer(bool yes) { answers_.push_back(yes); }
+    // The next question is answered as Return answers it: by its default button ("Ei" for
+    // a destructive question, "Kyllä" otherwise).
+    void answerDefault() { answers_.push_back(std::nullopt); }
 
     bool confirm(const QString& title, const QString& text) override {
         return ask(title, text, false);
@@ -49,12 +53,12 @@ class ScriptedPrompt : public Prompt {
             ++unanswered_;
             return false;
         }
-        const bool yes = answers_.front();
+        const bool yes = answers_.front().value_or(!defaultNo);
         answers_.pop_front();
         return yes;
     }
 
-    std::deque<bool> answers_;
+    std::deque<std::optional<bool>> answers_;
     std::vector<Entry> log_;
     int unanswered_ = 0;
 };

@@ -139,11 +139,18 @@ TEST(NewGame, RefusalsLeaveTheFrameOpen) {
         EXPECT_EQ(setup.world().manager[2].team, 0);
     }
     ASSERT_FALSE(setup.confirmManager(3, "Toka", rng));  // founds the fourth team
-    for (const char* taken : {"Talli 2", "", "\"\""}) {
-        const Outcome refused = setup.confirmOwnTeam(taken, rng);
-        ASSERT_TRUE(refused) << taken;
-        EXPECT_EQ(refused->text, "Nimi on jo käytössä!");
+    // A name of spaces alone would show blank in every list: it has its own message.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Talli 2", "Nimi on jo käytössä!"}, {"  Talli 2 ", "Nimi on jo käytössä!"},
+        {"", "Kirjoita tallille nimi."},     {"     ", "Kirjoita tallille nimi."},
+        {"\"\"", "Kirjoita tallille nimi."}, {"\xC2\xA0 \xC2\xA0", "Kirjoita tallille nimi."},
+    };
+    for (const auto& [typed, message] : refusals) {
+        const Outcome refused = setup.confirmOwnTeam(typed, rng);
+        ASSERT_TRUE(refused) << typed;
+        EXPECT_EQ(refused->text, message) << typed;
         EXPECT_EQ(setup.stage(), NewGameSetup::Stage::OwnTeam);
+        EXPECT_EQ(setup.world().team[4].name, "");
     }
     EXPECT_FALSE(setup.confirmOwnTeam("Äänekoski", rng));
     EXPECT_EQ(setup.stage(), NewGameSetup::Stage::Ready);
@@ -162,6 +169,12 @@ TEST(NewGame, TypedNamesAreKeptAsAFileCanHoldThem) {
          "b",
          "ab"},
         {std::string(1 << 20, 'x'), std::string(12, 'x')},
+        // Spaces at the ends go before the name is cut, and after.
+        {"   Talli  ", "Talli"},
+        {"     ", ""},
+        {"\xC2\xA0Ni mi\xC2\xA0 ", "Ni mi"},
+        {"            Kaksitoista12", "Kaksitoista1"},
+        {"Ab" + std::string(20, ' ') + "cd", "Ab"},
     };
     for (const auto& [typed, kept] : cases) {
         const std::string name = takeTypedName(typed);

@@ -75,6 +75,35 @@ TEST(WeekFlow, SavingOnlyAtManagerOnesHeadquarters) {
     EXPECT_FALSE(flow.statisticsAllowed());
 }
 
+// What closing the program would lose: everything since the last save or load of the game in
+// its own slot; a game without a slot has never been saved.
+TEST(WeekFlow, ChangedSinceSaveFollowsTheSavesOfTheGamesOwnSlot) {
+    test::DataFolder data(3);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {1}, rng);
+    WeekFlow flow;
+    flow.begin(w);
+    EXPECT_TRUE(flow.changedSinceSave(w));  // a new game
+    flow.markSaved(w);                      // an autosave into folder 9 is no save of his
+    EXPECT_TRUE(flow.changedSinceSave(w));
+
+    w.session.saveSlot = 2;
+    flow.markSaved(w);
+    EXPECT_FALSE(flow.changedSinceSave(w));
+    w.team[1].trucks += 1;  // any change a save would keep
+    EXPECT_TRUE(flow.changedSinceSave(w));
+    w.team[1].trucks -= 1;  // and undone
+    EXPECT_FALSE(flow.changedSinceSave(w));
+    playWeek(flow, w, rng);
+    EXPECT_TRUE(flow.changedSinceSave(w));
+    flow.markSaved(w);
+    EXPECT_FALSE(flow.changedSinceSave(w));
+
+    // Another game begun in its place starts unsaved.
+    flow.begin(w);
+    EXPECT_TRUE(flow.changedSinceSave(w));
+}
+
 TEST(WeekFlow, ASeasonEndsWithTheCalendarTheStandingsAndTheNewYear) {
     test::DataFolder data(3);
     Random rng(3, [] { return 50.0; });

@@ -152,12 +152,14 @@ void FactoryPage::onShow() {
 }
 
 void FactoryPage::buyTruck() {
-    askAndRun(prompt(), askBuyTruck(world()), [this] { return kisapomo::buyTruck(world()); });
+    askAndRunDestructive(prompt(), askBuyTruck(world()),
+                         [this] { return kisapomo::buyTruck(world()); });
     onShow();
 }
 
 void FactoryPage::design() {
-    askAndRun(prompt(), askCarDesign(world()), [this] { return orderCarDesign(world()); });
+    askAndRunDestructive(prompt(), askCarDesign(world()),
+                         [this] { return orderCarDesign(world()); });
     onShow();
 }
 

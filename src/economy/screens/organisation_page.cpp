@@ -387,8 +387,8 @@ void OrganisationPage::fire() {
 }
 
 void OrganisationPage::build(Facility facility) {
-    askAndRun(prompt(), askBuildFacility(world(), facility),
-              [this, facility] { return buildFacility(world(), facility); });
+    askAndRunDestructive(prompt(), askBuildFacility(world(), facility),
+                         [this, facility] { return buildFacility(world(), facility); });
     refresh();
 }
 

@@ -60,8 +60,8 @@ void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines
 // A button that asks first: a refusal is told and ends it; otherwise the question is asked
 // and "Kyllä" runs `operation`, whose own refusal is told in turn. True when it ran through.
 bool askAndRun(Prompt& prompt, const Ask& ask, const std::function<Outcome()>& operation);
-// The same for a question whose "Kyllä" cannot be taken back (a termination): "Ei" is its
-// default answer.
+// The same for a question whose "Kyllä" destroys or spends what cannot be taken back (a
+// termination, a purchase, a building): "Ei" is its default answer.
 bool askAndRunDestructive(Prompt& prompt, const Ask& ask,
                           const std::function<Outcome()>& operation);
 // An operation's refusal, when it has one, is told. True when it went through.

@@ -102,6 +102,12 @@ SaveDialog::SaveDialog(ScreenHost& screens) : SlotDialog(screens, "Tallenna peli
 
 void SaveDialog::onShow() {
     SlotDialog::onShow();
+    // A game without a slot opens on the first free one, so that Return twice saves it
+    // there and never over another game.
+    if (world().session.saveSlot == kUnsavedSlot) {
+        host().finishWrites();
+        if (const int free = firstFreeSlot(host().paths().saveRoot); free > 0) chooseSlot(free);
+    }
     // Right after a new game the game must get a slot before play begins.
     const bool forced = world().session.savedOnce;
     cancel_->setEnabled(!forced);
@@ -119,7 +125,8 @@ void SaveDialog::act() {
     const auto& root = host().paths().saveRoot;
     host().finishWrites();
     if (slotInUse(root, slot) &&
-        !prompt().confirm("Tallennus", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
+        !prompt().confirmDestructive("Tallennus",
+                                     "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
         return;
     World& w = world();
     const int previous = w.session.saveSlot;
@@ -131,6 +138,7 @@ void SaveDialog::act() {
         return;
     }
     w.session.savedOnce = false;
+    host().markSaved();
     cancel_->setEnabled(true);
     reason_->hide();
     accept();
@@ -164,15 +172,12 @@ void LoadDialog::act() {
     std::string notice;
     Outcome refused = loadGame(root, slot, false, world(), loaded, &notice);
     if (refused) {
-        if (!backupExists(root, slot)) {
+        const std::string question = backupQuestion(root, slot);
+        if (question.empty()) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
         }
-        if (!prompt().confirm("Lataa peli",
-                              toQt(refused->text) +
-                                  "\n\nPaikassa on tallessa edellinen tallennus. Haluatko "
-                                  "ladata sen?"))
-            return;
+        if (!prompt().confirmDestructive("Lataa peli", toQt(question))) return;
         refused = loadGame(root, slot, true, world(), loaded, &notice);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
@@ -180,6 +185,7 @@ void LoadDialog::act() {
         }
     }
     host().startGame(std::move(loaded));
+    host().markSaved();
     accept();
     host().setGameCommandsEnabled(true);
     host().hidePages();
@@ -204,6 +210,7 @@ void saveFromMenu(ScreenHost& window) {
         window.prompt().inform(toQt(refused->title), toQt(refused->text));
         return;
     }
+    window.markSaved();
     window.prompt().inform("Tallenus", "Tallennus tehty onnistuneesti.");
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -273,8 +274,11 @@ void NewGamePage::buildManager(int m) {
     layout->addSpacing(6);
     layout->addLayout(rightAligned(f.ok));
     connect(f.ok, &QPushButton::clicked, this, [this, m] { confirmManager(m); });
-    connect(f.name, &QLineEdit::returnPressed, f.ok, &QPushButton::click);
+    // Return in the name box only moves on to the list: the team highlighted there is not
+    // chosen until the player confirms it ("OK", Return on the list or a double-click).
+    connect(f.name, &QLineEdit::returnPressed, f.teams, [list = f.teams] { list->setFocus(); });
     connect(f.teams, &QListWidget::itemDoubleClicked, f.ok, &QPushButton::click);
+    f.teams->installEventFilter(this);
 
     f.ownFrame = frame("Oma talli:", "ownTeam" + n + "Frame");
     f.teamName = nameBox("ownTeam" + n + "Name");
@@ -287,6 +291,19 @@ void NewGamePage::buildManager(int m) {
     own->addLayout(rightAligned(f.ownOk));
     connect(f.ownOk, &QPushButton::clicked, this, [this, m] { confirmOwnTeam(m); });
     connect(f.teamName, &QLineEdit::returnPressed, f.ownOk, &QPushButton::click);
+}
+
+bool NewGamePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            for (ManagerFrame& f : managers_)
+                if (watched == f.teams) {
+                    if (f.ok->isEnabled()) f.ok->click();
+                    return true;
+                }
+    }
+    return Page::eventFilter(watched, event);
 }
 
 void NewGamePage::onShow() {

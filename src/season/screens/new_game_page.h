@@ -43,6 +43,10 @@ class NewGamePage : public Page {
 
     const NewGameSetup* setup() const { return setup_ ? &*setup_ : nullptr; }
 
+  protected:
+    // Return on a manager's team list confirms the manager, as his "OK" does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     struct ManagerFrame {
         QGroupBox* frame = nullptr;

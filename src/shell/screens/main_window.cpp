@@ -352,6 +352,17 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The game commands are off while no game is played: before the first one and while a
+    // new game is set up in place of the old.
+    const bool inPlay = game_.world.gameRunning() && settingsOn_;
+    if (inPlay && game_.flow.changedSinceSave(game_.world) &&
+        !prompt().confirmDestructive("Varmistus",
+                                     "Oletko varma että haluat poistua Kisapomon parista? "
+                                     "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
+                                     "muutoksia tallenneta.")) {
+        event->ignore();
+        return;
+    }
     event->accept();
     quit_();
 }

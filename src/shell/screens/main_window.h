@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     Outcome startRefusal() const override { return game_.startRefusal(); }
     void startGame(World started) override { game_.begin(std::move(started)); }
     void finishWrites() override { game_.flow.finishWrites(); }
+    void markSaved() override { game_.flow.markSaved(game_.world); }
     QWidget* dialogParent() override { return this; }
     void showCurrentStep() override { week_.showCurrentStep(); }
     void closeStep(const QString& page) override { week_.closeStep(page); }
@@ -132,7 +133,9 @@ class MainWindow : public QMainWindow, public ScreenHost {
     void openReadme();
 
   protected:
-    // Closing by the window frame ends the program at once, without a question.
+    // Closing by the window frame ends the program, without saving. A game in play that has
+    // changed since its last save asks first, as "Lopeta" does ("Ei" keeps the window);
+    // an unchanged game, the intro and a game given up for a new one do not ask.
     void closeEvent(QCloseEvent* event) override;
     // Escape on a page acts as its way back (Page::backOnEscape).
     void keyPressEvent(QKeyEvent* event) override;

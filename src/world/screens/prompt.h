@@ -19,8 +19,9 @@ class Prompt {
     virtual ~Prompt() = default;
     // A Yes/No question; true for "Kyllä", which is the default.
     virtual bool confirm(const QString& title, const QString& text) = 0;
-    // A question whose "Kyllä" cannot be taken back (ending the program or the game, a
-    // termination): "Ei" is the default, so neither Return nor Escape loses anything.
+    // A question whose "Kyllä" destroys or spends what cannot be taken back (ending the
+    // program or the game, overwriting a save or loading its backup, a termination, a
+    // purchase): "Ei" is the default, so neither Return nor Escape loses anything.
     virtual bool confirmDestructive(const QString& title, const QString& text) = 0;
     // A notice closed with "OK".
     virtual void inform(const QString& title, const QString& text) = 0;

@@ -56,6 +56,9 @@ class ScreenHost {
     // season's archive, the yearly autosave, written in the background) are on the disk. A
     // page waits for them before it reads or writes the save folder itself.
     virtual void finishWrites() = 0;
+    // The running game has just been saved into its slot or loaded from it: closing the
+    // window asks nothing until the game changes again.
+    virtual void markSaved() = 0;
     // Every question and notice goes through it.
     virtual Prompt& prompt() = 0;
     // The widget dialogs open over.
