@@ -103,7 +103,7 @@ DesignerView designerView(const World& w, int entry) {
     v.card = {"Nimi: " + t.designerName + "    Ikä: " + std::to_string(t.designerAge),
               "Pääinsinöörin taso: " + skillsText(t.designerSkill),
               "Sopimuksen hinta: " + plainNumber(t.designerSalary) + " M€",
-              "Sopimuksen kesto: " + std::to_string(t.designerYears) + " vuotta" +
+              "Sopimuksen kesto: " + yearsText(t.designerYears) +
                   (t.designerRetiring ? "   ELÄKE!" : "")};
     if (holds(t)) {
         v.controls = {kAlready, false, false, false};

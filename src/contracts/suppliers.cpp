@@ -199,20 +199,20 @@ std::vector<std::string> cardLines(const Team& t, SupplierKind kind) {
             lines = {"Nimi: " + t.engineSupplier, k.levelCaption + plainNumber(t.engineLevel),
                      k.reliabilityCaption + plainNumber(t.engineReliability),
                      "Sopimuksen hinta: " + plainNumber(t.enginePrice) + " M€",
-                     "Sopimuksen kesto: " + std::to_string(t.engineYears) + " vuotta"};
+                     "Sopimuksen kesto: " + yearsText(t.engineYears)};
             break;
         case SupplierKind::Tyres:
             lines = {
                 "Nimi: " + t.tyreSupplier,
                 k.levelCaption + plainNumber(t.tyreLevel[1]) + " " + plainNumber(t.tyreLevel[2]),
                 "Sopimuksen hinta: " + plainNumber(t.tyrePrice) + " M€",
-                "Sopimuksen kesto: " + std::to_string(t.tyreYears) + " vuotta"};
+                "Sopimuksen kesto: " + yearsText(t.tyreYears)};
             break;
         case SupplierKind::Oils:
             lines = {"Nimi: " + t.oilSupplier, k.levelCaption + plainNumber(t.oilLevel),
                      k.reliabilityCaption + plainNumber(t.oilReliability),
                      "Sopimuksen hinta: " + plainNumber(t.oilPrice) + " M€",
-                     "Sopimuksen kesto: " + std::to_string(t.oilYears) + " vuotta"};
+                     "Sopimuksen kesto: " + yearsText(t.oilYears)};
             break;
     }
     return lines;

@@ -183,6 +183,9 @@ struct Driver {
     Rows<Currency, kManagerRows> askedSalary{};
     Rows<bool, kManagerRows> talksOpen{};
     Rows<bool, kManagerRows> talksAgreed{};
+    // The length the agreed talk was for, per manager; 0 when not known (a game loaded from a
+    // save agrees without it). Only read while talksAgreed holds; not kept in saved games.
+    Rows<int, kManagerRows> agreedYears{};
 };
 
 struct Manager {

@@ -202,7 +202,7 @@ TEST(Designer, TheCardTellsOfRetirementAndAnEmptyMarketOffersNothing) {
     t.designerName = "Konkari";
     t.designerYears = 1;
     t.designerRetiring = true;
-    EXPECT_EQ(designerView(w, 1).card[3], "Sopimuksen kesto: 1 vuotta   ELÄKE!");
+    EXPECT_EQ(designerView(w, 1).card[3], "Sopimuksen kesto: 1 vuosi   ELÄKE!");
     EXPECT_TRUE(designerView(World{}, 1).rows.empty());
 }
 
