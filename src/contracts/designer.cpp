@@ -95,7 +95,8 @@ DesignerView designerView(const World& w, int entry) {
     const auto& market = w.designerOffer[w.session.currentManager];
     for (int j = 1; j <= lastListed(w); ++j) {
         const DesignerOffer& o = market[j];
-        v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary)});
+        v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary),
+                          !o.name.empty() && !o.open});
     }
     v.amount = twoDecimals(w.session.offerAmount);
 

@@ -22,8 +22,9 @@ inline constexpr int kDesignerYearsMax = 5;
 struct DesignerRow {
     std::string name;
     std::string age;
-    std::string skills;  // the five skills separated by single spaces
-    std::string salary;  // the request, one decimal
+    std::string skills;   // the five skills separated by single spaces
+    std::string salary;   // the request, one decimal
+    bool closed = false;  // broke off or walked out: will not talk this season
 };
 
 struct DesignerView {

@@ -272,6 +272,7 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
         const Driver& p = w.driver[d];
         MarketDriverRow row;
         row.name = p.name;
+        row.closed = !p.name.empty() && !p.talksOpen[m];
         if (!p.name.empty()) {
             row.nationality = p.nationality;
             row.age = number(p.age);

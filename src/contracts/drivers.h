@@ -103,10 +103,11 @@ struct MarketDriverRow {
     std::string name;
     std::string nationality;
     std::string age;
-    std::string asked;   // this manager's last bid, or the request before any bid: "0,0"
-    std::string spare;   // the empty column
-    std::string skills;  // "AA KI TE KU MÄ" values
-    std::string career;  // races, points, wins, poles, fastest laps
+    std::string asked;    // this manager's last bid, or the request before any bid: "0,0"
+    std::string spare;    // the empty column
+    std::string skills;   // "AA KI TE KU MÄ" values
+    std::string career;   // races, points, wins, poles, fastest laps
+    bool closed = false;  // broke off or walked out on this manager: will not talk this season
 };
 
 // The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.

@@ -186,7 +186,8 @@ SponsorView sponsorView(const World& w, int row) {
 
     for (int j = 1; j <= kMarketRows; ++j) {
         const SponsorOffer& o = offerOf(w, j);
-        v.rows.push_back({o.name, plainNumber(o.value), plainNumber(o.years)});
+        v.rows.push_back(
+            {o.name, plainNumber(o.value), plainNumber(o.years), !o.name.empty() && !o.open});
     }
     const Team& t = ownTeam(w);
     v.card = cardLines(t);

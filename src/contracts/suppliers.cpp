@@ -251,8 +251,8 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
     const Team& team = w.team[w.session.currentTeam];
     for (int j = 1; j <= kMarketRows; ++j) {
         const Entry e = entryOf(w, kind, j);
-        v.rows.push_back(
-            {*e.name, levelsText(w, kind, j), plainNumber(*e.years), oneDecimal(*e.price)});
+        v.rows.push_back({*e.name, levelsText(w, kind, j), plainNumber(*e.years),
+                          oneDecimal(*e.price), !e.name->empty() && !*e.open});
     }
     v.amount = twoDecimals(w.session.offerAmount);
     v.card = cardLines(team, kind);
