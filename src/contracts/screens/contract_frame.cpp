@@ -50,6 +50,16 @@ void sortAsChosen(QTableWidget& table) {
     table.sortItems(column, static_cast<Qt::SortOrder>(table.property(kSortOrder).toInt()));
 }
 
+// Selects the row of market entry `entry` and brings it into view; none for -1.
+void selectEntry(QTableWidget& table, int entry) {
+    table.clearSelection();
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (entry >= 0 && entryAt(table, r) == entry) {
+            table.selectRow(r);
+            table.scrollToItem(table.item(r, 0));
+        }
+}
+
 }  // namespace
 
 QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns) {
@@ -88,8 +98,7 @@ QTableWidget* marketTable(const QString& name, const std::vector<std::string>& c
         const int entry = entryAt(*table, table->currentRow());
         const QSignalBlocker quiet(table);
         sortAsChosen(*table);
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (entry >= 0 && entryAt(*table, r) == entry) table->selectRow(r);
+        selectEntry(*table, entry);
     });
     return table;
 }
@@ -117,9 +126,7 @@ void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, 
     }
     sortAsChosen(table);
     table.resizeRowsToContents();
-    table.clearSelection();
-    for (int r = 0; r < table.rowCount(); ++r)
-        if (entryAt(table, r) == selected) table.selectRow(r);
+    selectEntry(table, selected);
 }
 
 int entryAt(const QTableWidget& table, int row) {

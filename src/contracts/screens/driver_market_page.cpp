@@ -141,6 +141,7 @@ void DriverMarketPage::hire() {
         const int slot = world().session.chosenDriverSlot;
         const DriverCard card = driversView(world(), slot).cards[slot];
         talk_->setSigned(lines({card.identity, card.contract, card.salary}));
+        row_ = -1;  // he has left the list, and nobody else is chosen
         fillTable();
     }
     refresh();
