@@ -41,6 +41,7 @@ struct RenewalView {
     bool shown = false;
     std::string amount;  // the working amount beside "Tarjous:"
     TalkControls controls;
+    int agreedYears = 0;  // where the length is remembered: the agreed one, 0 unknown
 };
 
 struct SupplierView {

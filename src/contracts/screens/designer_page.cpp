@@ -66,6 +66,16 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
         stepOfferAmount(world(), step, true);
         refresh();
     };
+    talk_->lengthMoved = [this](int years) {
+        if (!reopenDesignerTalk(world(), entry_, years)) return false;
+        refresh();
+        return true;
+    };
+    renewal_->lengthMoved = [this](int years) {
+        if (!reopenDesignerRenewal(world(), years)) return false;
+        refresh();
+        return true;
+    };
     talk_->negotiated = [this] { talk(); };
     talk_->signedUp = [this] { hire(); };
     renewal_->negotiated = [this] { talkRenewal(); };
@@ -104,12 +114,19 @@ void DesignerPage::refresh() {
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 
-    talk_->refill(offerState(view.amount, view.controls));
+    // An agreed length can still be moved: that reopens the offer.
+    OfferState talk = offerState(view.amount, view.controls);
+    talk.years = view.controls.steps || view.controls.sign;
+    talk.agreedYears = view.agreedYears;
+    talk_->refill(talk);
     holder_.card->setText(lines(view.card));
     holder_.terminate->setEnabled(view.terminate);
 
     renewal_->setVisible(view.renewal.shown);
-    renewal_->refill(offerState(view.renewal.amount, view.renewal.controls));
+    OfferState renewal = offerState(view.renewal.amount, view.renewal.controls);
+    renewal.years = view.renewal.controls.steps || view.renewal.controls.sign;
+    renewal.agreedYears = view.renewal.agreedYears;
+    renewal_->refill(renewal);
 }
 
 void DesignerPage::select(int row) {
