@@ -70,6 +70,11 @@ TalkControls entryControls(const DesignerOffer& o) {
     return {kTalkOngoing, true, true, false};
 }
 
+// The length signed: the agreed one, or the slider's when that is not known.
+int signedYears(int agreed, int years, int most) {
+    return validYears(agreed, most) ? agreed : years;
+}
+
 Outcome noGame() {
     return refuse(kInfo, kNoGame);
 }
@@ -95,7 +100,8 @@ DesignerView designerView(const World& w, int entry) {
     const auto& market = w.designerOffer[w.session.currentManager];
     for (int j = 1; j <= lastListed(w); ++j) {
         const DesignerOffer& o = market[j];
-        v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary)});
+        v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary),
+                          !o.name.empty() && !o.open});
     }
     v.amount = twoDecimals(w.session.offerAmount);
 
@@ -103,7 +109,7 @@ DesignerView designerView(const World& w, int entry) {
     v.card = {"Nimi: " + t.designerName + "    Ikä: " + std::to_string(t.designerAge),
               "Pääinsinöörin taso: " + skillsText(t.designerSkill),
               "Sopimuksen hinta: " + plainNumber(t.designerSalary) + " M€",
-              "Sopimuksen kesto: " + std::to_string(t.designerYears) + " vuotta" +
+              "Sopimuksen kesto: " + yearsText(t.designerYears) +
                   (t.designerRetiring ? "   ELÄKE!" : "")};
     if (holds(t)) {
         v.controls = {kAlready, false, false, false};
@@ -113,15 +119,19 @@ DesignerView designerView(const World& w, int entry) {
             v.renewal.amount = v.amount;
             if (!t.designerRenewOpen)
                 v.renewal.controls = {kRenewalClosed, false, false, false};
-            else if (t.designerRenewAgreed)
+            else if (t.designerRenewAgreed) {
                 v.renewal.controls = {kTalkAgreed, false, false, true};
-            else
+                v.renewal.agreedYears = t.designerRenewYears;
+            } else
                 v.renewal.controls = {kRenewalOngoing, true, true, false};
         }
         return v;
     }
     v.listEnabled = true;
-    if (listed(w, entry)) v.controls = entryControls(market[entry]);
+    if (listed(w, entry)) {
+        v.controls = entryControls(market[entry]);
+        if (market[entry].agreed) v.agreedYears = market[entry].agreedYears;
+    }
     return v;
 }
 
@@ -149,8 +159,19 @@ std::optional<Talk> negotiateDesigner(World& w, int entry, int years, Random& rn
     Talk talk = negotiate(terms, designerTalkTexts(), rng);
     o.askSalary = bid;
     if (talk.over()) o.open = false;
-    if (talk.agreed()) o.agreed = true;
+    if (talk.agreed()) {
+        o.agreed = true;
+        o.agreedYears = years;
+    }
     return talk;
+}
+
+bool reopenDesignerTalk(World& w, int entry, int years) {
+    if (!w.gameRunning() || holds(ownTeam(w)) || !listed(w, entry)) return false;
+    DesignerOffer& o = w.designerOffer[w.session.currentManager][entry];
+    if (!o.open || !o.agreed || o.agreedYears == years) return false;
+    o.agreed = false;
+    return true;
 }
 
 Outcome hireDesigner(World& w, int entry, int years) {
@@ -169,7 +190,8 @@ Outcome hireDesigner(World& w, int entry, int years) {
     t.designerAge = static_cast<int>(hired.age);
     // The bid he accepted: the working amount may have moved on other screens since.
     t.designerSalary = hired.askSalary;
-    t.designerYears = years;
+    // And the length he agreed to, whatever the slider says by now.
+    t.designerYears = signedYears(hired.agreedYears, years, kDesignerYearsMax);
     t.designerRetiring = false;
 
     for (int j = entry; j < kDesignerOfferRows; ++j)
@@ -193,8 +215,21 @@ std::optional<Talk> negotiateDesignerRenewal(World& w, int years, Random& rng) {
         t.designerRenewOpen = false;
         t.designerRenewAgreed = false;
     }
-    if (talk.agreed()) t.designerRenewAgreed = true;
+    if (talk.agreed()) {
+        t.designerRenewAgreed = true;
+        t.designerRenewYears = years;
+    }
     return talk;
+}
+
+bool reopenDesignerRenewal(World& w, int years) {
+    if (!w.gameRunning()) return false;
+    Team& t = ownTeam(w);
+    if (!expired(t) || !t.designerRenewOpen || !t.designerRenewAgreed ||
+        t.designerRenewYears == years)
+        return false;
+    t.designerRenewAgreed = false;
+    return true;
 }
 
 Outcome renewDesigner(World& w, int years) {
@@ -204,7 +239,7 @@ Outcome renewDesigner(World& w, int years) {
         !validYears(years, kRenewalYearsMax))
         return refuse(kInfo, kNotAgreed);
     t.designerSalary = t.designerRenewSalary;
-    t.designerYears = years;
+    t.designerYears = signedYears(t.designerRenewYears, years, kRenewalYearsMax);
     t.designerRenewAgreed = false;
     t.designerRenewOpen = true;
     return std::nullopt;

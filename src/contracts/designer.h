@@ -22,8 +22,9 @@ inline constexpr int kDesignerYearsMax = 5;
 struct DesignerRow {
     std::string name;
     std::string age;
-    std::string skills;  // the five skills separated by single spaces
-    std::string salary;  // the request, one decimal
+    std::string skills;   // the five skills separated by single spaces
+    std::string salary;   // the request, one decimal
+    bool closed = false;  // broke off or walked out: will not talk this season
 };
 
 struct DesignerView {
@@ -40,6 +41,7 @@ struct DesignerView {
     bool listEnabled = false;
     std::string amount;
     TalkControls controls;  // `steps` also covers the years slider
+    int agreedYears = 0;    // once agreed: the length he agreed to, 0 unknown
     bool terminate = false;
     std::vector<std::string> card;
     RenewalView renewal;
@@ -54,12 +56,18 @@ void selectDesignerEntry(World& world, int entry);
 
 // "Neuvottele" with the working amount for `years` (1..5). Empty when not allowed.
 std::optional<Talk> negotiateDesigner(World& world, int entry, int years, Random& rng);
-// "OK": hires the agreed entry at the bid he accepted for `years` years; he leaves the market
-// and the entries after him move up.
+// "OK": hires the agreed entry at the bid and for the length he accepted (`years` only when
+// that length is not known, a game loaded from a save); he leaves the market and the entries
+// after him move up.
 Outcome hireDesigner(World& world, int entry, int years);
+// The length slider moved to `years`: an agreed talk for another length is open again.
+// True when it was reopened.
+bool reopenDesignerTalk(World& world, int entry, int years);
 
 // The renewal frame: the talk for `years` (1..3) and its "OK".
 std::optional<Talk> negotiateDesignerRenewal(World& world, int years, Random& rng);
+// The renewal length moved to `years`: an agreed renewal for another length is open again.
+bool reopenDesignerRenewal(World& world, int years);
 Outcome renewDesigner(World& world, int years);
 
 // "Kenkää pääinsinöörille": asks with the cost; Yes pays it and sends the designer back to

@@ -83,21 +83,42 @@ DriverCard card(const Driver* d, int slot) {
         c.skills += ' ';
         c.skills += number(d->skill[k]);
     }
-    c.contract = "Sopimuksen kesto: " + number(d->contractYears) + " vuotta";
+    c.contract = "Sopimuksen kesto: " + yearsText(d->contractYears);
     if (d->retiring) c.contract += "   ELÄKE!";
     c.salary = "Sopimuksen arvo: " + plainNumber(d->salary) + " miljoonaa";
     c.condition = "Kunto: " + number(d->condition) + "  Motivaatio: " + number(d->motivation[1]);
     return c;
 }
 
-// The outcome of a talk on the stored state of one driver and one manager.
-void record(Driver& d, int m, const Talk& talk) {
+// The outcome of a talk for `years` on the stored state of one driver and one manager.
+void record(Driver& d, int m, const Talk& talk, int years) {
     if (talk.over()) {
         d.talksOpen[m] = false;
         d.talksAgreed[m] = false;
     } else if (talk.agreed()) {
         d.talksAgreed[m] = true;
+        d.agreedYears[m] = years;
     }
+}
+
+// The length a contract is signed for: the one the driver agreed to, or, when that is not
+// known, the one on the slider.
+int signedYears(const Driver& d, int m, int years, int least, int most) {
+    const int agreed = d.agreedYears[m];
+    return std::clamp(agreed >= least && agreed <= most ? agreed : years, least, most);
+}
+
+// A length other than the agreed one reopens the offer: the driver has to answer again.
+bool reopen(Driver& d, int m, int years) {
+    if (!d.talksOpen[m] || !d.talksAgreed[m] || d.agreedYears[m] == years) return false;
+    d.talksAgreed[m] = false;
+    return true;
+}
+
+std::string agreedTerms(const Driver& d, int m) {
+    std::string text = "Sovittu: " + twoDecimals(d.askedSalary[m]) + " M€ / vuosi";
+    if (d.agreedYears[m] > 0) text += ", " + yearsText(d.agreedYears[m]);
+    return text + ".";
 }
 
 DriverTalk refusedTalk(const char* text) {
@@ -134,6 +155,8 @@ DriversView driversView(const World& w, int activeSlot) {
         v.renewalStatus = kRenewalClosedDriver;
     } else if (d.talksAgreed[m]) {
         v.renewalStatus = kTalkAgreed;
+        v.renewalTerms = agreedTerms(d, m);
+        v.renewalAgreedYears = d.agreedYears[m];
         v.renewalSignEnabled = true;
     } else {
         v.renewalStatus = kRenewalOngoing;
@@ -202,11 +225,11 @@ DriverTalk negotiateDriverRenewal(World& w, Random& rng, int slot, int years) {
 
     const Currency bid = w.session.offerAmount;
     d.askedSalary[m] = bid;
-    const TalkTerms terms{
-        ContractKind::Driver,  d.salary, bid,
-        w.session.currentTeam, d.age,    std::clamp(years, kRenewalYearsMin, kRenewalYearsMax)};
+    const int length = std::clamp(years, kRenewalYearsMin, kRenewalYearsMax);
+    const TalkTerms terms{ContractKind::Driver,  d.salary, bid,
+                          w.session.currentTeam, d.age,    length};
     DriverTalk result{std::nullopt, negotiateRenewal(terms, driverRenewalTexts(), rng)};
-    record(d, m, result.talk);
+    record(d, m, result.talk, length);
     return result;
 }
 
@@ -219,8 +242,16 @@ Outcome renewDriver(World& w, int slot, int years) {
     if (!d.talksOpen[m] || !d.talksAgreed[m]) return refuse(kInfo, kNotAgreed);
     // The amount he accepted, whatever the shared working amount says by now.
     d.salary = d.askedSalary[m];
-    d.contractYears = std::clamp(years, kRenewalYearsMin, kRenewalYearsMax);
+    // And the length he agreed to, whatever the slider says by now.
+    d.contractYears = signedYears(d, m, years, kRenewalYearsMin, kRenewalYearsMax);
     return std::nullopt;
+}
+
+bool reopenDriverRenewal(World& w, int slot, int years) {
+    if (!running(w) || !validSlot(slot)) return false;
+    Driver& d = w.driver[seat(w, slot)];
+    if (d.name.empty() || d.contractYears != 0) return false;
+    return reopen(d, manager(w), years);
 }
 
 void setAutoTestDrivers(World& w, bool on) {
@@ -241,6 +272,7 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
         const Driver& p = w.driver[d];
         MarketDriverRow row;
         row.name = p.name;
+        row.closed = !p.name.empty() && !p.talksOpen[m];
         if (!p.name.empty()) {
             row.nationality = p.nationality;
             row.age = number(p.age);
@@ -275,6 +307,8 @@ DriverMarketView driverMarketView(const World& w, int row, bool hired) {
         v.status = kTalkClosed;
     } else if (p.talksAgreed[m]) {
         v.status = kTalkAgreed;
+        v.terms = agreedTerms(p, m);
+        v.agreedYears = p.agreedYears[m];
         v.signEnabled = !hired;
     } else {
         v.status = kTalkOngoing;
@@ -300,12 +334,18 @@ DriverTalk negotiateWithDriver(World& w, Random& rng, int row, int years) {
 
     const Currency bid = w.session.offerAmount;
     p.askedSalary[m] = bid;
-    const TalkTerms terms{
-        ContractKind::Driver,  p.salary, bid,
-        w.session.currentTeam, p.age,    std::clamp(years, kDriverYearsMin, kDriverYearsMax)};
+    const int length = std::clamp(years, kDriverYearsMin, kDriverYearsMax);
+    const TalkTerms terms{ContractKind::Driver,  p.salary, bid,
+                          w.session.currentTeam, p.age,    length};
     DriverTalk result{std::nullopt, negotiate(terms, driverTalkTexts(), rng)};
-    record(p, m, result.talk);
+    record(p, m, result.talk, length);
     return result;
+}
+
+bool reopenDriverTalk(World& w, int row, int years) {
+    if (!running(w)) return false;
+    const int d = poolRecord(w, row);
+    return d != 0 && reopen(w.driver[d], manager(w), years);
 }
 
 Outcome hireDriver(World& w, int row, int years) {
@@ -324,7 +364,9 @@ Outcome hireDriver(World& w, int row, int years) {
     hired.askedSalary = target.askedSalary;
     hired.talksOpen = target.talksOpen;
     hired.talksAgreed = target.talksAgreed;
-    hired.contractYears = std::clamp(years, kDriverYearsMin, kDriverYearsMax);
+    hired.agreedYears = target.agreedYears;
+    // The length he agreed to, whatever the slider says by now.
+    hired.contractYears = signedYears(w.driver[p], m, years, kDriverYearsMin, kDriverYearsMax);
     // The amount he accepted, whatever the shared working amount says by now.
     hired.salary = w.driver[p].askedSalary[m];
     target = std::move(hired);

@@ -48,6 +48,8 @@ struct DriversView {
     // The frame "Neuvottele jatkosopimus:", shown for a driver whose contract has run out.
     bool renewalShown = false;
     std::string renewalStatus;        // from the talk state
+    std::string renewalTerms;         // once agreed: "Sovittu: " the amount and the length
+    int renewalAgreedYears = 0;       // once agreed: the length he agreed to, 0 unknown
     bool renewalTalkEnabled = false;  // steps, length slider, "Neuvottele"
     bool renewalSignEnabled = false;  // "OK"
     std::string offer;                // the working amount, "0,00"
@@ -84,8 +86,12 @@ struct DriverTalk {
 
 // "Neuvottele" in the renewal frame: the working amount for `years` (1..3) more years.
 DriverTalk negotiateDriverRenewal(World& world, Random& rng, int slot, int years);
-// "OK" in the renewal frame: the accepted amount for `years` (1..3) years.
+// "OK" in the renewal frame: the accepted amount for the accepted length; `years` (1..3) only
+// when the agreed length is not known (a game loaded from a save).
 Outcome renewDriver(World& world, int slot, int years);
+// The renewal length moved to `years`: an agreed renewal for another length is open again.
+// True when it was reopened.
+bool reopenDriverRenewal(World& world, int slot, int years);
 
 // "Käytä testiviikolla automaattisesti testikuljettajia."
 void setAutoTestDrivers(World& world, bool on);
@@ -97,10 +103,11 @@ struct MarketDriverRow {
     std::string name;
     std::string nationality;
     std::string age;
-    std::string asked;   // this manager's last bid, or the request before any bid: "0,0"
-    std::string spare;   // the empty column
-    std::string skills;  // "AA KI TE KU MÄ" values
-    std::string career;  // races, points, wins, poles, fastest laps
+    std::string asked;    // this manager's last bid, or the request before any bid: "0,0"
+    std::string spare;    // the empty column
+    std::string skills;   // "AA KI TE KU MÄ" values
+    std::string career;   // races, points, wins, poles, fastest laps
+    bool closed = false;  // broke off or walked out on this manager: will not talk this season
 };
 
 // The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.
@@ -110,6 +117,8 @@ std::vector<std::string> driverMarketColumns();
 
 struct DriverMarketView {
     std::string status;        // from the selected driver's talk state
+    std::string terms;         // once agreed: "Sovittu: " the amount and the length
+    int agreedYears = 0;       // once agreed: the length he agreed to, 0 unknown
     bool talkEnabled = false;  // steps, length slider, "Neuvottele"
     bool signEnabled = false;  // "OK"
     bool listEnabled = false;
@@ -124,9 +133,13 @@ DriverMarketView driverMarketView(const World& world, int row, bool hired);
 void selectMarketDriver(World& world, int row);
 // "Neuvottele": the working amount for `years` (1..5) years.
 DriverTalk negotiateWithDriver(World& world, Random& rng, int row, int years);
-// "OK": hires the agreed driver of row `row` for `years` (1..5) years into the slot chosen
-// with "Palkkaa"; the market closes up behind him.
+// "OK": hires the agreed driver of row `row` at the agreed amount and length into the slot
+// chosen with "Palkkaa"; the market closes up behind him. `years` (1..5) serves only when the
+// agreed length is not known (a game loaded from a save).
 Outcome hireDriver(World& world, int row, int years);
+// The length slider moved to `years`: an agreed talk for another length is open again.
+// True when it was reopened.
+bool reopenDriverTalk(World& world, int row, int years);
 
 // The screens' fixed texts.
 namespace driver_texts {

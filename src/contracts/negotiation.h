@@ -66,6 +66,11 @@ double stepBid(double amount, BidStep step, bool renewalOfPerson = false);
 // What ending a contract costs: the years left times the yearly price, in M€.
 double terminationCost(int yearsLeft, double price);
 
+// A contract length as the screens write it: "1 vuosi", "3 vuotta".
+inline std::string yearsText(int years) {
+    return std::to_string(years) + (years == 1 ? " vuosi" : " vuotta");
+}
+
 // The length of a renewal, the same for every contract that can be renewed.
 inline constexpr int kRenewalYearsMin = 1;
 inline constexpr int kRenewalYearsMax = 3;

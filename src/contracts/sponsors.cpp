@@ -126,9 +126,9 @@ Outcome priceRenewal(World& w, int target, int years) {
 }
 
 std::vector<std::string> cardLines(const Team& t) {
-    std::vector<std::string> lines = {
-        "Nimi: " + t.sponsorName, "Sopimuksen arvo: " + plainNumber(t.sponsorMoney) + " M€",
-        "Sopimuksen kesto: " + std::to_string(t.sponsorYears) + " vuotta"};
+    std::vector<std::string> lines = {"Nimi: " + t.sponsorName,
+                                      "Sopimuksen arvo: " + plainNumber(t.sponsorMoney) + " M€",
+                                      "Sopimuksen kesto: " + yearsText(t.sponsorYears)};
     if (t.sponsorTarget >= 1 && t.sponsorTarget <= kSponsorTargetMax)
         lines.push_back(kCardTargetLines[t.sponsorTarget] + plainNumber(t.sponsorPenalty) + " M€.");
     return lines;
@@ -161,7 +161,7 @@ Outcome walkedOutRefusal() {
 
 std::vector<std::string> sponsorOfferLines(const SponsorOffer& o) {
     return {"Nimi: " + o.name, "Sopimuksen arvo: " + plainNumber(o.value) + " M€",
-            "Sopimuksen kesto: " + plainNumber(o.years) + " vuotta",
+            "Sopimuksen kesto: " + yearsText(static_cast<int>(o.years)),
             "Miinukset mikäli tavoite ei toteudu: " + plainNumber(o.penalty)};
 }
 
@@ -186,7 +186,8 @@ SponsorView sponsorView(const World& w, int row) {
 
     for (int j = 1; j <= kMarketRows; ++j) {
         const SponsorOffer& o = offerOf(w, j);
-        v.rows.push_back({o.name, plainNumber(o.value), plainNumber(o.years)});
+        v.rows.push_back(
+            {o.name, plainNumber(o.value), plainNumber(o.years), !o.name.empty() && !o.open});
     }
     const Team& t = ownTeam(w);
     v.card = cardLines(t);

@@ -35,6 +35,7 @@ struct SponsorRow {
     std::string name;
     std::string value;  // whole M€ a year
     std::string years;
+    bool closed = false;  // walked out: will not talk this season
 };
 
 // The renewal frame "Neuvottele jatkosopimus:", shown only for an expired sponsor.

@@ -199,20 +199,20 @@ std::vector<std::string> cardLines(const Team& t, SupplierKind kind) {
             lines = {"Nimi: " + t.engineSupplier, k.levelCaption + plainNumber(t.engineLevel),
                      k.reliabilityCaption + plainNumber(t.engineReliability),
                      "Sopimuksen hinta: " + plainNumber(t.enginePrice) + " M€",
-                     "Sopimuksen kesto: " + std::to_string(t.engineYears) + " vuotta"};
+                     "Sopimuksen kesto: " + yearsText(t.engineYears)};
             break;
         case SupplierKind::Tyres:
             lines = {
                 "Nimi: " + t.tyreSupplier,
                 k.levelCaption + plainNumber(t.tyreLevel[1]) + " " + plainNumber(t.tyreLevel[2]),
                 "Sopimuksen hinta: " + plainNumber(t.tyrePrice) + " M€",
-                "Sopimuksen kesto: " + std::to_string(t.tyreYears) + " vuotta"};
+                "Sopimuksen kesto: " + yearsText(t.tyreYears)};
             break;
         case SupplierKind::Oils:
             lines = {"Nimi: " + t.oilSupplier, k.levelCaption + plainNumber(t.oilLevel),
                      k.reliabilityCaption + plainNumber(t.oilReliability),
                      "Sopimuksen hinta: " + plainNumber(t.oilPrice) + " M€",
-                     "Sopimuksen kesto: " + std::to_string(t.oilYears) + " vuotta"};
+                     "Sopimuksen kesto: " + yearsText(t.oilYears)};
             break;
     }
     return lines;
@@ -251,8 +251,8 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
     const Team& team = w.team[w.session.currentTeam];
     for (int j = 1; j <= kMarketRows; ++j) {
         const Entry e = entryOf(w, kind, j);
-        v.rows.push_back(
-            {*e.name, levelsText(w, kind, j), plainNumber(*e.years), oneDecimal(*e.price)});
+        v.rows.push_back({*e.name, levelsText(w, kind, j), plainNumber(*e.years),
+                          oneDecimal(*e.price), !e.name->empty() && !*e.open});
     }
     v.amount = twoDecimals(w.session.offerAmount);
     v.card = cardLines(team, kind);

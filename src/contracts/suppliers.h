@@ -24,7 +24,8 @@ struct SupplierRow {
     std::string name;
     std::string levels;  // "level reliability", tyres "dry wet"
     std::string years;
-    std::string price;  // one decimal
+    std::string price;    // one decimal
+    bool closed = false;  // broke off or walked out: will not talk this season
 };
 
 // The buttons and the text of a talk, as the page sets them.
@@ -40,6 +41,7 @@ struct RenewalView {
     bool shown = false;
     std::string amount;  // the working amount beside "Tarjous:"
     TalkControls controls;
+    int agreedYears = 0;  // where the length is remembered: the agreed one, 0 unknown
 };
 
 struct SupplierView {

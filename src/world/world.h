@@ -130,6 +130,7 @@ struct Team {
     int designerYears = 0;
     Currency designerSalary;
     bool designerRenewAgreed = false;
+    int designerRenewYears = 0;  // the agreed renewal's length, as agreedYears of a driver
     bool designerRenewOpen = false;
     double designerRenewSalary = 0;
     bool designerRetiring = false;
@@ -183,6 +184,9 @@ struct Driver {
     Rows<Currency, kManagerRows> askedSalary{};
     Rows<bool, kManagerRows> talksOpen{};
     Rows<bool, kManagerRows> talksAgreed{};
+    // The length the agreed talk was for, per manager; 0 when not known (a game loaded from a
+    // save agrees without it). Only read while talksAgreed holds; not kept in saved games.
+    Rows<int, kManagerRows> agreedYears{};
 };
 
 struct Manager {
@@ -248,6 +252,9 @@ struct DesignerOffer {
     double askSalary = 0;
     bool open = false;
     bool agreed = false;
+    // The length the agreed talk was for; 0 when not known (a game loaded from a save agrees
+    // without it). Only read while agreed holds; not kept in saved games.
+    int agreedYears = 0;
 };
 
 struct NamePools {

@@ -188,6 +188,44 @@ TEST(Designer, RenewalAsksMoreForALongerContractAndOpensTheNextSeason) {
     EXPECT_TRUE(renewDesigner(w, 3));  // active again: nothing to renew
 }
 
+// A designer who agreed to one year is hired, or renewed, for one year whatever the slider says
+// at "OK"; another length moved after his answer reopens the talk.
+TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
+    World w = designerWorld(3);
+    // Team 3, a 2.0 M€ request: one year needs 2 + 1/3, five years 2 + 5/3.
+    w.session.offerAmount = 3.0;
+    Random rng = scripted({0.9});
+    ASSERT_TRUE(negotiateDesigner(w, 2, 1, rng)->agreed());
+    EXPECT_EQ(designerView(w, 2).agreedYears, 1);
+    EXPECT_FALSE(reopenDesignerTalk(w, 2, 1));  // the same length: nothing reopens
+    EXPECT_TRUE(reopenDesignerTalk(w, 2, 5));
+    EXPECT_EQ(designerView(w, 2).controls.status, kTalkOngoing);
+    EXPECT_TRUE(hireDesigner(w, 2, 5));  // open again, not agreed
+    rng = scripted({0.9});
+    ASSERT_TRUE(negotiateDesigner(w, 2, 1, rng)->agreed());
+    ASSERT_FALSE(hireDesigner(w, 2, 5));
+    Team& t = w.team[3];
+    EXPECT_EQ(t.designerYears, 1);
+    EXPECT_EQ(static_cast<double>(t.designerSalary), 3.0);
+
+    // His renewal: agreed for one year, "OK" with the slider at three.
+    t.designerYears = 0;
+    t.designerRenewSalary = 3.0;
+    t.designerRenewOpen = true;
+    openDesignerScreen(w);
+    w.session.offerAmount = 4.0;
+    rng = scripted({0.9});
+    ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
+    EXPECT_EQ(designerView(w, 1).renewal.agreedYears, 1);
+    EXPECT_TRUE(reopenDesignerRenewal(w, 2));
+    EXPECT_EQ(designerView(w, 1).renewal.controls.status, kRenewalOngoing);
+    rng = scripted({0.9});
+    ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
+    ASSERT_FALSE(renewDesigner(w, 3));
+    EXPECT_EQ(t.designerYears, 1);
+    EXPECT_EQ(static_cast<double>(t.designerSalary), 4.0);
+}
+
 TEST(Designer, TheCardTellsOfRetirementAndAnEmptyMarketOffersNothing) {
     World w = designerWorld(3, 0);
     Random rng = scripted({0.0});
@@ -202,7 +240,7 @@ TEST(Designer, TheCardTellsOfRetirementAndAnEmptyMarketOffersNothing) {
     t.designerName = "Konkari";
     t.designerYears = 1;
     t.designerRetiring = true;
-    EXPECT_EQ(designerView(w, 1).card[3], "Sopimuksen kesto: 1 vuotta   ELÄKE!");
+    EXPECT_EQ(designerView(w, 1).card[3], "Sopimuksen kesto: 1 vuosi   ELÄKE!");
     EXPECT_TRUE(designerView(World{}, 1).rows.empty());
 }
 

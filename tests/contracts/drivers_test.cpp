@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "contracts/driver_moves.h"
@@ -230,11 +231,12 @@ TEST_F(DriversTest, ARenewalIsTalkedOverAndSigned) {
     EXPECT_FALSE(driver(10).talksAgreed[2]);
     EXPECT_TRUE(negotiateDriverRenewal(w(), rng_, 2, 1).refusal);  // already agreed
 
-    // The signed salary is what he accepted, even if the working amount moved meanwhile.
+    // The signed salary and length are what he accepted, even if the working amount and the
+    // slider moved meanwhile.
     w().session.offerAmount = 0.5;
     ASSERT_FALSE(renewDriver(w(), 2, 3));
     EXPECT_DOUBLE_EQ(driver(10).salary, 2.2);
-    EXPECT_EQ(driver(10).contractYears, 3);
+    EXPECT_EQ(driver(10).contractYears, 1);
     EXPECT_FALSE(driversView(w(), 2).renewalShown);
     EXPECT_TRUE(renewDriver(w(), 2, 1));  // nothing to renew any more
     EXPECT_TRUE(negotiateDriverRenewal(w(), rng_, 1, 1).refusal);
@@ -364,6 +366,67 @@ TEST_F(DriversTest, AnAgreedDriverIsHiredIntoTheChosenSlot) {
     EXPECT_TRUE(driver(136).name.empty());
     EXPECT_TRUE(driver(136).talksOpen[1] && driver(136).talksOpen[2]);
     EXPECT_EQ(driverMarketRows(w()).size(), 2U);
+}
+
+// A young driver who agreed to one year cannot be signed for five: the contract is the offer
+// he answered, and a length moved after his answer reopens the talk.
+TEST_F(DriversTest, TheSignedLengthIsTheOneTheDriverAgreedTo) {
+    driver(10).age = 22;  // the renewal: young drivers ask more for every year
+    ASSERT_FALSE(chooseSlotForHire(w(), 4));
+    struct Case {
+        const char* what;
+        int agreed;  // the length of the accepted talk
+        int slider;  // where the slider is at "OK"
+        std::function<DriverTalk(int)> talk;
+        std::function<bool(int)> reopen;
+        std::function<Outcome(int)> sign;
+        std::function<const Driver&()> signedDriver;
+        std::function<std::string()> terms;
+    };
+    const Case cases[] = {
+        {"hire", 1, 5, [&](int y) { return negotiateWithDriver(w(), rng_, 1, y); },
+         [&](int y) { return reopenDriverTalk(w(), 1, y); },
+         [&](int y) { return hireDriver(w(), 1, y); },
+         [&]() -> const Driver& { return driver(12); },
+         [&] { return driverMarketView(w(), 1, false).terms; }},
+        {"renewal", 1, 3, [&](int y) { return negotiateDriverRenewal(w(), rng_, 2, y); },
+         [&](int y) { return reopenDriverRenewal(w(), 2, y); },
+         [&](int y) { return renewDriver(w(), 2, y); },
+         [&]() -> const Driver& { return driver(10); },
+         [&] { return driversView(w(), 2).renewalTerms; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w().session.offerAmount = 3.0;  // plenty for one year (he needs 1.5 + 1/3 or 2 + 1/3)
+        rng_.script({0.9});             // accepted, not delighted
+        ASSERT_TRUE(c.talk(c.agreed).talk.agreed());
+        EXPECT_EQ(c.terms(), "Sovittu: 3,00 M€ / vuosi, 1 vuosi.");
+        // Back to the agreed length: nothing to reopen.
+        EXPECT_FALSE(c.reopen(c.agreed));
+        // Signed with the slider elsewhere: still the agreed year.
+        w().session.offerAmount = 0.1;
+        ASSERT_FALSE(c.sign(c.slider));
+        EXPECT_EQ(c.signedDriver().contractYears, c.agreed);
+        EXPECT_DOUBLE_EQ(c.signedDriver().salary, 3.0);
+    }
+
+    // The slider moved after the answer: the offer is open again and cannot be signed.
+    rng_.script({0.9});
+    w().session.offerAmount = 2.5;
+    ASSERT_TRUE(negotiateWithDriver(w(), rng_, 0, 1).talk.agreed());
+    EXPECT_TRUE(reopenDriverTalk(w(), 0, 4));
+    EXPECT_FALSE(driver(53).talksAgreed[1]);
+    EXPECT_TRUE(driver(53).talksOpen[1]);
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
+    EXPECT_TRUE(driverMarketView(w(), 0, false).talkEnabled);
+    w().session.chosenDriverSlot = 3;
+    driver(11) = Driver{};
+    EXPECT_TRUE(hireDriver(w(), 0, 4));
+    EXPECT_FALSE(reopenDriverTalk(w(), 0, 1));  // nothing agreed to reopen
+    // Four years from team 3 at age 30 need 2.0 × (1 + 0 / 70) + 4 / 5 = 2.8.
+    w().session.offerAmount = 2.7;
+    rng_.script({0.0, 0.0});  // a counter, no walk-out
+    EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 4).talk.result, TalkResult::Counter);
 }
 
 TEST_F(DriversTest, AHireNeverOverwritesADriver) {

@@ -158,7 +158,7 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     const double yearly = team().sponsorMoney;
     const double money = team().money;
     open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
-    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori.");
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori.");
     EXPECT_EQ(text("cardLabel").split('\n').first(), toQt("Nimi: " + team().sponsorName));
     EXPECT_FALSE(list()->isEnabled());
     EXPECT_FALSE(button("signButton")->isEnabled());
@@ -174,7 +174,7 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     EXPECT_NEAR(static_cast<double>(team().money), money - yearly * 1000000, 1);
     ASSERT_TRUE(list()->isEnabled());
     ASSERT_EQ(list()->rowCount(), 15);
-    EXPECT_EQ(text("resultLabel").split('\n').first(),
+    EXPECT_EQ(text("statusLabel").split('\n').first(),
               toQt("Nimi: " + world().sponsorOffer[1][1].name));
 
     // The third sponsor, talked with for the title.
@@ -187,13 +187,13 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     EXPECT_EQ(third.penalty, 33);
     EXPECT_FALSE(target->isEnabled());
     EXPECT_EQ(list()->item(2, 1)->text(), "165");
-    EXPECT_TRUE(text("resultLabel").contains("Sopimuksen arvo: 165 M€"));
+    EXPECT_TRUE(text("statusLabel").contains("Sopimuksen arvo: 165 M€"));
     ASSERT_TRUE(button("signButton")->isEnabled());
     saveScreenshot(*window_, "contracts_sponsors_talk");
     button("signButton")->click();
     EXPECT_EQ(team().sponsorName, third.name);
     EXPECT_EQ(team().sponsorTarget, 4);
-    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori!");
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori!");
     EXPECT_TRUE(text("cardLabel")
                     .endsWith("Miinukset mikäli talli ei voita valmistajien mestaruutta: 33 M€."));
     EXPECT_FALSE(list()->isEnabled());
@@ -206,12 +206,12 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     button("backButton")->click();
     open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
     ASSERT_TRUE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("renewalResultLabel"), kRenewalOngoing);
+    EXPECT_EQ(text("renewalStatusLabel"), kRenewalOngoing);
     EXPECT_FALSE(button("renewButton")->isEnabled());
     onPage<QComboBox>(page_, "renewalTargetList")->setCurrentIndex(1);
     onPage<QSlider>(page_, "renewalYearsSlider")->setValue(3);
     button("renewalNegotiateButton")->click();
-    EXPECT_TRUE(text("renewalResultLabel").contains("Sopimuksen arvo: 112 M€"));
+    EXPECT_TRUE(text("renewalStatusLabel").contains("Sopimuksen arvo: 112 M€"));
     EXPECT_FALSE(onPage<QSlider>(page_, "renewalYearsSlider")->isEnabled());
     ASSERT_TRUE(button("renewButton")->isEnabled());
     saveScreenshot(*window_, "contracts_sponsors_renewal");
@@ -220,7 +220,7 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     EXPECT_EQ(team().sponsorMoney, 112);
     EXPECT_EQ(team().sponsorPenalty, 11);
     EXPECT_FALSE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("resultLabel"), "Sinulla on jo pääsponsori!");
+    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori!");
 }
 
 TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -179,28 +182,44 @@ TEST_F(DriversPagesTest, AnExpiredDriverIsRenewedInTheFrame) {
     d.talksAgreed[1] = false;
     activate(2);
     expectTheDriversView(2);
-    EXPECT_EQ(text(kDrivers, "renewalStatus"), "Neuvottelumme ovat kesken...");
-    EXPECT_EQ(text(kDrivers, "offerLabel"), toQt(driversView(world(), 2).offer));
-    EXPECT_FALSE(enabledOn(kDrivers, "renewalOkButton"));
+    EXPECT_EQ(text(kDrivers, "renewalStatusLabel"), "Neuvottelumme ovat kesken...");
+    EXPECT_EQ(text(kDrivers, "renewalAmountLabel"), toQt(driversView(world(), 2).offer));
+    EXPECT_FALSE(enabledOn(kDrivers, "renewButton"));
     saveScreenshot(*window_, "drivers_renewal");
 
     // Raise the bid well past what he asks and agree.
-    press(kDrivers, "upOneButton");
-    press(kDrivers, "upOneButton");
+    press(kDrivers, "renewalStep4");
+    press(kDrivers, "renewalStep4");
     EXPECT_DOUBLE_EQ(world().session.offerAmount, 4.0);
-    on<QSlider>(kDrivers, "renewalLengthSlider")->setValue(2);
+    on<QSlider>(kDrivers, "renewalYearsSlider")->setValue(2);
     game_.rng.script({0.0, 0.0});  // acceptance, then the delighted reply
     press(kDrivers, "renewalNegotiateButton");
     EXPECT_TRUE(d.talksAgreed[1]);
-    EXPECT_EQ(text(kDrivers, "renewalStatus"), driverRenewalTexts().delighted[0]);
+    EXPECT_EQ(text(kDrivers, "renewalStatusLabel"),
+              QString(driverRenewalTexts().delighted[0]) + "\nSovittu: 4,00 M€ / vuosi, 2 vuotta.");
     EXPECT_FALSE(enabledOn(kDrivers, "renewalNegotiateButton"));
-    EXPECT_FALSE(enabledOn(kDrivers, "upOneButton"));
+    EXPECT_FALSE(enabledOn(kDrivers, "renewalStep4"));
 
-    press(kDrivers, "renewalOkButton");
-    EXPECT_EQ(d.contractYears, 2);
+    // Another length after his answer is another offer: he has to answer again.
+    auto* length = on<QSlider>(kDrivers, "renewalYearsSlider");
+    ASSERT_TRUE(length->isEnabled());
+    length->setValue(3);
+    EXPECT_FALSE(d.talksAgreed[1]);
+    EXPECT_EQ(text(kDrivers, "renewalStatusLabel"), "Neuvottelumme ovat kesken...");
+    EXPECT_EQ(text(kDrivers, "renewalYearsLabel"), "3 vuotta.");
+    EXPECT_FALSE(enabledOn(kDrivers, "renewButton"));
+    // Three years need at most 2.0 × (1 + 10 / 70) + 3 / 5: 4.0 is still plenty.
+    game_.rng.script({0.9});
+    press(kDrivers, "renewalNegotiateButton");
+    ASSERT_TRUE(d.talksAgreed[1]);
+    length->setValue(3);  // the agreed length again: nothing reopens
+    EXPECT_TRUE(d.talksAgreed[1]);
+
+    press(kDrivers, "renewButton");
+    EXPECT_EQ(d.contractYears, 3);
     EXPECT_DOUBLE_EQ(d.salary, 4.0);
     EXPECT_TRUE(on<QWidget>(kDrivers, "renewalFrame")->isHidden());
-    EXPECT_EQ(text(kDrivers, "card2Contract"), "Sopimuksen kesto: 2 vuotta");
+    EXPECT_EQ(text(kDrivers, "card2Contract"), "Sopimuksen kesto: 3 vuotta");
     EXPECT_TRUE(prompt_.log().empty());
 }
 
@@ -212,7 +231,7 @@ TEST_F(DriversPagesTest, TheMarketHiresOneDriverIntoTheChosenSlot) {
     expectTheMarketList();
     auto* table = on<QTableWidget>(kMarket, "marketTable");
     EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_EQ(text(kMarket, "marketStatus"), "Neuvottelumme ovat vielä kesken.");
+    EXPECT_EQ(text(kMarket, "statusLabel"), "Neuvottelumme ovat vielä kesken.");
     saveScreenshot(*window_, "driver_market");
 
     press(kMarket, "helpButton");
@@ -228,24 +247,44 @@ TEST_F(DriversPagesTest, TheMarketHiresOneDriverIntoTheChosenSlot) {
     EXPECT_DOUBLE_EQ(world().session.offerAmount, chosen.askedSalary[1]);
     // A bid far above anything he asks is accepted (no walk-out can happen then).
     for (int i = 0; i < 10; ++i)
-        press(kMarket, "upOneButton");
+        press(kMarket, "marketStep4");
     const double bid = world().session.offerAmount;
-    on<QSlider>(kMarket, "lengthSlider")->setValue(3);
+    auto* length = on<QSlider>(kMarket, "yearsSlider");
+    length->setValue(1);
+    EXPECT_EQ(text(kMarket, "yearsLabel"), "1 vuosi.");
     press(kMarket, "negotiateButton");
     EXPECT_TRUE(world().driver[p].talksAgreed[1]);
     EXPECT_EQ(table->item(1, 3)->text(), toQt(driverMarketRows(world())[1].asked));
     EXPECT_FALSE(enabledOn(kMarket, "negotiateButton"));
-    ASSERT_TRUE(enabledOn(kMarket, "okButton"));
+    ASSERT_TRUE(enabledOn(kMarket, "signButton"));
+    EXPECT_TRUE(text(kMarket, "statusLabel").endsWith(", 1 vuosi."));
 
-    press(kMarket, "okButton");
+    // Five years are another offer: the answer for one no longer holds.
+    length->setValue(5);
+    EXPECT_FALSE(world().driver[p].talksAgreed[1]);
+    EXPECT_EQ(text(kMarket, "statusLabel"), "Neuvottelumme ovat vielä kesken.");
+    EXPECT_FALSE(enabledOn(kMarket, "signButton"));
+    EXPECT_TRUE(enabledOn(kMarket, "negotiateButton"));
+    saveScreenshot(*window_, "driver_market_reopened");
+    length->setValue(1);
+    press(kMarket, "negotiateButton");
+    ASSERT_TRUE(enabledOn(kMarket, "signButton"));
+
+    press(kMarket, "signButton");
     EXPECT_EQ(seat(4).name, chosen.name);
-    EXPECT_EQ(seat(4).contractYears, 3);
+    EXPECT_EQ(seat(4).contractYears, 1);
     EXPECT_DOUBLE_EQ(seat(4).salary, bid);
+    // The page shows the contract just made, not the next driver's talk.
+    const DriverCard signedCard = driversView(world(), 4).cards[4];
+    EXPECT_EQ(text(kMarket, "statusLabel"),
+              toQt(signedCard.identity + "\n" + signedCard.contract + "\n" + signedCard.salary));
+    EXPECT_EQ(signedCard.contract, "Sopimuksen kesto: 1 vuosi");
+    saveScreenshot(*window_, "driver_market_signed");
     EXPECT_EQ(world().driver[p].name, next);  // the pool closed up
     expectTheMarketList();
     // One hire per visit.
     for (const char* name :
-         {"marketTable", "negotiateButton", "okButton", "upOneButton", "lengthSlider"})
+         {"marketTable", "negotiateButton", "signButton", "marketStep4", "yearsSlider"})
         EXPECT_FALSE(enabledOn(kMarket, name)) << name;
     EXPECT_TRUE(prompt_.log().empty());
 
@@ -254,6 +293,53 @@ TEST_F(DriversPagesTest, TheMarketHiresOneDriverIntoTheChosenSlot) {
     activate(4);
     expectTheDriversView(4);
     EXPECT_FALSE(enabledOn(kDrivers, "hireButton"));
+}
+
+TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
+    fireSecondTestDriver();
+    // The first pool driver walked out on this manager; the second is open.
+    world().driver[kFirstPoolRow].talksOpen[1] = false;
+    press(kDrivers, "hireButton");
+    ASSERT_TRUE(onView(kMarket));
+    auto* table = on<QTableWidget>(kMarket, "marketTable");
+    ASSERT_GT(table->rowCount(), 2);
+    EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
+    EXPECT_EQ(table->item(0, 0)->toolTip(), contract_screens::kClosedTip);
+    EXPECT_FALSE(table->item(1, 0)->font().strikeOut());
+
+    // "Ikä" sorts by age as a number, a second click turns the order round; the selection
+    // stays with the driver and a selected row talks with the driver it shows.
+    auto ages = [table] {
+        std::vector<int> out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            out.push_back(table->item(r, 2)->text().toInt());
+        return out;
+    };
+    const std::string first = world().driver[kFirstPoolRow].name;
+    table->horizontalHeader()->sectionClicked(2);
+    std::vector<int> up = ages();
+    EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));
+    table->horizontalHeader()->sectionClicked(2);
+    std::vector<int> down = ages();
+    EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
+    EXPECT_EQ(table->item(table->currentRow(), 0)->text(), toQt(first));
+    saveScreenshot(*window_, "driver_market_sorted");
+
+    const int last = table->rowCount() - 1;
+    const QString shown = table->item(last, 0)->text();
+    table->setCurrentCell(last, 0);
+    int record = 0;
+    for (int d = kFirstPoolRow; d <= kDriverRows; ++d)
+        if (toQt(world().driver[d].name) == shown) record = d;
+    ASSERT_NE(record, 0);
+    EXPECT_DOUBLE_EQ(world().session.offerAmount, world().driver[record].askedSalary[1]);
+    game_.rng.script({0.0, 0.0});
+    for (int i = 0; i < 10; ++i)
+        press(kMarket, "marketStep4");
+    press(kMarket, "negotiateButton");
+    EXPECT_TRUE(world().driver[record].talksAgreed[1]);
+    // The list keeps its order when it is refilled.
+    EXPECT_EQ(table->item(last, 0)->text(), shown);
 }
 
 TEST_F(GameShellTest, TheDriverPagesWithNoGameShowNothingToDo) {

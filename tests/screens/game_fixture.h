@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "season/screens/new_game_page.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell_fixture.h"
-#include "season/screens/new_game_page.h"
 
 namespace kisapomo {
 
@@ -24,7 +24,7 @@ class GameShellTest : public ShellTest {
         ShellTest::SetUp();
         game_.paths.dataDir = std::filesystem::path(KISAPOMO_DATA_DIR);
         window_->setSaveHandler([this] { ++saves_; });
-        window_->setStaticsHandler([this] { ++statistics_; });
+        window_->setStatisticsHandler([this] { ++statistics_; });
         window_->startUp();
         ASSERT_TRUE(prompt_.log().empty()) << prompt_.log().front().text.toStdString();
         ASSERT_FALSE(game_.poolError);

@@ -75,7 +75,7 @@ TEST_F(ShellTest, StartUpLeavesNoGameRunningAndShowsTheIntro) {
     game_.world.session.currentTeam = 4;
     window_->setGameCommandsEnabled(true);
     window_->setSaveHandler([] {});
-    window_->setStaticsHandler([] {});
+    window_->setStatisticsHandler([] {});
     window_->startUp();
 
     EXPECT_EQ(game_.world.session.currentTeam, 0);
@@ -118,7 +118,7 @@ TEST_F(ShellTest, CommandsWaitForTheirHandlersAndFollowTheGameState) {
     const Case cases[] = {
         {"mnuSave", [](MainWindow& w, auto h) { w.setSaveHandler(std::move(h)); }},
         {"mnuLoad", [](MainWindow& w, auto h) { w.setLoadHandler(std::move(h)); }},
-        {"mnuStatics", [](MainWindow& w, auto h) { w.setStaticsHandler(std::move(h)); }},
+        {"mnuStatics", [](MainWindow& w, auto h) { w.setStatisticsHandler(std::move(h)); }},
         // Last: a new game takes "Tilastot" away (see below).
         {"mnuNewGame", [](MainWindow& w, auto h) { w.setNewGameHandler(std::move(h)); }},
     };

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "contracts/designer.h"
-#include "contracts/screens/supplier_page.h"
+#include "contracts/screens/contract_frame.h"
 #include "world/screens/page.h"
 
-class QGroupBox;
-class QLabel;
 class QPushButton;
-class QSlider;
 class QTableWidget;
 
 namespace kisapomo {
@@ -36,21 +30,11 @@ class DesignerPage : public Page {
     void terminate();
 
     int entry_ = 1;
-    std::string talkText_;
-    std::string renewalText_;
 
     QTableWidget* list_ = nullptr;
-    QLabel* amount_ = nullptr;
-    std::array<QPushButton*, 4> steps_{};
-    QSlider* years_ = nullptr;
-    QLabel* yearsValue_ = nullptr;
-    QPushButton* negotiate_ = nullptr;
-    QLabel* status_ = nullptr;
-    QPushButton* hire_ = nullptr;
-    QLabel* card_ = nullptr;
-    QPushButton* terminate_ = nullptr;
-
-    contract_screens::RenewalControls renewal_;
+    contract_screens::OfferFrame* talk_ = nullptr;
+    contract_screens::CardControls holder_;
+    contract_screens::OfferFrame* renewal_ = nullptr;
 
     QPushButton* back_ = nullptr;
 };

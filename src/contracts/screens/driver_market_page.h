@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
-
 #include "contracts/drivers.h"
+#include "contracts/screens/contract_frame.h"
 #include "world/screens/page.h"
 
-class QLabel;
 class QPushButton;
-class QSlider;
 class QTableWidget;
 
 namespace kisapomo {
@@ -33,22 +28,14 @@ class DriverMarketPage : public Page {
     void fillTable();
     void refresh();
     void select(int row);
-    void step(BidStep step);
     void negotiate();
     void hire();
 
     int row_ = 0;
     bool hired_ = false;
-    QString reply_;  // the driver's last reply, until another row is selected
 
     QTableWidget* table_ = nullptr;
-    QLabel* status_ = nullptr;
-    QLabel* offer_ = nullptr;
-    std::array<QPushButton*, 4> steps_{};
-    QSlider* lengthSlider_ = nullptr;
-    QLabel* length_ = nullptr;
-    QPushButton* negotiate_ = nullptr;
-    QPushButton* sign_ = nullptr;
+    contract_screens::OfferFrame* talk_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* back_ = nullptr;
 };

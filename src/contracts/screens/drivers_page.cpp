@@ -135,67 +135,33 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
 }
 
 QWidget* DriversPage::buildRenewalFrame() {
-    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
-    renewalFrame_->setObjectName("renewalFrame");
-    renewalStatus_ = named(new WrappedLabel, "renewalStatus");
-    renewalStatus_->setMinimumHeight(40);
-    offer_ = valueLabel("offerLabel");
-    offer_->setMinimumWidth(60);
-
-    auto* offerRow = new QHBoxLayout;
-    offerRow->addWidget(new QLabel(texts::kRenewalOffer));
-    offerRow->addWidget(offer_);
-    offerRow->addWidget(new QLabel(texts::kRenewalUnit));
-    offerRow->addStretch();
-
-    const std::pair<const char*, BidStep> stepButtons[] = {{"<<", BidStep::DownOne},
-                                                           {"<", BidStep::DownTenth},
-                                                           {">", BidStep::UpTenth},
-                                                           {">>", BidStep::UpOne}};
-    const char* stepNames[] = {"downOneButton", "downTenthButton", "upTenthButton", "upOneButton"};
-    auto* stepRow = new QHBoxLayout;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        steps_[i] = button(stepButtons[i].first, stepNames[i]);
-        steps_[i]->setMinimumWidth(44);
-        const BidStep s = stepButtons[i].second;
-        connect(steps_[i], &QPushButton::clicked, this, [this, s] { step(s); });
-        stepRow->addWidget(steps_[i]);
+    {
+        contract_screens::OfferFrame::Spec s;
+        s.title = texts::kRenewalFrame;
+        s.renewal = true;
+        s.amountCaption = texts::kRenewalOffer;
+        s.amountUnit = texts::kRenewalUnit;
+        s.yearsMost = kRenewalYearsMax;
+        s.yearsCaption = texts::kLength;
+        renewal_ = new contract_screens::OfferFrame(s);
     }
-    stepRow->addStretch();
-
-    lengthSlider_ = slider("renewalLengthSlider", kRenewalYearsMin, kRenewalYearsMax);
-    length_ = valueLabel("renewalLengthLabel");
-    length_->setText(QString::number(lengthSlider_->value()));
-    connect(lengthSlider_, &QSlider::valueChanged, this,
-            [this](int years) { length_->setText(QString::number(years)); });
-    auto* lengthRow = new QHBoxLayout;
-    lengthRow->addWidget(new QLabel(texts::kLength));
-    lengthRow->addWidget(lengthSlider_, 1);
-    lengthRow->addWidget(length_);
-    lengthRow->addWidget(new QLabel(texts::kYears));
-
-    negotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
-    renew_ = button("OK", "renewalOkButton");
-    connect(negotiate_, &QPushButton::clicked, this, [this] { negotiate(); });
-    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(negotiate_);
-    buttons->addWidget(renew_);
-    buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(renewalFrame_);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addWidget(renewalStatus_);
-    layout->addLayout(offerRow);
-    layout->addLayout(stepRow);
-    layout->addLayout(lengthRow);
-    layout->addLayout(buttons);
-    return renewalFrame_;
+    renewal_->stepped = [this](BidStep step) {
+        stepDriverOffer(world(), step, true);
+        refresh();
+    };
+    renewal_->negotiated = [this] { negotiate(); };
+    renewal_->signedUp = [this] { renew(); };
+    renewal_->lengthMoved = [this](int years) {
+        if (!reopenDriverRenewal(world(), activeSlot_, years)) return false;
+        refresh();
+        return true;
+    };
+    return renewal_;
 }
 
 void DriversPage::onShow() {
     activeSlot_ = 1;
-    reply_.clear();
+    renewal_->clearTexts();
     selectDriverSlot(world(), activeSlot_);
     refresh();
 }
@@ -224,14 +190,20 @@ void DriversPage::refresh() {
     moveLeft_->setEnabled(view.slotsEnabled);
     moveRight_->setEnabled(view.slotsEnabled);
 
-    renewalFrame_->setVisible(view.renewalShown);
-    renewalStatus_->setText(reply_.isEmpty() ? toQt(view.renewalStatus) : reply_);
-    offer_->setText(toQt(view.offer));
-    for (QPushButton* b : steps_)
-        b->setEnabled(view.renewalTalkEnabled);
-    lengthSlider_->setEnabled(view.renewalTalkEnabled);
-    negotiate_->setEnabled(view.renewalTalkEnabled);
-    renew_->setEnabled(view.renewalSignEnabled);
+    renewal_->setVisible(view.renewalShown);
+    {
+        contract_screens::OfferState s;
+        s.amount = view.offer;
+        s.status = view.renewalStatus;
+        s.terms = view.renewalTerms;
+        s.steps = view.renewalTalkEnabled;
+        // An agreed length can still be moved: that reopens the offer.
+        s.years = view.renewalTalkEnabled || view.renewalSignEnabled;
+        s.negotiate = view.renewalTalkEnabled;
+        s.sign = view.renewalSignEnabled;
+        s.agreedYears = view.renewalAgreedYears;
+        renewal_->refill(s);
+    }
 
     autoTest_->setEnabled(view.slotsEnabled);
     autoTest_->setChecked(view.autoTestDrivers);
@@ -240,7 +212,7 @@ void DriversPage::refresh() {
 
 void DriversPage::activate(int slot) {
     activeSlot_ = slot;
-    reply_.clear();
+    renewal_->clearTexts();
     selectDriverSlot(world(), slot);
     refresh();
 }
@@ -259,25 +231,19 @@ void DriversPage::fire() {
 
 void DriversPage::move(int direction) {
     activeSlot_ = moveDriver(world(), activeSlot_, direction);
-    reply_.clear();
-    refresh();
-}
-
-void DriversPage::step(BidStep step) {
-    stepDriverOffer(world(), step, true);
+    renewal_->clearTexts();
     refresh();
 }
 
 void DriversPage::negotiate() {
-    const DriverTalk talk =
-        negotiateDriverRenewal(world(), rng(), activeSlot_, lengthSlider_->value());
-    if (tell(prompt(), talk.refusal)) reply_ = toQt(talk.talk.text);
+    const DriverTalk talk = negotiateDriverRenewal(world(), rng(), activeSlot_, renewal_->years());
+    if (tell(prompt(), talk.refusal)) renewal_->setReply(talk.talk.text);
     refresh();
 }
 
 void DriversPage::renew() {
-    tell(prompt(), renewDriver(world(), activeSlot_, lengthSlider_->value()));
-    reply_.clear();
+    tell(prompt(), renewDriver(world(), activeSlot_, renewal_->years()));
+    renewal_->clearTexts();
     refresh();
 }
 

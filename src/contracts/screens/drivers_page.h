@@ -5,6 +5,7 @@
 #include <array>
 
 #include "contracts/drivers.h"
+#include "contracts/screens/contract_frame.h"
 #include "world/screens/page.h"
 
 class QCheckBox;
@@ -40,12 +41,10 @@ class DriversPage : public Page {
     void hire();
     void fire();
     void move(int direction);
-    void step(BidStep step);
     void negotiate();
     void renew();
 
     int activeSlot_ = 1;
-    QString reply_;  // the driver's last reply in the renewal frame, until the slot changes
 
     std::array<CardWidgets, kDriverSlots + 1> cards_{};  // 1..4
     QSlider* activeSlider_ = nullptr;
@@ -55,14 +54,7 @@ class DriversPage : public Page {
     QPushButton* moveLeft_ = nullptr;
     QPushButton* moveRight_ = nullptr;
 
-    QGroupBox* renewalFrame_ = nullptr;
-    QLabel* renewalStatus_ = nullptr;
-    QLabel* offer_ = nullptr;
-    std::array<QPushButton*, 4> steps_{};
-    QSlider* lengthSlider_ = nullptr;
-    QLabel* length_ = nullptr;
-    QPushButton* negotiate_ = nullptr;
-    QPushButton* renew_ = nullptr;
+    contract_screens::OfferFrame* renewal_ = nullptr;
 
     QCheckBox* autoTest_ = nullptr;
     QPushButton* help_ = nullptr;

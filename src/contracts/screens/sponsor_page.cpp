@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "contracts/screens/supplier_page.h"
 #include "economy/screens/page_parts.h"
 #include "world/screens/prompt.h"
 
@@ -48,82 +47,52 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     const SponsorView fixed = sponsorView(world(), 1);
 
     list_ = marketTable("marketList", fixed.columns);
-    connect(list_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { select(row); });
+    onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
-    // The market talk.
+    // The market talk: the target is its only term.
     target_ = targetList("targetList", fixed.targets);
-    negotiate_ = button(texts::kNegotiate, "negotiateButton");
-    auto* talkRow = targetRow(target_);
-    talkRow->addStretch();
-    talkRow->addWidget(negotiate_);
+    {
+        OfferFrame::Spec s;
+        s.terms = targetRow(target_);
+        s.resultCaption = texts::kResultFrame;
+        talk_ = new OfferFrame(s);
+    }
+    holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
 
-    auto* result = new QGroupBox(texts::kResultFrame);
-    result->setObjectName("resultFrame");
-    result_ = resultLabel("resultLabel");
-    result_->setMinimumHeight(80);
-    sign_ = button("OK", "signButton");
-    auto* resultLayout = new QHBoxLayout(result);
-    resultLayout->addWidget(result_, 1);
-    resultLayout->addWidget(sign_, 0, Qt::AlignBottom);
-
-    // The current sponsor.
-    auto* cardFrame = new QGroupBox(toQt(fixed.cardTitle));
-    cardFrame->setObjectName("cardFrame");
-    card_ = resultLabel("cardLabel");
-    terminate_ = button(toQt(fixed.terminateCaption), "terminateButton");
-    auto* cardLayout = new QVBoxLayout(cardFrame);
-    cardLayout->addWidget(card_);
-    cardLayout->addWidget(terminate_);
-
-    // The renewal of an expired sponsor.
-    renewalFrame_ = new QGroupBox(texts::kRenewalFrame);
-    renewalFrame_->setObjectName("renewalFrame");
+    // The renewal of an expired sponsor: the target and the length.
     renewalTarget_ = targetList("renewalTargetList", fixed.targets);
-    auto* renewalTargetRow = targetRow(renewalTarget_);
-    renewalTargetRow->addStretch();
-    renewalYears_ = yearsSlider("renewalYearsSlider", kRenewalYearsMax);
-    renewalYearsValue_ = valueLabel("renewalYearsLabel");
-    renewalNegotiate_ = button(texts::kNegotiate, "renewalNegotiateButton");
-    renewalResult_ = resultLabel("renewalResultLabel");
-    renewalResult_->setMinimumHeight(80);
-    renew_ = button("OK", "renewButton");
-    auto* renewalButtons = new QHBoxLayout;
-    renewalButtons->addWidget(renewalNegotiate_);
-    renewalButtons->addStretch();
-    renewalButtons->addWidget(renew_);
-    auto* renewalLayout = new QVBoxLayout(renewalFrame_);
-    renewalLayout->addLayout(renewalTargetRow);
-    renewalLayout->addLayout(yearsRow(renewalYears_, renewalYearsValue_, sponsor_texts::kLength));
-    renewalLayout->addWidget(renewalResult_);
-    renewalLayout->addLayout(renewalButtons);
+    {
+        OfferFrame::Spec s;
+        s.title = texts::kRenewalFrame;
+        s.renewal = true;
+        s.yearsMost = kRenewalYearsMax;
+        s.yearsCaption = sponsor_texts::kLength;
+        s.terms = targetRow(renewalTarget_);
+        renewal_ = new OfferFrame(s);
+    }
 
     back_ = backButton();
 
-    connect(renewalYears_, &QSlider::valueChanged, this,
-            [this](int value) { renewalYearsValue_->setText(QString::number(value)); });
-    connect(negotiate_, &QPushButton::clicked, this, [this] { talk(); });
-    connect(sign_, &QPushButton::clicked, this, [this] { sign(); });
-    connect(renewalNegotiate_, &QPushButton::clicked, this, [this] { talkRenewal(); });
-    connect(renew_, &QPushButton::clicked, this, [this] { renew(); });
-    connect(terminate_, &QPushButton::clicked, this, [this] { terminate(); });
+    talk_->negotiated = [this] { talk(); };
+    talk_->signedUp = [this] { sign(); };
+    renewal_->negotiated = [this] { talkRenewal(); };
+    renewal_->signedUp = [this] { renew(); };
+    connect(holder_.terminate, &QPushButton::clicked, this, [this] { terminate(); });
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(list_, 1);
-    left->addLayout(talkRow);
-    left->addWidget(result);
+    left->addWidget(talk_);
     auto* right = new QVBoxLayout;
-    right->addWidget(cardFrame);
-    right->addWidget(renewalFrame_);
+    right->addWidget(holder_.frame);
+    right->addWidget(renewal_);
     layOutContractPage(*this, toQt(fixed.title), toQt(fixed.intro), left, right, toQt(fixed.note),
                        rightAligned(back_));
-    renewalYearsValue_->setText(QString::number(renewalYears_->value()));
 }
 
 void SponsorPage::onShow() {
     row_ = 1;
-    signedText_.clear();
+    talk_->clearTexts();
     back_->setEnabled(world().gameRunning());
     // Both target lists start from "Ei mitään" on every visit.
     choose(*target_, 0);
@@ -134,31 +103,37 @@ void SponsorPage::onShow() {
 
 void SponsorPage::refresh() {
     const SponsorView view = sponsorView(world(), row_);
-    std::vector<std::vector<std::string>> rows;
+    std::vector<MarketLine> rows;
     for (const SponsorRow& r : view.rows)
-        rows.push_back({r.name, r.value, r.years});
+        rows.push_back({{r.name, r.value, r.years}, r.closed});
     fillMarketTable(*list_, rows, row_ - 1);
     list_->setEnabled(view.listEnabled);
 
     if (!view.targetEnabled) choose(*target_, view.target);
     target_->setEnabled(view.targetEnabled);
-    negotiate_->setEnabled(view.negotiate);
-    sign_->setEnabled(view.sign);
-    result_->setText(signedText_.empty() ? lines(view.result) : toQt(signedText_));
-    card_->setText(lines(view.card));
-    terminate_->setEnabled(view.terminate);
+    {
+        OfferState s;
+        s.status = lines(view.result).toStdString();
+        s.negotiate = view.negotiate;
+        s.sign = view.sign;
+        talk_->refill(s);
+    }
+    holder_.card->setText(lines(view.card));
+    holder_.terminate->setEnabled(view.terminate);
 
     const SponsorRenewalView& r = view.renewal;
-    renewalFrame_->setVisible(r.shown);
-    if (r.years > 0) {
-        choose(*renewalTarget_, r.target);
-        renewalYears_->setValue(r.years);
-    }
+    renewal_->setVisible(r.shown);
+    if (r.years > 0) choose(*renewalTarget_, r.target);
     renewalTarget_->setEnabled(r.choices);
-    renewalYears_->setEnabled(r.choices);
-    renewalNegotiate_->setEnabled(r.negotiate);
-    renew_->setEnabled(r.sign);
-    renewalResult_->setText(lines(r.text));
+    {
+        OfferState s;
+        s.status = lines(r.text).toStdString();
+        s.years = r.choices;
+        s.negotiate = r.negotiate;
+        s.sign = r.sign;
+        s.agreedYears = r.years;
+        renewal_->refill(s);
+    }
 }
 
 void SponsorPage::select(int row) {
@@ -175,20 +150,20 @@ void SponsorPage::talk() {
 void SponsorPage::sign() {
     if (!tell(prompt(), signSponsor(world(), row_))) return;
     onShow();
-    signedText_ = sponsor_texts::kSigned;
+    talk_->setSigned(sponsor_texts::kSigned);
     refresh();
 }
 
 void SponsorPage::talkRenewal() {
     if (tell(prompt(), negotiateSponsorRenewal(world(), renewalTarget_->currentIndex(),
-                                               renewalYears_->value(), rng())))
+                                               renewal_->years(), rng())))
         refresh();
 }
 
 void SponsorPage::renew() {
     if (!tell(prompt(), renewSponsor(world()))) return;
     onShow();
-    signedText_ = sponsor_texts::kSigned;
+    talk_->setSigned(sponsor_texts::kSigned);
     refresh();
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
-
+#include "contracts/screens/contract_frame.h"
 #include "contracts/sponsors.h"
 #include "world/screens/page.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
-class QSlider;
 class QTableWidget;
 
 namespace kisapomo {
@@ -36,23 +32,13 @@ class SponsorPage : public Page {
     void terminate();
 
     int row_ = 1;
-    std::string signedText_;  // "Sinulla on jo pääsponsori!" right after a signing
 
     QTableWidget* list_ = nullptr;
     QComboBox* target_ = nullptr;
-    QPushButton* negotiate_ = nullptr;
-    QLabel* result_ = nullptr;
-    QPushButton* sign_ = nullptr;
-    QLabel* card_ = nullptr;
-    QPushButton* terminate_ = nullptr;
-
-    QGroupBox* renewalFrame_ = nullptr;
+    contract_screens::OfferFrame* talk_ = nullptr;
+    contract_screens::CardControls holder_;
     QComboBox* renewalTarget_ = nullptr;
-    QSlider* renewalYears_ = nullptr;
-    QLabel* renewalYearsValue_ = nullptr;
-    QPushButton* renewalNegotiate_ = nullptr;
-    QLabel* renewalResult_ = nullptr;
-    QPushButton* renew_ = nullptr;
+    contract_screens::OfferFrame* renewal_ = nullptr;
 
     QPushButton* back_ = nullptr;
 };

@@ -121,7 +121,7 @@ void MainWindow::buildMenus() {
     settingsAction_ =
         command("&Asetukset", "mnuSettings", [this] { openDialog(SettingsDialog::kName); });
     staticsAction_ =
-        command("Tila&stot", "mnuStatics", [this, runHandler] { runHandler(staticsHandler_); });
+        command("Tila&stot", "mnuStatics", [this, runHandler] { runHandler(statisticsHandler_); });
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
@@ -307,8 +307,8 @@ void MainWindow::setLoadHandler(std::function<void()> handler) {
     refreshCommands();
 }
 
-void MainWindow::setStaticsHandler(std::function<void()> handler) {
-    staticsHandler_ = std::move(handler);
+void MainWindow::setStatisticsHandler(std::function<void()> handler) {
+    statisticsHandler_ = std::move(handler);
     refreshCommands();
 }
 
@@ -316,7 +316,7 @@ void MainWindow::refreshCommands() {
     newGameAction_->setEnabled(static_cast<bool>(newGameHandler_));
     loadAction_->setEnabled(static_cast<bool>(loadHandler_));
     saveAction_->setEnabled(saveOn_ && saveHandler_);
-    staticsAction_->setEnabled(staticsOn_ && staticsHandler_);
+    staticsAction_->setEnabled(staticsOn_ && statisticsHandler_);
     settingsAction_->setEnabled(settingsOn_);
 }
 

@@ -116,7 +116,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     void setNewGameHandler(std::function<void()> handler) override;
     void setSaveHandler(std::function<void()> handler) override;
     void setLoadHandler(std::function<void()> handler) override;
-    void setStaticsHandler(std::function<void()> handler) override;
+    void setStatisticsHandler(std::function<void()> handler) override;
 
     // --- The world outside ----------------------------------------------------------------
     // How the program ends (default: leave the event loop at once, nothing is saved).
@@ -184,7 +184,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     std::function<void()> newGameHandler_;
     std::function<void()> saveHandler_;
     std::function<void()> loadHandler_;
-    std::function<void()> staticsHandler_;
+    std::function<void()> statisticsHandler_;
 
     std::function<void()> quit_;
     std::function<bool(const QUrl&)> openFile_;

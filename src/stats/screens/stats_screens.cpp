@@ -14,7 +14,7 @@ void registerStatsScreens(ScreenHost& host, const StatsWeek& week) {
                  [&host, week]() -> Page* { return new FinalStandingsPage(host, week); });
     host.addPage(StatisticsPage::kName,
                  [&host, week]() -> Page* { return new StatisticsPage(host, week); });
-    host.setStaticsHandler([&host] {
+    host.setStatisticsHandler([&host] {
         if (auto* statistics = dynamic_cast<StatisticsPage*>(host.page(StatisticsPage::kName)))
             statistics->open();
     });

@@ -105,7 +105,7 @@ class ScreenHost {
     virtual void setNewGameHandler(std::function<void()> handler) = 0;
     virtual void setSaveHandler(std::function<void()> handler) = 0;
     virtual void setLoadHandler(std::function<void()> handler) = 0;
-    virtual void setStaticsHandler(std::function<void()> handler) = 0;
+    virtual void setStatisticsHandler(std::function<void()> handler) = 0;
 
   protected:
     ~ScreenHost() = default;

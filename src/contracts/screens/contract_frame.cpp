@@ -1,0 +1,321 @@
+#include "contracts/screens/contract_frame.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVariant>
+
+#include "contracts/suppliers.h"
+#include "economy/screens/page_parts.h"
+#include "world/screens/page.h"
+#include "world/screens/wrapped_label.h"
+
+namespace kisapomo {
+
+namespace contract_screens {
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole;
+constexpr const char* kSortColumn = "sortColumn";  // the table's sorting, -1 for none
+constexpr const char* kSortOrder = "sortOrder";
+
+// A cell that sorts as a number when it reads as one ("12,5"), else as text.
+class MarketItem : public QTableWidgetItem {
+  public:
+    explicit MarketItem(const QString& text) : QTableWidgetItem(text) {
+        QString plain = text.trimmed();
+        plain.replace(',', '.');
+        number_ = plain.toDouble(&isNumber_);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const auto* that = dynamic_cast<const MarketItem*>(&other);
+        if (that && isNumber_ && that->isNumber_) return number_ < that->number_;
+        if (that && isNumber_ != that->isNumber_) return isNumber_;  // numbers before words
+        return text().localeAwareCompare(other.text()) < 0;
+    }
+
+  private:
+    double number_ = 0;
+    bool isNumber_ = false;
+};
+
+void sortAsChosen(QTableWidget& table) {
+    const int column = table.property(kSortColumn).toInt();
+    if (column < 0) return;
+    table.sortItems(column, static_cast<Qt::SortOrder>(table.property(kSortOrder).toInt()));
+}
+
+// Selects the row of market entry `entry` and brings it into view; none for -1.
+void selectEntry(QTableWidget& table, int entry) {
+    table.clearSelection();
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (entry >= 0 && entryAt(table, r) == entry) {
+            table.selectRow(r);
+            table.scrollToItem(table.item(r, 0));
+        }
+}
+
+}  // namespace
+
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns) {
+    auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
+    table->setObjectName(name);
+    QStringList captions;
+    for (const std::string& c : columns)
+        captions << toQt(c);
+    table->setHorizontalHeaderLabels(captions);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < table->columnCount(); ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // A click on a heading sorts by that column; a second click turns the order round.
+    table->setProperty(kSortColumn, -1);
+    table->setProperty(kSortOrder, static_cast<int>(Qt::AscendingOrder));
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    QObject::connect(header, &QHeaderView::sectionClicked, table, [table](int column) {
+        const bool again = table->property(kSortColumn).toInt() == column &&
+                           table->property(kSortOrder).toInt() == Qt::AscendingOrder;
+        const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
+        table->setProperty(kSortColumn, column);
+        table->setProperty(kSortOrder, static_cast<int>(order));
+        QHeaderView* h = table->horizontalHeader();
+        h->setSortIndicatorShown(true);
+        h->setSortIndicator(column, order);
+        const int entry = entryAt(*table, table->currentRow());
+        const QSignalBlocker quiet(table);
+        sortAsChosen(*table);
+        selectEntry(*table, entry);
+    });
+    return table;
+}
+
+void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, int selected) {
+    const QSignalBlocker quiet(table);
+    table.clearContents();
+    table.setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const MarketLine& line = lines[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            auto* item = new MarketItem(column < line.cells.size() ? toQt(line.cells[column]) : "");
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setData(kEntryRole, r);
+            if (line.closed) {
+                QFont struck = table.font();
+                struck.setStrikeOut(true);
+                item->setFont(struck);
+                item->setForeground(table.palette().color(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(kClosedTip);
+            }
+            table.setItem(r, c, item);
+        }
+    }
+    sortAsChosen(table);
+    table.resizeRowsToContents();
+    selectEntry(table, selected);
+}
+
+int entryAt(const QTableWidget& table, int row) {
+    const QTableWidgetItem* item = row >= 0 ? table.item(row, 0) : nullptr;
+    return item ? item->data(kEntryRole).toInt() : -1;
+}
+
+void onEntrySelected(QTableWidget& table, QObject& context, std::function<void(int)> select) {
+    QObject::connect(&table, &QTableWidget::currentCellChanged, &context,
+                     [&table, select = std::move(select)](int row, int, int, int) {
+                         const int entry = entryAt(table, row);
+                         if (entry >= 0) select(entry);
+                     });
+}
+
+QString lines(const std::vector<std::string>& items) {
+    QStringList out;
+    for (const std::string& line : items)
+        out << toQt(line);
+    return out.join('\n');
+}
+
+QLabel* resultLabel(const QString& name) {
+    auto* label = new WrappedLabel;
+    label->setObjectName(name);
+    label->setMinimumHeight(44);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+OfferState offerState(const std::string& amount, const TalkControls& c) {
+    OfferState s;
+    s.amount = amount;
+    s.status = c.status;
+    s.steps = c.steps;
+    s.years = c.steps;
+    s.negotiate = c.negotiate;
+    s.sign = c.sign;
+    return s;
+}
+
+OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
+    using economy_screens::button;
+    using economy_screens::valueLabel;
+    const QString prefix = spec.renewal ? "renewal" : "";
+    auto name = [&prefix](const QString& base) {
+        return prefix.isEmpty() ? base : prefix + base.left(1).toUpper() + base.mid(1);
+    };
+    setObjectName(spec.renewal ? "renewalFrame" : "talkFrame");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    if (spec.terms) layout->addLayout(spec.terms);
+
+    negotiate_ = button(supplier_texts::kNegotiate, name("negotiateButton"));
+    connect(negotiate_, &QPushButton::clicked, this, [this] {
+        if (negotiated) negotiated();
+    });
+    if (spec.amountCaption) {
+        amount_ = valueLabel(name("amountLabel"));
+        amount_->setMinimumWidth(60);
+        auto* offer = new QHBoxLayout;
+        offer->addWidget(new QLabel(spec.amountCaption));
+        offer->addWidget(amount_);
+        if (spec.amountUnit) offer->addWidget(new QLabel(spec.amountUnit));
+        offer->addSpacing(12);
+        static const char* const captions[] = {"<<", "<", ">", ">>"};
+        static constexpr BidStep kinds[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
+                                            BidStep::UpOne};
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            steps_[i] = button(
+                captions[i], (spec.renewal ? "renewal" : "market") + QString("Step%1").arg(i + 1));
+            steps_[i]->setFixedWidth(40);
+            const BidStep step = kinds[i];
+            connect(steps_[i], &QPushButton::clicked, this, [this, step] {
+                if (stepped) stepped(step);
+            });
+            offer->addWidget(steps_[i]);
+        }
+        offer->addStretch();
+        if (spec.yearsMost == 0) offer->addWidget(negotiate_);
+        layout->addLayout(offer);
+    }
+    if (spec.yearsMost > 0) {
+        years_ = new QSlider(Qt::Horizontal);
+        years_->setObjectName(name("yearsSlider"));
+        years_->setRange(1, spec.yearsMost);
+        years_->setPageStep(1);
+        years_->setValue(1);
+        years_->setTickPosition(QSlider::TicksBelow);
+        years_->setTickInterval(1);
+        years_->setMinimumWidth(160);
+        yearsValue_ = valueLabel(name("yearsLabel"));
+        yearsValue_->setMinimumWidth(70);
+        showYears(1);
+        connect(years_, &QSlider::valueChanged, this, [this](int value) {
+            showYears(value);
+            // Another length after an answer is another offer: the answer no longer holds.
+            // The page refills inside lengthMoved, so the answer goes first and comes back
+            // only when nothing was reopened.
+            if (!lengthMoved) return;
+            std::string answer = std::move(reply_);
+            reply_.clear();
+            if (!lengthMoved(value)) reply_ = std::move(answer);
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(spec.yearsCaption ? spec.yearsCaption : supplier_texts::kLength));
+        row->addWidget(years_, 1);
+        row->addWidget(yearsValue_);
+        row->addSpacing(12);
+        row->addWidget(negotiate_);
+        layout->addLayout(row);
+    } else if (!spec.amountCaption) {
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(negotiate_);
+        layout->addLayout(row);
+    }
+
+    status_ = resultLabel(name("statusLabel"));
+    status_->setMinimumHeight(64);
+    sign_ = button("OK", spec.renewal ? "renewButton" : "signButton");
+    sign_->setMinimumWidth(70);
+    connect(sign_, &QPushButton::clicked, this, [this] {
+        if (signedUp) signedUp();
+    });
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(status_, 1);
+    answer->addWidget(sign_, 0, Qt::AlignBottom);
+    if (spec.resultCaption) {
+        auto* result = new QGroupBox(spec.resultCaption);
+        result->setObjectName(name("resultFrame"));
+        result->setLayout(answer);
+        layout->addWidget(result);
+    } else {
+        layout->addLayout(answer);
+    }
+}
+
+void OfferFrame::showYears(int years) {
+    yearsValue_->setText(toQt(yearsText(years)) + ".");
+}
+
+int OfferFrame::years() const {
+    return years_ ? years_->value() : 1;
+}
+
+void OfferFrame::refill(const OfferState& state) {
+    if (amount_) amount_->setText(toQt(state.amount));
+    for (QPushButton* b : steps_)
+        if (b) b->setEnabled(state.steps);
+    if (years_) {
+        if (state.agreedYears >= years_->minimum() && state.agreedYears <= years_->maximum()) {
+            const QSignalBlocker quiet(years_);
+            years_->setValue(state.agreedYears);
+            showYears(state.agreedYears);
+        }
+        years_->setEnabled(state.years);
+    }
+    negotiate_->setEnabled(state.negotiate);
+    sign_->setEnabled(state.sign);
+    QString text;
+    if (!signed_.isEmpty()) {
+        text = signed_;
+    } else {
+        text = toQt(reply_.empty() ? state.status : reply_);
+        if (!state.terms.empty()) text += "\n" + toQt(state.terms);
+    }
+    status_->setText(text);
+}
+
+void OfferFrame::clearTexts() {
+    reply_.clear();
+    signed_.clear();
+}
+
+CardControls cardFrame(const QString& title, const QString& terminateCaption) {
+    CardControls c;
+    c.frame = new QGroupBox(title);
+    c.frame->setObjectName("cardFrame");
+    c.card = resultLabel("cardLabel");
+    c.terminate = economy_screens::button(terminateCaption, "terminateButton");
+    auto* layout = new QVBoxLayout(c.frame);
+    layout->addWidget(c.card);
+    layout->addWidget(c.terminate);
+    return c;
+}
+
+}  // namespace contract_screens
+
+}  // namespace kisapomo
