@@ -5,7 +5,7 @@
 
 #include "contracts/negotiation.h"
 #include "contracts/suppliers.h"
-#include "world/decimal.h"
+#include "world/exact.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -21,8 +21,8 @@ int Int(double x) {
 
 // Int(value × numerator / denominator) on the exact decimal value: 200 × 1.025 is 205, not
 // the 204.99... that binary doubles make of it.
-int scaledDown(double value, int numerator, int denominator) {
-    return static_cast<int>(floorDecimal(value * numerator / denominator));
+int scaledDown(Currency value, int numerator, int denominator) {
+    return static_cast<int>((Exact::of(value) * Exact::ratio(numerator, denominator)).floor());
 }
 
 const char* const kTargets[] = {"Ei mitään", "Pisteille", "Yli 20 pistettä", "Voitto(ja)",
