@@ -214,7 +214,7 @@ Ask askTerminateDesigner(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
     if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole pääinsinööriä."});
-    const double cost = terminationCost(t.designerYears, t.designerSalary);
+    const Currency cost = terminationCost(t.designerYears, t.designerSalary);
     return askYesNo(kTerminationTitle, "Pääinsinöörin irtisanominen maksaa " + plainNumber(cost) +
                                            " M€. Haluatko irtisanoa pääinsinöörin?");
 }
@@ -223,8 +223,7 @@ Outcome terminateDesigner(World& w, Random& rng) {
     const Ask ask = askTerminateDesigner(w);
     if (ask.refusal) return ask.refusal;
     Team& t = ownTeam(w);
-    t.money = static_cast<double>(t.money) -
-              terminationCost(t.designerYears, t.designerSalary) * 1000000.0;
+    t.money -= terminationEuros(t.designerYears, t.designerSalary);
 
     auto& market = w.designerOffer[w.session.currentManager];
     for (int j = 1; j <= kDesignerOfferRows; ++j) {

@@ -181,8 +181,8 @@ Outcome fireDriver(World& w, int slot) {
     if (ask.refusal) return ask.refusal;
     const int d = seat(w, slot);
     // Firing is never refused for want of money: the balance may go negative.
-    const double cost = terminationCost(w.driver[d].contractYears, w.driver[d].salary);
-    w.team[w.session.currentTeam].money -= cost * 1000000;
+    w.team[w.session.currentTeam].money -=
+        terminationEuros(w.driver[d].contractYears, w.driver[d].salary);
     releaseDriver(w, d);
     return std::nullopt;
 }

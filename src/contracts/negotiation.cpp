@@ -170,8 +170,12 @@ double stepBid(double amount, BidStep step, bool renewalOfPerson) {
     return amount;
 }
 
-double terminationCost(int yearsLeft, double price) {
-    return yearsLeft * price;
+Currency terminationCost(int yearsLeft, Currency price) {
+    return Currency::fromRaw(price.raw() * yearsLeft);
+}
+
+Currency terminationEuros(int yearsLeft, Currency price) {
+    return Currency::fromRaw(terminationCost(yearsLeft, price).raw() * 1000000);
 }
 
 }  // namespace kisapomo

@@ -71,8 +71,10 @@ Exact delightedRenewal(const TalkTerms& terms, int u);
 enum class BidStep { DownOne, DownTenth, UpTenth, UpOne };
 double stepBid(double amount, BidStep step, bool renewalOfPerson = false);
 
-// What ending a contract costs: the years left times the yearly price, in M€.
-double terminationCost(int yearsLeft, double price);
+// What ending a contract costs: the years left times the yearly price, in M€, exact.
+Currency terminationCost(int yearsLeft, Currency price);
+// The same in euros, as it leaves the team's account.
+Currency terminationEuros(int yearsLeft, Currency price);
 
 // The length of a renewal, the same for every contract that can be renewed.
 inline constexpr int kRenewalYearsMin = 1;

@@ -289,7 +289,7 @@ Ask askTerminateSponsor(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
     if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole sponsoria, jolle antaa kenkää."});
-    const double cost = terminationCost(t.sponsorYears, t.sponsorMoney);
+    const Currency cost = terminationCost(t.sponsorYears, t.sponsorMoney);
     return askYesNo(kTerminationTitle, "Sponsorin irtisanominen maksaa " + plainNumber(cost) +
                                            " M€. Haluatko irtisanoa sposorin?");
 }
@@ -298,8 +298,7 @@ Outcome terminateSponsor(World& w) {
     const Ask ask = askTerminateSponsor(w);
     if (ask.refusal) return ask.refusal;
     Team& t = ownTeam(w);
-    t.money =
-        static_cast<double>(t.money) - terminationCost(t.sponsorYears, t.sponsorMoney) * 1000000.0;
+    t.money -= terminationEuros(t.sponsorYears, t.sponsorMoney);
     clearSponsor(t);
     return std::nullopt;
 }

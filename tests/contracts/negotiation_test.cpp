@@ -93,8 +93,10 @@ TEST(StepBid, StepsAndTheirFloors) {
         amount = stepBid(amount, BidStep::UpTenth);
     EXPECT_EQ(amount, 3.0);  // no drift however often it is pressed
     EXPECT_EQ(stepBid(99, BidStep::UpOne), 100);
-    EXPECT_EQ(terminationCost(2, 15.5), 31.0);
-    EXPECT_EQ(terminationCost(0, 15.5), 0.0);
+    EXPECT_EQ(terminationCost(2, 15.5).raw(), 310000);
+    EXPECT_EQ(terminationCost(0, 15.5).raw(), 0);
+    EXPECT_EQ(terminationCost(3, 11.7).raw(), 351000);  // not 35.099999999999994
+    EXPECT_EQ(terminationEuros(2, 15.5).raw(), Currency(31000000).raw());
 }
 
 // --- Bids exactly on the lines ---------------------------------------------------------------
