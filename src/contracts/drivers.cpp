@@ -319,11 +319,10 @@ Outcome hireDriver(World& w, int row, int years) {
     Driver& target = w.driver[seat(w, slot)];
     if (!target.name.empty()) return refuse(kInfo, kSeatTaken);
 
-    // He brings everything but the talks: the seat keeps its own talk state.
+    // He brings everything, his willingness to talk with each manager too: released again
+    // this season, he refuses only a manager he quarrelled with. His agreement is spent.
     Driver hired = w.driver[p];
-    hired.askedSalary = target.askedSalary;
-    hired.talksOpen = target.talksOpen;
-    hired.talksAgreed = target.talksAgreed;
+    hired.talksAgreed = {};
     hired.contractYears = std::clamp(years, kDriverYearsMin, kDriverYearsMax);
     // The amount he accepted, whatever the shared working amount says by now.
     hired.salary = w.driver[p].askedSalary[m];
