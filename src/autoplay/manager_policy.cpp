@@ -210,11 +210,23 @@ double bestMarketMerit(const World& w, SupplierKind kind, double budget) {
     return best;
 }
 
+double plannedSavings(const World& w);
+
+// The engine is the part that money buys most directly: half of what the plan spends of the
+// savings a year may go into a better one.
+constexpr double kEngineSavingsShare = 0.5;
+
+double supplierBudget(const World& w, SupplierKind kind) {
+    const double fromSavings =
+        kind == SupplierKind::Engine ? kEngineSavingsShare * plannedSavings(w) : 0;
+    return affordable(w, supplierShare(kind)) + fromSavings;
+}
+
 void keepSupplier(World& w, Random& rng, SupplierKind kind) {
     const Held held = heldSupplier(w.team[w.session.currentTeam], kind);
     if (held.named && held.years > 0) return;
     openSupplierScreen(w, kind);
-    const double budget = affordable(w, supplierShare(kind));
+    const double budget = supplierBudget(w, kind);
     if (held.named) {
         // The old supplier keeps the levels the year has worn down: he is renewed only when
         // his price (the renewal bid the page has loaded) is within the budget and nothing

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/decimal.h"
+#include "world/exact.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -249,7 +249,7 @@ Ask askTerminateDesigner(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
     if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole pääinsinööriä."});
-    const double cost = terminationCost(t.designerYears, t.designerSalary);
+    const Currency cost = terminationCost(t.designerYears, t.designerSalary);
     return askYesNo(kTerminationTitle, "Pääinsinöörin irtisanominen maksaa " + plainNumber(cost) +
                                            " M€. Haluatko irtisanoa pääinsinöörin?");
 }
@@ -258,8 +258,7 @@ Outcome terminateDesigner(World& w, Random& rng) {
     const Ask ask = askTerminateDesigner(w);
     if (ask.refusal) return ask.refusal;
     Team& t = ownTeam(w);
-    t.money = static_cast<double>(t.money) -
-              terminationCost(t.designerYears, t.designerSalary) * 1000000.0;
+    t.money -= terminationEuros(t.designerYears, t.designerSalary);
 
     auto& market = w.designerOffer[w.session.currentManager];
     for (int j = 1; j <= kDesignerOfferRows; ++j) {
@@ -268,13 +267,14 @@ Outcome terminateDesigner(World& w, Random& rng) {
         o = DesignerOffer{};
         o.name = t.designerName;
         o.age = t.designerAge;
-        double sum = 0;
+        int sum = 0;
         for (int k = 1; k <= 5; ++k) {
             o.skill[k] = t.designerSkill[k];
             sum += t.designerSkill[k];
         }
-        const double base = sum / 5 - 1 + Int(rng.rnd() * 3);
-        o.salary = floorDecimal(base * base / 15);
+        // Int((mean - 1 + r)^2 / 15) on the exact mean, which may have a fifth in it.
+        const Exact base = Exact::ratio(sum - 5 + 5 * Int(rng.rnd() * 3), 5);
+        o.salary = static_cast<double>((base * base * Exact::ratio(1, 15)).floor());
         o.askSalary = o.salary;
         o.reserved = 1;
         o.agreed = false;

@@ -204,8 +204,8 @@ Outcome fireDriver(World& w, int slot) {
     if (ask.refusal) return ask.refusal;
     const int d = seat(w, slot);
     // Firing is never refused for want of money: the balance may go negative.
-    const double cost = terminationCost(w.driver[d].contractYears, w.driver[d].salary);
-    w.team[w.session.currentTeam].money -= cost * 1000000;
+    w.team[w.session.currentTeam].money -=
+        terminationEuros(w.driver[d].contractYears, w.driver[d].salary);
     releaseDriver(w, d);
     return std::nullopt;
 }
@@ -359,12 +359,11 @@ Outcome hireDriver(World& w, int row, int years) {
     Driver& target = w.driver[seat(w, slot)];
     if (!target.name.empty()) return refuse(kInfo, kSeatTaken);
 
-    // He brings everything but the talks: the seat keeps its own talk state.
+    // He brings everything, his willingness to talk with each manager too: released again
+    // this season, he refuses only a manager he quarrelled with. His agreement is spent.
     Driver hired = w.driver[p];
-    hired.askedSalary = target.askedSalary;
-    hired.talksOpen = target.talksOpen;
-    hired.talksAgreed = target.talksAgreed;
-    hired.agreedYears = target.agreedYears;
+    hired.talksAgreed = {};
+    hired.agreedYears = {};
     // The length he agreed to, whatever the slider says by now.
     hired.contractYears = signedYears(w.driver[p], m, years, kDriverYearsMin, kDriverYearsMax);
     // The amount he accepted, whatever the shared working amount says by now.

@@ -15,48 +15,23 @@ const char* pickText(const std::array<const char*, N>& set, Random& rng) {
     return set[static_cast<std::size_t>(Int(rng.rnd() * N))];
 }
 
+// 1 + (team - base) / den, the scale of a price by the team's prestige.
+Exact teamScale(int team, int base, int den) {
+    return Exact::ratio(den + team - base, den);
+}
+
+// A supplier's scale: 1 + (t - 5) / 50 + u / 100 - y / 10 (y = 0 for a new contract).
+Exact supplierScale(int team, int u, int years) {
+    return Exact::ratio(100 + 2 * (team - 5) + u - 10 * years, 100);
+}
+
+const Exact kOneAndAHalf = Exact::ratio(3, 2);
+
 // A driver asks more for a long contract when young, less when old.
-double lengthTerm(const TalkTerms& t) {
-    if (t.age < 25) return t.years / 3.0;
-    if (t.age > 35) return -t.years / 3.0;
-    return t.years / 5.0;
-}
-
-double delightedAmount(const TalkTerms& t, int u) {
-    const double A = t.asking;
-    const int team = t.team;
-    switch (t.kind) {
-        case ContractKind::Engine:
-            return 1.5 * A * (1 + (team - 3) / 50.0);
-        case ContractKind::Tyres:
-            return 1.5 * A * (1 + (team - 5) / 50.0 + u / 100.0);
-        case ContractKind::Oils:
-            return 1.5 * A * (1 + (team - 5) / 50.0);
-        case ContractKind::Driver:
-            return 1.5 * A * (1 + (team - 3) / 70.0);
-        case ContractKind::Designer:
-            return 1.5 * A * (1 + (team - 3) / 50.0);
-    }
-    return 0;
-}
-
-double delightedRenewal(const TalkTerms& t, int u) {
-    const double P = t.asking;
-    const int team = t.team;
-    const double supplier = 1 + (team - 5) / 50.0 + u / 100.0 - t.years / 10.0;
-    switch (t.kind) {
-        case ContractKind::Engine:
-            return 1.5 * P * (1 + (team - 3) / 50.0);
-        case ContractKind::Tyres:
-            return P * supplier;
-        case ContractKind::Oils:
-            return 1.5 * P * supplier;
-        case ContractKind::Driver:
-            return 1.5 * P * (1 + (team - 3) / 70.0);
-        case ContractKind::Designer:
-            return 1.5 * P * (1 + (team - 3) / 50.0);
-    }
-    return 0;
+Exact lengthTerm(const TalkTerms& t) {
+    if (t.age < 25) return Exact::ratio(t.years, 3);
+    if (t.age > 35) return Exact::ratio(-t.years, 3);
+    return Exact::ratio(t.years, 5);
 }
 
 bool drawsMood(ContractKind kind) {
@@ -70,60 +45,102 @@ bool isSupplier(ContractKind kind) {
 
 }  // namespace
 
-double requiredAmount(const TalkTerms& t, int u) {
-    const double A = t.asking;
+Exact insultLine(const TalkTerms& t) {
+    return Exact::ratio(3, 5) * Exact::of(t.asking);
+}
+
+Exact requiredAmount(const TalkTerms& t, int u) {
+    const Exact A = Exact::of(t.asking);
     const int team = t.team;
     switch (t.kind) {
         case ContractKind::Engine:
-            return A * (1 + (team - 4) / 50.0);
+            return A * teamScale(team, 4, 50);
         case ContractKind::Tyres:
-            return A * (1 + (team - 5) / 50.0 + u / 100.0);
+            return A * supplierScale(team, u, 0);
         case ContractKind::Oils:
-            return A * (1 + (team - 5) / 50.0);
+            return A * teamScale(team, 5, 50);
         case ContractKind::Driver:
-            return A * (1 + (team - 3) / 70.0) + lengthTerm(t);
+            return A * teamScale(team, 3, 70) + lengthTerm(t);
         case ContractKind::Designer:
-            return A * (1 + (team - 3) / 50.0) + t.years / 3.0;
+            return A * teamScale(team, 3, 50) + Exact::ratio(t.years, 3);
     }
     return 0;
 }
 
-double requiredRenewal(const TalkTerms& t, int u) {
-    const double P = t.asking;
+Exact requiredRenewal(const TalkTerms& t, int u) {
+    const Exact P = Exact::of(t.asking);
     const int team = t.team;
     switch (t.kind) {
         case ContractKind::Engine:
         case ContractKind::Tyres:
         case ContractKind::Oils:
             // A supplier asks less a year for a longer renewal.
-            return P * (1 + (team - 5) / 50.0 + u / 100.0 - t.years / 10.0);
+            return P * supplierScale(team, u, t.years);
         case ContractKind::Driver:
-            return P * (1 + (team - 3) / 70.0) + lengthTerm(t);
+            return P * teamScale(team, 3, 70) + lengthTerm(t);
         case ContractKind::Designer:
-            return P * (1 + (team - 3) / 50.0) + t.years / 6.0;
+            return P * teamScale(team, 3, 50) + Exact::ratio(t.years, 6);
+    }
+    return 0;
+}
+
+Exact delightedAmount(const TalkTerms& t, int u) {
+    const Exact A = kOneAndAHalf * Exact::of(t.asking);
+    const int team = t.team;
+    switch (t.kind) {
+        case ContractKind::Engine:
+            return A * teamScale(team, 3, 50);
+        case ContractKind::Tyres:
+            return A * supplierScale(team, u, 0);
+        case ContractKind::Oils:
+            return A * teamScale(team, 5, 50);
+        case ContractKind::Driver:
+            return A * teamScale(team, 3, 70);
+        case ContractKind::Designer:
+            return A * teamScale(team, 3, 50);
+    }
+    return 0;
+}
+
+Exact delightedRenewal(const TalkTerms& t, int u) {
+    const Exact P = Exact::of(t.asking);
+    const int team = t.team;
+    switch (t.kind) {
+        case ContractKind::Engine:
+            return kOneAndAHalf * P * teamScale(team, 3, 50);
+        case ContractKind::Tyres:
+            return P * supplierScale(team, u, t.years);
+        case ContractKind::Oils:
+            return kOneAndAHalf * P * supplierScale(team, u, t.years);
+        case ContractKind::Driver:
+            return kOneAndAHalf * P * teamScale(team, 3, 70);
+        case ContractKind::Designer:
+            return kOneAndAHalf * P * teamScale(team, 3, 50);
     }
     return 0;
 }
 
 Talk negotiate(const TalkTerms& t, const TalkTexts& texts, Random& rng) {
-    if (t.bid < 0.6 * t.asking) return {TalkResult::BreakOff, pickText(texts.breakOff, rng)};
+    const Exact bid = Exact::of(t.bid);
+    if (bid < insultLine(t)) return {TalkResult::BreakOff, pickText(texts.breakOff, rng)};
     const int u = drawsMood(t.kind) ? Int(rng.rnd() * 10) : 0;
-    if (t.bid < requiredAmount(t, u)) {
+    if (bid < requiredAmount(t, u)) {
         Talk talk{TalkResult::Counter, pickText(texts.counter, rng)};
         if (Int(rng.rnd() * 4) + 1 == 3) talk = {TalkResult::WalkOut, pickText(texts.walkOut, rng)};
         return talk;
     }
     Talk talk{TalkResult::Accept, pickText(texts.accept, rng)};
     const int again = drawsMood(t.kind) ? Int(rng.rnd() * 10) : 0;
-    if (t.bid >= delightedAmount(t, again))
+    if (bid >= delightedAmount(t, again))
         talk = {TalkResult::Delighted, pickText(texts.delighted, rng)};
     return talk;
 }
 
 Talk negotiateRenewal(const TalkTerms& t, const TalkTexts& texts, Random& rng) {
-    if (t.bid < 0.6 * t.asking) return {TalkResult::BreakOff, pickText(texts.breakOff, rng)};
+    const Exact bid = Exact::of(t.bid);
+    if (bid < insultLine(t)) return {TalkResult::BreakOff, pickText(texts.breakOff, rng)};
     const int u = isSupplier(t.kind) ? Int(rng.rnd() * 10) : 0;
-    if (t.bid < requiredRenewal(t, u)) {
+    if (bid < requiredRenewal(t, u)) {
         Talk talk{TalkResult::Counter, pickText(texts.counter, rng)};
         if (Int(rng.rnd() * 4) + 1 == 3) talk = {TalkResult::WalkOut, pickText(texts.walkOut, rng)};
         return talk;
@@ -131,7 +148,7 @@ Talk negotiateRenewal(const TalkTerms& t, const TalkTexts& texts, Random& rng) {
     Talk talk{TalkResult::Accept, pickText(texts.accept, rng)};
     const bool mood = t.kind == ContractKind::Tyres || t.kind == ContractKind::Oils;
     const int again = mood ? Int(rng.rnd() * 10) : 0;
-    if (t.bid >= delightedRenewal(t, again))
+    if (bid >= delightedRenewal(t, again))
         talk = {TalkResult::Delighted, pickText(texts.delighted, rng)};
     return talk;
 }
@@ -153,8 +170,12 @@ double stepBid(double amount, BidStep step, bool renewalOfPerson) {
     return amount;
 }
 
-double terminationCost(int yearsLeft, double price) {
-    return yearsLeft * price;
+Currency terminationCost(int yearsLeft, Currency price) {
+    return Currency::fromRaw(price.raw() * yearsLeft);
+}
+
+Currency terminationEuros(int yearsLeft, Currency price) {
+    return Currency::fromRaw(terminationCost(yearsLeft, price).raw() * 1000000);
 }
 
 }  // namespace kisapomo

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "world/currency.h"
+#include "world/exact.h"
 #include "world/random.h"
 
 namespace kisapomo {
@@ -31,13 +33,14 @@ struct TalkTexts {
     std::array<const char*, 5> delighted;
 };
 
+// Amounts are taken as the exact decimals they are, so a bid exactly on a line is on it.
 struct TalkTerms {
     ContractKind kind = ContractKind::Engine;
-    double asking = 0;  // the asking value (a new contract) or the current price (a renewal)
-    double bid = 0;     // the working amount
-    int team = 1;       // the manager's team: a lower number is a more prestigious team
-    int age = 0;        // drivers only
-    int years = 1;      // the chosen length: drivers and designers 1..5, renewals 1..3
+    Currency asking;  // the asking value (a new contract) or the current price (a renewal)
+    Currency bid;     // the working amount
+    int team = 1;     // the manager's team: a lower number is a more prestigious team
+    int age = 0;      // drivers only
+    int years = 1;    // the chosen length: drivers and designers 1..5, renewals 1..3
 };
 
 struct Talk {
@@ -53,9 +56,14 @@ Talk negotiate(const TalkTerms& terms, const TalkTexts& texts, Random& rng);
 // The acceptance test of a bid to renew an expired contract.
 Talk negotiateRenewal(const TalkTerms& terms, const TalkTexts& texts, Random& rng);
 
-// The amount the candidate requires (u: the draw 0..9 that the tyre maker's mood adds).
-double requiredAmount(const TalkTerms& terms, int u);
-double requiredRenewal(const TalkTerms& terms, int u);
+// The lines of a talk, exact: below the first the candidate is insulted; he requires the
+// second (u: the draw 0..9 of a supplier's mood) and is delighted from the third (u: a fresh
+// draw). A bid exactly on a line is on its upper side.
+Exact insultLine(const TalkTerms& terms);
+Exact requiredAmount(const TalkTerms& terms, int u);
+Exact requiredRenewal(const TalkTerms& terms, int u);
+Exact delightedAmount(const TalkTerms& terms, int u);
+Exact delightedRenewal(const TalkTerms& terms, int u);
 
 // The bid buttons "<<", "<", ">", ">>": steps of -1, -0.1, +0.1 and +1 M€. A step that is not
 // allowed leaves the amount as it is. `renewalOfPerson` is the driver's and the chief
@@ -63,8 +71,10 @@ double requiredRenewal(const TalkTerms& terms, int u);
 enum class BidStep { DownOne, DownTenth, UpTenth, UpOne };
 double stepBid(double amount, BidStep step, bool renewalOfPerson = false);
 
-// What ending a contract costs: the years left times the yearly price, in M€.
-double terminationCost(int yearsLeft, double price);
+// What ending a contract costs: the years left times the yearly price, in M€, exact.
+Currency terminationCost(int yearsLeft, Currency price);
+// The same in euros, as it leaves the team's account.
+Currency terminationEuros(int yearsLeft, Currency price);
 
 // A contract length as the screens write it: "1 vuosi", "3 vuotta".
 inline std::string yearsText(int years) {

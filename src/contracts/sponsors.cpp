@@ -5,7 +5,7 @@
 
 #include "contracts/negotiation.h"
 #include "contracts/suppliers.h"
-#include "world/decimal.h"
+#include "world/exact.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -21,8 +21,8 @@ int Int(double x) {
 
 // Int(value × numerator / denominator) on the exact decimal value: 200 × 1.025 is 205, not
 // the 204.99... that binary doubles make of it.
-int scaledDown(double value, int numerator, int denominator) {
-    return static_cast<int>(floorDecimal(value * numerator / denominator));
+int scaledDown(Currency value, int numerator, int denominator) {
+    return static_cast<int>((Exact::of(value) * Exact::ratio(numerator, denominator)).floor());
 }
 
 const char* const kTargets[] = {"Ei mitään", "Pisteille", "Yli 20 pistettä", "Voitto(ja)",
@@ -290,7 +290,7 @@ Ask askTerminateSponsor(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
     if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole sponsoria, jolle antaa kenkää."});
-    const double cost = terminationCost(t.sponsorYears, t.sponsorMoney);
+    const Currency cost = terminationCost(t.sponsorYears, t.sponsorMoney);
     return askYesNo(kTerminationTitle, "Sponsorin irtisanominen maksaa " + plainNumber(cost) +
                                            " M€. Haluatko irtisanoa sposorin?");
 }
@@ -299,8 +299,7 @@ Outcome terminateSponsor(World& w) {
     const Ask ask = askTerminateSponsor(w);
     if (ask.refusal) return ask.refusal;
     Team& t = ownTeam(w);
-    t.money =
-        static_cast<double>(t.money) - terminationCost(t.sponsorYears, t.sponsorMoney) * 1000000.0;
+    t.money -= terminationEuros(t.sponsorYears, t.sponsorMoney);
     clearSponsor(t);
     return std::nullopt;
 }

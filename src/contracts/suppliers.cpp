@@ -371,7 +371,7 @@ Ask askTerminateSupplier(const World& w, SupplierKind kind) {
     const Contract c = contractOf(w, kind);
     if (!holds(c)) return refusedAsk({kInfo, "Sinulla ei ole toimittajaa, jolle antaa kenkää."});
     const KindTexts& k = textsOf(kind);
-    const double cost = terminationCost(*c.years, *c.price);
+    const Currency cost = terminationCost(*c.years, *c.price);
     return askYesNo(kTerminationTitle, k.firstPart + plainNumber(cost) + k.secondPart);
 }
 
@@ -380,7 +380,7 @@ Outcome terminateSupplier(World& w, SupplierKind kind) {
     if (ask.refusal) return ask.refusal;
     Team& team = w.team[w.session.currentTeam];
     const Contract c = contractOf(team, kind);
-    team.money = static_cast<double>(team.money) - terminationCost(*c.years, *c.price) * 1000000.0;
+    team.money -= terminationEuros(*c.years, *c.price);
     c.supplier->clear();
     *c.years = 0;
     *c.price = 0;

@@ -30,6 +30,15 @@ class Currency {
 
     Currency& operator+=(double value) { return *this = static_cast<double>(*this) + value; }
     Currency& operator-=(double value) { return *this = static_cast<double>(*this) - value; }
+    // Amounts that are Currency already add up exactly.
+    Currency& operator+=(Currency value) {
+        raw_ += value.raw_;
+        return *this;
+    }
+    Currency& operator-=(Currency value) {
+        raw_ -= value.raw_;
+        return *this;
+    }
 
     static constexpr std::int64_t kScale = 10000;
 

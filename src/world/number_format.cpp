@@ -45,6 +45,10 @@ std::string plainNumber(double value) {
     return withSeparator(formatNumber(value));
 }
 
+std::string plainNumber(Currency value) {
+    return withSeparator(value.toText());
+}
+
 std::string groupedEuroText(Currency amount) {
     // The plain text first: a leading space for zero or more, a minus sign otherwise.
     const std::string digits = amount.toText();

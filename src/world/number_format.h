@@ -18,6 +18,8 @@ std::string oneDecimal(double value);
 // The shortest exact decimal text with the locale's separator and no forced decimals:
 // "18", "17,5".
 std::string plainNumber(double value);
+// An amount kept as Currency, from its exact decimals: 3 x 11.7 M€ reads "35,1".
+std::string plainNumber(Currency value);
 
 // A money amount in euros grouped in threes with spaces, as the headquarters shows it:
 // " 85 000 000 ", "- 123 456 ", " 0 ".

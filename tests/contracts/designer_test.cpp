@@ -130,6 +130,25 @@ TEST(Designer, ADismissedDesignerReturnsWithARequestOfHisOwn) {
     }
 }
 
+TEST(Designer, TheDismissedDesignersRequestIsTakenOnHisExactMeanSkill) {
+    // Int((mean - 1 + r)^2 / 15) over every skill sum 50..100 and draw r: the mean may have a
+    // fifth in it, and the request may land exactly on a whole million.
+    for (int sum = 50; sum <= 100; ++sum)
+        for (int r = 0; r <= 2; ++r) {
+            World w = designerWorld(3, 18);
+            Team& t = w.team[3];
+            t.designerName = "Vanha";
+            for (int k = 1; k <= 5; ++k)
+                t.designerSkill[k] = sum / 5 + (k <= sum % 5 ? 1 : 0);
+            t.designerYears = 1;
+            Random rng = scripted({(r + 0.5) / 3});
+            ASSERT_FALSE(terminateDesigner(w, rng));
+            const long long base = sum - 5 + 5 * r;  // fifths
+            EXPECT_EQ(w.designerOffer[1][19].salary, static_cast<double>(base * base / 375))
+                << sum << " " << r;
+        }
+}
+
 TEST(Designer, OneWhoRefusedToRenewWillNotTalkInTheMarketEither) {
     // An expired designer who broke off the renewal talks.
     const auto refuser = [](World& w) {

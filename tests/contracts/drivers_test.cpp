@@ -342,7 +342,9 @@ TEST_F(DriversTest, AnAgreedDriverIsHiredIntoTheChosenSlot) {
     EXPECT_EQ(w().session.chosenDriverSlot, 0);
     ASSERT_FALSE(chooseSlotForHire(w(), 4));
     EXPECT_EQ(w().session.chosenDriverSlot, 4);
-    driver(12).talksOpen = {false, false, true};  // the seat's own talk state stays
+    driver(12).talksOpen = {false, false, false};  // an empty seat's talk state is not his
+    driver(53).talksOpen[2] = false;               // he quarrelled with manager 2
+    driver(53).talksAgreed[2] = true;
     selectMarketDriver(w(), 0);
     w().session.offerAmount = 2.4;
     EXPECT_TRUE(hireDriver(w(), 0, 2));  // not agreed yet
@@ -356,9 +358,10 @@ TEST_F(DriversTest, AnAgreedDriverIsHiredIntoTheChosenSlot) {
     EXPECT_EQ(hired.serial, 153);
     EXPECT_EQ(hired.contractYears, 2);
     EXPECT_DOUBLE_EQ(hired.salary, 2.4);
-    EXPECT_FALSE(hired.talksOpen[1]);
-    EXPECT_TRUE(hired.talksOpen[2]);
-    EXPECT_FALSE(hired.talksAgreed[1]);
+    // He brings his willingness to talk with each manager; no agreement is left standing.
+    EXPECT_TRUE(hired.talksOpen[1]);
+    EXPECT_FALSE(hired.talksOpen[2]);
+    EXPECT_FALSE(hired.talksAgreed[1] || hired.talksAgreed[2]);
     // The pool closes up and its last record is empty, open to both managers.
     EXPECT_EQ(driver(53).name, "E. Vapaa");
     EXPECT_EQ(driver(54).name, "F. Vapaa");
@@ -427,6 +430,44 @@ TEST_F(DriversTest, TheSignedLengthIsTheOneTheDriverAgreedTo) {
     w().session.offerAmount = 2.7;
     rng_.script({0.0, 0.0});  // a counter, no walk-out
     EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 4).talk.result, TalkResult::Counter);
+}
+
+TEST_F(DriversTest, OneHiredAndReleasedInOneSeasonRefusesOnlyTheManagerHeQuarrelledWith) {
+    // Manager 2 (team 4) insults D. Vapaa: he will not talk to manager 2 for the season.
+    w().session.currentManager = 2;
+    w().session.currentTeam = 4;
+    w().session.offerAmount = 1.0;
+    rng_.script({0.0});
+    ASSERT_EQ(negotiateWithDriver(w(), rng_, 0, 1).talk.result, TalkResult::BreakOff);
+
+    // Manager 1 hires him and E. Vapaa, and lets both go again before the season is out.
+    w().session.currentManager = 1;
+    w().session.currentTeam = 3;
+    const struct {
+        int row;
+        double bid;
+    } hires[] = {{0, 2.4}, {1, 2.2}};  // D. Vapaa, released, heads the list again
+    for (const auto& h : hires) {
+        ASSERT_FALSE(chooseSlotForHire(w(), 4));
+        w().session.offerAmount = h.bid;
+        rng_.script({0.0});
+        ASSERT_TRUE(negotiateWithDriver(w(), rng_, h.row, 2).talk.agreed()) << h.bid;
+        ASSERT_FALSE(hireDriver(w(), h.row, 2));
+        ASSERT_FALSE(fireDriver(w(), 4));
+    }
+    ASSERT_EQ(driver(53).name, "E. Vapaa");
+    ASSERT_EQ(driver(54).name, "D. Vapaa");
+
+    // Manager 1 never quarrelled with either of them; manager 2 only with D. Vapaa.
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
+    EXPECT_EQ(driverMarketView(w(), 1, false).status, kTalkOngoing);
+    w().session.currentManager = 2;
+    w().session.currentTeam = 4;
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
+    EXPECT_EQ(driverMarketView(w(), 1, false).status, kTalkClosed);
+    w().session.offerAmount = 3.0;
+    rng_.script({0.0});
+    EXPECT_TRUE(negotiateWithDriver(w(), rng_, 0, 1).talk.agreed());
 }
 
 TEST_F(DriversTest, AHireNeverOverwritesADriver) {

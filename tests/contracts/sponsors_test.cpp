@@ -90,6 +90,55 @@ TEST(Sponsors, TheFirstTalkFixesTheTargetAndPricesItWithoutChance) {
     EXPECT_FALSE(w.sponsorOffer[1][1].negotiated);
 }
 
+TEST(Sponsors, EveryRaiseIsTakenOnTheExactAmount) {
+    // Int(value x fraction) over whole offers and one-decimal renewal money, every target,
+    // length and draw: where the product is a whole million, that million is kept.
+    World w = sponsorWorld(3);
+    SponsorOffer& o = w.sponsorOffer[1][1];
+    for (long long value = 1; value <= 400; ++value)
+        for (int target = 0; target <= 4; ++target) {
+            o = SponsorOffer{"Sponsori", static_cast<double>(value), 2, 0, 0, true, false};
+            Random rng = scripted({});
+            ASSERT_FALSE(negotiateSponsor(w, 1, target, rng));
+            const long long raised = value * (40 + target) / 40;
+            ASSERT_EQ(o.value, raised) << value << " " << target;
+            ASSERT_EQ(o.penalty, raised * target / 20) << value << " " << target;
+        }
+    for (long long value = 1; value <= 400; ++value)
+        for (int more = 0; more <= 3; ++more) {
+            const int penaltyMore = more + 1;
+            o = SponsorOffer{
+                "Sponsori", static_cast<double>(value), 2, static_cast<double>(value), 1, true,
+                true};
+            Random rng = scripted({(more + 0.5) / 4, (penaltyMore + 0.5) / 5, 0.0});
+            ASSERT_FALSE(negotiateSponsor(w, 1, 1, rng));
+            ASSERT_EQ(o.value, value * (100 + more) / 100) << value << " " << more;
+            ASSERT_EQ(o.penalty, value * (10 + penaltyMore) / 10) << value << " " << more;
+        }
+
+    World renewal = expiredWorld(0);
+    SponsorOffer& r = renewal.sponsorOffer[1][kSponsorRenewalRow];
+    for (long long tenths = 1; tenths <= 3000; ++tenths)
+        for (int target = 0; target <= 4; ++target)
+            for (int years = 1; years <= 3; ++years) {
+                renewal.team[3].sponsorMoney = tenths / 10.0;
+                r.negotiated = false;
+                Random rng = scripted({});
+                ASSERT_FALSE(negotiateSponsorRenewal(renewal, target, years, rng));
+                const long long value = tenths * (120 + 3 * target + 4 * years) / 1200;
+                ASSERT_EQ(r.value, value) << tenths << " " << target << " " << years;
+                ASSERT_EQ(r.penalty, value * target / 10) << tenths << " " << target;
+            }
+    for (long long value = 1; value <= 400; ++value)
+        for (int more = 0; more <= 4; ++more) {
+            r.value = static_cast<double>(value);
+            r.penalty = 0;
+            Random rng = scripted({(more + 0.5) / 5, 0.0, 0.0});
+            ASSERT_FALSE(negotiateSponsorRenewal(renewal, 1, 1, rng));
+            ASSERT_EQ(r.value, value * (50 + more) / 50) << value << " " << more;
+        }
+}
+
 TEST(Sponsors, LaterTalksRaiseTheOfferOrLoseTheSponsor) {
     struct Case {
         const char* what;
