@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "world/decimal.h"
 #include "world/item_format.h"
@@ -9,11 +10,9 @@
 namespace kisapomo {
 
 namespace {
-char gSeparator = ',';
-
 std::string withSeparator(std::string text) {
     for (char& c : text)
-        if (c == '.') c = gSeparator;
+        if (c == '.') c = kDecimalComma;
     return text;
 }
 
@@ -27,13 +26,6 @@ std::string fixed(double value, int decimals) {
 }
 }  // namespace
 
-void setDecimalSeparator(char separator) {
-    gSeparator = separator;
-}
-char decimalSeparator() {
-    return gSeparator;
-}
-
 std::string twoDecimals(double value) {
     return fixed(value, 2);
 }
@@ -43,6 +35,10 @@ std::string oneDecimal(double value) {
 
 std::string plainNumber(double value) {
     return withSeparator(formatNumber(value));
+}
+
+std::string shownDecimal(std::string fileText) {
+    return withSeparator(std::move(fileText));
 }
 
 std::string groupedEuroText(Currency amount) {

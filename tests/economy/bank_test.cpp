@@ -154,7 +154,6 @@ TEST(Transfer, ToTheOwnTeamOrNoTeamMovesNothing) {
 }
 
 TEST(BankView, BalanceLendersAndTargets) {
-    setDecimalSeparator(',');
     World w = economyWorld();
     w.team[1].money = 4500000;
     w.team[1].mafiaLoan = 12;
