@@ -149,6 +149,19 @@ TEST_F(HeadquartersPageTest, TheMoneyChartShowsTheMoneyThePageShows) {
     ASSERT_EQ(line->count(), 1);  // week 1
     EXPECT_EQ(line->points().back(), QPointF(1, 65));
     saveScreenshot(*window_, "headquarters_money_chart_after_spending");
+
+    // A week on, week 1 keeps the money the week was left with, not what it began with.
+    game_.flow.close(game_.world, game_.rng);
+    while (game_.flow.step() != WeekStep::Headquarters)
+        game_.flow.close(game_.world, game_.rng);
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    const auto* next = qobject_cast<const QLineSeries*>(view->chart()->series().value(0));
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->count(), 2);
+    EXPECT_EQ(next->points().front(), QPointF(1, 65));
+    EXPECT_DOUBLE_EQ(next->points().back().y(),
+                     static_cast<double>(w.team[w.session.currentTeam].money) / 1e6);
 }
 
 // Whatever the machine's locale, every number is written with a decimal comma: the money,

@@ -100,6 +100,9 @@ void ChartView::draw(const Chart& c, double titleSize) {
     }
     drawn_ = c;
     drawnTitleSize_ = titleSize;
+    // A lone week's marker reaches past what the scene repaints when the axes move: the whole
+    // view is painted again so that no piece of the old marker stays behind.
+    viewport()->update();
 }
 
 bool ChartView::sameShape(const Chart& c, double titleSize) const {
