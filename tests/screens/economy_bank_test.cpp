@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "economy/bank.h"
@@ -9,6 +10,7 @@
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "shell/headquarters.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 namespace {
@@ -162,7 +164,13 @@ TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimitAndSaysWhyWhenLess) 
         } else {
             EXPECT_TRUE(prompt_.log().empty());
         }
-        if (QString(c.typed) == "10,5") saveScreenshot(*window_, "bank_whole_millions_lent");
+        if (QString(c.typed) == "10,5") {
+            saveScreenshot(*window_, "bank_whole_millions_lent");
+            // The box the window shows for what the page told.
+            const auto box = QtPrompt::informBox(window_.get(), "Info", prompt_.log().at(0).text);
+            box->show();
+            saveScreenshot(*box, "bank_whole_millions_lent_note");
+        }
         back();
         loan = 0;
     }
