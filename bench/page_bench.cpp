@@ -176,8 +176,7 @@ int main(int argc, char* argv[]) {
         const std::string page = bench.from();
         QWidget* onView = window.currentPage();
         if (page == HeadquartersPage::kName) {
-            manageContracts(game.world, game.rng);
-            fundDevelopment(game.world);
+            manageTeam(game.world, game.rng);
             // A management page and back, as a player looks around.
             bench.time(shownButton(onView, "organisationButton"));
             if (auto* back = shownButton(window.currentPage(), "backButton")) back->click();

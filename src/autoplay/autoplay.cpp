@@ -36,6 +36,7 @@ struct Player {
     const AutoplayOptions& options;
     std::ostream& out;
     Random choices;
+    CareerLog career;
 
     // Plays from manager 1's headquarters through the whole week back to it.
     void turn() {
@@ -44,6 +45,7 @@ struct Player {
             game.flow.close(game.world, game.rng);
             if (options.news && game.flow.step() == WeekStep::News) printNews();
             if (game.flow.step() == WeekStep::PoolResults) countPrizes();
+            if (game.flow.step() == WeekStep::FinalStandings) career.seasonEnd(game.world);
         } while (!(game.flow.step() == WeekStep::Headquarters &&
                    game.world.session.currentManager == 1));
     }
@@ -53,8 +55,7 @@ struct Player {
         World& w = game.world;
         switch (game.flow.step()) {
             case WeekStep::Headquarters:
-                manageContracts(w, game.rng);
-                if (!options.development) fundDevelopment(w);
+                manageTeam(w, game.rng, !options.development);
                 if (headquartersView(w).poolEnabled) fillCoupon();
                 break;
             case WeekStep::Evening:
@@ -199,6 +200,8 @@ std::string autoplayUsage() {
            "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
            "  --commentary on|off   kisaselostus päälle tai pois\n"
            "  --news on|off         tulostaa viikon uutislähetyksen (oletus off)\n"
+           "  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, "
+           "20, 30... ja viimeinen)\n"
            "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
            "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
            "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
@@ -291,6 +294,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             o.news = v == "on";
+        } else if (a == "--career") {
+            if (!value(v) || (v != "on" && v != "off")) {
+                error = error.empty() ? "--career on tai off." : error;
+                return false;
+            }
+            o.careerEverySeason = v == "on";
         } else if (a == "--commentary") {
             if (!value(v) || (v != "on" && v != "off")) {
                 error = error.empty() ? "--commentary on tai off." : error;
@@ -334,7 +343,7 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
     return true;
 }
 
-int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) {
+int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, CareerLog* career) {
     Game game;
     game.paths = GamePaths::besideProgram();
     if (!o.dataDir.empty()) game.paths.dataDir = o.dataDir;
@@ -367,11 +376,13 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
 
     const int weeks = o.weeks >= 0 ? o.weeks : o.seasons * 52;
     bool unsaved = false;
-    Player player{game, o, out,
-                  o.seed ? Random(*o.seed + 1, [] { return kFixedClock; }) : Random()};
+    Player player{
+        game, o, out, o.seed ? Random(*o.seed + 1, [] { return kFixedClock; }) : Random(), {}};
     if (!o.seed) player.choices.reseedFromClock();
+    player.career.start(game.world);
     for (int turn = 1; turn <= weeks; ++turn) {
         player.turn();
+        player.career.afterTurn(game.world);
         for (const Refusal& notice : game.flow.takeNotices()) {
             err << notice.title << ": " << notice.text << "\n";
             unsaved = true;
@@ -390,6 +401,8 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) 
     }
     printSummary(game, out);
     player.printPool();
+    player.career.print(out, o.careerEverySeason);
+    if (career) *career = player.career;
     return unsaved ? 1 : 0;
 }
 

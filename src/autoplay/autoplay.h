@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/career.h"
+
 namespace kisapomo {
 
 struct AutoplayOptions {
@@ -27,7 +29,8 @@ struct AutoplayOptions {
     std::optional<int>
         development;    // a development grade 1..10 for every area of the managers' teams
     bool news = false;  // print each week's news broadcast
-    bool help = false;  // --help / -h: print the usage and stop
+    bool careerEverySeason = false;  // --career on: the career table has every season
+    bool help = false;               // --help / -h: print the usage and stop
 };
 
 std::string autoplayUsage();
@@ -36,7 +39,9 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                           std::string& error);
 // Plays the game; returns the exit status: 0 fine; 1 a broken rule, a refused setup, or an
 // autosave or archive that could not be written (each told on `err`); 2 options that do not
-// fit the world (a team number beyond its teams).
-int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
+// fit the world (a team number beyond its teams). With `career` given, the run's career
+// figures are left there too.
+int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err,
+                CareerLog* career = nullptr);
 
 }  // namespace kisapomo

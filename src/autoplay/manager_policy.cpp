@@ -1,6 +1,7 @@
 #include "autoplay/manager_policy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -11,53 +12,66 @@
 #include "contracts/sponsors.h"
 #include "contracts/suppliers.h"
 #include "economy/accounts.h"
+#include "economy/bank.h"
+#include "economy/factory.h"
+#include "economy/organisation.h"
 #include "race/development.h"
 
 namespace kisapomo {
 
 namespace {
 
-constexpr int kYears = 2;        // the length the headless manager signs for
-constexpr int kRaises = 12;      // bids in one talk before he gives up on it
-constexpr int kSmallRaises = 4;  // the first raises are a tenth, then a million
+constexpr int kYears = 2;   // the length the headless manager signs for
+constexpr int kRaises = 6;  // bids in one talk before he gives up on it
 constexpr int kRaceSlots = 2;
-constexpr double kDevelopmentShare = 0.2;  // of the money in hand, for a year of development
 constexpr int kWeeksInYear = 52;
+constexpr int kTestWeeksInYear = 35;  // as the yearly projection counts them
 
-// Bids, and raises the working amount while the other side only wants more. True when
-// agreed.
+// Shares of the season's expected income the manager is willing to pay a year for each
+// contract.
+constexpr double kRaceDriverShare = 0.08;
+constexpr double kEngineShare = 0.35;
+constexpr double kTyreShare = 0.06;
+constexpr double kOilShare = 0.02;
+constexpr double kDesignerShare = 0.04;
+
+// Bids the amount the page has loaded, and while the other side only wants more raises it by
+// about a tenth of that opening bid (whole millions with the big step, tenths with the
+// small one): every counter-offer may be the last, so a few firm raises do better than many
+// small ones. True when agreed.
 template <class Negotiate, class Raise>
-bool bargain(Negotiate negotiate, Raise raise) {
+bool bargain(const World& w, Negotiate negotiate, Raise raise) {
+    const double tenth = std::max(0.0, static_cast<double>(w.session.offerAmount)) / 10;
+    const bool big = tenth >= 1;
+    const int presses = std::max(1, static_cast<int>(std::lround(big ? tenth : tenth * 10)));
     for (int round = 1; round <= kRaises; ++round) {
         const std::optional<Talk> talk = negotiate();
         if (!talk || talk->over()) return false;
         if (talk->agreed()) return true;
-        raise(round <= kSmallRaises ? BidStep::UpTenth : BidStep::UpOne);
+        for (int press = 0; press < presses; ++press)
+            raise(big ? BidStep::UpOne : BidStep::UpTenth);
     }
     return false;
 }
 
-double money(const World& w) {
-    return static_cast<double>(w.team[w.session.currentTeam].money) / 1e6;
-}
-
-// What he is willing to pay a year for one contract: a share of the money in hand, but
-// never so little that the team cannot race.
+// What he is willing to pay a year for one contract: a share of the season's expected
+// income, but never so little that the team cannot race.
 double affordable(const World& w, double share) {
-    return std::max(2.0, money(w) * share);
+    return std::max(2.0, expectedIncome(w) * share);
 }
 
 double meanSkill(const Rows<int, 5>& skill) {
     return (skill[1] + skill[2] + skill[3] + skill[4] + skill[5]) / 5.0;
 }
 
-// Candidates by merit, the affordable ones first.
+// Candidates by merit, the affordable ones first; then the others, the cheapest first.
 std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const bool fitsA = price(a) <= budget, fitsB = price(b) <= budget;
         if (fitsA != fitsB) return fitsA;
+        if (!fitsA) return price(a) < price(b);
         return merit(a) > merit(b);
     });
     return order;
@@ -68,6 +82,7 @@ std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
 bool renewDriverOf(World& w, Random& rng, int slot) {
     selectDriverSlot(w, slot);
     const bool agreed = bargain(
+        w,
         [&]() -> std::optional<Talk> {
             DriverTalk t = negotiateDriverRenewal(w, rng, slot, kYears);
             if (t.refusal) return std::nullopt;
@@ -80,7 +95,7 @@ bool renewDriverOf(World& w, Random& rng, int slot) {
 void hireInto(World& w, Random& rng, int slot) {
     if (chooseSlotForHire(w, slot)) return;
     const int rows = static_cast<int>(driverMarketRows(w).size());
-    const double budget = affordable(w, 0.08);
+    const double budget = affordable(w, kRaceDriverShare);
     const int m = w.session.currentManager;
     const auto record = [](int row) { return kFirstPoolRow + row; };
     std::vector<int> order = byMerit(
@@ -93,6 +108,7 @@ void hireInto(World& w, Random& rng, int slot) {
         if (d.name.empty() || !d.talksOpen[m]) continue;
         selectMarketDriver(w, row);
         const bool agreed = bargain(
+            w,
             [&]() -> std::optional<Talk> {
                 DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
                 if (t.refusal) return std::nullopt;
@@ -159,54 +175,113 @@ double supplierAsk(const World& w, SupplierKind kind, int m, int e) {
     return w.oilOffer[m][e].askPrice;
 }
 
+double heldMerit(const Team& t, SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return t.engineLevel + t.engineReliability;
+        case SupplierKind::Tyres:
+            return t.tyreLevel[1] + t.tyreLevel[2];
+        case SupplierKind::Oils:
+            break;
+    }
+    return t.oilLevel + t.oilReliability;
+}
+
+double supplierShare(SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return kEngineShare;
+        case SupplierKind::Tyres:
+            return kTyreShare;
+        case SupplierKind::Oils:
+            break;
+    }
+    return kOilShare;
+}
+
+// The best merit the market list offers for the money he is willing to pay; 0 when nothing
+// on it is within the budget.
+double bestMarketMerit(const World& w, SupplierKind kind, double budget) {
+    const int m = w.session.currentManager;
+    double best = 0;
+    for (int e = 1; e <= kMarketRows; ++e)
+        if (supplierAsk(w, kind, m, e) <= budget)
+            best = std::max(best, supplierMerit(w, kind, m, e));
+    return best;
+}
+
 void keepSupplier(World& w, Random& rng, SupplierKind kind) {
     const Held held = heldSupplier(w.team[w.session.currentTeam], kind);
     if (held.named && held.years > 0) return;
     openSupplierScreen(w, kind);
+    const double budget = affordable(w, supplierShare(kind));
     if (held.named) {
-        const bool agreed = bargain([&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step); });
-        if (agreed && !renewSupplier(w, kind, kYears)) return;
+        // The old supplier keeps the levels the year has worn down: he is renewed only when
+        // his price (the renewal bid the page has loaded) is within the budget and nothing
+        // better is offered for the money.
+        const bool worthKeeping =
+            static_cast<double>(w.session.offerAmount) <= budget &&
+            heldMerit(w.team[w.session.currentTeam], kind) >= bestMarketMerit(w, kind, budget);
+        if (worthKeeping) {
+            const bool agreed = bargain(
+                w, [&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
+                [&](BidStep step) { stepOfferAmount(w, step); });
+            if (agreed && !renewSupplier(w, kind, kYears)) return;
+        }
         if (terminateSupplier(w, kind)) return;  // free: the contract has run out
         openSupplierScreen(w, kind);
     }
     const int m = w.session.currentManager;
-    const double budget = affordable(w, 0.1);
     for (int e : byMerit(
              kMarketRows, [&](int e) { return supplierMerit(w, kind, m, e); },
              [&](int e) { return supplierAsk(w, kind, m, e); }, budget)) {
         selectSupplierEntry(w, kind, e);
-        const bool agreed = bargain([&] { return negotiateSupplier(w, kind, e, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step); });
+        const bool agreed = bargain(
+            w, [&] { return negotiateSupplier(w, kind, e, rng); },
+            [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !signSupplier(w, kind, e)) return;
     }
 }
 
 // --- Chief designer -------------------------------------------------------------------------
 
+int designerSkillSum(const Rows<int, 5>& s) {
+    return s[1] + s[2] + s[3] + s[4] + s[5];
+}
+
 void keepDesigner(World& w, Random& rng) {
     const Team& t = w.team[w.session.currentTeam];
     if (!t.designerName.empty() && t.designerYears > 0) return;
     openDesignerScreen(w);
+    const int m = w.session.currentManager;
+    const double budget = affordable(w, kDesignerShare);
+    const auto merit = [&](int e) {
+        const auto& s = w.designerOffer[m][e].skill;
+        return s[1] + s[2] + s[3] + s[4] + s[5];
+    };
     if (!t.designerName.empty()) {
-        const bool agreed = bargain([&] { return negotiateDesignerRenewal(w, kYears, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step, true); });
-        if (agreed && !renewDesigner(w, kYears)) return;
+        // Kept unless the market has a more skilled one for the money.
+        double best = 0;
+        for (int e = 1; e <= kDesignerOfferRows; ++e)
+            if (!w.designerOffer[m][e].name.empty() && w.designerOffer[m][e].askSalary <= budget)
+                best = std::max(best, merit(e));
+        if (designerSkillSum(t.designerSkill) >= best) {
+            const bool agreed = bargain(
+                w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
+                [&](BidStep step) { stepOfferAmount(w, step, true); });
+            if (agreed && !renewDesigner(w, kYears)) return;
+        }
         if (terminateDesigner(w, rng)) return;
         openDesignerScreen(w);
     }
-    const int m = w.session.currentManager;
     for (int e : byMerit(
-             kDesignerOfferRows,
-             [&](int e) {
-                 const auto& s = w.designerOffer[m][e].skill;
-                 return s[1] + s[2] + s[3] + s[4] + s[5];
-             },
-             [&](int e) { return w.designerOffer[m][e].askSalary; }, affordable(w, 0.05))) {
+             kDesignerOfferRows, merit, [&](int e) { return w.designerOffer[m][e].askSalary; },
+             budget)) {
         if (w.designerOffer[m][e].name.empty()) continue;
         selectDesignerEntry(w, e);
-        const bool agreed = bargain([&] { return negotiateDesigner(w, e, kYears, rng); },
-                                    [&](BidStep step) { stepOfferAmount(w, step); });
+        const bool agreed = bargain(
+            w, [&] { return negotiateDesigner(w, e, kYears, rng); },
+            [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !hireDesigner(w, e, kYears)) return;
     }
 }
@@ -226,18 +301,164 @@ void manageContracts(World& w, Random& rng) {
 
 namespace kisapomo {
 
-void fundDevelopment(World& w) {
-    if (w.session.currentTeam == 0) return;
-    const double euros = static_cast<double>(w.team[w.session.currentTeam].money);
+namespace {
+
+// Shares of the money left over after the running contracts and the repayment plan.
+constexpr double kDevelopmentShare = 0.45;
+constexpr double kTestingShare = 0.40;  // the rest keeps a new design in reach
+// Caps as shares of the expected income, so that a rich year is not all spent on one thing.
+constexpr double kDevelopmentCap = 0.25;
+constexpr double kTestingCap = 0.25;
+constexpr double kStaffShare = 0.03;      // of the income, for the work force's wages
+constexpr int kFairWage = 750;            // from this wage up the workers never complain
+constexpr int kHireStep = 50;             // the most "Palkkaa" hires at one press
+constexpr double kRepayYears = 2;         // a debt is planned to be paid off over two seasons
+constexpr double kReserve = 20e6;         // money kept in hand before anything is repaid, euros
+constexpr double kSavingsReserve = 50e6;  // kept for a new design and a bad week, euros
+constexpr double kSpendYears = 3;         // savings beyond it are spent over three seasons
+constexpr double kDesignGain = 6;         // a new car must promise this much over the six values
+constexpr double kSwissLimit = 50;        // M€
+constexpr double kBorrowMargin = 5;       // M€ borrowed beyond the shortfall
+constexpr double kLoanShare = 0.5;        // of the income, the most he owes the bank
+
+double moneyInHand(const World& w) {
+    return static_cast<double>(w.team[w.session.currentTeam].money);
+}
+
+// The constructors' prize of a rank, without its small random part, M€.
+double prizeOf(int rank) {
+    return std::max(0.0, 21 - 1.5 * rank);
+}
+
+// The costs the plan does not choose, a year, M€: the yearly projection's total less what the
+// plan itself sets (development and testing) and the sponsor's money.
+double committedCosts(const World& w) {
+    const Team& t = w.team[w.session.currentTeam];
+    const YearlyProjection p = yearlyProjection(w, w.session.currentManager);
+    const double sponsor = t.sponsorYears > 0 ? static_cast<double>(t.sponsorMoney) * 1e6 : 0;
+    const double chosen = kWeeksInYear * weeklyDevelopmentCost(t) +
+                          kTestWeeksInYear * static_cast<double>(t.testBudget) * 1e5;
+    return (sponsor - p.total - chosen) / 1e6;
+}
+
+// What the season's plan repays of the debt (the Swiss loan and any minus on the account)
+// a year, M€.
+double plannedRepayment(const World& w) {
+    const Team& t = w.team[w.session.currentTeam];
+    const double debt = t.swissLoan + t.mafiaLoan + std::max(0.0, -moneyInHand(w) / 1e6);
+    return debt / kRepayYears;
+}
+
+// Savings beyond the reserve that the plan spends a year, M€: they are spread over three
+// seasons.
+double plannedSavings(const World& w) {
+    return std::max(0.0, moneyInHand(w) - kSavingsReserve) / 1e6 / kSpendYears;
+}
+
+// Money left a year for development and testing, M€.
+double spendable(const World& w) {
+    return std::max(
+        0.0, expectedIncome(w) - committedCosts(w) - plannedRepayment(w) + plannedSavings(w));
+}
+
+void fundGrades(World& w) {
+    const double budget =
+        std::min(kDevelopmentShare * spendable(w), kDevelopmentCap * expectedIncome(w)) * 1e6;
     int grade = 1;
-    for (int g = 10; g > 1; --g) {
-        if (kDevAreas * developmentCost(g) * kWeeksInYear <= kDevelopmentShare * euros) {
+    for (int g = 10; g > 1; --g)
+        if (kDevAreas * developmentCost(g) * kWeeksInYear <= budget) {
             grade = g;
             break;
         }
-    }
     for (int area = 1; area <= kDevAreas; ++area)
         setDevelopmentGrade(w, area, grade);
+}
+
+void fundTesting(World& w) {
+    const double budget = std::min(kTestingShare * spendable(w), kTestingCap * expectedIncome(w));
+    // Each step of the slider is 0.1 M€ a test week.
+    setTestBudget(w, static_cast<int>(budget / (kTestWeeksInYear * 0.1)));
+}
+
+// Pays the workers enough that they never complain, and keeps as many as a small share of
+// the income pays for.
+void keepStaff(World& w) {
+    const Manager& m = w.manager[w.session.currentManager];
+    if (m.staff[2] < kFairWage) setWage(w, kFairWage);
+    const double wage = m.staff[2];
+    const int wanted = std::min(kMaxWorkers, static_cast<int>(kStaffShare * expectedIncome(w) *
+                                                              1e6 / (wage * kWeeksInYear)));
+    if (m.staff[1] < wanted)
+        hireWorkers(w, std::min(kHireStep, wanted - static_cast<int>(m.staff[1])));
+}
+
+// The six values a new design would give, from the chief designer's skills, against the
+// car's: aerodynamics, cooling, gearbox and electronics, gearbox and electronics reliability.
+double designPromise(const Team& t) {
+    const auto& s = t.designerSkill;
+    const auto capped = [](int v) { return std::min(20, v); };
+    return capped(s[1]) + capped(s[2]) + 2.0 * capped(s[3]) + 2.0 * capped(s[4]);
+}
+
+double carSum(const Team& t) {
+    return t.aeroLevel + t.coolingLevel + t.gearboxLevel + t.electronicsLevel +
+           t.gearboxReliability + t.electronicsReliability;
+}
+
+// Borrows from the Swiss bank what money in hand lacks of `euros`, and a little more. Swiss
+// loans only: the other lender is cheaper, but once he has lent anything he may come to
+// collect with violence. The loan is kept to what the income can carry: at most half a
+// season's expected income.
+void borrowUpTo(World& w, double euros) {
+    const double shortfall = (euros - moneyInHand(w)) / 1e6;
+    const double ceiling = std::min(kSwissLimit, kLoanShare * expectedIncome(w));
+    const double room = ceiling - w.team[w.session.currentTeam].swissLoan;
+    if (shortfall > 0 && room > 0)
+        borrow(w, Lender::Swiss, std::min(room, std::ceil(shortfall) + kBorrowMargin));
+}
+
+void keepCar(World& w) {
+    const Team& t = w.team[w.session.currentTeam];
+    if (t.designerYears <= 0 || carDesignRunning(w)) return;
+    const bool noCar = t.coolingLevel == 0;
+    if (!noCar && designPromise(t) < carSum(t) + kDesignGain) return;
+    // A team without a car borrows for one; otherwise the design waits for the money.
+    if (noCar) borrowUpTo(w, kCarDesignPrice);
+    if (moneyInHand(w) >= kCarDesignPrice) orderCarDesign(w);
+}
+
+// A minus on the account is covered from the bank only while the season's income pays the
+// running costs, so that the loan can be repaid; a team whose contracts cost more than it
+// earns would only add the interest to its debt.
+void keepAccounts(World& w) {
+    if (expectedIncome(w) > committedCosts(w)) borrowUpTo(w, 0);
+    const double loan = w.team[w.session.currentTeam].swissLoan;
+    const double extra = (moneyInHand(w) - kReserve) / 1e6;
+    if (loan > 0 && extra >= 1) repay(w, Lender::Swiss, std::min(loan, extra));
+}
+
+}  // namespace
+
+double expectedIncome(const World& w) {
+    const Team& t = w.team[w.session.currentTeam];
+    const double sponsor = t.sponsorYears > 0 ? static_cast<double>(t.sponsorMoney) : 0;
+    // The teams are numbered by last season's final standings.
+    return sponsor + prizeOf(w.session.currentTeam);
+}
+
+void fundDevelopment(World& w, bool grades) {
+    if (w.session.currentTeam == 0) return;
+    keepStaff(w);
+    if (grades) fundGrades(w);
+    fundTesting(w);
+}
+
+void manageTeam(World& w, Random& rng, bool grades) {
+    if (w.session.currentTeam == 0) return;
+    manageContracts(w, rng);
+    keepCar(w);
+    fundDevelopment(w, grades);
+    keepAccounts(w);
 }
 
 }  // namespace kisapomo

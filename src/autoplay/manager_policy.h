@@ -6,15 +6,26 @@
 namespace kisapomo {
 
 // What the headless manager does at his headquarters each week, through the same operations
-// as the contract screens: keeps both race seats filled with contracted drivers, keeps an
-// engine, tyre and oil supplier, a chief designer and a sponsor, renewing what runs out and
-// signing from the market what is missing. It bids the asked amount and raises it a little
-// while the other side wants more. Works on the current manager's team.
+// as the pages and from what they show: everything below, on the current manager's team.
+// With `grades` false the development grades are left as they are.
+void manageTeam(World& world, Random& rng, bool grades = true);
+
+// Keeps both race seats filled with contracted drivers, keeps an engine, tyre and oil
+// supplier, a chief designer and a sponsor, renewing what runs out and signing from the
+// market what is missing. A supplier or a designer whose contract has run out is renewed only
+// when the market has nothing better for the money he is willing to pay, a share of the
+// season's expected income. He bids the asked amount and raises it a little while the other
+// side wants more.
 void manageContracts(World& world, Random& rng);
 
-// Sets the development grade of every area, through the development page's operation, to the
-// highest one the team can afford: a year of it costs at most a fifth of the money in hand.
-// With no money left that is the lowest grade.
-void fundDevelopment(World& world);
+// The season's expected income as the pages show it, M€: the sponsor's yearly money while
+// its contract runs and the constructors' prize of last season's rank.
+double expectedIncome(const World& world);
+
+// Sets the work force (a fair wage, as many workers as a small share of the income pays
+// for), the development grades (with `grades`) and the testing budget. The grades and the
+// testing budget are shares of what the expected income leaves after the running contracts
+// and the plan to pay off any debt over two seasons, each capped at a quarter of the income.
+void fundDevelopment(World& world, bool grades = true);
 
 }  // namespace kisapomo

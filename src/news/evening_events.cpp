@@ -58,22 +58,27 @@ struct Context {
     bool inOwnTeam(int d) const { return d >= 1 && d <= kSeatRows && teamOfDriver(d) == t(); }
     bool luckHolds() const { return luckTest(w, rng); }
 
-    // A team in use that no manager runs; when every team is a manager's, the last draw.
+    // A team in use that no manager runs; 0 when every team is a manager's.
     int anotherTeam() const {
-        int x = 1;
-        for (int draw = 0; draw < kPickerDraws; ++draw) {
-            x = 1 + Int(rng.rnd() * w.session.teamCount);
-            if (!isManagedTeam(w, x)) break;
-        }
-        return std::clamp(x, 1, kTeamRows);
+        return drawTeam([&](int x) { return !isManagedTeam(w, x); });
     }
     // Any team in use other than the current one (0 when there is none).
     int teamOtherThanOwn() const {
-        if (w.session.teamCount < 2) return 0;
-        for (;;) {
-            const int x = 1 + Int(rng.rnd() * w.session.teamCount);
-            if (x != t()) return x;
+        return drawTeam([&](int x) { return x != t(); });
+    }
+    // 1..teamCount drawn until `fits` holds; 0, without drawing, when no team in use fits.
+    template <class Fits>
+    int drawTeam(Fits fits) const {
+        const int count = std::clamp(w.session.teamCount, 0, kTeamRows);
+        bool any = false;
+        for (int x = 1; x <= count && !any; ++x)
+            any = fits(x);
+        if (!any) return 0;
+        for (int draw = 0; draw < kPickerDraws; ++draw) {
+            const int x = std::clamp(1 + Int(rng.rnd() * count), 1, count);
+            if (fits(x)) return x;
         }
+        return 0;
     }
 
     void ask(std::string text) const {
@@ -174,6 +179,7 @@ void drawFor(const Context& c, int e) {
                 "vahalla, toinen heidän vahallaan. Suostutko kuvauksiin?");
         case 14: {
             const int x = c.anotherTeam();
+            if (x == 0) return c.tell(kEmptyBattery);
             return c.tell("Rakas " + w.team[x].bossName +
                           ", muista ostaa maitoa ja vessapaperia kotimatkalla. Pusuja! (Viesti "
                           "taisi tulla väärään numeroon.)");
@@ -186,6 +192,7 @@ void drawFor(const Context& c, int e) {
             return c.tell("Vanaja manaa vajaa naamaa. Koska on lanit?");
         case 17: {
             const int d = randomOwnDriver(w, rng);
+            if (d == 0) return c.tell(kEmptyBattery);
             c.teamMotivation(1);
             c.driverMotivation(d, 1 + Int(rng.rnd() * 3), 1 + Int(rng.rnd() * 5));
             return c.tell(w.driver[d].name +
@@ -236,6 +243,7 @@ void drawFor(const Context& c, int e) {
         }
         case 22: {
             const int x = c.anotherTeam();
+            if (x == 0) return c.tell(kEmptyBattery);
             subject[1] = x;
             return c.ask("FIAn virkailija tarjoaa sinulle tallin " + w.team[x].name +
                          " varastettuja takasiipitietoja. Otatko ne vastaan?");
@@ -342,6 +350,7 @@ void drawFor(const Context& c, int e) {
             return c.tell("Tiedän, mitä teit viime kisassa.");
         case 44: {
             const int d = randomComputerRaceDriver(w, rng);
+            if (d == 0) return c.tell(kEmptyBattery);
             subject[1] = d;
             return c.ask(w.driver[d].name +
                          " väittää julkisesti, ettet osaa johtaa tallia. Vastaatko samalla "
@@ -384,6 +393,7 @@ void drawFor(const Context& c, int e) {
         }
         case 51: {
             const int d = randomOwnDriver(w, rng);
+            if (d == 0) return c.tell(kEmptyBattery);
             c.driverMotivation(d, 3, 3);
             return c.tell(w.driver[d].name +
                           " kehuskelee uudella treenilaitteellaan ja on täynnä intoa.");
@@ -402,6 +412,7 @@ void drawFor(const Context& c, int e) {
         }
         case 53: {
             const int d = randomOwnDriver(w, rng);
+            if (d == 0) return c.tell(kEmptyBattery);
             const bool laughs = c.luckHolds();
             c.driverMotivation(d, laughs ? 3 : -3, 3);
             return c.tell(w.driver[d].name + " vuoti chat-kanavalla yksityisasioitaan. " +
@@ -430,6 +441,7 @@ void drawFor(const Context& c, int e) {
             return c.tell("Lehdistö kutsuu sinua erittäin hyväksi manageriksi. Tiimi ilahtuu.");
         case 59: {
             const int x = c.anotherTeam();
+            if (x == 0) return c.tell(kEmptyBattery);
             subject[1] = x;
             return c.ask("Tallin " + w.team[x].name + " pomo " + w.team[x].bossName +
                          " ehdottaa elektroniikkatietämyksen vaihtoa. Suostutko?");

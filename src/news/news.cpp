@@ -131,8 +131,11 @@ std::string Story::compose(int k) {
         case 64:
         case 65:
         case 66:
-        case 67:
-            return withDriver(k, computerDriver());
+        case 67: {
+            const int x = computerDriver();
+            if (x == 0) return kQuietWeek;
+            return withDriver(k, x);
+        }
         default:
             break;
     }
@@ -273,11 +276,15 @@ std::string Story::special(int k) {
                    "insinöörikoululle, joka kouluttaa tallien insinöörejä. Kännyköön johto on "
                    "huolissaan, sillä kouluun on jonoa.";
         case 11: {
+            // Only a race still to come can be in danger; after the season's last one the
+            // week is quiet.
+            if (s.nextRace < 1 || s.nextRace > kRaceRows) return kQuietWeek;
             const int slot = s.nextRace + Int((18 - s.nextRace) * rng_.rnd());
-            const int r = std::clamp(slot, 0, kTrackRows);
+            const int r = std::clamp(slot, s.nextRace, kRaceRows);
             const int a = another();
             if (a == 0) return kQuietWeek;
             const int d = randomRaceDriver(w_, rng_);
+            if (d == 0) return kQuietWeek;
             return "Maassa " + w_.track[r].country +
                    " on puhjennut levottomuuksia, ja sen osakilpailu (" + w_.track[r].name +
                    ") on vaarassa. " + tallin(a) + " pomo " + boss(a) +
@@ -286,8 +293,11 @@ std::string Story::special(int k) {
                    driver(d) + " kapinoi ja uhkaa jättää kilpailun väliin.";
         }
         case 12: {
+            // Two different race drivers; a grid with fewer has no quarrel to tell.
             const int a = randomRaceDriver(w_, rng_);
+            if (a == 0) return kQuietWeek;
             const int b = otherRandomRaceDriver(w_, rng_, a);
+            if (b == 0 || b == a) return kQuietWeek;
             return driver(a) + " arvosteli kilpailijoitaan rajusti, ja eniten sai kuulla " +
                    driver(b) + ". " + driver(a) + " jatkoi: " +
                    say({"Hän ajaa kuin mummo sunnuntaina.", "Ilman autoaan hän olisi bussikuski.",

@@ -30,7 +30,8 @@ std::string newsTitle(const World& world);
 // The steps of composeNews, for the tests.
 // Draws the item number 1..100 (never last week's) and remembers it.
 int drawNewsItem(World& world, Random& rng);
-// The story of item k with its effects; the body text.
+// The story of item k with its effects; the body text. An item whose subjects cannot be found
+// (no other team, no such driver, no race still to come) is a quiet week and changes nothing.
 std::string newsItem(World& world, Random& rng, int k);
 // The weekly world updates; announcements are appended to `body`.
 void runWeeklyWorldUpdates(World& world, Random& rng, std::string& body);

@@ -89,6 +89,15 @@ bool between(double v) {
     return v > 0 && v < 20;
 }
 
+// The team news is one text: the week's story keeps its own ending, and each line of the
+// computer teams' development and testing starts on a line of its own after it.
+void appendTeamNews(World& w, const std::string& line) {
+    std::string& news = w.texts.news[2];
+    if (!news.empty() && news.back() != '\n') news += '\n';
+    news += line;
+    news += '\n';
+}
+
 double facilities(const Team& team) {
     return (team.windTunnel[2] ? 1 : 0) + (team.testTrack[2] ? 1 : 0);
 }
@@ -209,8 +218,6 @@ void developManagerCar(World& w, Random& rng) {
 
 void developComputerCars(World& w, Random& rng) {
     rng.reseedFromClock();
-    std::string& news = w.texts.news[2];
-    news += "...\n";
     for (int t = 1; t <= w.session.teamCount; ++t) {
         if (!isComputerTeam(w, t)) continue;
         Team& team = w.team[t];
@@ -218,7 +225,7 @@ void developComputerCars(World& w, Random& rng) {
         for (int k = 1; k <= kDevAreas; ++k) {
             const int r = Int(rng.rnd() * 40) + 2;
             if (!roll(team, k, r, d, rng)) continue;
-            news += team.name + kComputerNews[k][Int(rng.rnd() * 2)] + "\n";
+            appendTeamNews(w, team.name + kComputerNews[k][Int(rng.rnd() * 2)]);
         }
     }
 }
@@ -252,7 +259,7 @@ void testComputerReliability(World& w, Random& rng) {
             if (!(r < team.testBudget + bonus) || !between(*reliability)) continue;
             *reliability += gain;
             capAll(team);
-            w.texts.news[2] += team.name + kComputerTestNews[k][Int(rng.rnd() * 2)] + "\n";
+            appendTeamNews(w, team.name + kComputerTestNews[k][Int(rng.rnd() * 2)]);
         }
     }
 }

@@ -15,8 +15,8 @@ bool isComputerTeam(const World& world, int t);
 // and facilities that are finished. Notices go to the evening texts (Texts.evening[3]).
 void developManagerCar(World& world, Random& rng);
 
-// The weekly development of every team no manager runs; reported in the team news
-// (Texts.news[2]). Reseeds first.
+// The weekly development of every team no manager runs; each development is a line of the
+// team news (Texts.news[2]), which starts on a new line after the week's story. Reseeds first.
 void developComputerCars(World& world, Random& rng);
 
 // Reliability found by testing in a test week: the current manager's team (evening notices)

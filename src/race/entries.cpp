@@ -1,5 +1,6 @@
 #include "race/entries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kisapomo {
@@ -12,6 +13,17 @@ int drawRaceSeat(const World& w, Random& rng) {
     const int team = static_cast<int>(std::floor(w.session.teamCount * rng.rnd() + 1));
     const int back = static_cast<int>(std::floor(2 * rng.rnd() + 2));
     return 4 * team - back;
+}
+
+// True when a team in use that `counts` accepts has a named first or second driver: a draw
+// can find someone only then.
+template <class Counts>
+bool someRaceSeatNamed(const World& w, Counts counts) {
+    for (int t = 1; t <= std::clamp(w.session.teamCount, 1, kTeamRows); ++t)
+        if (counts(t) &&
+            (!w.driver[seatRow(t, 1)].name.empty() || !w.driver[seatRow(t, 2)].name.empty()))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -27,25 +39,27 @@ bool isManagedTeam(const World& w, int t) {
 }
 
 int randomRaceDriver(const World& w, Random& rng) {
-    int d = 0;
+    if (!someRaceSeatNamed(w, [](int) { return true; })) return 0;
     for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
-        d = drawRaceSeat(w, rng);
-        if (!w.driver[d].name.empty()) break;
+        const int d = drawRaceSeat(w, rng);
+        if (!w.driver[d].name.empty()) return d;
     }
-    return d;
+    // Out of draws (only a broken random source gets here): nobody.
+    return 0;
 }
 
 int randomComputerRaceDriver(const World& w, Random& rng) {
-    int d = 0;
+    if (!someRaceSeatNamed(w, [&](int t) { return !isManagedTeam(w, t); })) return 0;
     for (int draw = 0; draw < kRandomDriverDraws; ++draw) {
-        d = randomRaceDriver(w, rng);
-        if (!w.driver[d].name.empty() && !isManagedTeam(w, teamOfDriver(d))) break;
+        const int d = randomRaceDriver(w, rng);
+        if (d != 0 && !isManagedTeam(w, teamOfDriver(d))) return d;
     }
-    return d;
+    return 0;
 }
 
 int randomOwnDriver(const World& w, Random& rng) {
     const int t = w.session.currentTeam;
+    if (t < 1 || t > kTeamRows) return randomComputerRaceDriver(w, rng);
     int named = 0;
     for (int s = 4; s >= 1; --s)
         if (!w.driver[seatRow(t, s)].name.empty()) named = seatRow(t, s);

@@ -37,19 +37,21 @@ bool isManagedTeam(const World& world, int t);
 int managerOfTeam(const World& world, int t);
 
 // A random race driver: a random team's first or second driver, each half the time, drawn
-// again while the seat is empty, at most 1001 draws; the last draw is returned whatever it is.
+// again while the seat is empty. 0 (nobody) when no team in use has a named race driver.
 int randomRaceDriver(const World& world, Random& rng);
 
-// A random race driver of a team no manager runs: randomRaceDriver drawn again while the
-// driver has no name or his team is a manager's, at most 1001 draws; the last is returned.
+// A random race driver of a team no manager runs: randomRaceDriver drawn again while his team
+// is a manager's. 0 when no such team has a named race driver.
 int randomComputerRaceDriver(const World& world, Random& rng);
 
 // A driver of the current team, one of its four slots drawn with equal chance and drawn
-// again while the slot is empty; when all four are empty, randomComputerRaceDriver.
+// again while the slot is empty; when all four are empty, randomComputerRaceDriver (so 0 when
+// there is nobody at all). Callers check whether the driver is their own.
 int randomOwnDriver(const World& world, Random& rng);
 
 // A random race driver other than `other`. When nobody else can be found within 1001 draws
-// the last draw is returned, so a grid with a single named driver cannot hang the broadcast.
+// the last draw is returned (0 on an empty grid), so a grid with a single named driver cannot
+// hang the broadcast.
 int otherRandomRaceDriver(const World& world, Random& rng, int other);
 // The same, other than both `other` and `another` (the third of three).
 int otherRandomRaceDriver(const World& world, Random& rng, int other, int another);

@@ -543,5 +543,63 @@ TEST(RandomOwnDriver, ATeamWithoutDriversGivesAComputerTeamsDriver) {
     }
 }
 
+// Nobody to pick: manager 1's team 2 has no driver and the only race drivers left drive for
+// manager 2's team 4. The events about a driver then tell of no one and touch no one; those
+// with an alternative message give it, the others are an empty battery.
+TEST(EveningEvents, WithoutADriverToPickNobodyIsNamed) {
+    World empty = eveningWorld(2);
+    for (int t : {1, 2, 3})
+        for (int s = 1; s <= 4; ++s)
+            empty.driver[seatRow(t, s)] = Driver{};
+    Random picks(1);
+    EXPECT_EQ(randomOwnDriver(empty, picks), 0);
+    EXPECT_EQ(randomComputerRaceDriver(empty, picks), 0);
+    for (int e : {17, 20, 25, 26, 29, 44, 46, 51, 53, 56}) {
+        World w = empty;
+        Random rng(static_cast<std::uint32_t>(e), [] { return 0.0; });
+        Evening evening;
+        drawEvent(w, rng, evening, e);
+        const std::string& message = w.texts.evening[1];
+        ASSERT_FALSE(message.empty()) << e;
+        EXPECT_NE(message.front(), ' ') << e << ": " << message;
+        EXPECT_FALSE(evening.questionPending) << e;
+        if (e == 17 || e == 44 || e == 51 || e == 53) {
+            EXPECT_EQ(message, "Puhelimestasi on akku loppu...") << e;
+        }
+        for (int d = 0; d <= kDriverRows; ++d)
+            EXPECT_EQ(w.driver[d].motivation, empty.driver[d].motivation) << e << ", " << d;
+        EXPECT_EQ(w.team[2].motivation, empty.team[2].motivation) << e;
+    }
+}
+
+// Every team a manager's: the events about another team have nobody to name.
+TEST(EveningEvents, WithoutAnotherTeamNoOtherTeamIsNamed) {
+    World all = eveningWorld(2);
+    all.session.teamCount = 2;
+    all.manager[2].team = 1;
+    for (int e : {14, 22, 59}) {
+        World w = all;
+        Random rng(static_cast<std::uint32_t>(e), [] { return 0.0; });
+        Evening evening;
+        drawEvent(w, rng, evening, e);
+        EXPECT_EQ(w.texts.evening[1], "Puhelimestasi on akku loppu...") << e;
+        EXPECT_FALSE(evening.questionPending) << e;
+    }
+    // A refused truck finds no buyer when the only other team is gone too.
+    World alone = all;
+    alone.session.teamCount = 1;
+    alone.session.currentTeam = 1;
+    alone.manager[1].team = 1;
+    alone.session.managerCount = 1;
+    Random rng(4, [] { return 0.0; });
+    Evening evening;
+    rng.script({drawFor(4, kEveningEventDraws), 0.1});
+    drawEveningEvent(alone, rng, evening);
+    ASSERT_TRUE(evening.questionPending);
+    answerNo(alone, rng, evening);
+    EXPECT_EQ(alone.texts.evening[2], "Kukaan ei ostanut rekkaa.");
+    EXPECT_EQ(alone.team[1].money, 10000000);
+}
+
 }  // namespace
 }  // namespace kisapomo

@@ -312,6 +312,120 @@ TEST(NewsItems, QuietWeeksChangeNothing) {
     }
 }
 
+// The unrest item: slot nextRace + Int((18 - nextRace) x Rnd), then another team (0.3: team
+// 2) and a race driver (0.3, 0.0: team 2's second driver).
+TEST(NewsItems, UnrestThreatensOnlyARaceStillToCome) {
+    struct Case {
+        int nextRace;
+        double slotDraw;
+        int slot;  // 0: no race is left and the week is quiet
+    };
+    const Case cases[] = {
+        {3, 0.0, 3}, {3, 0.999, 17}, {17, 0.999, 17}, {0, 0.0, 0}, {0, 0.999, 0},
+    };
+    for (const Case& c : cases) {
+        World w = smallWorld();
+        for (int r = 1; r <= kTrackRows; ++r) {
+            w.track[r].name = "Rata " + std::to_string(r);
+            w.track[r].country = "Maa " + std::to_string(r);
+        }
+        w.session.nextRace = c.nextRace;
+        Random rng = scripted({c.slotDraw, 0.3, 0.3, 0.0});
+        const std::string story = newsItem(w, rng, 11);
+        if (c.slot == 0) {
+            EXPECT_EQ(story, kQuietWeek) << c.slotDraw;
+            continue;
+        }
+        const std::string n = std::to_string(c.slot);
+        EXPECT_EQ(story.rfind("Maassa Maa " + n +
+                                  " on puhjennut levottomuuksia, ja sen "
+                                  "osakilpailu (Rata " +
+                                  n + ") on vaarassa. Beeta-tallin pomo",
+                              0),
+                  0u)
+            << story;
+        EXPECT_NE(story.find("Kuski 6 kapinoi"), std::string::npos) << story;
+    }
+}
+
+// Nobody to write about: items about a computer team's race driver, or about two race
+// drivers, need them to exist; otherwise the week is quiet and nobody is touched.
+TEST(NewsItems, ItemsWithoutTheirDriversAreQuietWeeks) {
+    World onlyManagers = smallWorld();  // race drivers only in manager 1's team
+    for (int t = 2; t <= 4; ++t)
+        for (int slot = 1; slot <= 2; ++slot)
+            onlyManagers.driver[seatRow(t, slot)] = Driver{};
+    World single = onlyManagers;  // one race driver on the whole grid
+    single.driver[2] = Driver{};
+    struct Case {
+        const World* world;
+        int item;
+    };
+    const Case cases[] = {{&onlyManagers, 13}, {&onlyManagers, 17}, {&onlyManagers, 27},
+                          {&onlyManagers, 64}, {&onlyManagers, 66}, {&single, 12},
+                          {&single, 13}};
+    for (const Case& c : cases) {
+        World w = *c.world;
+        Random rng(3);
+        EXPECT_EQ(newsItem(w, rng, c.item), kQuietWeek) << c.item;
+        for (int d : {1, 2}) {
+            EXPECT_EQ(w.driver[d].contractYears, c.world->driver[d].contractYears) << c.item;
+            EXPECT_EQ(w.driver[d].salary, c.world->driver[d].salary) << c.item;
+            EXPECT_EQ(w.driver[d].motivation, c.world->driver[d].motivation) << c.item;
+            EXPECT_EQ(w.driver[d].condition, c.world->driver[d].condition) << c.item;
+        }
+        EXPECT_EQ(w.team[1].motivation, c.world->team[1].motivation) << c.item;
+    }
+    // Two drivers on the grid: the quarrel is between them.
+    World two = onlyManagers;
+    Random rng(3);
+    const std::string story = newsItem(two, rng, 12);
+    EXPECT_TRUE(story.rfind("Kuski 1 arvosteli", 0) == 0 ||
+                story.rfind("Kuski 2 arvosteli", 0) == 0)
+        << story;
+    EXPECT_NE(story.find("Kuski 1"), std::string::npos);
+    EXPECT_NE(story.find("Kuski 2"), std::string::npos);
+}
+
+// The broadcast reads as one text: the story keeps its one ending, and the computer teams'
+// development follows on lines of its own. Team 2 develops its engine for certain, nobody
+// else develops anything.
+TEST(WeeklyWorldUpdates, TheDevelopmentLinesFollowTheStoryOnLinesOfTheirOwn) {
+    const std::string retired =
+        std::string(kQuietWeek) +
+        "\n\nKuski 5 päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.\n";
+    struct Case {
+        std::string story;
+        bool develops;
+        std::string expected;  // with the first of the two sentences
+    };
+    const Case cases[] = {
+        {kQuietWeek, true,
+         "Viikolla on hiljaista...\nBeeta saa uuden kehitysversion moottoristaan.\n"},
+        {"Tarina päättyy.", true,
+         "Tarina päättyy.\nBeeta saa uuden kehitysversion moottoristaan.\n"},
+        {retired, true, retired + "Beeta saa uuden kehitysversion moottoristaan.\n"},
+        {kQuietWeek, false, kQuietWeek},
+        {"Tarina päättyy.", false, "Tarina päättyy."},
+    };
+    for (const Case& c : cases) {
+        World w = smallWorld();
+        for (int t = 2; t <= 4; ++t)
+            w.team[t].motivation = -10;  // drive 3 - 10: no draw of 2..41 develops
+        if (c.develops) w.team[2].devLevel[3] = 60;
+        std::string body = c.story;
+        Random rng(11, [] { return 0.0; });
+        runWeeklyWorldUpdates(w, rng, body);
+        std::string second = c.expected;
+        const std::string first = "Beeta saa uuden kehitysversion moottoristaan.";
+        if (const auto at = second.find(first); at != std::string::npos)
+            second.replace(at, first.size(),
+                           "Beeta-talli ottaa käyttöönsä uuden version moottoreistaan.");
+        EXPECT_TRUE(body == c.expected || body == second) << body;
+        EXPECT_EQ(body.find("...."), std::string::npos) << body;
+    }
+}
+
 TEST(WeeklyWorldUpdates, RetirementsOfTheComputerSideAreAnnouncedAfterTheItem) {
     World w = smallWorld();
     w.session.week = 31;

@@ -160,7 +160,7 @@ TEST(Commentary, ASingleDriverOnTheGridDoesNotHangTheBroadcast) {
     }
 }
 
-TEST(RandomRaceDriver, FindsANamedRaceSeatOrGivesUp) {
+TEST(RandomRaceDriver, FindsANamedRaceSeatOrNobody) {
     World w = test::raceWorld(3);
     Random rng(3);
     for (int i = 0; i < 200; ++i) {
@@ -170,9 +170,8 @@ TEST(RandomRaceDriver, FindsANamedRaceSeatOrGivesUp) {
     }
     for (int e = 1; e <= 6; ++e)
         w.driver[raceEntryDriver(e)].name.clear();
-    const int d = randomRaceDriver(w, rng);
-    EXPECT_TRUE(w.driver[d].name.empty());
-    EXPECT_LE(d, 12);
+    // Test drivers never race: with every race seat empty there is nobody to name.
+    EXPECT_EQ(randomRaceDriver(w, rng), 0);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST(DevelopComputerCars, OnlyComputerTeamsWithTheirNews) {
     EXPECT_EQ(w.team[2].engineLevel, 10.2);
     EXPECT_EQ(w.team[2].engineReliability, 15.1);
     EXPECT_EQ(w.team[1].engineLevel, 10);
-    EXPECT_EQ(w.texts.news[2], "...\nKone-talli ottaa käyttöönsä uuden version moottoreistaan.\n");
+    EXPECT_EQ(w.texts.news[2], "Kone-talli ottaa käyttöönsä uuden version moottoreistaan.\n");
 }
 
 TEST(TestReliability, BudgetStaffAndFacilitiesGiveTheChance) {

@@ -52,23 +52,111 @@ TEST(ManagerPolicy, LeavesRunningContractsAlone) {
     EXPECT_EQ(w.team[t].engineSupplier, before.team[t].engineSupplier);
 }
 
-TEST(ManagerPolicy, FundsTheDevelopmentItCanAfford) {
+// The grades and the testing budget follow the season's expected income, not the money in
+// hand: a bigger sponsor pays for more, a few millions more or less in the bank change nothing.
+TEST(ManagerPolicy, FundsDevelopmentAndTestingFromTheExpectedIncome) {
     struct Case {
-        double money;  // euros
-        int grade;
+        double sponsor;  // M€ a year
+        double money;    // euros
     };
-    // A year of grade g in all seven areas costs 7 × 52 × its weekly cost; a fifth of the money
-    // may go to it.
-    for (const Case c : {Case{-5e6, 1}, Case{0, 1}, Case{5 * 7 * 52 * 30000.0, 2},
-                         Case{5 * 7 * 52 * 100000.0, 6}, Case{1e10, 10}}) {
+    const auto funded = [](Case c) {
         Random rng(5, [] { return 43200.0; });
         World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
         const int t = w.session.currentTeam;
+        w.team[t].sponsorMoney = c.sponsor;
+        w.team[t].sponsorYears = 1;
         w.team[t].money = c.money;
         fundDevelopment(w);
-        for (int area = 1; area <= kDevAreas; ++area)
-            EXPECT_EQ(static_cast<double>(w.team[t].devLevel[area]), c.grade) << c.money;
+        for (int area = 2; area <= kDevAreas; ++area)
+            EXPECT_EQ(w.team[t].devLevel[area], w.team[t].devLevel[1]);
+        return std::pair{static_cast<double>(w.team[t].devLevel[1]),
+                         static_cast<double>(w.team[t].testBudget)};
+    };
+    const auto poor = funded({80, 10e6});
+    const auto rich = funded({250, 10e6});
+    EXPECT_LT(poor.first, rich.first);
+    EXPECT_LT(poor.second, rich.second);
+    EXPECT_EQ(funded({250, 40e6}), rich);  // below the reserve, cash is not spent
+    EXPECT_EQ(funded({250, 0}), rich);
+    // A sponsor whose contract has run out pays nothing, so little is left to spend.
+    EXPECT_GE(funded({250, 10e6}).first, funded({0, 10e6}).first);
+    const auto none = funded({0, 10e6});
+    EXPECT_EQ(none, (std::pair{1.0, 1.0}));
+}
+
+// A founded team has no car: the manager borrows for the design if he must and orders it.
+TEST(ManagerPolicy, DesignsACarForATeamWithoutOne) {
+    Random rng(5, [] { return 43200.0; });
+    World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    team.coolingLevel = 0;
+    team.aeroLevel = 0;
+    team.money = 10e6;
+    manageTeam(w, rng);
+    EXPECT_GT(w.manager[1].carDesignWeeks, 0);
+    EXPECT_GT(team.swissLoan, 0);
+    EXPECT_GE(static_cast<double>(team.money), 0);
+}
+
+// A car that the designer's skills cannot beat is left alone; a worn one is redesigned.
+TEST(ManagerPolicy, DesignsOnlyWhenTheDesignerBeatsTheCar) {
+    for (const bool worn : {false, true}) {
+        Random rng(5, [] { return 43200.0; });
+        World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+        Team& team = w.team[w.session.currentTeam];
+        team.money = 200e6;
+        team.designerSkill = {0, 15, 15, 15, 15, 15};
+        const double level = worn ? 12 : 16;
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = level;
+        team.gearboxReliability = team.electronicsReliability = level;
+        manageTeam(w, rng);
+        EXPECT_EQ(w.manager[1].carDesignWeeks > 0, worn) << worn;
     }
+}
+
+// An expired engine contract is renewed only when its price is within the budget and the
+// market has nothing better for the money; otherwise the manager signs from the market.
+TEST(ManagerPolicy, RenewsAWornEngineOnlyWhenTheMarketIsNoBetter) {
+    struct Case {
+        int level;
+        double renewalPrice;  // M€ a year
+        bool renewed;
+    };
+    for (const Case c : {Case{6, 6, false}, Case{20, 20 * 20 / 6.0, true}, Case{20, 500, false}}) {
+        Random rng(5, [] { return 43200.0; });
+        World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+        Team& team = w.team[w.session.currentTeam];
+        const std::string old = team.engineSupplier;
+        team.engineYears = 0;
+        team.engineLevel = c.level;
+        team.engineReliability = c.level;
+        team.engineRenewPrice = c.renewalPrice;
+        team.engineRenewOpen = true;
+        manageContracts(w, rng);
+        EXPECT_GT(team.engineYears, 0) << c.renewalPrice;
+        EXPECT_EQ(team.engineSupplier == old, c.renewed) << c.renewalPrice;
+        // A new engine: better than the worn one, or cheaper than the dear renewal.
+        if (!c.renewed) {
+            EXPECT_TRUE(static_cast<double>(team.engineLevel) > c.level ||
+                        static_cast<double>(team.enginePrice) < c.renewalPrice);
+        }
+    }
+}
+
+// Money under zero is covered from the Swiss bank; once there is plenty the loan is repaid.
+TEST(ManagerPolicy, BorrowsToStayInCreditAndRepaysWhenFlush) {
+    Random rng(5, [] { return 43200.0; });
+    World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+    Team& team = w.team[w.session.currentTeam];
+    team.money = -12.5e6;
+    manageTeam(w, rng);
+    EXPECT_GE(static_cast<double>(team.money), 0);
+    EXPECT_GT(team.swissLoan, 12);
+    EXPECT_EQ(team.mafiaLoan, 0);
+    team.money = 300e6;
+    manageTeam(w, rng);
+    EXPECT_EQ(team.swissLoan, 0);
 }
 
 }  // namespace

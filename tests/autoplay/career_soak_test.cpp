@@ -1,0 +1,123 @@
+// Thirty seasons from four set-ups through the headless player: every rule of the world is
+// checked after every week (the player stops at the first broken one), and the career
+// figures stay where a plausible world keeps them.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/autoplay.h"
+
+namespace kisapomo {
+namespace {
+
+constexpr int kSeasons = 30;
+
+struct CareerStart {
+    const char* name;
+    std::vector<std::string> teams;
+    const char* difficulty;
+    // The lowest money in M€ a manager may have at week 27: a team that earns more than its
+    // contracts cost keeps above the old policy's deepest debts; a founded team on the
+    // hardest level cannot, as its cheapest engine alone costs most of its sponsor money, and
+    // runs some 10 M€ a year into debt.
+    double moneyFloor;
+};
+
+void PrintTo(const CareerStart& start, std::ostream* out) {
+    *out << start.name;
+}
+
+std::vector<SeasonFigures> play(const std::vector<std::string>& teams, const char* difficulty,
+                                int seasons) {
+    AutoplayOptions o;
+    o.teams = teams;
+    o.difficulty = difficulty;
+    o.seed = 1;
+    o.seasons = seasons;
+    o.dataDir = KISAPOMO_DATA_DIR;
+    std::ostringstream out, err;
+    CareerLog career;
+    EXPECT_EQ(runAutoplay(o, out, err, &career), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    return career.seasons();
+}
+
+class CareerSoak : public testing::TestWithParam<CareerStart> {};
+
+TEST_P(CareerSoak, KeepsTheWorldWhole) {
+    const CareerStart& s = GetParam();
+    const std::vector<SeasonFigures> seasons = play(s.teams, s.difficulty, kSeasons);
+    ASSERT_EQ(seasons.size(), static_cast<std::size_t>(kSeasons));
+    for (const SeasonFigures& f : seasons) {
+        SCOPED_TRACE("season " + std::to_string(f.season));
+        ASSERT_TRUE(f.midSeason && f.ended && f.counted);
+        // Every race seat is taken by a driver under contract in mid-season.
+        EXPECT_EQ(f.filled, f.seats);
+        // Careers start at 18..32 and end in the thirties: the field's mean age stays between
+        // 24 and 30 (25 to 29 in these runs).
+        EXPECT_GE(f.meanAge, 24.0);
+        EXPECT_LE(f.meanAge, 30.0);
+        // Newcomers are drawn around the middle of the scale and improve with age; a world
+        // whose skills ran up to 20 or down to 1 would show here (the weakest driver of these
+        // runs is about 6).
+        EXPECT_GE(f.meanSkill, 12.0);
+        EXPECT_LE(f.meanSkill, 15.0);
+        EXPECT_GE(f.lowestSkill, 3.0);
+        // As many come as go, each year a fifth or so of the field.
+        EXPECT_GE(f.retirements, 5);
+        EXPECT_LE(f.retirements, 40);
+        EXPECT_GE(f.newcomers, 5);
+        EXPECT_LE(f.newcomers, 40);
+        if (f.season >= 5) {
+            EXPECT_GE(f.freeAgents, 70);
+        }
+        // The computer teams' median car holds: it wears every year and is rebuilt.
+        EXPECT_GE(f.computerLevel, 14.0);
+        EXPECT_GE(f.computerReliability, 13.0);
+        for (const ManagerSeason& m : f.managers) {
+            EXPECT_GE(m.team, 1);
+            EXPECT_GT(m.level, 0);
+            EXPECT_GE(m.pointsShare, 0);
+            EXPECT_LE(m.pointsShare, 1);
+            EXPECT_GT(m.money, s.moneyFloor);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourSetUps, CareerSoak,
+    testing::Values(CareerStart{"Team1Normaali", {"1"}, "Normaali", -60},
+                    CareerStart{"Team8Vaikea", {"8"}, "Vaikea", -60},
+                    CareerStart{"TwoManagersHelppo", {"1", "6"}, "Helppo", -60},
+                    CareerStart{"FoundedExtreme", {"new:Soaktalli"}, "Extreme", -400}),
+    [](const testing::TestParamInfo<CareerStart>& info) { return std::string(info.param.name); });
+
+// From team 1 on Normaali the manager's car keeps up with the computer teams' median in the
+// middle of the career, and his money stays well above the deepest debts of old.
+TEST(CareerFromTeamOne, KeepsUpWithTheComputerTeams) {
+    const std::vector<SeasonFigures> seasons = play({"1"}, "Normaali", 20);
+    ASSERT_EQ(seasons.size(), 20u);
+    for (const int season : {10, 20}) {
+        const SeasonFigures& f = seasons[static_cast<std::size_t>(season - 1)];
+        SCOPED_TRACE("season " + std::to_string(season));
+        const ManagerSeason& m = f.managers.front();
+        EXPECT_GE(m.level, f.computerLevel - 1.5);
+        EXPECT_GE(m.reliability, f.computerReliability - 2.5);
+        EXPECT_GT(m.money, -60);
+    }
+}
+
+// A founded team starts without a car; the manager has one designed in its first season.
+TEST(CareerOfAFoundedTeam, HasADesignedCarByItsSecondSeason) {
+    const std::vector<SeasonFigures> seasons = play({"new:Uusitalli"}, "Normaali", 2);
+    ASSERT_EQ(seasons.size(), 2u);
+    // Without a design four of the eight levels are 0, so the mean stays at 10 or below.
+    EXPECT_GT(seasons[1].managers.front().level, 10);
+}
+
+}  // namespace
+}  // namespace kisapomo
