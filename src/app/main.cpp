@@ -1,14 +1,12 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
 
 #include "shell/game.h"
 #include "shell/screens/main_window.h"
-#include "world/number_format.h"
 #include "world/screens/first_paint.h"
 
 namespace {
@@ -133,11 +131,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kisapomo");
     QApplication::setApplicationVersion(KISAPOMO_VERSION);
-
-    // M€ amounts follow the player's locale: a decimal comma in Finnish.
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        kisapomo::setDecimalSeparator(point.at(0).toLatin1());
 
     kisapomo::Game game;
     game.paths = kisapomo::GamePaths::besideProgram();

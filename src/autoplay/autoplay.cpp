@@ -349,7 +349,6 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
     game.paths = GamePaths::besideProgram();
     if (!o.dataDir.empty()) game.paths.dataDir = o.dataDir;
     if (o.seed) game.rng = Random(*o.seed, [] { return kFixedClock; });
-    setDecimalSeparator(',');
     game.startUp();
 
     // A load reads the game's own saves unless told otherwise; the run itself writes only

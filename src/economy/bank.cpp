@@ -98,12 +98,130 @@ BankView bankView(const World& w) {
     return v;
 }
 
+namespace {
+
+// What each operation would move before the rounding down to whole millions.
+double borrowable(const Team& team, Lender lender, double amount) {
+    // A loan already at or above the limit lends nothing; it never turns into a repayment.
+    const double loan = lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan;
+    const double room = std::max(0.0, lenderTerms(lender).limit - loan);
+    return std::min(nonNegative(amount), room);
+}
+
+double repayable(const Team& team, Lender lender, double amount) {
+    if (team.money <= 0) return 0;
+    const double loan = lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan;
+    return std::min({nonNegative(amount), team.money / kMillion, std::max(0.0, loan)});
+}
+
+double transferable(const World& w, int target, double amount) {
+    const Team& team = currentTeam(w);
+    if (team.money <= 0) return 0;
+    if (target < 1 || target > w.session.teamCount || target > kTeamRows) return 0;
+    return std::min(nonNegative(amount), team.money / kMillion);
+}
+
+std::string millions(double amount) {
+    return plainNumber(amount) + " M€";
+}
+
+// The team's money to the euro, as the headquarters groups it: "4 500 000 €".
+std::string euros(const Team& team) {
+    std::string text = groupedEuroText(team.money);
+    while (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    return text + "€";
+}
+
+// "Pyysit … M€. <what moved>, koska <reason> ja <reason>."; nothing when all that was asked
+// moved, or when nothing was asked.
+std::string note(const std::string& asked, double amount, double moved, const std::string& done,
+                 const std::string& nothing, const std::vector<std::string>& reasons) {
+    if (amount <= 0 || moved == amount || reasons.empty()) return {};
+    std::string text = asked + " " + millions(amount) + ". " + (moved > 0 ? done : nothing) +
+                       ", koska " + reasons[0];
+    for (std::size_t i = 1; i < reasons.size(); ++i)
+        text += (i + 1 == reasons.size() ? " ja " : ", ") + reasons[i];
+    return text + ".";
+}
+
+}  // namespace
+
+std::string typedAmountNote(std::string_view typed) {
+    std::size_t i = 0;
+    while (i < typed.size() && (typed[i] == ' ' || typed[i] == '\t'))
+        ++i;
+    if (i == typed.size()) return {};
+    if (typed[i] == '-') return "Summa ei voi olla negatiivinen, joten mitään ei tehty.";
+    if (readTypedAmount(typed) > 0) return {};
+    if (typed[i] == '+') ++i;
+    const bool number =
+        i < typed.size() && (isDigit(typed[i]) || ((typed[i] == '.' || typed[i] == ',') &&
+                                                   i + 1 < typed.size() && isDigit(typed[i + 1])));
+    if (number) return {};
+    return "Summaa ei voitu lukea, joten mitään ei tehty. Kirjoita summa numeroina miljoonina "
+           "euroina, esimerkiksi 10.";
+}
+
+std::string borrowNote(const World& w, Lender lender, double amount) {
+    const Team& team = currentTeam(w);
+    amount = nonNegative(amount);
+    const double capped = borrowable(team, lender, amount);
+    const double lent = floorDecimal(capped);
+    const LenderTerms terms = lenderTerms(lender);
+    const std::string who = lender == Lender::Swiss ? "Sveitsiläinen pankki" : "Idän mafia";
+    std::vector<std::string> reasons;
+    if (capped < amount) {
+        const double loan = lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan;
+        reasons.push_back("sen lainaraja on " + millions(terms.limit) + " ja lainaa oli jo " +
+                          millions(loan));
+    }
+    if (lent < capped) reasons.push_back("se lainaa vain täysiä miljoonia");
+    return note("Pyysit lainaksi", amount, lent, who + " lainasi " + millions(lent),
+                who + " ei lainannut mitään", reasons);
+}
+
+std::string repayNote(const World& w, Lender lender, double amount) {
+    const Team& team = currentTeam(w);
+    amount = nonNegative(amount);
+    const double loan = std::max(0.0, lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan);
+    const double capped = repayable(team, lender, amount);
+    const double repaid = floorDecimal(capped);
+    std::vector<std::string> reasons;
+    if (team.money <= 0) {
+        reasons.push_back("tilillä ei ole rahaa");
+    } else if (capped < amount) {
+        if (team.money / kMillion < std::min(amount, loan))
+            reasons.push_back("rahaa on vain " + euros(team));
+        else
+            reasons.push_back("lainaa oli vain " + millions(loan));
+    }
+    if (repaid < capped) reasons.push_back("lainaa lyhennetään vain täysin miljoonin");
+    return note("Pyysit lyhentämään", amount, repaid, "Lainaa lyhennettiin " + millions(repaid),
+                "Lainaa ei lyhennetty", reasons);
+}
+
+std::string transferNote(const World& w, int target, double amount) {
+    const Team& team = currentTeam(w);
+    amount = nonNegative(amount);
+    if (target < 1 || target > w.session.teamCount || target > kTeamRows) return {};
+    const double capped = transferable(w, target, amount);
+    const double moved = floorDecimal(capped);
+    std::vector<std::string> reasons;
+    if (team.money <= 0)
+        reasons.push_back("tilillä ei ole rahaa");
+    else if (capped < amount)
+        reasons.push_back("rahaa on vain " + euros(team));
+    if (moved < capped) reasons.push_back("rahaa siirretään vain täysinä miljoonina");
+    return note("Pyysit siirtämään", amount, moved,
+                "Tallille " + w.team[target].name + " siirrettiin " + millions(moved),
+                "Mitään ei siirretty", reasons);
+}
+
 double borrow(World& w, Lender lender, double amount) {
     Team& team = currentTeam(w);
     double& loan = loanField(team, lender);
-    // A loan already at or above the limit lends nothing; it never turns into a repayment.
-    const double room = std::max(0.0, lenderTerms(lender).limit - loan);
-    const double a = floorDecimal(std::min(nonNegative(amount), room));
+    const double a = floorDecimal(borrowable(team, lender, amount));
     loan += a;
     team.money += kMillion * a;
     if (lender == Lender::Mafia && loan > 0)
@@ -113,21 +231,17 @@ double borrow(World& w, Lender lender, double amount) {
 
 double repay(World& w, Lender lender, double amount) {
     Team& team = currentTeam(w);
-    if (team.money <= 0) return 0;
     double& loan = loanField(team, lender);
-    const double a =
-        floorDecimal(std::min({nonNegative(amount), team.money / kMillion, std::max(0.0, loan)}));
+    const double a = floorDecimal(repayable(team, lender, amount));
     team.money -= kMillion * a;
     loan -= a;
     return a;
 }
 
 double transfer(World& w, int target, double amount) {
-    Team& team = currentTeam(w);
-    if (team.money <= 0) return 0;
-    if (target < 1 || target > w.session.teamCount || target > kTeamRows) return 0;
-    const double a = floorDecimal(std::min(nonNegative(amount), team.money / kMillion));
-    team.money -= kMillion * a;
+    const double a = floorDecimal(transferable(w, target, amount));
+    if (a <= 0) return 0;
+    currentTeam(w).money -= kMillion * a;
     w.team[target].money += kMillion * a;
     return a;
 }

@@ -45,8 +45,18 @@ struct BankView {
 
 BankView bankView(const World& world);
 
+// What the page tells when a box holds text that is not an amount: a negative number, or text
+// with no number at its start. Empty when the box is empty or holds an amount.
+std::string typedAmountNote(std::string_view typed);
+
 // The operations return the whole millions they moved (0 when nothing moved); none of them
-// refuses with a message. `amount` is what readTypedAmount gave.
+// refuses. `amount` is what readTypedAmount gave. Before each operation its note, asked of
+// the same world and amount, says what will move and why when that is less than the amount:
+// the limit, the money in the bank, the loan, or the rounding down to whole millions. The
+// note is empty when the whole amount moves.
+std::string borrowNote(const World& world, Lender lender, double amount);
+std::string repayNote(const World& world, Lender lender, double amount);
+std::string transferNote(const World& world, int target, double amount);
 
 // "Lainaa rahaa": lends the amount up to the limit, rounded down to whole millions.
 double borrow(World& world, Lender lender, double amount);

@@ -5,6 +5,7 @@
 
 #include "season/world_update.h"
 #include "world/item_format.h"
+#include "world/number_format.h"
 
 namespace kisapomo {
 
@@ -89,7 +90,7 @@ void judgeSponsor(World& w, Random& rng, int t, NewYearView& view) {
     if (missed) {
         view.sponsorPenalty =
             "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii sinulta " +
-            formatNumber(team.sponsorPenalty) + " miljoonaa euroa itselleen.";
+            plainNumber(team.sponsorPenalty) + " miljoonaa euroa itselleen.";
         team.money = team.money - team.sponsorPenalty * 1000000.0;
     }
     const double x = w.difficulty.factor[3] * rng.rnd() * 3;

@@ -174,7 +174,7 @@ HeadquartersView headquartersView(const World& w) {
     if (r >= 1 && r <= kRaceRows) {
         const Track& track = w.track[r];
         v.nextRace = "Paikka: " + track.name + "\nMaa: " + track.country +
-                     "\nRadan pituus: " + track.lengthKm +
+                     "\nRadan pituus: " + shownDecimal(track.lengthKm) +
                      " km\nKierrosten lukumäärä: " + track.laps +
                      "\nViikolla: " + plainNumber(w.calendar[r].raceWeek) + "\n";
     }

@@ -132,6 +132,9 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
 // moves on, so later screens see the week already advanced.
 void WeekFlow::playWeek(World& w, Random& rng) {
     const int played = w.session.week;
+    // The week's point in the history is the money the managers left the headquarters with,
+    // what they bought and borrowed during the week included.
+    recordWeek(history_, w);
     if (raceWeekDue(w)) {
         w.raceWork.phase = 1;
         step_ = WeekStep::RaceWeekend;

@@ -121,9 +121,13 @@ Chart headquartersChart(const World& w, const SeasonHistory& h) {
     const int t = w.session.currentTeam;
     if (t < 1 || t > kTeamRows) return c;
     ChartLine line{w.team[t].name, {}, true, t};
+    const int week = w.session.week;
     if (h.year == w.session.year)
         for (const HistoryWeek& hw : h.weeks)
-            line.points.emplace_back(hw.week, static_cast<double>(hw.team[t].money) / 1e6);
+            if (hw.week < week)
+                line.points.emplace_back(hw.week, static_cast<double>(hw.team[t].money) / 1e6);
+    // The current week ends at the money the page shows now, not at what the week began with.
+    line.points.emplace_back(week, static_cast<double>(w.team[t].money) / 1e6);
     c.lines.push_back(std::move(line));
     return c;
 }

@@ -59,7 +59,8 @@ inline constexpr int kChartedTeams = 3;
 // nothing here (see earlierSeasonChart).
 Chart seasonChart(const World& world, const SeasonHistory& history, ChartKind kind);
 
-// The headquarters' small chart: the current manager's team's money week by week this season.
+// The headquarters' small chart: the current manager's team's money week by week this season,
+// the current week's point being the money the team has now.
 Chart headquartersChart(const World& world, const SeasonHistory& history);
 
 // A finished season's championship race by race from its archive in the slot folder (the

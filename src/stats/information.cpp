@@ -37,9 +37,7 @@ std::string pointsText(float value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c == '.') c = decimalSeparator();
-    return text;
+    return shownDecimal(text);
 }
 
 int teamsInUse(const World& w) {
@@ -194,11 +192,13 @@ std::vector<LapRecordRow> lapRecordRows(const World& w) {
             if (blanks > 0) name.append(static_cast<std::size_t>(blanks), ' ');
             const bool recorded = track.recordLapMs > 0 && track.recordLapMs < kNoRecordMs;
             if (recorded)
-                rows.push_back({name, track.lengthKm, lapTimeText(std::llround(track.recordLapMs)),
-                                track.recordDriver, track.recordTeam, track.recordYear});
+                rows.push_back({name, shownDecimal(track.lengthKm),
+                                lapTimeText(std::llround(track.recordLapMs)), track.recordDriver,
+                                track.recordTeam, track.recordYear});
             else
-                rows.push_back({name, track.lengthKm, lapTimeText(std::llround(kNoRecordMs)),
-                                kNotRecorded, kNotRecorded, kNotRecorded});
+                rows.push_back({name, shownDecimal(track.lengthKm),
+                                lapTimeText(std::llround(kNoRecordMs)), kNotRecorded, kNotRecorded,
+                                kNotRecorded});
         }
         // The season's races end with track 17; the other circuits follow a blank line.
         if (r == kRaceRows && !rows.empty()) rows.push_back({});
@@ -215,7 +215,7 @@ std::vector<CalendarRow> calendarRows(const World& w) {
     for (int r = 1; r <= kRaceRows; ++r) {
         const Track& track = w.track[r];
         rows.push_back({plainNumber(w.calendar[r].raceWeek), track.name, track.country,
-                        track.lengthKm, track.laps, w.calendar[r].winner});
+                        shownDecimal(track.lengthKm), track.laps, w.calendar[r].winner});
     }
     return rows;
 }

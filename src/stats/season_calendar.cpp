@@ -93,8 +93,8 @@ CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
     for (int r = 1; r <= kRaceRows; ++r) {
         w.calendar[r].winner.clear();
         const Track& t = w.track[r];
-        out.rows.push_back(
-            {plainNumber(w.calendar[r].raceWeek), t.name, t.country, t.lengthKm, t.laps});
+        out.rows.push_back({plainNumber(w.calendar[r].raceWeek), t.name, t.country,
+                            shownDecimal(t.lengthKm), t.laps});
     }
     out.closing = "Tässä oli " + provider + ":n erikoislähetys. Pysykää kanavalla.";
     return out;

@@ -1,10 +1,10 @@
 #pragma once
 
-// The season week by week: each team's money and the sum of its car's levels as each week's
-// headquarters opens. The saved game keeps neither, so the history lives in a small file of
-// its own in the slot folder (historia.444), rewritten whole each week; the saved game's own
-// files are never touched. A missing, damaged or foreign history file only makes the charts
-// start at the load, with a note saying so.
+// The season week by week: each team's money and the sum of its car's levels as the managers
+// leave each week's headquarters (first taken as it opens). The saved game keeps neither, so the
+// history lives in a small file of its own in the slot folder (historia.444), rewritten whole each
+// week; the saved game's own files are never touched. A missing, damaged or foreign history file
+// only makes the charts start at the load, with a note saying so.
 
 #include <filesystem>
 #include <optional>

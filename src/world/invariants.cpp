@@ -3,6 +3,7 @@
 #include <set>
 
 #include "world/item_format.h"
+#include "world/number_format.h"
 #include "world/value_ranges.h"
 
 namespace kisapomo {
@@ -48,7 +49,7 @@ std::optional<std::string> checkInvariants(const World& w) {
         const Team& team = w.team[t];
         const std::string which = "tallilla " + std::to_string(t);
         if (team.trucks < 0 || team.trucks > 15)
-            return broken(which + " on " + formatNumber(team.trucks) + " rekkaa");
+            return broken(which + " on " + plainNumber(team.trucks) + " rekkaa");
         if (team.swissLoan < 0 || team.swissLoan > 50)
             return broken(which + " on sveitsiläistä lainaa yli rajan");
         if (team.mafiaLoan < 0 || team.mafiaLoan > 200)
@@ -61,13 +62,13 @@ std::optional<std::string> checkInvariants(const World& w) {
                                     &m.oilLevel,     &m.electronicsLevel};
         for (const Currency* v : levels)
             if (*v < kCarLevel.lo || *v > kCarLevel.hi)
-                return broken("tallin " + std::to_string(t) + " auton taso " + formatNumber(*v) +
+                return broken("tallin " + std::to_string(t) + " auton taso " + plainNumber(*v) +
                               " ei ole väliltä 0–20");
         const Currency* reliabilities[] = {&m.engineReliability, &m.gearboxReliability,
                                            &m.oilReliability, &m.electronicsReliability};
         for (const Currency* v : reliabilities)
             if (*v < kReliability.lo || *v > kReliability.hi)
-                return broken("tallin " + std::to_string(t) + " luotettavuus " + formatNumber(*v) +
+                return broken("tallin " + std::to_string(t) + " luotettavuus " + plainNumber(*v) +
                               " ei ole väliltä -100–20");
     }
     if (s.week < 1 || s.week > 53)

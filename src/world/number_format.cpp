@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "world/decimal.h"
 #include "world/item_format.h"
@@ -9,11 +10,9 @@
 namespace kisapomo {
 
 namespace {
-char gSeparator = ',';
-
 std::string withSeparator(std::string text) {
     for (char& c : text)
-        if (c == '.') c = gSeparator;
+        if (c == '.') c = kDecimalComma;
     return text;
 }
 
@@ -26,13 +25,6 @@ std::string fixed(double value, int decimals) {
     return withSeparator(text);
 }
 }  // namespace
-
-void setDecimalSeparator(char separator) {
-    gSeparator = separator;
-}
-char decimalSeparator() {
-    return gSeparator;
-}
 
 std::string twoDecimals(double value) {
     return fixed(value, 2);
@@ -47,6 +39,10 @@ std::string plainNumber(double value) {
 
 std::string plainNumber(Currency value) {
     return withSeparator(value.toText());
+}
+
+std::string shownDecimal(std::string fileText) {
+    return withSeparator(std::move(fileText));
 }
 
 std::string groupedEuroText(Currency amount) {

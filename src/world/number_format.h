@@ -6,20 +6,22 @@
 
 namespace kisapomo {
 
-// Numbers shown to the player use the decimal separator of the player's locale (a comma in
-// Finnish). The program sets it once at start-up; the game's files always use a full stop.
-void setDecimalSeparator(char separator);
-char decimalSeparator();
+// Every number shown to the player is written the Finnish way, with a decimal comma, whatever
+// the machine's locale; the game's files always use a full stop.
+inline constexpr char kDecimalComma = ',';
 
-// "0.00" and "0.0" formats: fixed decimals, no thousands grouping, the locale's separator.
+// "0.00" and "0.0" formats: fixed decimals, no thousands grouping, a decimal comma.
 std::string twoDecimals(double value);
 std::string oneDecimal(double value);
 
-// The shortest exact decimal text with the locale's separator and no forced decimals:
-// "18", "17,5".
+// The shortest exact decimal text with a decimal comma and no forced decimals: "18", "17,5".
 std::string plainNumber(double value);
 // An amount kept as Currency, from its exact decimals: 3 x 11.7 M€ reads "35,1".
 std::string plainNumber(Currency value);
+
+// A number as the game's files write it ("5.303", a track's length) as the player reads it
+// ("5,303"): every full stop becomes a decimal comma, nothing else changes.
+std::string shownDecimal(std::string fileText);
 
 // A money amount in euros grouped in threes with spaces, as the headquarters shows it:
 // " 85 000 000 ", "- 123 456 ", " 0 ".

@@ -17,7 +17,6 @@ namespace {
 class DriversTest : public testing::Test {
   protected:
     void SetUp() override {
-        setDecimalSeparator(',');
         w_ = std::make_unique<World>();
         resetWorld(w());
         w().session.teamCount = 5;

@@ -56,7 +56,6 @@ std::unique_ptr<World> contractedWorld() {
 }
 
 TEST(Terminations, EveryQuestionShowsTheExactCostAndTakesIt) {
-    setDecimalSeparator(',');
     struct Case {
         const char* text;
         long long euros;

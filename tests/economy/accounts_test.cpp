@@ -34,7 +34,6 @@ const AccountLine* line(const WeeklyAccounts& a, const std::string& label) {
 }
 
 TEST(WeeklyAccounts, ATeamWithNothingSignedStillGetsTheGiftAndPaysDevelopmentAndTesting) {
-    setDecimalSeparator(',');
     World w = bareWorld();
     w.session.week = 10;  // week 9 had no race
     Random rng(1, [] { return 0.0; });
@@ -174,7 +173,6 @@ TEST(WeeklyAccounts, RaceWeeksChargeEqualEquipmentAndTheLastRaceCountsAsATestWee
 }
 
 TEST(YearlyProjection, ThirtyFiveTestWeeksAndSeventeenRaces) {
-    setDecimalSeparator(',');
     World w = bareWorld();
     Team& t = w.team[1];
     t.sponsorYears = 1;

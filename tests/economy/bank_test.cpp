@@ -153,8 +153,40 @@ TEST(Transfer, ToTheOwnTeamOrNoTeamMovesNothing) {
     EXPECT_EQ(w.team[4].money, 0);
 }
 
+TEST(BankNotes, SayWhatMovedAndWhyOnlyWhenLessThanAsked) {
+    World w = economyWorld();
+    w.team[1].money = 4500000;
+    w.team[1].swissLoan = 60;  // above the limit: nothing more is lent
+    w.team[1].mafiaLoan = 3;
+    // Everything asked moves, or nothing was asked: nothing to tell.
+    EXPECT_EQ(borrowNote(w, Lender::Mafia, 10), "");
+    EXPECT_EQ(borrowNote(w, Lender::Mafia, 0), "");
+    EXPECT_EQ(repayNote(w, Lender::Mafia, 2), "");
+    EXPECT_EQ(transferNote(w, 2, 4), "");
+    EXPECT_EQ(borrowNote(w, Lender::Swiss, 10),
+              "Pyysit lainaksi 10 M€. Sveitsiläinen pankki ei lainannut mitään, koska sen "
+              "lainaraja on 50 M€ ja lainaa oli jo 60 M€.");
+    // The loan is smaller than the money in the bank, and the money than the amount.
+    EXPECT_EQ(repayNote(w, Lender::Mafia, 7),
+              "Pyysit lyhentämään 7 M€. Lainaa lyhennettiin 3 M€, koska lainaa oli vain 3 M€.");
+    EXPECT_EQ(transferNote(w, 2, 7.5),
+              "Pyysit siirtämään 7,5 M€. Tallille Talli 2 siirrettiin 4 M€, koska rahaa on vain "
+              "4 500 000 € ja rahaa siirretään vain täysinä miljoonina.");
+    // What the note says is what the operation then does.
+    EXPECT_EQ(transfer(w, 2, 7.5), 4);
+    EXPECT_EQ(transferNote(w, 0, 5), "");  // no such team: nothing moves, nothing to explain
+}
+
+TEST(TypedAmountNote, OnlyForTextThatIsNoAmount) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},   {"   ", false},   {"10", false}, {"2,5", false}, {"0", false},
+        {".5", false}, {"12 M€", false}, {"abc", true}, {"€5", true},   {"-5", true},
+    };
+    for (const auto& [typed, told] : cases)
+        EXPECT_EQ(!typedAmountNote(typed).empty(), told) << '"' << typed << '"';
+}
+
 TEST(BankView, BalanceLendersAndTargets) {
-    setDecimalSeparator(',');
     World w = economyWorld();
     w.team[1].money = 4500000;
     w.team[1].mafiaLoan = 12;

@@ -201,7 +201,6 @@ TEST(BuildFacility, IsPaidOnceWhileBuildingAndAfterwards) {
 }
 
 TEST(OrganisationView, ShowsStaffTestingGadgetsAndEqualEquipment) {
-    setDecimalSeparator(',');
     World w = economyWorld();
     w.manager[1].staff = {0, 25, 800};
     w.team[1].testBudget = 15;
@@ -275,7 +274,6 @@ TEST(Organisation, WorksOnTheManagerWhoseTurnItIs) {
 }
 
 TEST(Organisation, ANewGameOpensWithItsStartingStaffAndBudget) {
-    setDecimalSeparator(',');
     Random rng(3, [] { return 36000.0; });
     const World w = test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
     const OrganisationView v = showOrganisation(w, rng);

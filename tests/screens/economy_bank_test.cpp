@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "economy/bank.h"
@@ -9,6 +10,7 @@
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "shell/headquarters.h"
+#include "world/screens/prompt.h"
 
 namespace kisapomo {
 namespace {
@@ -40,6 +42,19 @@ class BankPageTest : public GameShellTest {
     QLineEdit* box(const QString& name) const { return onPage<QLineEdit>(kPage, name); }
     QPushButton* button(const QString& name) const { return onPage<QPushButton>(kPage, name); }
     QComboBox* targets() const { return onPage<QComboBox>(kPage, "targetList"); }
+
+    // One information box titled "Info" whose text starts with `note`; none for an empty note.
+    void expectNote(const char* note) const {
+        if (!*note) {
+            EXPECT_TRUE(prompt_.log().empty());
+            return;
+        }
+        ASSERT_EQ(prompt_.log().size(), 1u);
+        EXPECT_FALSE(prompt_.log()[0].question);
+        EXPECT_EQ(prompt_.log()[0].title, "Info");
+        EXPECT_TRUE(prompt_.log()[0].text.startsWith(QString::fromUtf8(note)))
+            << prompt_.log()[0].text.toStdString();
+    }
 
     // Types into a lender's amount box and presses one of its buttons.
     void typeAndPress(const QString& lender, const QString& typed, const char* action) const {
@@ -91,23 +106,38 @@ TEST_F(BankPageTest, OpensWithTheBalanceBothLendersAndEveryTeam) {
     saveScreenshot(*window_, "bank");
 }
 
-TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimit) {
+TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimitAndSaysWhyWhenLess) {
     struct Case {
         const char* lender;
         double loanBefore;
         const char* typed;
         double lent;
         bool borrowStaysOn;
+        const char* note;  // the information box, empty for none
     };
     const Case cases[] = {
-        {"swiss", 0, "2,9", 2, true},  // rounded down
-        {"swiss", 0, "2.9", 2, true},
-        {"swiss", 30, "80", 20, false},  // only up to the limit, which turns the button off
-        {"mafia", 0, "150", 150, true},
-        {"mafia", 190, "15 miljoonaa", 10, false},
-        {"mafia", 0, "kaksi", 0, true},  // not a number: nothing
-        {"swiss", 0, "-5", 0, true},     // a negative amount counts as nothing
-        {"swiss", 0, "", 0, true},
+        {"swiss", 0, "10,5", 10, true,
+         "Pyysit lainaksi 10,5 M€. Sveitsiläinen pankki lainasi 10 M€, koska se lainaa vain "
+         "täysiä miljoonia."},
+        {"swiss", 0, "2.9", 2, true,
+         "Pyysit lainaksi 2,9 M€. Sveitsiläinen pankki lainasi 2 M€, koska se lainaa vain täysiä "
+         "miljoonia."},
+        {"swiss", 0, "0,5", 0, true,
+         "Pyysit lainaksi 0,5 M€. Sveitsiläinen pankki ei lainannut mitään, koska se lainaa vain "
+         "täysiä miljoonia."},
+        // Only up to the limit, which turns the button off.
+        {"swiss", 30, "80", 20, false,
+         "Pyysit lainaksi 80 M€. Sveitsiläinen pankki lainasi 20 M€, koska sen lainaraja on "
+         "50 M€ ja lainaa oli jo 30 M€."},
+        {"mafia", 0, "150", 150, true, ""},
+        {"mafia", 190, "15 miljoonaa", 10, false,
+         "Pyysit lainaksi 15 M€. Idän mafia lainasi 10 M€, koska sen lainaraja on 200 M€ ja "
+         "lainaa oli jo 190 M€."},
+        {"mafia", 0, "kaksi", 0, true,
+         "Summaa ei voitu lukea, joten mitään ei tehty. Kirjoita summa numeroina miljoonina "
+         "euroina, esimerkiksi 10."},
+        {"swiss", 0, "-5", 0, true, "Summa ei voi olla negatiivinen, joten mitään ei tehty."},
+        {"swiss", 0, "", 0, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lender) + " " + c.typed);
@@ -116,6 +146,7 @@ TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimit) {
         loan = c.loanBefore;
         team().money = 85000000;
         world().manager[1].mafiaBorrowed = false;
+        prompt_.clear();
         open();
         typeAndPress(n, c.typed, "BorrowButton");
         EXPECT_EQ(loan, c.loanBefore + c.lent);
@@ -125,10 +156,24 @@ TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimit) {
         // Only money from the mafia brings it to the door later.
         EXPECT_EQ(world().manager[1].mafiaBorrowed, n == "mafia" && loan > 0);
         expectTheView();
+        if (*c.note) {
+            ASSERT_EQ(prompt_.log().size(), 1u);
+            EXPECT_FALSE(prompt_.log()[0].question);
+            EXPECT_EQ(prompt_.log()[0].title, "Info");
+            EXPECT_EQ(prompt_.log()[0].text, QString::fromUtf8(c.note));
+        } else {
+            EXPECT_TRUE(prompt_.log().empty());
+        }
+        if (QString(c.typed) == "10,5") {
+            saveScreenshot(*window_, "bank_whole_millions_lent");
+            // The box the window shows for what the page told.
+            const auto box = QtPrompt::informBox(window_.get(), "Info", prompt_.log().at(0).text);
+            box->show();
+            saveScreenshot(*box, "bank_whole_millions_lent_note");
+        }
         back();
         loan = 0;
     }
-    EXPECT_TRUE(prompt_.log().empty());
 }
 
 TEST_F(BankPageTest, BorrowedMoneyShowsOnTheHeadquarters) {
@@ -149,24 +194,35 @@ TEST_F(BankPageTest, RepayingNeverTakesMoreThanTheWholeMillionsOrTheLoan) {
         double loanBefore;
         const char* typed;
         double repaid;
+        const char* note;  // what the information box says, empty for no box
     };
     const Case cases[] = {
-        {4500000, 20, "10", 4},    // only the whole millions in the bank
-        {85000000, 3, "10", 3},    // only the loan
-        {-1000000, 20, "10", 0},   // no money, no repaying
-        {85000000, 20, "2,5", 2},  // rounded down
-        {85000000, 20, "ei", 0},
+        // only the whole millions in the bank
+        {4500000, 20, "10", 4,
+         "Pyysit lyhentämään 10 M€. Lainaa lyhennettiin 4 M€, koska rahaa on vain 4 500 000 € "
+         "ja lainaa lyhennetään vain täysin miljoonin."},
+        {85000000, 3, "10", 3,
+         "Pyysit lyhentämään 10 M€. Lainaa lyhennettiin 3 M€, koska lainaa oli vain 3 M€."},
+        {-1000000, 20, "10", 0,
+         "Pyysit lyhentämään 10 M€. Lainaa ei lyhennetty, koska tilillä ei ole rahaa."},
+        {85000000, 20, "2,5", 2,
+         "Pyysit lyhentämään 2,5 M€. Lainaa lyhennettiin 2 M€, koska lainaa lyhennetään vain "
+         "täysin miljoonin."},
+        {85000000, 20, "ei", 0, "Summaa ei voitu lukea"},
+        {85000000, 20, "5", 5, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         team().money = c.money;
         team().swissLoan = c.loanBefore;
         open();
+        prompt_.clear();
         typeAndPress("swiss", c.typed, "RepayButton");
         EXPECT_EQ(team().swissLoan, c.loanBefore - c.repaid);
         EXPECT_EQ(money(), c.money - 1000000 * c.repaid);
         EXPECT_TRUE(box("swissAmountBox")->text().isEmpty());
         expectTheView();
+        expectNote(c.note);
         back();
     }
 
@@ -187,12 +243,17 @@ TEST_F(BankPageTest, TransferMovesWholeMillionsToTheChosenTeam) {
         double money;
         const char* typed;
         double moved;
+        const char* note;  // the start of what the information box says, empty for no box
     };
     const Case cases[] = {
-        {85000000, "7,5", 7},
-        {12300000, "1000", 12},  // never more than the whole millions the team has
-        {-500000, "5", 0},       // nor anything from an empty account
-        {85000000, "seitsemän", 0},
+        {85000000, "7,5", 7, "Pyysit siirtämään 7,5 M€. Tallille "},
+        // never more than the whole millions the team has
+        {12300000, "1000", 12, "Pyysit siirtämään 1000 M€. Tallille "},
+        // nor anything from an empty account
+        {-500000, "5", 0,
+         "Pyysit siirtämään 5 M€. Mitään ei siirretty, koska tilillä ei ole rahaa."},
+        {85000000, "seitsemän", 0, "Summaa ei voitu lukea"},
+        {85000000, "3", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -202,7 +263,15 @@ TEST_F(BankPageTest, TransferMovesWholeMillionsToTheChosenTeam) {
         ASSERT_EQ(targets()->currentIndex(), 0);  // the first team is preselected
         targets()->setCurrentIndex(other - 1);
         onPage<QLineEdit>(kPage, "sumBox")->setText(c.typed);
+        prompt_.clear();
         button("transferButton")->click();
+        expectNote(c.note);
+        if (c.moved > 0 && *c.note) {
+            const QString told = prompt_.log()[0].text;
+            EXPECT_TRUE(told.contains(toQt(world().team[other].name) + " siirrettiin " +
+                                      QString::number(c.moved) + " M€, koska"))
+                << told.toStdString();
+        }
         EXPECT_EQ(money(), c.money - 1000000 * c.moved);
         EXPECT_EQ(static_cast<double>(world().team[other].money), theirs + 1000000 * c.moved);
         EXPECT_TRUE(onPage<QLineEdit>(kPage, "sumBox")->text().isEmpty());

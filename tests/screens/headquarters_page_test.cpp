@@ -1,10 +1,19 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include "economy/screens/bank_page.h"
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "shell/headquarters.h"
@@ -49,6 +58,18 @@ class HeadquartersPageTest : public GameShellTest {
         EXPECT_EQ(text("warningsLabel"), toQt(view.warnings));
         EXPECT_EQ(shown("warningsFrame"), !view.warnings.empty());
         EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Pool)->isEnabled(), false);
+    }
+    // Money moved away on the bank page during the week, and back at the headquarters.
+    void spendOnTheBank(const QString& millions) {
+        headquarters()->button(HeadquartersPage::Button::Bank)->click();
+        ASSERT_TRUE(onView(BankPage::kName));
+        auto* targets = onPage<QComboBox>(BankPage::kName, "targetList");
+        const int own = game_.world.session.currentTeam;
+        targets->setCurrentIndex(own == 1 ? 1 : 0);
+        onPage<QLineEdit>(BankPage::kName, "sumBox")->setText(millions);
+        onPage<QPushButton>(BankPage::kName, "transferButton")->click();
+        onPage<QPushButton>(BankPage::kName, "backButton")->click();
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
     }
 };
 
@@ -96,6 +117,87 @@ TEST_F(HeadquartersPageTest, TheMoneyChartFollowsTheWeeks) {
     EXPECT_DOUBLE_EQ(line->points().back().y(),
                      static_cast<double>(w.team[w.session.currentTeam].money) / 1e6);
     saveScreenshot(*window_, "headquarters_money_chart");
+}
+
+// The texts drawn in a chart's scene: its titles and the labels along its axes.
+QStringList chartTexts(QChartView& view) {
+    // The axes lay their labels out when the chart is next laid out.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    return texts;
+}
+
+// Money spent after the week's headquarters first opened shows in the chart at once.
+TEST_F(HeadquartersPageTest, TheMoneyChartShowsTheMoneyThePageShows) {
+    startOneManagerGame(0);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    spendOnTheBank("20");
+    const World& w = game_.world;
+    const double money = static_cast<double>(w.team[w.session.currentTeam].money) / 1e6;
+    EXPECT_DOUBLE_EQ(money, 65);
+    EXPECT_TRUE(text("moneyLabel").contains("(65,00 M€)")) << text("moneyLabel").toStdString();
+    auto* view = onPage<QChartView>(HeadquartersPage::kName, "moneyChart");
+    const auto* line = qobject_cast<const QLineSeries*>(view->chart()->series().value(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 1);  // week 1
+    EXPECT_EQ(line->points().back(), QPointF(1, 65));
+    saveScreenshot(*window_, "headquarters_money_chart_after_spending");
+
+    // A week on, week 1 keeps the money the week was left with, not what it began with.
+    game_.flow.close(game_.world, game_.rng);
+    while (game_.flow.step() != WeekStep::Headquarters)
+        game_.flow.close(game_.world, game_.rng);
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    const auto* next = qobject_cast<const QLineSeries*>(view->chart()->series().value(0));
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->count(), 2);
+    EXPECT_EQ(next->points().front(), QPointF(1, 65));
+    EXPECT_DOUBLE_EQ(next->points().back().y(),
+                     static_cast<double>(w.team[w.session.currentTeam].money) / 1e6);
+}
+
+// Whatever the machine's locale, every number is written with a decimal comma: the money,
+// the track's length and the chart's axis.
+TEST_F(HeadquartersPageTest, NumbersAreFinnishUnderACLocale) {
+    const QLocale was;
+    QLocale::setDefault(QLocale::c());
+    startOneManagerGame(0);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    // A week on, 2,5 M€ less than the week began with: an axis in tenths.
+    game_.flow.close(game_.world, game_.rng);
+    while (game_.flow.step() != WeekStep::Headquarters)
+        game_.flow.close(game_.world, game_.rng);
+    Team& team = game_.world.team[game_.world.session.currentTeam];
+    team.money = 82500000;
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_TRUE(text("moneyLabel").endsWith("(82,50 M€)")) << text("moneyLabel").toStdString();
+    const QString race = text("nextRaceLabel");
+    EXPECT_TRUE(race.contains(QRegularExpression("Radan pituus: \\d+,\\d+ km\n")))
+        << race.toStdString();
+    EXPECT_FALSE(race.contains('.')) << race.toStdString();
+
+    const QStringList texts =
+        chartTexts(*onPage<QChartView>(HeadquartersPage::kName, "moneyChart"));
+    QStringList numbers;
+    for (const QString& t : texts)
+        if (t.contains(QRegularExpression("^-?\\d"))) numbers << t;
+    EXPECT_FALSE(numbers.filter(QRegularExpression("^-?\\d+,\\d$")).isEmpty())
+        << numbers.join(" | ").toStdString();
+    EXPECT_TRUE(numbers.filter(".").isEmpty()) << numbers.join(" | ").toStdString();
+    // The weeks along the bottom are whole numbers.
+    EXPECT_TRUE(numbers.contains("1") && numbers.contains("52"))
+        << numbers.join(" | ").toStdString();
+    saveScreenshot(*window_, "headquarters_finnish_numbers_c_locale");
+    QLocale::setDefault(was);
 }
 
 TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {

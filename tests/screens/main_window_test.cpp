@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/headquarters_page.h"
 #include "shell/screens/intro_page.h"
+#include "shell/screens/readme_dialog.h"
 #include "shell_fixture.h"
 
 namespace kisapomo {
@@ -187,54 +189,66 @@ TEST_F(ShellTest, ClosingByTheFrameEndsWithoutAQuestion) {
     EXPECT_TRUE(prompt_.log().empty());
 }
 
-TEST_F(ShellTest, ReadmeOpensTheFileOfTheProgramFolder) {
+TEST_F(ShellTest, ReadmeOpensInTheGamesOwnViewer) {
     startUpQuietly();
+    window_->show();
     const QString path = programDir_.filePath("readme.txt");
+    const QByteArray guide =
+        "KISAPOMO - PELAAJAN OPAS\r\n========================\r\n\r\n"
+        "Tervetuloa formulatallin johtoon! Säästä rahaa.\r\n";
     struct Case {
         const char* what;
         bool fileThere;
-        bool openSucceeds;
-        bool opened;
-        const char* notice;  // part of the notice, empty for none
+        bool readable;
+        const char* notice;  // part of the notice, empty when the viewer opens
     };
     const Case cases[] = {
-        {"present", true, true, true, ""},
-        {"missing", false, true, false, "ei löytynyt"},
-        {"refused", true, false, true, "epäonnistui"},
+        {"present", true, true, ""},
+        {"missing", false, true, "ei löytynyt"},
+        {"unreadable", true, false, "ei voitu lukea"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prompt_.clear();
-        opened_.clear();
-        openSucceeds_ = c.openSucceeds;
         QFile::remove(path);
         if (c.fileThere) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("Kisapomo\r\n");
+            file.write(guide);
+            file.close();
+            if (!c.readable) file.setPermissions(QFileDevice::WriteOwner);
         }
+        // Where reading is refused to no one (running as root), there is nothing to test.
+        if (!c.readable && QFile(path).open(QIODevice::ReadOnly)) continue;
 
         action("mnuReadme")->trigger();
 
-        if (c.opened) {
-            ASSERT_EQ(opened_.size(), 1u);
-            EXPECT_TRUE(opened_[0].isLocalFile());
-            EXPECT_EQ(opened_[0].toLocalFile(), path);
-        } else {
-            EXPECT_TRUE(opened_.empty());
-        }
+        auto* viewer = window_->dialogAs<ReadmeDialog>(ReadmeDialog::kName);
+        ASSERT_NE(viewer, nullptr);
         if (*c.notice) {
+            EXPECT_FALSE(viewer->isVisible());
             ASSERT_EQ(prompt_.log().size(), 1u);
             const ScriptedPrompt::Entry& notice = prompt_.log()[0];
             EXPECT_FALSE(notice.question);
             EXPECT_EQ(notice.title, "Info");
             EXPECT_TRUE(notice.text.contains(c.notice)) << notice.text.toStdString();
             EXPECT_TRUE(notice.text.contains("readme.txt"));
-        } else {
-            EXPECT_TRUE(prompt_.log().empty());
+            continue;
         }
-        EXPECT_EQ(quits_, 0);
+        EXPECT_TRUE(prompt_.log().empty());
+        ASSERT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->windowModality(), Qt::WindowModal);
+        auto* text = viewer->findChild<QTextBrowser*>("readmeText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isReadOnly());
+        // The file's own text, its line ends read as plain ones.
+        EXPECT_EQ(text->toPlainText(), QString::fromUtf8(guide).remove(QChar(u'\r')));
+        saveScreenshot(*viewer, "readme_viewer");
+        viewer->findChild<QPushButton*>("closeButton")->click();
+        EXPECT_FALSE(viewer->isVisible());
     }
+    QFile::remove(path);
+    EXPECT_EQ(quits_, 0);
 }
 
 // A page that counts its on-show steps.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@
 namespace kisapomo {
 
 // A main window over a game whose data and program folders are empty temporary folders, with
-// a scripted prompt, a recorded quit and a recorded file opener.
+// a scripted prompt and a recorded quit.
 class ShellTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -28,10 +27,6 @@ class ShellTest : public testing::Test {
         window_ = std::make_unique<MainWindow>(game_);
         window_->setPrompt(&prompt_);
         window_->setQuitHandler([this] { ++quits_; });
-        window_->setFileOpener([this](const QUrl& url) {
-            opened_.push_back(url);
-            return openSucceeds_;
-        });
         window_->setProgramFolder(programDir_.path());
     }
 
@@ -52,8 +47,6 @@ class ShellTest : public testing::Test {
     Game game_;
     ScriptedPrompt prompt_;
     int quits_ = 0;
-    std::vector<QUrl> opened_;
-    bool openSucceeds_ = true;
     std::unique_ptr<MainWindow> window_;  // last: goes before what it refers to
 };
 

@@ -111,7 +111,6 @@ Team computerSigns(double s, void (*sign)(World&, Random&, int)) {
 }
 
 TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
-    setDecimalSeparator(',');
     struct Case {
         const char* what;
         std::function<double()> value;
@@ -195,7 +194,6 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
 }
 
 TEST(ExactTenths, AccountsKeepTheirWholeEurosAndHundredths) {
-    setDecimalSeparator(',');
     World w = league(1);
     w.session.week = 10;
     w.session.nextRace = 0;

@@ -50,7 +50,7 @@ TEST(JudgeSponsor, PenaltyForAMissedTarget) {
         EXPECT_EQ(t.money, c.pays ? -12500000 : 0) << c.target << " " << c.points;
         EXPECT_EQ(view.sponsorPenalty,
                   c.pays ? "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii "
-                           "sinulta 12.5 miljoonaa euroa itselleen."
+                           "sinulta 12,5 miljoonaa euroa itselleen."
                          : "");
     }
 }

@@ -152,7 +152,6 @@ TEST(DriverChampionshipPosition, LargeTiesRankAsEveryPassWould) {
 }
 
 TEST(HeadquartersView, ShowsTheTeamAsThePageDoes) {
-    setDecimalSeparator(',');
     World w = completeWorld();
     w.driver[2].seasonPoints = 4;
     w.driver[7].seasonPoints = 9;
@@ -164,7 +163,7 @@ TEST(HeadquartersView, ShowsTheTeamAsThePageDoes) {
     EXPECT_EQ(v.driverPoints, "0(0)\n4(2)");
     EXPECT_TRUE(v.showNextRace);
     EXPECT_EQ(v.nextRace,
-              "Paikka: Rata\nMaa: Maa\nRadan pituus: 5.1 km\nKierrosten lukumäärä: 60\n"
+              "Paikka: Rata\nMaa: Maa\nRadan pituus: 5,1 km\nKierrosten lukumäärä: 60\n"
               "Viikolla: 8\n");
     EXPECT_TRUE(v.poolEnabled);  // race 2 is this week
     EXPECT_EQ(v.levels[1], "15");

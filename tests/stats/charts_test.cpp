@@ -161,6 +161,22 @@ TEST(Charts, TheHeadquartersChartIsTheCurrentTeamsMoney) {
     const double first = (1000000.0 * w.session.currentTeam + 1500000) / 1e6;
     ASSERT_EQ(c.lines[0].points.size(), 2u);
     EXPECT_EQ(c.lines[0].points[0], std::make_pair(3.0, first));
+
+    // Money spent during the week after its headquarters first opened shows at once; the
+    // weeks before keep what they began with.
+    Team& own = w.team[w.session.currentTeam];
+    own.money = own.money - 20000000;
+    const Chart spent = headquartersChart(w, h);
+    ASSERT_EQ(spent.lines[0].points.size(), 2u);
+    EXPECT_EQ(spent.lines[0].points[0], std::make_pair(3.0, first));
+    EXPECT_EQ(spent.lines[0].points[1], std::make_pair(4.0, static_cast<double>(own.money) / 1e6));
+    // A history not yet holding the week, or of another season, still ends at today's money.
+    for (const SeasonHistory& other : {SeasonHistory{}, SeasonHistory{2099, h.weeks, ""}}) {
+        const Chart alone = headquartersChart(w, other);
+        ASSERT_EQ(alone.lines[0].points.size(), 1u);
+        EXPECT_EQ(alone.lines[0].points[0],
+                  std::make_pair(4.0, static_cast<double>(own.money) / 1e6));
+    }
     // No game running: nothing to draw.
     w.session.currentTeam = 0;
     EXPECT_TRUE(headquartersChart(w, h).lines.empty());

@@ -127,7 +127,6 @@ TEST(TeamPoints, OnlyTeamsInUseWithPoints) {
 }
 
 TEST(TopTwentyView, ValuesAsEachListKeepsThem) {
-    setDecimalSeparator(',');
     World w = threeTeams();
     w.topTwenty[kDriverRaces].name[1] = "A. Konkari";
     w.topTwenty[kDriverRaces].value[1] = 256;
@@ -193,8 +192,8 @@ TEST(LapRecords, RecordTimesAndTheLineAfterTheCalendar) {
     const std::vector<LapRecordRow> rows = lapRecordRows(w);
     ASSERT_EQ(rows.size(), 31u);
     EXPECT_EQ(rows[0],
-              (LapRecordRow{"Monza         ", "5.012", "1:05.204", "A. Nopea", "Eka", "2001"}));
-    EXPECT_EQ(rows[1], (LapRecordRow{"Rata 2        ", "5.012", "9:59.999", "Ei tilastoitu",
+              (LapRecordRow{"Monza         ", "5,012", "1:05.204", "A. Nopea", "Eka", "2001"}));
+    EXPECT_EQ(rows[1], (LapRecordRow{"Rata 2        ", "5,012", "9:59.999", "Ei tilastoitu",
                                      "Ei tilastoitu", "Ei tilastoitu"}));
     EXPECT_EQ(rows[16][0], "Rata 17       ");
     EXPECT_EQ(rows[17], LapRecordRow{});  // the tracks not raced this season follow below
@@ -214,8 +213,8 @@ TEST(CalendarRows, SeventeenRacesWithTheirWinners) {
     w.calendar[1].winner = "A. Voittaja";
     const std::vector<CalendarRow> rows = calendarRows(w);
     ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[0], (CalendarRow{"10", "Rata 1", "Maa", "4.5", "70", "A. Voittaja"}));
-    EXPECT_EQ(rows[16], (CalendarRow{"42", "Rata 17", "Maa", "4.5", "70", ""}));
+    EXPECT_EQ(rows[0], (CalendarRow{"10", "Rata 1", "Maa", "4,5", "70", "A. Voittaja"}));
+    EXPECT_EQ(rows[16], (CalendarRow{"42", "Rata 17", "Maa", "4,5", "70", ""}));
 }
 
 TEST(SeasonChoice, TheSliderOffersTheFinishedSeasons) {
@@ -359,7 +358,6 @@ TEST(OpenStatistics, UpdatesTheTopTwentyOnlyInARunningGame) {
 }
 
 TEST(OtherTeamView, TheTeamsFieldsAndItsOccupiedSeats) {
-    setDecimalSeparator(',');
     World w = threeTeams();
     Team& t = w.team[2];
     t.bossName = "A. Pomo";

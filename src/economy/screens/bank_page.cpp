@@ -83,8 +83,10 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     transferRow->addStretch();
     transferRow->addWidget(transfer_);
     connect(transfer_, &QPushButton::clicked, this, [this] {
-        transfer(world(), target_->currentIndex() + 1, takeAmount(*sum_));
-        refresh();
+        const int target = target_->currentIndex() + 1;
+        act(
+            *sum_, [this, target](double a) { return transferNote(world(), target, a); },
+            [this, target](double a) { transfer(world(), target, a); });
     });
 
     back_ = backButton();
@@ -139,20 +141,28 @@ QWidget* BankPage::lenderFrame(Lender lender, LenderWidgets& w, const QString& n
 
     QLineEdit* amount = w.amount;
     connect(w.borrow, &QPushButton::clicked, this, [this, lender, amount] {
-        borrow(world(), lender, takeAmount(*amount));
-        refresh();
+        act(
+            *amount, [this, lender](double a) { return borrowNote(world(), lender, a); },
+            [this, lender](double a) { borrow(world(), lender, a); });
     });
     connect(w.repay, &QPushButton::clicked, this, [this, lender, amount] {
-        repay(world(), lender, takeAmount(*amount));
-        refresh();
+        act(
+            *amount, [this, lender](double a) { return repayNote(world(), lender, a); },
+            [this, lender](double a) { repay(world(), lender, a); });
     });
     return box;
 }
 
-double BankPage::takeAmount(QLineEdit& box) {
-    const double amount = readTypedAmount(box.text().toStdString());
+void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& explain,
+                   const std::function<void(double)>& apply) {
+    const std::string typed = box.text().toStdString();
     box.clear();
-    return amount;
+    const double amount = readTypedAmount(typed);
+    std::string note = typedAmountNote(typed);
+    if (note.empty()) note = explain(amount);
+    apply(amount);
+    refresh();
+    if (!note.empty()) prompt().inform("Info", toQt(note));
 }
 
 void BankPage::onShow() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "economy/bank.h"
 #include "world/screens/page.h"
 
@@ -36,8 +39,10 @@ class BankPage : public Page {
 
     // Refills from the view; the team chosen in "Kohde" stays chosen.
     void refresh();
-    // Reads an amount box and clears it.
-    static double takeAmount(QLineEdit& box);
+    // Reads an amount box and clears it, runs `apply` on the amount and refreshes; then tells
+    // what `explain` (asked before `apply`) says of it, or why the box could not be read.
+    void act(QLineEdit& box, const std::function<std::string(double)>& explain,
+             const std::function<void(double)>& apply);
 
     QLabel* money_ = nullptr;
     LenderWidgets swiss_;

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +17,7 @@
 
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/intro_page.h"
+#include "shell/screens/readme_dialog.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/settings_dialog.h"
 #include "world/screens/page_stack.h"
@@ -47,7 +48,6 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
       game_(game),
       qtPrompt_(this),
       quit_([] { QCoreApplication::exit(0); }),
-      openFile_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       programFolder_(game.paths.gameFolder.empty()
                          ? QCoreApplication::applicationDirPath()
                          : QString::fromStdString(game.paths.gameFolder.string())) {
@@ -61,6 +61,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
 
     buildMenus();
     refreshCommands();
+    addDialog(ReadmeDialog::kName, [this]() -> Dialog* { return new ReadmeDialog(*this); });
 
     // The game's own writes into the save folder leave the window's thread; a write that
     // fails later is told as soon as the window is free.
@@ -335,10 +336,16 @@ void MainWindow::openReadme() {
                                     .arg(shown));
         return;
     }
-    if (!openFile_(QUrl::fromLocalFile(path)))
-        prompt().inform("Info", QString("Ohjetiedoston readme.txt avaaminen tekstieditorissa "
-                                        "epäonnistui.\n\nTiedosto: %1")
+    QFile file(path);
+    auto* viewer = dialogAs<ReadmeDialog>(ReadmeDialog::kName);
+    if (!viewer || !file.open(QIODevice::ReadOnly)) {
+        prompt().inform("Info", QString("Ohjetiedostoa readme.txt ei voitu lukea.\n\n"
+                                        "Tiedosto: %1")
                                     .arg(shown));
+        return;
+    }
+    viewer->setGuide(QString::fromUtf8(file.readAll()));
+    openDialog(ReadmeDialog::kName);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

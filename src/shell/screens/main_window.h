@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
 #include <utility>
@@ -121,15 +120,14 @@ class MainWindow : public QMainWindow, public ScreenHost {
     // --- The world outside ----------------------------------------------------------------
     // How the program ends (default: leave the event loop at once, nothing is saved).
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
-    // How a file is opened in the desktop's editor (default: the desktop services).
-    void setFileOpener(std::function<bool(const QUrl&)> open) { openFile_ = std::move(open); }
     // The folder whose readme.txt the Help menu opens (default: the game's folder).
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     // --- Commands -------------------------------------------------------------------------
     // "Lopeta": asks, and ends the program on Yes.
     void exitWithQuestion();
-    // "Lue Readme.txt".
+    // "Lue Readme.txt": the folder's readme.txt in the game's own viewer; a missing or
+    // unreadable file is told instead.
     void openReadme();
 
   protected:
@@ -187,7 +185,6 @@ class MainWindow : public QMainWindow, public ScreenHost {
     std::function<void()> statisticsHandler_;
 
     std::function<void()> quit_;
-    std::function<bool(const QUrl&)> openFile_;
     QString programFolder_;
 };
 

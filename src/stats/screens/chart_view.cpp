@@ -6,6 +6,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QLocale>
+
 #include <algorithm>
 #include <iterator>
 
@@ -43,7 +45,8 @@ std::pair<double, double> yRange(const Chart& c) {
 // The x axis with whole numbers at its ticks, the y axis rounded to readable steps. An axis
 // lays out all its labels again at every change, so only what differs is set.
 void scaleAxis(QValueAxis& a, double lo, double hi, int ticks, bool whole) {
-    QString format = "%d";
+    // Localised labels take only a precision: a whole number is "%.0f", not "%d".
+    QString format = "%.0f";
     if (!whole) {
         format = hi - lo >= 10 ? "%.0f" : "%.1f";
         // The readable steps of a new axis over lo..hi, worked out on an axis of no chart.
@@ -97,6 +100,9 @@ void ChartView::draw(const Chart& c, double titleSize) {
     }
     drawn_ = c;
     drawnTitleSize_ = titleSize;
+    // A lone week's marker reaches past what the scene repaints when the axes move: the whole
+    // view is painted again so that no piece of the old marker stays behind.
+    viewport()->update();
 }
 
 bool ChartView::sameShape(const Chart& c, double titleSize) const {
@@ -131,6 +137,11 @@ void ChartView::movePoints(const Chart& c) {
 void ChartView::build(const Chart& c, double titleSize) {
     // A chart of its own: the view takes it and gives the previous one back.
     auto* chart = new QChart;
+    // The axes write their numbers the Finnish way, whatever the machine's locale.
+    QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    finnish.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(finnish);
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(6, 6, 6, 6));
     chart->setTitle(toQt(c.title));
