@@ -1,9 +1,14 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
 
 #include "game_fixture.h"
 #include "news/screens/evening_page.h"
+#include "saves/screens/save_dialogs.h"
 #include "screenshot.h"
 
 namespace kisapomo {
@@ -111,6 +116,58 @@ TEST_F(EveningPageTest, TwoManagersEachHaveTheirEvening) {
     EXPECT_EQ(label("managerLabel")->text(), toQt(w.team[w.manager[2].team].bossName));
     if (page()->noButton()->isVisible()) page()->noButton()->click();
     page()->okButton()->click();
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_EQ(w.session.currentManager, 1);
+}
+
+// The second click of a double-click lands on whatever took the first one's place: "OK" after
+// the answer "Ei", manager 2's evening after manager 1's "OK". Neither is pressed by it; a
+// click once the page has stood for a moment is the player's.
+TEST_F(EveningPageTest, TheSecondClickOfADoubleClickPressesNothingNew) {
+    startTwoManagerGame();
+    // The new game's save dialog is modal: it is answered first.
+    if (auto* save = window_->dialogAs<SaveDialog>(SaveDialog::kName); save && save->isVisible())
+        save->actionButton()->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QWindow* frame = window_->windowHandle();
+    const World& w = game_.world;
+    // Two clicks on one spot, the second as soon as the first has been dealt with.
+    auto twice = [&](QPushButton* button) {
+        const QPoint spot = button->mapTo(window_.get(), button->rect().center());
+        QTest::mouseClick(frame, Qt::LeftButton, {}, spot);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(frame, Qt::LeftButton, {}, spot);
+        QCoreApplication::processEvents();
+        return spot;
+    };
+    const int wait = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+
+    ASSERT_NO_FATAL_FAILURE(playToEvening(1, true));
+    QTest::qWait(wait);
+    const QPoint no = twice(page()->noButton());
+    ASSERT_TRUE(onView(EveningPage::kName));
+    EXPECT_EQ(w.session.currentManager, 1) << "the answer's second click pressed OK";
+    EXPECT_FALSE(game_.flow.evening(game_.world).questionPending);
+    ASSERT_TRUE(page()->okButton()->isVisible());
+    EXPECT_TRUE(page()->okButton()->geometry().contains(
+        page()->okButton()->parentWidget()->mapFrom(window_.get(), no)))
+        << "OK no longer stands where Ei stood: this double-click proves nothing";
+
+    QTest::qWait(wait);
+    twice(page()->okButton());
+    ASSERT_TRUE(onView(EveningPage::kName));
+    EXPECT_EQ(w.session.currentManager, 2) << "manager 1's second click ended manager 2's evening";
+
+    QTest::qWait(wait);
+    if (page()->noButton()->isVisible()) {
+        QTest::mouseClick(
+            frame, Qt::LeftButton, {},
+            page()->noButton()->mapTo(window_.get(), page()->noButton()->rect().center()));
+        QTest::qWait(wait);
+    }
+    QTest::mouseClick(
+        frame, Qt::LeftButton, {},
+        page()->okButton()->mapTo(window_.get(), page()->okButton()->rect().center()));
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_EQ(w.session.currentManager, 1);
 }

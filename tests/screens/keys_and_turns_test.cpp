@@ -192,8 +192,11 @@ TEST_F(KeysAndTurnsTest, ADoubleClickOrReturnTwiceOnTheEveningEndsNoWeek) {
         EXPECT_EQ(game_.world.session.week, week);
     };
 
+    // The player reads the evening for a moment before he double-clicks its "OK".
+    const int reading = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
     QPushButton* ok = toEveningsOk();
     ASSERT_TRUE(ok);
+    QTest::qWait(reading);
     const int week = game_.world.session.week;
     const QPoint spot = ok->mapTo(window_.get(), ok->rect().center());
     const QPoint onNextWeek = hq->nextWeekButton()->mapFrom(window_.get(), spot);

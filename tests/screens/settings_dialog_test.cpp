@@ -5,9 +5,9 @@
 
 #include "screenshot.h"
 #include "shell/screens/settings_dialog.h"
-#include "world/settings.h"
 #include "shell_fixture.h"
 #include "world/difficulty.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 namespace {

@@ -55,6 +55,7 @@ AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(10);

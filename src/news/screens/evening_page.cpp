@@ -74,7 +74,10 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     ok_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(false); });
+    guardFromDoubleClick(yes_);
+    guardFromDoubleClick(no_);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
@@ -105,6 +108,8 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
 void EveningPage::answer(bool yes) {
     if (!host().showsCurrentStep(kName)) return;
     week_.answerEvening(yes);
+    // "OK" takes the place of the answer: the answer's second click must not press it.
+    markAppeared();
     onShow();
 }
 

@@ -35,6 +35,7 @@ NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
 
     auto* broadcast = new QFrame;
     broadcast->setObjectName("broadcastFrame");

@@ -71,6 +71,7 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

@@ -44,6 +44,7 @@ TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
     end_->setDefault(true);
     end_->setMinimumSize(140, 34);
     connect(end_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(end_);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();

@@ -74,6 +74,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(markCaption);

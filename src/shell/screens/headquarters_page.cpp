@@ -7,11 +7,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QVBoxLayout>
 
 #include "shell/headquarters.h"
@@ -273,7 +271,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     nextWeek_->setMinimumHeight(44);
     nextWeek_->setFont(scaled(base, 1.15, true));
     connect(nextWeek_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
-    nextWeek_->installEventFilter(this);
+    guardFromDoubleClick(nextWeek_);
     column->addWidget(nextWeek_);
 
     auto* buttons = new QWidget;
@@ -308,18 +306,7 @@ void HeadquartersPage::refreshButtons() {
     if (!poolEnabled_) button(Button::Pool)->setEnabled(false);
 }
 
-bool HeadquartersPage::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == nextWeek_ &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-        shown_.isValid() &&
-        shown_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        return true;
-    return Page::eventFilter(watched, event);
-}
-
 void HeadquartersPage::onShow() {
-    shown_.start();
     const World& w = world();
     if (w.gameRunning() && w.session.currentManager == 1) {
         host().setSaveEnabled(true);

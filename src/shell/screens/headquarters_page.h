@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <array>
@@ -46,10 +45,6 @@ class HeadquartersPage : public Page {
     QPushButton* button(Button button) const;
     QPushButton* nextWeekButton() const { return nextWeek_; }
 
-  protected:
-    // Swallows a press on "Seuraava viikko" that lands too soon after the page appeared.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void refreshButtons();
     // The focus starts on the first button of the page, never on "Seuraava viikko".
@@ -61,10 +56,6 @@ class HeadquartersPage : public Page {
     };
     std::array<Link, kButtonCount> links_{};
     QPushButton* nextWeek_ = nullptr;
-    // Since the page last appeared: a mouse press on "Seuraava viikko" within the desktop's
-    // double-click interval of it is the second click of a double-click on the page before
-    // (the evening's "OK", the other manager's "Seuraava viikko") and ends nothing.
-    QElapsedTimer shown_;
     bool poolEnabled_ = false;
 
     QLabel* title_ = nullptr;

@@ -209,6 +209,7 @@ bool MainWindow::showPage(const QString& name) {
     // The page is brought into view before it refills, so that an on-show step that moves
     // straight on to another page leaves that page on view.
     stack_->setCurrentWidget(page);
+    page->markAppeared();
     page->onShow();
     return true;
 }

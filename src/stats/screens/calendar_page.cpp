@@ -45,6 +45,7 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(closing_, 1);

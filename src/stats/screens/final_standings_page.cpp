@@ -94,6 +94,7 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
     connect(ok_, &QPushButton::clicked, this, [this] { host().closeStep(kName); });
+    guardFromDoubleClick(ok_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

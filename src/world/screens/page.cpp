@@ -1,6 +1,12 @@
 #include "world/screens/page.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QStyleHints>
+
+#include <algorithm>
 
 namespace kisapomo {
 
@@ -14,6 +20,21 @@ bool Page::backOnEscape() {
         }
     }
     return false;
+}
+
+void Page::guardFromDoubleClick(QAbstractButton* button) {
+    guarded_.push_back(button);
+    button->installEventFilter(this);
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        appeared_.isValid() &&
+        appeared_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        std::find(guarded_.begin(), guarded_.end(), watched) != guarded_.end())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 Dialog::Dialog(ScreenHost& screens) : QDialog(screens.dialogParent()), host_(screens) {}

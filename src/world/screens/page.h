@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "world/screens/prompt.h"
 #include "world/screens/screen_host.h"
+
+class QAbstractButton;
 
 namespace kisapomo {
 
@@ -31,14 +35,27 @@ class Page : public QWidget {
     // named "backButton"). False when the page has no way back just now.
     virtual bool backOnEscape();
 
+    // The page came into view, or its buttons now answer something else (a question's
+    // "Kyllä" and "Ei" gave way to "OK"). The main window marks every showing.
+    void markAppeared() { appeared_.start(); }
+
   protected:
     ScreenHost& host() const { return host_; }
     World& world() const { return host_.world(); }
     Random& rng() const { return host_.rng(); }
     Prompt& prompt() const { return host_.prompt(); }
 
+    // A mouse press on `button` within the desktop's double-click interval of the page
+    // appearing is the second click of a double-click on what stood there before (the
+    // previous page's "OK", the other manager's same button, the question just answered) and
+    // does nothing. Keys are not held back: a key press is never half of a double-click.
+    void guardFromDoubleClick(QAbstractButton* button);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     ScreenHost& host_;
+    QElapsedTimer appeared_;
+    std::vector<const QObject*> guarded_;
 };
 
 // A dialog modal to the main window. Like a page it is created once and refilled every time
