@@ -53,6 +53,8 @@ pages=$(field PAGES_P95_MS "$work/pages.txt")
 worst=$(field WORST_KIND_P95_MS "$work/pages.txt")
 worst_kind=$(awk '$1 == "WORST_KIND_P95_MS" { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$work/pages.txt")
 season_end=$(field SEASON_END_MS "$work/pages.txt")
+first_open=$(field FIRST_OPEN_MAX_MS "$work/pages.txt")
+first_open_page=$(field FIRST_OPEN_MAX_MS "$work/pages.txt" 3)
 seasons_cpu=$(awk '{ printf "%.2f", $1 + $2 }' "$work/seasons.txt")
 load_ratio=$(awk -v a="$load" -v b="$tokens" 'BEGIN { if (a == "-" || b == "-") print "-"; else printf "%.2f", a / b }')
 
@@ -60,14 +62,21 @@ echo
 echo "Each change in the window (from a click to the next page painted), over three seasons:"
 sed -n '/^change/,/^all/p' "$work/pages.txt"
 echo
+echo "The first opening of each page and dialog (built then), the pages of the headquarters and"
+echo "the menus at week 46, slowest first:"
+sed -n '/^first opening/,/^FIRST_OPEN_MAX_MS/p' "$work/pages.txt" | sed '$d'
+grep '^NOT_OPENED' "$work/pages.txt" || true
+echo
 printf '%-42s %-11s %-32s %-8s %-10s %s\n' "Figure" "Now" "Reference" "Ratio" "Goal" "Met"
 row() { printf '%-42s %-11s %-32s %-8s %-10s %s\n' "$@"; }
 row "Cold start to the first painted page" "$start_game ms" "empty main window $start_empty ms" \
     "${start_ratio}×" "≤ 1.3×" "$(meets "$start_ratio" 1.3)"
-row "Page change, p95 of all changes" "$pages ms" "one frame 16 ms" "$(ratio "$pages" 16)" \
-    "≤ 16 ms" "$(meets "$pages" 16)"
+row "Page change, p95 of the later changes" "$pages ms" "one frame 16 ms" "$(ratio "$pages" 16)" \
+    "≤ 8 ms" "$(meets "$pages" 8)"
 row "Page change, p95 of the slowest kind" "$worst ms" "($worst_kind)" "$(ratio "$worst" 16)" \
     "≤ 16 ms" "$(meets "$worst" 16)"
+row "First opening of a page, slowest" "$first_open ms" "($first_open_page)" "-" "≤ 50 ms" \
+    "$(meets "$first_open" 50)"
 row "Slowest change of the season's end" "$season_end ms" "-" "-" "≤ 50 ms" \
     "$(meets "$season_end" 50)"
 for disk in 0 1; do
