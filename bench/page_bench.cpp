@@ -7,17 +7,24 @@
 //
 //   build/test/kisapomo_page_bench [weeks]     (160 weeks unless told)
 //   build/test/kisapomo_page_bench repeat N     (the headquarters and back, N times)
+//   build/test/kisapomo_page_bench memory K     (K seasons played through the window; the
+//                                                resident size after the first week and at
+//                                                the end)
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -94,7 +101,7 @@ class Bench {
         if (!seen.painted) window_.repaint();  // nothing asked for a paint: paint it now
         const qint64 painted = clock.nsecsElapsed();
         const double ms = static_cast<double>(painted) / 1e6;
-        if (firstOpen(from(), ms)) return;
+        if (!measuring || firstOpen(from(), ms)) return;
         Sample& sample = samples_[before + " -> " + from()];
         sample.total.push_back(ms);
         sample.click.push_back(static_cast<double>(clicked) / 1e6);
@@ -105,6 +112,9 @@ class Bench {
     }
 
     std::string from() const { return window_.currentPageName().toStdString(); }
+
+    // Off, the changes are made as before but nothing is kept of them.
+    bool measuring = true;
 
     // The registered pages no change of this run opened.
     void printNotOpened() const {
@@ -218,13 +228,25 @@ void lookAround(MainWindow& window, Bench& bench) {
         bench.timeDialog(dialog);
 }
 
+// The program's resident size in KiB.
+long residentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Three seasons and a bit: three season ends and new years.
-    const int weeks = argc == 2 ? std::atoi(argv[1]) : 160;
+    const bool memory = argc > 2 && std::string(argv[1]) == "memory";
+    const int weeks = memory      ? 52 * std::max(1, std::atoi(argv[2]))
+                      : argc == 2 ? std::atoi(argv[1])
+                                  : 160;
+    long firstWeekKib = 0;
 
     const auto saves = std::filesystem::temp_directory_path() / "kisapomo-page-bench";
     std::filesystem::remove_all(saves);
@@ -263,7 +285,15 @@ int main(int argc, char* argv[]) {
     while (played < weeks) {
         const std::string page = bench.from();
         QWidget* onView = window.currentPage();
-        if (page == HeadquartersPage::kName && game.world.session.week == 46 &&
+        if (memory && page == HeadquartersPage::kName && played == 1 && !firstWeekKib) {
+            // Back at the headquarters after the first week. From here on nothing is timed:
+            // only the resident size matters.
+            firstWeekKib = residentKib();
+            bench.measuring = false;
+        }
+        // The memory run looks around in the first week, so that every page is built before
+        // its first figure; a timed run late in the season, with its history.
+        if (page == HeadquartersPage::kName && game.world.session.week == (memory ? 1 : 46) &&
             game.world.session.currentManager == 1 && !lookedAround) {
             lookedAround = true;
             lookAround(window, bench);
@@ -277,6 +307,13 @@ int main(int argc, char* argv[]) {
                 if (auto* back = shownButton(window.currentPage(), "backButton")) bench.time(back);
                 onView = window.currentPage();
             }
+        }
+        if (memory && page == HeadquartersPage::kName) {
+            // A player's pause at the headquarters: the event loop runs, and what it finishes
+            // (the window's layout animations among them) is freed.
+            QEventLoop pause;
+            QTimer::singleShot(20, &pause, &QEventLoop::quit);
+            pause.exec();
         }
         if (page == HeadquartersPage::kName) {
             manageContracts(game.world, game.rng);
@@ -303,6 +340,13 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (page == HeadquartersPage::kName) ++played;
+    }
+    if (memory) {
+        const long endKib = residentKib();
+        std::printf("RSS_FIRST_WEEK_KIB %ld\nRSS_END_KIB %ld\nRSS_RATIO %.2f\n", firstWeekKib,
+                    endKib, static_cast<double>(endKib) / static_cast<double>(firstWeekKib));
+        std::filesystem::remove_all(saves);
+        return 0;
     }
     // Last, the new game's page, as "Uusi peli" shows it over a running game.
     bench.time([&window] { window.showPage("newGame"); });

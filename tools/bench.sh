@@ -14,7 +14,7 @@ out=build/test
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring (a minute or two)..." >&2
+echo "Measuring (a few minutes)..." >&2
 # The core: medians of five repetitions, CPU time, in milliseconds.
 "$out/kisapomo_bench" --benchmark_filter='^(plainTokeniser|tokenList|loadFullWorld|saveFullWorld|headlessSeasonNoDisk)$' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -27,6 +27,8 @@ core() {  # the median CPU time of benchmark $1 in ms, or "-"
         END { if (!found) printf "-" }' "$work/core.csv"
 }
 "$out/kisapomo_page_bench" >"$work/pages.txt" 2>/dev/null
+# The window's resident size over a 30-season career, against its size after the first week.
+"$out/kisapomo_page_bench" memory 30 >"$work/memory.txt" 2>/dev/null
 # The season's end again, with the saves on the real disk and on one whose flushes take 10 ms.
 "$out/kisapomo_season_end_bench" --benchmark_format=csv >"$work/season_end.csv" 2>/dev/null
 slowest() {  # the slowest of the ten clicks of benchmark $1, in ms
@@ -55,6 +57,9 @@ worst_kind=$(awk '$1 == "WORST_KIND_P95_MS" { $1 = ""; $2 = ""; sub(/^ +/, ""); 
 season_end=$(field SEASON_END_MS "$work/pages.txt")
 first_open=$(field FIRST_OPEN_MAX_MS "$work/pages.txt")
 first_open_page=$(field FIRST_OPEN_MAX_MS "$work/pages.txt" 3)
+rss_first=$(field RSS_FIRST_WEEK_KIB "$work/memory.txt")
+rss_end=$(field RSS_END_KIB "$work/memory.txt")
+rss_ratio=$(field RSS_RATIO "$work/memory.txt")
 seasons_cpu=$(awk '{ printf "%.2f", $1 + $2 }' "$work/seasons.txt")
 load_ratio=$(awk -v a="$load" -v b="$tokens" 'BEGIN { if (a == "-" || b == "-") print "-"; else printf "%.2f", a / b }')
 
@@ -89,6 +94,8 @@ for disk in 0 1; do
     row "The new year's last OK, slowest of 10" "$newyear ms" "$label" "-" "≤ 50 ms" \
         "$(meets "$newyear" 50)"
 done
+row "Window's memory after 30 seasons" "$((rss_end / 1024)) MiB" \
+    "after the first week $((rss_first / 1024)) MiB" "${rss_ratio}×" "≤ 1.2×" "$(meets "$rss_ratio" 1.2)"
 row "Loading a full world (CPU)" "$load ms" "tokeniser, item list $tokens ms" \
     "$(ratio "$load" "$tokens")" "≤ 2×" "$(meets "$load_ratio" 2)"
 row "Loading a full world (CPU)" "$load ms" "bare counting pass $counting ms" \
