@@ -16,6 +16,7 @@
 #include "economy/factory.h"
 #include "economy/organisation.h"
 #include "race/development.h"
+#include "shell/manager_plan.h"
 
 namespace kisapomo {
 
@@ -121,9 +122,11 @@ void hireInto(World& w, Random& rng, int slot) {
 
 void keepDrivers(World& w, Random& rng) {
     for (int slot = 1; slot <= kRaceSlots; ++slot) {
-        const Driver& d = w.driver[seatRow(w.session.currentTeam, slot)];
-        if (!d.name.empty() && d.contractYears > 0) continue;
-        if (!d.name.empty()) {
+        const HeldContract held =
+            heldContract(w, w.session.currentTeam,
+                         slot == 1 ? TeamContract::FirstDriver : TeamContract::SecondDriver);
+        if (held.running()) continue;
+        if (held.held) {
             if (renewDriverOf(w, rng, slot)) continue;
             // His contract has run out, so letting him go costs nothing.
             if (fireDriver(w, slot)) continue;
@@ -134,21 +137,16 @@ void keepDrivers(World& w, Random& rng) {
 
 // --- Suppliers ------------------------------------------------------------------------------
 
-struct Held {
-    bool named;
-    int years;
-};
-
-Held heldSupplier(const Team& t, SupplierKind kind) {
+TeamContract contractOf(SupplierKind kind) {
     switch (kind) {
         case SupplierKind::Engine:
-            return {!t.engineSupplier.empty(), t.engineYears};
+            return TeamContract::Engine;
         case SupplierKind::Tyres:
-            return {!t.tyreSupplier.empty(), t.tyreYears};
+            return TeamContract::Tyres;
         case SupplierKind::Oils:
             break;
     }
-    return {!t.oilSupplier.empty(), t.oilYears};
+    return TeamContract::Oils;
 }
 
 double supplierMerit(const World& w, SupplierKind kind, int m, int e) {
@@ -210,24 +208,24 @@ double bestMarketMerit(const World& w, SupplierKind kind, double budget) {
     return best;
 }
 
-double plannedSavings(const World& w);
-
 // The engine is the part that money buys most directly: half of what the plan spends of the
 // savings a year may go into a better one.
 constexpr double kEngineSavingsShare = 0.5;
 
 double supplierBudget(const World& w, SupplierKind kind) {
     const double fromSavings =
-        kind == SupplierKind::Engine ? kEngineSavingsShare * plannedSavings(w) : 0;
+        kind == SupplierKind::Engine
+            ? kEngineSavingsShare * plannedSavings(w, w.session.currentManager)
+            : 0;
     return affordable(w, supplierShare(kind)) + fromSavings;
 }
 
 void keepSupplier(World& w, Random& rng, SupplierKind kind) {
-    const Held held = heldSupplier(w.team[w.session.currentTeam], kind);
-    if (held.named && held.years > 0) return;
+    const HeldContract held = heldContract(w, w.session.currentTeam, contractOf(kind));
+    if (held.running()) return;
     openSupplierScreen(w, kind);
     const double budget = supplierBudget(w, kind);
-    if (held.named) {
+    if (held.held) {
         // The old supplier keeps the levels the year has worn down: he is renewed only when
         // his price (the renewal bid the page has loaded) is within the budget and nothing
         // better is offered for the money.
@@ -263,7 +261,8 @@ int designerSkillSum(const Rows<int, 5>& s) {
 
 void keepDesigner(World& w, Random& rng) {
     const Team& t = w.team[w.session.currentTeam];
-    if (!t.designerName.empty() && t.designerYears > 0) return;
+    const HeldContract held = heldContract(w, w.session.currentTeam, TeamContract::Designer);
+    if (held.running()) return;
     openDesignerScreen(w);
     const int m = w.session.currentManager;
     const double budget = affordable(w, kDesignerShare);
@@ -271,7 +270,7 @@ void keepDesigner(World& w, Random& rng) {
         const auto& s = w.designerOffer[m][e].skill;
         return s[1] + s[2] + s[3] + s[4] + s[5];
     };
-    if (!t.designerName.empty()) {
+    if (held.held) {
         // Kept unless the market has a more skilled one for the money.
         double best = 0;
         for (int e = 1; e <= kDesignerOfferRows; ++e)
@@ -321,56 +320,24 @@ constexpr double kTestingShare = 0.40;  // the rest keeps a new design in reach
 // Caps as shares of the expected income, so that a rich year is not all spent on one thing.
 constexpr double kDevelopmentCap = 0.25;
 constexpr double kTestingCap = 0.25;
-constexpr double kStaffShare = 0.03;      // of the income, for the work force's wages
-constexpr int kFairWage = 750;            // from this wage up the workers never complain
-constexpr int kHireStep = 50;             // the most "Palkkaa" hires at one press
-constexpr double kRepayYears = 2;         // a debt is planned to be paid off over two seasons
-constexpr double kReserve = 20e6;         // money kept in hand before anything is repaid, euros
-constexpr double kSavingsReserve = 50e6;  // kept for a new design and a bad week, euros
-constexpr double kSpendYears = 3;         // savings beyond it are spent over three seasons
-constexpr double kDesignGain = 6;         // a new car must promise this much over the six values
-constexpr double kSwissLimit = 50;        // M€
-constexpr double kBorrowMargin = 5;       // M€ borrowed beyond the shortfall
-constexpr double kLoanShare = 0.5;        // of the income, the most he owes the bank
+constexpr double kStaffShare = 0.03;  // of the income, for the work force's wages
+constexpr int kFairWage = 750;        // from this wage up the workers never complain
+constexpr int kHireStep = 50;         // the most "Palkkaa" hires at one press
+constexpr double kReserve = 20e6;     // money kept in hand before anything is repaid, euros
+constexpr double kSwissLimit = 50;    // M€
+constexpr double kBorrowMargin = 5;   // M€ borrowed beyond the shortfall
+constexpr double kLoanShare = 0.5;    // of the income, the most he owes the bank
 
 double moneyInHand(const World& w) {
-    return static_cast<double>(w.team[w.session.currentTeam].money);
+    return kisapomo::moneyInHand(w, w.session.currentManager);
 }
 
-// The constructors' prize of a rank, without its small random part, M€.
-double prizeOf(int rank) {
-    return std::max(0.0, 21 - 1.5 * rank);
-}
-
-// The costs the plan does not choose, a year, M€: the yearly projection's total less what the
-// plan itself sets (development and testing) and the sponsor's money.
 double committedCosts(const World& w) {
-    const Team& t = w.team[w.session.currentTeam];
-    const YearlyProjection p = yearlyProjection(w, w.session.currentManager);
-    const double sponsor = t.sponsorYears > 0 ? static_cast<double>(t.sponsorMoney) * 1e6 : 0;
-    const double chosen = kWeeksInYear * weeklyDevelopmentCost(t) +
-                          kTestWeeksInYear * static_cast<double>(t.testBudget) * 1e5;
-    return (sponsor - p.total - chosen) / 1e6;
+    return kisapomo::committedCosts(w, w.session.currentManager);
 }
 
-// What the season's plan repays of the debt (the Swiss loan and any minus on the account)
-// a year, M€.
-double plannedRepayment(const World& w) {
-    const Team& t = w.team[w.session.currentTeam];
-    const double debt = t.swissLoan + t.mafiaLoan + std::max(0.0, -moneyInHand(w) / 1e6);
-    return debt / kRepayYears;
-}
-
-// Savings beyond the reserve that the plan spends a year, M€: they are spread over three
-// seasons.
-double plannedSavings(const World& w) {
-    return std::max(0.0, moneyInHand(w) - kSavingsReserve) / 1e6 / kSpendYears;
-}
-
-// Money left a year for development and testing, M€.
 double spendable(const World& w) {
-    return std::max(
-        0.0, expectedIncome(w) - committedCosts(w) - plannedRepayment(w) + plannedSavings(w));
+    return kisapomo::spendable(w, w.session.currentManager);
 }
 
 void fundGrades(World& w) {
@@ -404,19 +371,6 @@ void keepStaff(World& w) {
         hireWorkers(w, std::min(kHireStep, wanted - static_cast<int>(m.staff[1])));
 }
 
-// The six values a new design would give, from the chief designer's skills, against the
-// car's: aerodynamics, cooling, gearbox and electronics, gearbox and electronics reliability.
-double designPromise(const Team& t) {
-    const auto& s = t.designerSkill;
-    const auto capped = [](int v) { return std::min(20, v); };
-    return capped(s[1]) + capped(s[2]) + 2.0 * capped(s[3]) + 2.0 * capped(s[4]);
-}
-
-double carSum(const Team& t) {
-    return t.aeroLevel + t.coolingLevel + t.gearboxLevel + t.electronicsLevel +
-           t.gearboxReliability + t.electronicsReliability;
-}
-
 // Borrows from the Swiss bank what money in hand lacks of `euros`, and a little more. Swiss
 // loans only: the other lender is cheaper, but once he has lent anything he may come to
 // collect with violence. The loan is kept to what the income can carry: at most half a
@@ -433,7 +387,7 @@ void keepCar(World& w) {
     const Team& t = w.team[w.session.currentTeam];
     if (t.designerYears <= 0 || carDesignRunning(w)) return;
     const bool noCar = t.coolingLevel == 0;
-    if (!noCar && designPromise(t) < carSum(t) + kDesignGain) return;
+    if (!noCar && !designBeatsCar(t)) return;
     // A team without a car borrows for one; otherwise the design waits for the money.
     if (noCar) borrowUpTo(w, kCarDesignPrice);
     if (moneyInHand(w) >= kCarDesignPrice) orderCarDesign(w);
@@ -450,13 +404,6 @@ void keepAccounts(World& w) {
 }
 
 }  // namespace
-
-double expectedIncome(const World& w) {
-    const Team& t = w.team[w.session.currentTeam];
-    const double sponsor = t.sponsorYears > 0 ? static_cast<double>(t.sponsorMoney) : 0;
-    // The teams are numbered by last season's final standings.
-    return sponsor + prizeOf(w.session.currentTeam);
-}
 
 void fundDevelopment(World& w, bool grades) {
     if (w.session.currentTeam == 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/manager_plan.h"  // expectedIncome and the other judgements
 #include "world/random.h"
 #include "world/world.h"
 
@@ -17,10 +18,6 @@ void manageTeam(World& world, Random& rng, bool grades = true);
 // season's expected income. He bids the asked amount and raises it a little while the other
 // side wants more.
 void manageContracts(World& world, Random& rng);
-
-// The season's expected income as the pages show it, M€: the sponsor's yearly money while
-// its contract runs and the constructors' prize of last season's rank.
-double expectedIncome(const World& world);
 
 // Sets the work force (a fair wage, as many workers as a small share of the income pays
 // for), the development grades (with `grades`) and the testing budget. The grades and the

@@ -199,6 +199,7 @@ struct Manager {
     bool equalEquipment = false;
     bool autoTestDrivers = false;
     int lastEvent = 0;
+    bool adviceOn = true;  // the headquarters lists the week's advice ("Asetukset")
 };
 
 struct SponsorOffer {

@@ -1,0 +1,335 @@
+#include "shell/advice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/manager_policy.h"
+#include "contracts/designer.h"
+#include "contracts/drivers.h"
+#include "contracts/sponsors.h"
+#include "contracts/suppliers.h"
+#include "economy/accounts.h"
+#include "economy/factory.h"
+#include "shell/headquarters.h"
+#include "support/new_game.h"
+
+namespace kisapomo {
+namespace {
+
+World newGame() {
+    Random rng(5, [] { return 43200.0; });
+    return test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+}
+
+// A team in its first weeks that needs nothing: every contract runs two more years, testing
+// is paid, the car is as good as the designer draws and the money lasts.
+World settledGame() {
+    World w = newGame();
+    w.session.week = 3;
+    w.session.nextRace = 1;
+    Team& t = w.team[w.session.currentTeam];
+    for (int slot = 1; slot <= 2; ++slot)
+        w.driver[seatRow(w.session.currentTeam, slot)].contractYears = 2;
+    t.engineYears = t.tyreYears = t.oilYears = t.designerYears = t.sponsorYears = 2;
+    t.testBudget = 5;
+    t.money = 40e6;
+    t.designerSkill = {0, 10, 10, 10, 10, 10};
+    return w;
+}
+
+std::vector<std::string> textsOf(const World& w) {
+    std::vector<std::string> texts;
+    for (const Advice& a : weeklyAdvice(w, w.session.currentManager))
+        texts.push_back(a.text);
+    return texts;
+}
+
+const Advice* find(const std::vector<Advice>& list, const std::string& text) {
+    for (const Advice& a : list)
+        if (a.text == text) return &a;
+    return nullptr;
+}
+
+TEST(WeeklyAdvice, ASettledTeamNeedsNoneAndNoGameHasNone) {
+    EXPECT_EQ(textsOf(settledGame()), std::vector<std::string>{});
+    World none;
+    EXPECT_TRUE(weeklyAdvice(none, 1).empty());
+}
+
+// Each case changes the settled team one way and expects the advice (empty: none) with its page
+// and a piece of its reason.
+TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, Team&)> change;
+        const char* text;  // nullptr: no advice
+        AdvicePage page;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an engine contract that ran out", [](World&, Team& t) { t.engineYears = 0; },
+         "Moottorisopimus on päättynyt.", AdvicePage::Engines, "Seuraava kilpailu on viikolla "},
+        {"a sponsor that ran out", [](World&, Team& t) { t.sponsorYears = 0; },
+         "Pääsponsorin sopimus on päättynyt.", AdvicePage::Sponsors, "ei maksa"},
+        {"a driver's last year near the season's end",
+         [](World& w, Team&) {
+             w.session.nextRace = 16;
+             w.driver[seatRow(w.session.currentTeam, 2)].contractYears = 1;
+         },
+         "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers,
+         "sopimusta on jäljellä 1 vuosi"},
+        {"a last year with most of the season to go",
+         [](World& w, Team& t) {
+             w.session.nextRace = 5;
+             t.tyreYears = 1;
+         },
+         nullptr, AdvicePage::Tyres, ""},
+        {"no testing while development moves the reliabilities",
+         [](World&, Team& t) {
+             t.testBudget = 0;
+             t.devLevel[4] = 3;
+             t.gearboxLevel = 12;
+             t.gearboxReliability = 9.5;
+         },
+         "Testaukseen ei käytetä rahaa.", AdvicePage::Organisation,
+         "vaihdelaatikon luotettavuus on 9,5/20"},
+        {"no testing after the last race, when testing finds nothing",
+         [](World& w, Team& t) {
+             t.testBudget = 0;
+             w.session.nextRace = 0;
+             w.session.week = 50;
+         },
+         nullptr, AdvicePage::Organisation, ""},
+        {"no car", [](World&, Team& t) { t.coolingLevel = 0; }, "Tallilla ei ole autoa.",
+         AdvicePage::Factory, "30 M€"},
+        {"no car and no designer",
+         [](World&, Team& t) {
+             t.coolingLevel = 0;
+             t.designerName.clear();
+             t.designerYears = 0;
+         },
+         "Tallilla ei ole autoa.", AdvicePage::Engineers, "pääsuunnittelija"},
+        {"no car but one on the drawing board",
+         [](World& w, Team& t) {
+             t.coolingLevel = 0;
+             w.manager[1].carDesignWeeks = 3;
+         },
+         nullptr, AdvicePage::Factory, ""},
+        {"a designer who draws better than the car",
+         [](World&, Team& t) { t.designerSkill = {0, 20, 20, 20, 20, 20}; },
+         "Pääsuunnittelija piirtäisi paremman auton.", AdvicePage::Factory, "AE 20, JÄ 20"},
+        {"the same designer without the money for a design",
+         [](World&, Team& t) {
+             t.designerSkill = {0, 20, 20, 20, 20, 20};
+             t.money = 29e6;
+         },
+         nullptr, AdvicePage::Factory, ""},
+        {"grades the money does not carry",
+         [](World&, Team& t) {
+             t.money = 2e6;
+             t.devLevel = {0, 10, 10, 10, 10, 10, 10, 10};
+         },
+         "Kehitystyön tasot eivät kanna kauden loppuun.", AdvicePage::Development,
+         "Rahaa on 2,00 M€"},
+        {"money that runs out whatever the grades",
+         [](World&, Team& t) {
+             t.money = -5e6;
+             t.sponsorMoney = 0;
+         },
+         "Rahat eivät riitä kauden loppuun.", AdvicePage::Organisation, "Rahaa on -5,00 M€"},
+    };
+    for (const Case& c : cases) {
+        World w = settledGame();
+        c.change(w, w.team[w.session.currentTeam]);
+        const std::vector<Advice> list = weeklyAdvice(w, 1);
+        if (!c.text) {
+            EXPECT_TRUE(list.empty()) << c.what << ": " << list.front().text;
+            continue;
+        }
+        // Only what the change brings (a sponsor gone also leaves the money short).
+        ASSERT_FALSE(list.empty()) << c.what;
+        EXPECT_EQ(list[0].text, c.text) << c.what;
+        EXPECT_EQ(list[0].page, c.page) << c.what;
+        EXPECT_NE(list[0].reason.find(c.reason), std::string::npos)
+            << c.what << ": " << list[0].reason;
+        if (list.size() > 1) {
+            EXPECT_EQ(list[1].text, "Rahat eivät riitä kauden loppuun.") << c.what;
+        }
+    }
+}
+
+TEST(WeeklyAdvice, ListsContractsFirstThenTheCarTestingAndMoney) {
+    World w = settledGame();
+    Team& t = w.team[w.session.currentTeam];
+    t.engineYears = 0;
+    t.designerYears = 0;
+    t.coolingLevel = 0;
+    t.testBudget = 0;
+    t.devLevel[3] = 2;
+    t.engineReliability = 12;
+    t.money = -50e6;
+    t.sponsorMoney = 0;
+    EXPECT_EQ(textsOf(w), (std::vector<std::string>{
+                              "Moottorisopimus on päättynyt.",
+                              "Pääsuunnittelijan sopimus on päättynyt.",
+                              "Tallilla ei ole autoa.",
+                              "Testaukseen ei käytetä rahaa.",
+                              "Rahat eivät riitä kauden loppuun.",
+                          }));
+}
+
+// The headless manager acts where the advice points: the same judgement decides both.
+TEST(WeeklyAdvice, TheHeadlessManagerOrdersTheCarTheAdviceSuggests) {
+    for (const bool better : {false, true}) {
+        World w = settledGame();
+        Team& t = w.team[w.session.currentTeam];
+        if (better) t.designerSkill = {0, 20, 20, 20, 20, 20};
+        t.money = 120e6;
+        const bool advised = find(weeklyAdvice(w, 1), "Pääsuunnittelija piirtäisi paremman auton.");
+        Random rng(7, [] { return 43200.0; });
+        manageTeam(w, rng);
+        EXPECT_EQ(advised, better);
+        EXPECT_EQ(carDesignRunning(w), advised) << better;
+    }
+}
+
+// A world in which the advice has much to say.
+World troubledGame() {
+    World w = settledGame();
+    Team& t = w.team[w.session.currentTeam];
+    t.engineYears = 0;
+    t.testBudget = 0;
+    t.devLevel = {0, 6, 6, 6, 6, 6, 6, 6};
+    t.engineReliability = 13.5;
+    t.money = -3.25e6;
+    t.sponsorMoney = 12;
+    return w;
+}
+
+TEST(WeeklyAdvice, HiddenValuesChangeNothing) {
+    const World base = troubledGame();
+    const std::vector<std::string> expected = [&] {
+        std::vector<std::string> all;
+        for (const Advice& a : weeklyAdvice(base, 1))
+            all.push_back(a.text + " | " + a.reason);
+        return all;
+    }();
+    ASSERT_GE(expected.size(), 3u);
+    const std::function<void(World&)> hidden[] = {
+        // The other teams' money, car, designer and spending.
+        [](World& w) {
+            for (int t = 1; t <= w.session.teamCount; ++t) {
+                if (t == w.session.currentTeam) continue;
+                w.team[t].money = -400e6;
+                w.team[t].coolingLevel = 0;
+                w.team[t].designerSkill = {0, 1, 1, 1, 1, 1};
+                w.team[t].testBudget = 0;
+                w.team[t].engineYears = 0;
+            }
+        },
+        // What the markets would accept: the renewal price of the expired engine and every
+        // candidate's request stand where no page of this week shows them.
+        [](World& w) {
+            w.team[w.session.currentTeam].engineRenewPrice = 999;
+            for (int e = 1; e <= kMarketRows; ++e) {
+                w.engineOffer[1][e].price *= 3;
+                w.engineOffer[2][e].askPrice = 1;
+            }
+            for (int d = kFirstPoolRow; d <= kDriverRows; ++d)
+                w.driver[d].askedSalary[2] = 77;
+        },
+        // The other manager's figures and the week's events still to be drawn.
+        [](World& w) {
+            w.manager[2].carDesignWeeks = 4;
+            w.manager[2].staff = {0, 1, 1};
+            w.manager[1].lastEvent = 9;
+            w.session.lastNewsItem = 17;
+            w.session.offerAmount = 55;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(hidden); ++i) {
+        World w = base;
+        hidden[i](w);
+        std::vector<std::string> all;
+        for (const Advice& a : weeklyAdvice(w, 1))
+            all.push_back(a.text + " | " + a.reason);
+        EXPECT_EQ(all, expected) << "hidden change " << i;
+    }
+}
+
+// Every number an advice names is one the pages show: the headquarters, the yearly projection,
+// the contract cards, the chief designer's card and the factory's terms.
+std::set<std::string> numbersIn(const std::string& text) {
+    static const std::regex number("-?[0-9]+(,[0-9]+)?");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+std::string shownTexts(World w) {
+    std::string shown;
+    const auto add = [&](const std::string& s) { shown += s + "\n"; };
+    const HeadquartersView hq = headquartersView(w);
+    add(hq.money), add(hq.nextRace);
+    for (const std::string& s : hq.levels)
+        add(s);
+    for (const std::string& s : hq.reliabilities)
+        add(s);
+    for (const char* s : kLevelScales)
+        add(s);
+    const YearlyProjection p = yearlyProjection(w, w.session.currentManager);
+    for (const AccountLine& line : p.lines)
+        add(line.euros), add(line.millions);
+    add(p.totalMillions);
+    for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyres, SupplierKind::Oils})
+        for (const std::string& s : supplierView(w, kind, 1).card)
+            add(s);
+    for (const std::string& s : designerView(w, 1).card)
+        add(s);
+    for (const std::string& s : sponsorView(w, 1).card)
+        add(s);
+    const DriversView drivers = driversView(w, 1);
+    for (int slot = 1; slot <= 2; ++slot)
+        add(drivers.cards[slot].contract);
+    add(factory_texts::kDesignExplanation);
+    return shown;
+}
+
+TEST(WeeklyAdvice, EveryNumberItNamesIsOneAPageShows) {
+    std::vector<World> worlds{troubledGame(), settledGame()};
+    worlds[1].team[worlds[1].session.currentTeam].designerSkill = {0, 19, 18, 17, 16, 15};
+    worlds[1].team[worlds[1].session.currentTeam].money = 61.37e6;
+    worlds[1].session.nextRace = 15;
+    worlds[1].team[worlds[1].session.currentTeam].oilYears = 1;
+    World noCar = settledGame();
+    noCar.team[noCar.session.currentTeam].coolingLevel = 0;
+    worlds.push_back(noCar);
+    for (const World& w : worlds) {
+        const std::vector<Advice> list = weeklyAdvice(w, 1);
+        ASSERT_FALSE(list.empty());
+        const std::set<std::string> shown = numbersIn(shownTexts(w));
+        for (const Advice& a : list)
+            for (const std::string& n : numbersIn(a.text + " " + a.reason))
+                EXPECT_TRUE(shown.count(n)) << n << " in \"" << a.reason << "\"";
+    }
+}
+
+TEST(WeeklyAdvice, IsShownUntilTheManagerTurnsItOff) {
+    World w = newGame();
+    EXPECT_TRUE(adviceShown(w, 1));
+    EXPECT_TRUE(adviceShown(w, 2));
+    showAdvice(w, 2, false);
+    EXPECT_TRUE(adviceShown(w, 1));
+    EXPECT_FALSE(adviceShown(w, 2));
+    EXPECT_FALSE(adviceShown(w, 3));
+}
+
+}  // namespace
+}  // namespace kisapomo
