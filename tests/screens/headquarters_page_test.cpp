@@ -13,9 +13,12 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+#include "contracts/screens/supplier_page.h"
 #include "economy/screens/bank_page.h"
+#include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
 #include "screenshot.h"
+#include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "shell/screens/intro_page.h"
 
@@ -283,6 +286,99 @@ TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
     }
     hq->attachAction(HeadquartersPage::Button::Pool, {});
     EXPECT_FALSE(hq->button(HeadquartersPage::Button::Pool)->isEnabled());
+}
+
+// The week's advice for a team whose engine contract has run out and that tests with nothing
+// while development moves its reliabilities: each line with its reason and a button that
+// opens its page.
+TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNothing) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    Team& team = w.team[w.session.currentTeam];
+    team.engineYears = 0;
+    team.testBudget = 0;
+    team.devLevel[3] = 4;
+    team.engineReliability = 12.5;
+    team.money = 200e6;  // enough for the season, whatever the projection says
+    // Where the summary, the money, the level table and the buttons stand.
+    const auto places = [&] {
+        QCoreApplication::processEvents();  // the layouts settle
+        std::string g;
+        for (const char* name : {"summaryFrame", "moneyLabel", "levelFrame", "driversFrame"}) {
+            const QWidget* widget = onPage<QWidget>(HeadquartersPage::kName, name);
+            const QPoint at = widget->mapTo(window_.get(), QPoint(0, 0));
+            g += QString("%1 %2,%3 %4x%5; ")
+                     .arg(name)
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(widget->width())
+                     .arg(widget->height())
+                     .toStdString();
+        }
+        for (QPushButton* b : {headquarters()->button(HeadquartersPage::Button::Organisation),
+                               headquarters()->nextWeekButton()}) {
+            const QPoint at = b->mapTo(window_.get(), QPoint(0, 0));
+            g += QString("%1 %2,%3; ").arg(b->text()).arg(at.x()).arg(at.y()).toStdString();
+        }
+        return g;
+    };
+    showAdvice(w, 1, false);
+    window_->showPage(HeadquartersPage::kName);
+    EXPECT_FALSE(shown("adviceFrame"));
+    saveScreenshot(*window_, "headquarters_advice_off");
+    const std::string off = places();
+
+    showAdvice(w, 1, true);
+    window_->showPage(HeadquartersPage::kName);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    saveScreenshot(*window_, "headquarters_advice");
+    // The advice stands under the level table: everything else keeps its place.
+    EXPECT_EQ(places(), off);
+    expectTheView();
+
+    const std::vector<Advice> advice = weeklyAdvice(w, 1);
+    ASSERT_EQ(advice.size(), 2u);
+    EXPECT_TRUE(shown("adviceFrame"));
+    EXPECT_EQ(onPage<QGroupBox>(HeadquartersPage::kName, "adviceFrame")->title(), "Neuvot");
+    EXPECT_EQ(text("adviceText0"), "Moottorisopimus on päättynyt.");
+    EXPECT_EQ(text("adviceReason0"), toQt(advice[0].reason));
+    EXPECT_TRUE(text("adviceReason0").startsWith(toQt(team.engineSupplier)));
+    EXPECT_EQ(text("adviceText1"), "Testaukseen ei käytetä rahaa.");
+    EXPECT_TRUE(text("adviceReason1").endsWith("moottorin luotettavuus on 12,5/20."))
+        << text("adviceReason1").toStdString();
+    auto* engines = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0");
+    auto* testing = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton1");
+    EXPECT_EQ(engines->text(), "Moottorit");
+    EXPECT_EQ(testing->text(), "Organisaatio");
+
+    engines->click();
+    EXPECT_TRUE(onView(SupplierPage::kEnginesName));
+    window_->showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    onPage<QPushButton>(HeadquartersPage::kName, "adviceButton1")->click();
+    EXPECT_TRUE(onView(OrganisationPage::kName));
+    window_->showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+
+    // With nothing to say the list says so.
+    team.engineYears = 2;
+    team.testBudget = 3;
+    window_->showPage(HeadquartersPage::kName);
+    EXPECT_EQ(text("adviceNone"), "Tällä viikolla ei ole huomautettavaa.");
+}
+
+// In hot seat each manager has his own choice.
+TEST_F(HeadquartersPageTest, EachManagerTurnsTheAdviceOffForHimself) {
+    startTwoManagerGame();
+    World& w = game_.world;
+    showAdvice(w, 2, false);
+    window_->showPage(HeadquartersPage::kName);
+    EXPECT_EQ(w.session.currentManager, 1);
+    EXPECT_TRUE(shown("adviceFrame"));
+    headquarters()->nextWeekButton()->click();
+    ASSERT_EQ(w.session.currentManager, 2);
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_FALSE(shown("adviceFrame"));
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
 #include "stats/screens/chart_view.h"
 #include "world/names.h"
+#include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
 
@@ -60,6 +63,37 @@ const ButtonGroup kGroups[] = {
 // The row indices of the level table that have a reliability (engine, gearbox, oils,
 // electronics).
 constexpr int kReliabilityRows[] = {2, 3, 5, 6};
+
+// The button an advice leads to.
+HeadquartersPage::Button buttonOf(AdvicePage page) {
+    switch (page) {
+        case AdvicePage::Drivers:
+            return B::Drivers;
+        case AdvicePage::Engines:
+            return B::Engines;
+        case AdvicePage::Tyres:
+            return B::Tyres;
+        case AdvicePage::Oils:
+            return B::Oils;
+        case AdvicePage::Sponsors:
+            return B::Sponsors;
+        case AdvicePage::Engineers:
+            return B::Engineers;
+        case AdvicePage::Organisation:
+            return B::Organisation;
+        case AdvicePage::Factory:
+            return B::Factory;
+        case AdvicePage::Development:
+            break;
+    }
+    return B::Development;
+}
+
+const char* captionOf(HeadquartersPage::Button button) {
+    for (const ButtonInfo& b : kButtons)
+        if (b.button == button) return b.caption;
+    return "";
+}
 
 std::size_t index(HeadquartersPage::Button button) {
     return static_cast<std::size_t>(button);
@@ -208,10 +242,34 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     warningsLayout->setContentsMargins(14, 10, 14, 0);
     warningsLayout->addWidget(warnings_);
 
+    // The week's advice goes under the level table, where it moves neither the money nor
+    // the buttons.
+    adviceBox_ = new QGroupBox("Neuvot");
+    adviceBox_->setObjectName("adviceFrame");
+    auto* adviceLayout = new QVBoxLayout(adviceBox_);
+    adviceLayout->setContentsMargins(14, 8, 14, 10);
+    adviceList_ = new QWidget;
+    adviceList_->setObjectName("adviceList");
+    new QGridLayout(adviceList_);
+    auto* adviceScroll = new QScrollArea;
+    adviceScroll->setObjectName("adviceScroll");
+    adviceScroll->setWidgetResizable(true);
+    adviceScroll->setFrameShape(QFrame::NoFrame);
+    adviceScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adviceScroll->setWidget(adviceList_);
+    adviceScroll->viewport()->setAutoFillBackground(false);
+    adviceList_->setAutoFillBackground(false);
+    adviceLayout->addWidget(adviceScroll);
+    // It takes the room the level table leaves below it and asks for none of its own; a long
+    // list scrolls.
+    adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    adviceBox_->hide();
+
     auto* left = new QVBoxLayout;
     left->setSpacing(12);
     left->addWidget(levelBox);
-    left->addStretch();
+    left->addWidget(adviceBox_, 1);
+    left->addStretch(0);  // the room below the table while the advice is off
 
     auto* side = new QVBoxLayout;
     side->setSpacing(12);
@@ -336,7 +394,65 @@ void HeadquartersPage::onShow() {
     warnings_->setText(toQt(view.warnings));
     warningsFrame_->setVisible(!view.warnings.empty());
     nextWeek_->setEnabled(w.gameRunning());
+    showAdvice();
     focusFirstButton();
+}
+
+void HeadquartersPage::showAdvice() {
+    const World& w = world();
+    const int manager = w.session.currentManager;
+    const bool on = w.gameRunning() && adviceShown(w, manager);
+    adviceBox_->setVisible(on);
+    if (!on) return;
+    // The list is short and changes from week to week: it is laid out anew each time.
+    auto* grid = static_cast<QGridLayout*>(adviceList_->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        // Later: the list may be shown anew from a click on one of its own buttons.
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    const std::vector<Advice> list = weeklyAdvice(w, manager);
+    if (list.empty()) {
+        auto* none = named(new QLabel("Tällä viikolla ei ole huomautettavaa."), "adviceNone");
+        grid->addWidget(none, 0, 0);
+        grid->setRowStretch(1, 1);
+        none->show();
+        return;
+    }
+    int row = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Advice& a = list[i];
+        const QString n = QString::number(i);
+        auto* text = new WrappedLabel(toQt(a.text));
+        text->setObjectName("adviceText" + n);
+        text->setFont(scaled(font(), 1.0, true));
+        auto* reason = new WrappedLabel(toQt(a.reason));
+        reason->setObjectName("adviceReason" + n);
+        const Button target = buttonOf(a.page);
+        auto* open = new QPushButton(QString::fromUtf8(captionOf(target)));
+        open->setObjectName("adviceButton" + n);
+        open->setAutoDefault(false);
+        open->setEnabled(button(target)->isEnabled());
+        connect(open, &QPushButton::clicked, this, [this, target] {
+            const std::function<void()> action = links_[index(target)].action;
+            if (action) action();
+        });
+        if (i > 0) grid->setRowMinimumHeight(row++, 6);
+        grid->addWidget(text, row, 0);
+        grid->addWidget(open, row, 1, 2, 1, Qt::AlignTop);
+        grid->addWidget(reason, row + 1, 0);
+        row += 2;
+        // Shown at once, not at the next turn of the event loop.
+        text->show(), reason->show(), open->show();
+    }
+    grid->setRowStretch(row, 1);
 }
 
 void HeadquartersPage::focusFirstButton() {

@@ -47,6 +47,9 @@ class HeadquartersPage : public Page {
 
   private:
     void refreshButtons();
+    // "Neuvot": the week's advice of the current manager, each with a button to its page;
+    // hidden when the manager has turned it off.
+    void showAdvice();
     // The focus starts on the first button of the page, never on "Seuraava viikko".
     void focusFirstButton();
 
@@ -71,6 +74,8 @@ class HeadquartersPage : public Page {
     QFrame* warningsFrame_ = nullptr;
     QLabel* warnings_ = nullptr;
     ChartView* moneyChart_ = nullptr;
+    QGroupBox* adviceBox_ = nullptr;
+    QWidget* adviceList_ = nullptr;
     History history_;
 };
 
