@@ -25,6 +25,7 @@ class FileWriter {
     void reserved() { out.integer(0); }
     void end() { out.endRecord(); }
     bool ok() const { return true; }
+    bool atEnd() const { return false; }
     ItemWriter out;
 };
 
@@ -50,6 +51,7 @@ class FileReader {
     }
     void end() {}
     bool ok() const { return in_.ok(); }
+    bool atEnd() const { return in_.atEnd(); }
 
   private:
     ItemReader& in_;
@@ -58,7 +60,7 @@ class FileReader {
 
 using Materials = Rows<std::array<Rows<int, kMaterialValues>, kMaterialParts + 1>, kManagerRows>;
 
-// Sections A to AB of savedata.444 for T teams and M managers. The materials of section S
+// Sections A to AC of savedata.444 for T teams and M managers. The materials of section S
 // belong to the managers' teams, which only section AB names; the reader therefore keeps them
 // in `materials` until the whole file is read.
 template <typename IO>
@@ -300,6 +302,11 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     io.flag(m1.autoTestDrivers), io.flag(m2.autoTestDrivers), io.end();
     io.at("osio AB");
     io.integer(m1.team), io.integer(m2.team), io.end();
+    // AC: whether each manager's headquarters lists the week's advice. Saves made before the
+    // choice was kept end at AB; their managers see the advice.
+    if (io.atEnd()) return;
+    io.at("osio AC");
+    io.flag(m1.adviceOn), io.flag(m2.adviceOn), io.end();
 }
 
 template <typename IO>

@@ -9,7 +9,8 @@
 namespace kisapomo {
 
 // The two files of a saved game in the item format: info.444 (the slot's description and the
-// counts that shape the other file) and savedata.444 (the whole world, sections A to AB).
+// counts that shape the other file) and savedata.444 (the whole world, sections A to AB, and
+// AC, the managers' choice of the week's advice, which older saves do not have).
 std::string writeInfoFile(const World& world);
 std::string writeSaveDataFile(const World& world);
 

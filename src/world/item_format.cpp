@@ -493,6 +493,15 @@ bool ItemReader::currency(Currency& out, double lo, double hi, const ItemWhat& w
     return true;
 }
 
+bool ItemReader::atEnd() const {
+    if (failed_) return true;
+    std::size_t p = pos_;
+    while (p < content_.size() &&
+           (isSpace(content_[p]) || isLineEnd(content_[p]) || content_[p] == ','))
+        ++p;
+    return p >= content_.size();
+}
+
 bool ItemReader::finish() {
     if (failed_) return false;
     std::size_t p = pos_;

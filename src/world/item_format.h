@@ -79,6 +79,9 @@ class ItemReader {
 
     // True when nothing but separators is left; otherwise records "items left over".
     bool finish();
+    // True when nothing but separators is left (or the reader has failed), without recording
+    // anything: for an optional last part that older files do not have.
+    bool atEnd() const;
 
     bool ok() const { return !failed_; }
     const FileError& error() const { return error_; }

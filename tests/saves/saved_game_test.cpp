@@ -115,6 +115,39 @@ TEST(SavedGame, OneManagerStillKeepsBothManagersValuesAndTheLoneMotivationWeeks)
     EXPECT_FALSE(back.driver[5].flag[2]);
 }
 
+// Each manager's choice of the week's advice is kept in the file's last record, which saves
+// made before the choice existed do not have: their managers see the advice.
+TEST(SavedGame, EachManagersAdviceChoiceComesBackAndAnOlderSaveShowsTheAdvice) {
+    Played p = play({1, 6}, 2);
+    World& w = p.world;
+    for (const auto& [first, second] : {std::pair{false, true}, std::pair{true, false}}) {
+        w.manager[1].adviceOn = first;
+        w.manager[2].adviceOn = second;
+        const World back = reload(w);
+        EXPECT_EQ(back.manager[1].adviceOn, first);
+        EXPECT_EQ(back.manager[2].adviceOn, second);
+    }
+
+    w.manager[1].adviceOn = w.manager[2].adviceOn = false;
+    std::string data = writeSaveDataFile(w);
+    // Without its last record the file is what the game wrote before.
+    const std::size_t lastRecord = data.rfind("\r\n", data.size() - 3);
+    ASSERT_NE(lastRecord, std::string::npos);
+    EXPECT_EQ(data.substr(lastRecord + 2), "0,0\r\n");
+    const std::string older = data.substr(0, lastRecord + 2);
+    World base;
+    readNamePools(base.namePools, kData);
+    World back;
+    const auto error =
+        readSavedGame(writeInfoFile(w), "info.444", older, "savedata.444", base, back);
+    ASSERT_FALSE(error) << error->message();
+    EXPECT_TRUE(back.manager[1].adviceOn);
+    EXPECT_TRUE(back.manager[2].adviceOn);
+    // Saved again, it gains the record and reads back the same.
+    EXPECT_EQ(writeSaveDataFile(back).substr(0, older.size()), older);
+    EXPECT_EQ(writeSaveDataFile(reload(back)), writeSaveDataFile(back));
+}
+
 TEST(SavedGame, TheThirteenthTeamComesBackWithoutItsGadgets) {
     Played p = play({12}, 1, 2002);
     World& w = p.world;

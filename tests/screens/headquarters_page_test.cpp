@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsScene>
@@ -21,6 +23,7 @@
 #include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "shell/screens/intro_page.h"
+#include "shell/screens/settings_dialog.h"
 
 namespace kisapomo {
 namespace {
@@ -365,6 +368,24 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.testBudget = 3;
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(text("adviceNone"), "Tällä viikolla ei ole huomautettavaa.");
+}
+
+// "Asetukset" turns the list off and on again, and the headquarters behind it follows at once.
+TEST_F(HeadquartersPageTest, AsetuksetTurnsTheAdviceOffAndOn) {
+    startOneManagerGame(0);
+    ASSERT_TRUE(shown("adviceFrame"));
+    auto* dialog = window_->dialogAs<SettingsDialog>(SettingsDialog::kName);
+    ASSERT_NE(dialog, nullptr);
+    for (const bool on : {false, true}) {
+        window_->findChild<QAction*>("mnuSettings")->trigger();
+        auto* box = dialog->findChild<QCheckBox*>("adviceBox1");
+        EXPECT_EQ(box->isChecked(), !on);
+        box->click();
+        dialog->findChild<QPushButton*>("changeButton")->click();
+        EXPECT_TRUE(onView(HeadquartersPage::kName));
+        EXPECT_EQ(shown("adviceFrame"), on);
+        EXPECT_EQ(game_.world.manager[1].adviceOn, on);
+    }
 }
 
 // In hot seat each manager has his own choice.

@@ -35,6 +35,9 @@ class SettingsDialogTest : public ShellTest {
     }
     QString provider() const { return dialog_->findChild<QLabel*>("providerLabel")->text(); }
     QCheckBox* commentary() const { return dialog_->findChild<QCheckBox*>("commentaryBox"); }
+    QCheckBox* advice(int manager) const {
+        return dialog_->findChild<QCheckBox*>(QString("adviceBox%1").arg(manager));
+    }
     void press(const char* button) const { dialog_->findChild<QPushButton*>(button)->click(); }
 
     SettingsDialog* dialog_ = nullptr;
@@ -114,12 +117,14 @@ TEST_F(SettingsDialogTest, CancelAndTheFrameChangeNothing) {
         open();
         option(3)->click();
         commentary()->click();
+        advice(1)->click();
         c.close(*dialog_);
         EXPECT_FALSE(dialog_->isVisible());
         EXPECT_EQ(game_.world.settings.commentators, 1);
         EXPECT_FALSE(game_.world.settings.commentaryOn);
         EXPECT_EQ(game_.world.settings.newsProvider, "Kierrosviesti");
         EXPECT_EQ(game_.world.settings.commentatorName[1][1], "Aarni");
+        EXPECT_TRUE(game_.world.manager[1].adviceOn);
 
         // Opened again, the dialog shows the game's settings, not the abandoned choice.
         open();
@@ -152,6 +157,37 @@ TEST_F(SettingsDialogTest, ChangeStoresAndAppliesTheChoice) {
     EXPECT_EQ(s.commentators, 3);
     EXPECT_FALSE(s.commentaryOn);
     EXPECT_TRUE(prompt_.log().empty());
+}
+
+// The week's advice is each manager's own choice: one box a manager, named in hot seat.
+TEST_F(SettingsDialogTest, EachManagerTurnsTheWeeksAdviceOnAndOff) {
+    World& w = game_.world;
+    w.session.managerCount = 1;
+    w.manager[1].team = 1;
+    open();
+    EXPECT_EQ(advice(1)->text(), "Näytä päämajassa viikon neuvot");
+    EXPECT_TRUE(advice(1)->isChecked());
+    EXPECT_TRUE(advice(2)->isHidden());
+    advice(1)->click();
+    press("changeButton");
+    EXPECT_FALSE(w.manager[1].adviceOn);
+    EXPECT_TRUE(w.manager[2].adviceOn);  // no second manager: nothing to change
+
+    w.session.managerCount = 2;
+    w.manager[2].team = 2;
+    w.team[1].bossName = "Ensimmäinen";
+    w.team[2].bossName = "Toinen";
+    open();
+    EXPECT_FALSE(advice(1)->isChecked());
+    EXPECT_TRUE(advice(2)->isChecked());
+    EXPECT_EQ(advice(1)->text(), "Näytä päämajassa viikon neuvot: Ensimmäinen");
+    EXPECT_EQ(advice(2)->text(), "Näytä päämajassa viikon neuvot: Toinen");
+    saveScreenshot(*dialog_, "settings_advice_two_managers");
+    advice(1)->click();
+    advice(2)->click();
+    press("changeButton");
+    EXPECT_TRUE(w.manager[1].adviceOn);
+    EXPECT_FALSE(w.manager[2].adviceOn);
 }
 
 TEST_F(SettingsDialogTest, AGameWithNoPairChosenKeepsItUntilOneIsPicked) {

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/advice.h"
+#include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
 #include "world/screens/wrapped_label.h"
 #include "world/settings.h"
@@ -53,6 +55,15 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     commentary_ = new QCheckBox("Kisoista tulee selostukset");
     commentary_->setObjectName("commentaryBox");
 
+    auto* adviceBox = new QGroupBox("Viikon neuvot");
+    adviceBox->setObjectName("adviceFrame");
+    auto* adviceLayout = new QVBoxLayout(adviceBox);
+    for (std::size_t i = 0; i < advice_.size(); ++i) {
+        advice_[i] = new QCheckBox;
+        advice_[i]->setObjectName(QString("adviceBox%1").arg(i + 1));
+        adviceLayout->addWidget(advice_[i]);
+    }
+
     auto* difficultyBox = new QGroupBox("Pelin vaikeustaso");
     auto* difficultyLayout = new QVBoxLayout(difficultyBox);
     difficulty_ = valueLabel("difficultyLabel");
@@ -94,6 +105,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     layout->addWidget(pairBox);
     layout->addWidget(providerBox);
     layout->addWidget(commentary_);
+    layout->addWidget(adviceBox);
     layout->addWidget(difficultyBox);
     layout->addWidget(note);
     layout->addSpacing(4);
@@ -115,6 +127,19 @@ void SettingsDialog::onShow() {
         provider_->clear();
     }
     commentary_->setChecked(settings.commentaryOn);
+    // One box for each manager of the game, named by his name in hot seat.
+    const World& w = world();
+    const int managers = std::max(1, w.session.managerCount);
+    for (std::size_t i = 0; i < advice_.size(); ++i) {
+        const int m = static_cast<int>(i) + 1;
+        QString caption = "Näytä päämajassa viikon neuvot";
+        const int team = w.manager[m].team;
+        if (managers == 2 && team >= 1 && team <= kTeamRows)
+            caption += ": " + toQt(w.team[team].bossName);
+        advice_[i]->setText(caption);
+        advice_[i]->setChecked(adviceShown(w, m));
+        advice_[i]->setVisible(m <= managers);
+    }
     difficulty_->setText(toQt(difficultyName(world().difficulty)));
     centreOnScreen();
 }
@@ -132,7 +157,13 @@ void SettingsDialog::changeSettingsAndClose() {
     // With no option chosen the pair stays as it was; only the switch is stored.
     changeSettings(world(), pair != 0 ? pair : world().settings.commentators,
                    commentary_->isChecked());
+    const int managers = std::max(1, world().session.managerCount);
+    for (int m = 1; m <= managers; ++m)
+        showAdvice(world(), m, advice_[static_cast<std::size_t>(m - 1)]->isChecked());
     accept();
+    // The headquarters behind the dialog shows the advice, or no longer does, at once.
+    if (host().currentPageName() == HeadquartersPage::kName)
+        host().showPage(HeadquartersPage::kName);
 }
 
 void SettingsDialog::centreOnScreen() {

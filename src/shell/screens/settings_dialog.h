@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "world/screens/page.h"
 
 class QButtonGroup;
@@ -8,8 +10,9 @@ class QLabel;
 
 namespace kisapomo {
 
-// "Asetukset": the commentator pair, the commentary switch and, for reading only, the
-// difficulty. The settings belong to the game being played and are saved with it.
+// "Asetukset": the commentator pair, the commentary switch, each manager's choice of the
+// week's advice on the headquarters and, for reading only, the difficulty. The settings belong
+// to the game being played and are saved with it.
 class SettingsDialog : public Dialog {
     Q_OBJECT
   public:
@@ -29,6 +32,7 @@ class SettingsDialog : public Dialog {
     QButtonGroup* pairs_ = nullptr;
     QLabel* provider_ = nullptr;
     QCheckBox* commentary_ = nullptr;
+    std::array<QCheckBox*, 2> advice_{};  // managers 1 and 2
     QLabel* difficulty_ = nullptr;
 };
 
