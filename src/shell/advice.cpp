@@ -84,9 +84,9 @@ void contractAdvice(const World& w, int team, std::vector<Advice>& out) {
             out.push_back({std::string(words.contract) + " on päättynyt.", reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
             out.push_back({std::string(words.contract) + " päättyy kauden lopussa.",
-                           holder + ": sopimusta on jäljellä 1 vuosi. Jatkosopimuksesta voi "
-                                    "neuvotella uuden vuoden alussa ennen kauden ensimmäistä "
-                                    "kilpailua.",
+                           holder +
+                               ": 1 vuosi jäljellä. Jatkosopimuksen voi tehdä uuden vuoden alussa "
+                               "ennen ensimmäistä kilpailua.",
                            words.page});
         }
     }

@@ -82,7 +82,7 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
              w.driver[seatRow(w.session.currentTeam, 2)].contractYears = 1;
          },
          "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers,
-         "sopimusta on jäljellä 1 vuosi"},
+         ": 1 vuosi jäljellä"},
         {"a last year with most of the season to go",
          [](World& w, Team& t) {
              w.session.nextRace = 5;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
@@ -453,6 +454,9 @@ void HeadquartersPage::showAdvice() {
         text->show(), reason->show(), open->show();
     }
     grid->setRowStretch(row, 1);
+    // A new week's list is read from its top.
+    if (auto* scroll = adviceBox_->findChild<QScrollArea*>("adviceScroll"))
+        scroll->verticalScrollBar()->setValue(0);
 }
 
 void HeadquartersPage::focusFirstButton() {
