@@ -314,12 +314,12 @@ namespace kisapomo {
 
 namespace {
 
-// Shares of the money left over after the running contracts and the repayment plan.
+// The share of the money left over after the running contracts and the repayment plan that
+// goes to development, capped at a share of the expected income so that a rich year is not
+// all spent on one thing. Testing takes its own share (plannedTestBudget); the rest keeps a
+// new design in reach.
 constexpr double kDevelopmentShare = 0.45;
-constexpr double kTestingShare = 0.40;  // the rest keeps a new design in reach
-// Caps as shares of the expected income, so that a rich year is not all spent on one thing.
 constexpr double kDevelopmentCap = 0.25;
-constexpr double kTestingCap = 0.25;
 constexpr double kStaffShare = 0.03;  // of the income, for the work force's wages
 constexpr int kFairWage = 750;        // from this wage up the workers never complain
 constexpr int kHireStep = 50;         // the most "Palkkaa" hires at one press
@@ -354,9 +354,7 @@ void fundGrades(World& w) {
 }
 
 void fundTesting(World& w) {
-    const double budget = std::min(kTestingShare * spendable(w), kTestingCap * expectedIncome(w));
-    // Each step of the slider is 0.1 M€ a test week.
-    setTestBudget(w, static_cast<int>(budget / (kTestWeeksInYear * 0.1)));
+    setTestBudget(w, plannedTestBudget(w, w.session.currentManager));
 }
 
 // Pays the workers enough that they never complain, and keeps as many as a small share of

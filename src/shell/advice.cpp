@@ -140,9 +140,10 @@ constexpr ReliabilityArea kReliabilityAreas[] = {
 
 // Testing is what mends reliability, and development moves it both ways; only the test weeks
 // before the season's last race find anything.
-void testingAdvice(const World& w, int team, std::vector<Advice>& out) {
+// Advised only when the season's plan has money for it.
+void testingAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
     const Team& t = w.team[team];
-    if (t.testBudget > 0 || w.session.nextRace == 0) return;
+    if (t.testBudget > 0 || w.session.nextRace == 0 || plannedTestBudget(w, manager) < 1) return;
     const ReliabilityArea* lowest = nullptr;
     for (const ReliabilityArea& a : kReliabilityAreas) {
         const double level = t.*a.level;
@@ -195,7 +196,7 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
     if (team < 1 || team > w.session.teamCount) return out;
     contractAdvice(w, team, out);
     carAdvice(w, manager, team, out);
-    testingAdvice(w, team, out);
+    testingAdvice(w, manager, team, out);
     moneyAdvice(w, manager, team, out);
     return out;
 }

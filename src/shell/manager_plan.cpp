@@ -14,6 +14,8 @@ constexpr int kTestWeeksInYear = 35;      // as the yearly projection counts the
 constexpr double kRepayYears = 2;         // a debt is planned to be paid off over two seasons
 constexpr double kSavingsReserve = 50e6;  // kept for a new design and a bad week, euros
 constexpr double kSpendYears = 3;         // savings beyond it are spent over three seasons
+constexpr double kTestingShare = 0.40;    // of what is spendable
+constexpr double kTestingCap = 0.25;      // of the expected income
 
 }  // namespace
 
@@ -63,6 +65,13 @@ double plannedSavings(const World& w, int manager) {
 double spendable(const World& w, int manager) {
     return std::max(0.0, expectedIncome(w, manager) - committedCosts(w, manager) -
                              plannedRepayment(w, manager) + plannedSavings(w, manager));
+}
+
+int plannedTestBudget(const World& w, int manager) {
+    const double budget =
+        std::min(kTestingShare * spendable(w, manager), kTestingCap * expectedIncome(w, manager));
+    // Each step of the slider is 0.1 M€ a test week.
+    return static_cast<int>(budget / (kTestWeeksInYear * 0.1));
 }
 
 namespace {

@@ -38,6 +38,10 @@ double plannedSavings(const World& world, int manager);
 // Money left a year for development and testing.
 double spendable(const World& world, int manager);
 
+// The testing budget the plan sets, in the organisation slider's steps of 0.1 M€ a test week:
+// a share of what is spendable, capped at a share of the income.
+int plannedTestBudget(const World& world, int manager);
+
 // The money at the season's end if the weeks left go as the yearly projection says (the
 // projection's total shared evenly over the 52 weeks), euros. The weeks left count the
 // current one.

@@ -98,6 +98,14 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
          },
          "Testaukseen ei käytetä rahaa.", AdvicePage::Organisation,
          "vaihdelaatikon luotettavuus on 9,5/20"},
+        {"no testing when the season's plan has no money for it",
+         [](World&, Team& t) {
+             t.testBudget = 0;
+             t.devLevel[4] = 3;
+             t.gearboxReliability = 9.5;
+             t.sponsorMoney = 0;
+         },
+         "Rahat eivät riitä kauden loppuun.", AdvicePage::Organisation, "Rahaa on 40,00 M€"},
         {"no testing after the last race, when testing finds nothing",
          [](World& w, Team& t) {
              t.testBudget = 0;
@@ -172,8 +180,8 @@ TEST(WeeklyAdvice, ListsContractsFirstThenTheCarTestingAndMoney) {
     t.testBudget = 0;
     t.devLevel[3] = 2;
     t.engineReliability = 12;
-    t.money = -50e6;
-    t.sponsorMoney = 0;
+    t.money = -60e6;
+    t.sponsorMoney = 100;
     EXPECT_EQ(textsOf(w), (std::vector<std::string>{
                               "Moottorisopimus on päättynyt.",
                               "Pääsuunnittelijan sopimus on päättynyt.",
@@ -206,8 +214,8 @@ World troubledGame() {
     t.testBudget = 0;
     t.devLevel = {0, 6, 6, 6, 6, 6, 6, 6};
     t.engineReliability = 13.5;
-    t.money = -3.25e6;
-    t.sponsorMoney = 12;
+    t.money = -63.25e6;
+    t.sponsorMoney = 100;
     return w;
 }
 
