@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
@@ -249,18 +248,13 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     adviceBox_->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox_);
     adviceLayout->setContentsMargins(14, 8, 14, 10);
-    adviceList_ = new QWidget;
-    adviceList_->setObjectName("adviceList");
-    new QGridLayout(adviceList_);
-    auto* adviceScroll = new QScrollArea;
-    adviceScroll->setObjectName("adviceScroll");
-    adviceScroll->setWidgetResizable(true);
-    adviceScroll->setFrameShape(QFrame::NoFrame);
-    adviceScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    adviceScroll->setWidget(adviceList_);
-    adviceScroll->viewport()->setAutoFillBackground(false);
-    adviceList_->setAutoFillBackground(false);
-    adviceLayout->addWidget(adviceScroll);
+    adviceScroll_ = new QScrollArea;
+    adviceScroll_->setObjectName("adviceScroll");
+    adviceScroll_->setWidgetResizable(true);
+    adviceScroll_->setFrameShape(QFrame::NoFrame);
+    adviceScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adviceScroll_->viewport()->setAutoFillBackground(false);
+    adviceLayout->addWidget(adviceScroll_);
     // It takes the room the level table leaves below it and asks for none of its own; a long
     // list scrolls.
     adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -405,31 +399,29 @@ void HeadquartersPage::showAdvice() {
     const bool on = w.gameRunning() && adviceShown(w, manager);
     adviceBox_->setVisible(on);
     if (!on) return;
-    // The list is short and changes from week to week: it is laid out anew each time.
-    auto* grid = static_cast<QGridLayout*>(adviceList_->layout());
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        // Later: the list may be shown anew from a click on one of its own buttons.
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    // The list is short and changes from week to week: it is laid out anew each time, and a
+    // new week's list is read from its top. The old one goes later, for the list may be shown
+    // anew from a click on one of its own buttons.
+    if (QWidget* old = adviceScroll_->takeWidget()) old->deleteLater();
+    auto* list = new QWidget;
+    list->setObjectName("adviceList");
+    auto* grid = new QGridLayout(list);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
-    const std::vector<Advice> list = weeklyAdvice(w, manager);
-    if (list.empty()) {
+    const std::vector<Advice> advice = weeklyAdvice(w, manager);
+    if (advice.empty()) {
         auto* none = named(new QLabel("Tällä viikolla ei ole huomautettavaa."), "adviceNone");
         grid->addWidget(none, 0, 0);
         grid->setRowStretch(1, 1);
-        none->show();
+        adviceScroll_->setWidget(list);
+        list->setAutoFillBackground(false);  // the frame's own background shows through
         return;
     }
     int row = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Advice& a = list[i];
+    for (std::size_t i = 0; i < advice.size(); ++i) {
+        const Advice& a = advice[i];
         const QString n = QString::number(i);
         auto* text = new WrappedLabel(toQt(a.text));
         text->setObjectName("adviceText" + n);
@@ -450,13 +442,10 @@ void HeadquartersPage::showAdvice() {
         grid->addWidget(open, row, 1, 2, 1, Qt::AlignTop);
         grid->addWidget(reason, row + 1, 0);
         row += 2;
-        // Shown at once, not at the next turn of the event loop.
-        text->show(), reason->show(), open->show();
     }
     grid->setRowStretch(row, 1);
-    // A new week's list is read from its top.
-    if (auto* scroll = adviceBox_->findChild<QScrollArea*>("adviceScroll"))
-        scroll->verticalScrollBar()->setValue(0);
+    adviceScroll_->setWidget(list);  // filled first, so that it shows whole
+    list->setAutoFillBackground(false);
 }
 
 void HeadquartersPage::focusFirstButton() {

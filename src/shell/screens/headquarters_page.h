@@ -12,6 +12,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace kisapomo {
 
@@ -75,7 +76,7 @@ class HeadquartersPage : public Page {
     QLabel* warnings_ = nullptr;
     ChartView* moneyChart_ = nullptr;
     QGroupBox* adviceBox_ = nullptr;
-    QWidget* adviceList_ = nullptr;
+    QScrollArea* adviceScroll_ = nullptr;
     History history_;
 };
 
