@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,12 +271,28 @@ TEST(WeeklyAdvice, HiddenValuesChangeNothing) {
 
 // Every number an advice names is one the pages show: the headquarters, the yearly projection,
 // the contract cards, the chief designer's card and the factory's terms.
+// The numbers of a text as it writes them: digits, a decimal comma with more digits, and a
+// minus sign right before them.
 std::set<std::string> numbersIn(const std::string& text) {
-    static const std::regex number("-?[0-9]+(,[0-9]+)?");
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-         it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
+        while (digit(i))
+            ++i;
+        if (i + 1 < text.size() && text[i] == ',' && digit(i + 1)) {
+            ++i;
+            while (digit(i))
+                ++i;
+        }
+        found.insert(text.substr(start, i - start));
+    }
     return found;
 }
 
