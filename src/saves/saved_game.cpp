@@ -81,11 +81,15 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int t = 1; t <= T; ++t) {
         Team& m = w.team[t];
         io.at({"osio C, talli ", t});
-        io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal), io.integer(m.polesTotal);
+        io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal, kCount);
+        io.integer(m.polesTotal, kCount);
         io.end();
-        io.integer(m.winsTotal), io.integer(m.racesTotal), io.integer(m.fastestLapsTotal), io.end();
-        io.integer(m.seasonPoints), io.integer(m.seasonPoles), io.integer(m.seasonWins), io.end();
-        io.integer(m.constructorTitles), io.integer(m.driverTitles), io.text(m.engineSupplier);
+        io.integer(m.winsTotal, kCount), io.integer(m.racesTotal, kCount);
+        io.integer(m.fastestLapsTotal, kCount), io.end();
+        io.integer(m.seasonPoints, kCount), io.integer(m.seasonPoles, kCount);
+        io.integer(m.seasonWins, kCount), io.end();
+        io.integer(m.constructorTitles, kCount), io.integer(m.driverTitles, kCount);
+        io.text(m.engineSupplier);
         io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen), io.number(m.engineRenewPrice);
         io.end();
         io.currency(m.engineLevel, kCarLevel), io.integer(m.engineYears),
@@ -137,7 +141,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int t = 1; t <= T; ++t) {
         io.at({"osio G, talli ", t});
         for (int r = 1; r <= kRaceRows; ++r)
-            io.integer(w.team[t].racePoints[r]), io.end();
+            io.integer(w.team[t].racePoints[r], kCount), io.end();
     }
     if (!io.ok()) return;
     // H: drivers, 7 records each.
@@ -146,13 +150,14 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.at({"osio H, kuljettaja ", d});
         io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
         io.currency(v.salary), io.end();
-        io.single(v.pointsTotal), io.integer(v.polesTotal), io.integer(v.winsTotal);
-        io.integer(v.seasonPoints), io.end();
-        io.integer(v.seasonPoles), io.integer(v.seasonWins), io.integer(v.age);
-        io.integer(v.racesTotal), io.end();
+        io.single(v.pointsTotal, kCount), io.integer(v.polesTotal, kCount);
+        io.integer(v.winsTotal, kCount), io.integer(v.seasonPoints, kCount), io.end();
+        io.integer(v.seasonPoles, kCount), io.integer(v.seasonWins, kCount), io.integer(v.age);
+        io.integer(v.racesTotal, kCount), io.end();
         // The first flag is written twice and read back twice into the same value.
-        io.integer(v.titles), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
-        io.integer(v.fastestLapsTotal), io.integer(v.seasonFastestLaps), io.integer(v.seasonRaces);
+        io.integer(v.titles, kCount), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
+        io.integer(v.fastestLapsTotal, kCount), io.integer(v.seasonFastestLaps, kCount);
+        io.integer(v.seasonRaces, kCount);
         io.end();
         io.flag(v.talksAgreed[1]), io.flag(v.talksAgreed[2]), io.flag(v.talksOpen[1]);
         io.flag(v.talksOpen[2]), io.currency(v.askedSalary[1]), io.currency(v.askedSalary[2]);
@@ -168,7 +173,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int d = 1; d <= kDriverRows; ++d) {
         io.at({"osio J, kuljettaja ", d});
         for (int r = 1; r <= kRaceRows; ++r)
-            io.integer(w.driver[d].racePoints[r]), io.end();
+            io.integer(w.driver[d].racePoints[r], kCount), io.end();
     }
     if (!io.ok()) return;
     // K: the supplier and sponsor markets of each manager.
@@ -244,7 +249,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         }
         for (const auto& pair : kNamePairs) {
             for (int l : pair)
-                if (l) io.number(top[l].value[k]);
+                if (l) io.number(top[l].value[k], kCount);
             io.end();
         }
     }

@@ -14,6 +14,10 @@ struct ValueRange {
 // Any count, total, age, skill, index or sum of money in millions: play stays in the
 // thousands, a millionfold season total is never reached.
 inline constexpr ValueRange kAnyValue{-1e6, 1e6};
+// A count a team or a driver gathers, over a season or a career (starts, wins, poles, fastest
+// laps, titles) and the points of a race, a season or a career: never below 0, and no higher
+// than any value.
+inline constexpr ValueRange kCount{0, 1e6};
 // Money in euros (a team's cash, a stake, a week's accounts).
 inline constexpr ValueRange kEuros{-1e12, 1e12};
 // A car's level; 0 is a part the team does not have.
