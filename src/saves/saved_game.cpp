@@ -1,8 +1,10 @@
 #include "saves/saved_game.h"
 
 #include <array>
+#include <charconv>
 
 #include "world/invariants.h"
+#include "world/names.h"
 #include "world/value_ranges.h"
 
 namespace kisapomo {
@@ -321,6 +323,129 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.integer(info.teamCount), io.end();
 }
 
+// Reads sections A..AB of savedata.444 for T teams and M managers into `w`.
+std::optional<FileError> readSections(const std::string& saveData, const std::string& label, int T,
+                                      int M, World& w) {
+    ItemReader in(saveData, label);
+    FileReader io(in);
+    Materials materials{};
+    sections(io, w, T, M, materials);
+    if (!in.finish()) return in.error();
+    for (int m = 1; m <= M; ++m) {
+        const int t = w.manager[m].team;
+        if (t >= 1 && t <= kTeamRows) w.team[t].partMaterial = materials[m];
+    }
+    return std::nullopt;
+}
+
+std::string num(int n) {
+    return std::to_string(n);
+}
+
+// The two files of a save, for a message about how they disagree.
+struct Pair {
+    std::string infoLabel;
+    std::string dataLabel;
+
+    static std::string shortName(const std::string& label) {
+        return label.substr(label.find_last_of('/') + 1);
+    }
+    // "<info> says <what>, but <data> says <other>", in the player's words.
+    std::string says(const std::string& what, const std::string& other) const {
+        return shortName(infoLabel) + ":n mukaan " + what + ", mutta " + shortName(dataLabel) +
+               ":n mukaan " + other;
+    }
+    FileError disagree(const std::string& how) const {
+        return {infoLabel, 0, "",
+                "eivät ole samasta tallennuksesta: " + how +
+                    ". Jos kopioit tallennuksen tähän itse, kopioi molemmat tiedostot samasta "
+                    "tallennuksesta",
+                dataLabel};
+    }
+};
+
+std::string players(int n) {
+    return num(n) + (n == 1 ? " pelaaja" : " pelaajaa");
+}
+std::string teams(int n) {
+    return num(n) + (n == 1 ? " talli" : " tallia");
+}
+
+// When savedata.444 does not read whole for the teams and managers info.444 gives, whether
+// it reads whole for other counts: then the two files are of different games, and how.
+std::optional<std::string> otherShape(const std::string& saveData, const SlotInfo& info,
+                                      const World& blank, const Pair& pair) {
+    for (int M = 1; M <= kManagerRows; ++M) {
+        for (int T = 1; T <= kTeamRows; ++T) {
+            if (T == info.teamCount && M == info.managerCount) continue;
+            World scratch = blank;
+            if (readSections(saveData, pair.dataLabel, T, M, scratch)) continue;
+            const std::string data = Pair::shortName(pair.dataLabel);
+            std::string infoSays, dataIs;
+            if (M == info.managerCount) {
+                infoSays = "pelissä on " + teams(info.teamCount);
+                dataIs = num(T) + " tallin";
+            } else if (T == info.teamCount) {
+                infoSays = "pelissä on " + players(info.managerCount);
+                dataIs = num(M) + " pelaajan";
+            } else {
+                infoSays =
+                    "pelissä on " + players(info.managerCount) + " ja " + teams(info.teamCount);
+                dataIs = num(M) + " pelaajan ja " + num(T) + " tallin";
+            }
+            return Pair::shortName(pair.infoLabel) + ":n mukaan " + infoSays + ", mutta " + data +
+                   " on " + dataIs + " pelistä";
+        }
+    }
+    return std::nullopt;
+}
+
+// What info.444 says that savedata.444 tells too, compared once both are read: the current
+// team and its names, and the year and week, which savedata.444 tells by the year the game
+// began, the years of the lap records and the races already run.
+std::optional<std::string> disagreement(const SlotInfo& info, const World& w, const Pair& pair) {
+    const Session& s = w.session;
+    if (s.currentTeam != info.currentTeam) {
+        const bool known = s.currentTeam >= 1 && s.currentTeam <= kTeamRows;
+        return pair.says(
+            "vuorossa on talli " + num(info.currentTeam) + " " + inQuotes(info.teamName),
+            "talli " + num(s.currentTeam) +
+                (known ? " " + inQuotes(w.team[s.currentTeam].name) : std::string()));
+    }
+    const Team& team = w.team[info.currentTeam];
+    if (team.bossName != info.bossName)
+        return pair.says("manageri on " + inQuotes(info.bossName), inQuotes(team.bossName));
+    if (team.name != info.teamName)
+        return pair.says("talli on " + inQuotes(info.teamName), inQuotes(team.name));
+
+    const std::string year = "on vuosi " + num(info.year);
+    if (s.startYear > info.year)
+        return pair.says(year, "peli alkoi vasta vuonna " + num(s.startYear));
+    for (int r = 1; r <= kTrackRows; ++r) {
+        const std::string& text = w.track[r].recordYear;
+        int recordYear = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), recordYear);
+        if (ec == std::errc() && end == text.data() + text.size() && recordYear > info.year)
+            return pair.says(year, "radan " + inQuotes(w.track[r].name) +
+                                       " kierrosennätys ajettiin vasta vuonna " + num(recordYear));
+    }
+
+    // While a week is planned, every race of an earlier week has been run and none of this
+    // week or later.
+    const std::string week = "on viikko " + num(info.week);
+    const int next = s.nextRace;
+    if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
+    if (next >= 1 && w.calendar[next].raceWeek < info.week)
+        return pair.says(week, "seuraava kilpailu ajetaan jo viikolla " +
+                                   formatNumber(w.calendar[next].raceWeek));
+    const int lastRun = next == 0 ? kRaceRows : next - 1;
+    if (lastRun >= 1 && w.calendar[lastRun].raceWeek >= info.week)
+        return pair.says(week, next == 0 ? std::string("kauden kaikki kilpailut on jo ajettu")
+                                         : "viikon " + formatNumber(w.calendar[lastRun].raceWeek) +
+                                               " kilpailu on jo ajettu");
+    return std::nullopt;
+}
+
 SlotInfo infoOf(const World& w) {
     const Team& team = w.team[w.session.currentTeam];
     return {w.session.currentTeam, w.session.managerCount, team.bossName,      team.name,
@@ -405,15 +530,14 @@ std::optional<FileError> readSavedGame(const std::string& infoText, const std::s
     w.session.week = info.week;
     w.session.teamCount = info.teamCount;
 
-    ItemReader in(saveData, saveDataLabel);
-    FileReader io(in);
-    Materials materials{};
-    sections(io, w, info.teamCount, info.managerCount, materials);
-    if (!in.finish()) return in.error();
-    for (int m = 1; m <= info.managerCount; ++m) {
-        const int t = w.manager[m].team;
-        if (t >= 1 && t <= kTeamRows) w.team[t].partMaterial = materials[m];
+    const Pair pair{infoLabel, saveDataLabel};
+    const World blank = w;
+    if (auto error = readSections(saveData, saveDataLabel, info.teamCount, info.managerCount, w)) {
+        // A file that reads whole for another number of teams or managers is of another game.
+        if (auto other = otherShape(saveData, info, blank, pair)) return pair.disagree(*other);
+        return error;
     }
+    if (auto other = disagreement(info, w, pair)) return pair.disagree(*other);
     if (auto broken = checkInvariants(w))
         return FileError{saveDataLabel, 0, "", "on ristiriitainen: " + *broken};
     out = std::move(w);

@@ -149,6 +149,8 @@ std::string ItemWhat::str() const {
 }
 
 std::string FileError::message() const {
+    if (!pairedFile.empty())
+        return "Tiedostot \"" + file + "\" ja \"" + pairedFile + "\" " + problem + ".";
     std::string text = "Tiedosto \"" + file + "\" ";
     if (item <= 0) return text + problem + ".";
     text += "on viallinen: kohta " + std::to_string(item);

@@ -24,6 +24,9 @@ struct FileError {
     int item = 0;
     std::string expected;  // what the item should have been, e.g. "numero (tallien määrä)"
     std::string problem;   // what was wrong, e.g. "löytyi teksti \"Abc\""
+    // A second file that does not agree with this one; the message then names both, and
+    // `problem` says how they disagree.
+    std::string pairedFile = {};
 
     std::string message() const;
 };

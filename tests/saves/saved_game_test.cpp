@@ -388,6 +388,92 @@ TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
     }
 }
 
+// Without the pair mark (a save from before the marks, or a mark deleted as the refusal of a
+// torn pair advises), an info.444 and a savedata.444 of different saves are still told apart,
+// by what both files tell: the week, the year, the current team and its names, and the numbers
+// of teams and managers. The running game stays as it was.
+TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
+    const Played week11 = play({2}, 10);
+    const Played week31 = play({2}, 30);
+    const Played otherTeam = play({4}, 10);
+    const Played founded = play({11}, 10);  // founds a twelfth team
+    const Played twoManagers = play({2, 6}, 10);
+    const Played from2002 = play({2}, 10, 2002);
+    ASSERT_EQ(week11.world.session.week, 11);
+    ASSERT_EQ(week31.world.session.week, 31);
+    auto info = [](const Played& p) { return writeInfoFile(p.world); };
+    auto data = [](const Played& p) { return writeSaveDataFile(p.world); };
+    auto edited = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    World recordIn2002 = week11.world;  // the same week a year on, with a lap record of 2002
+    recordIn2002.session.year = 2002;
+    recordIn2002.track[4].recordYear = "2002";
+
+    struct Case {
+        const char* name;
+        std::string info, data;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"InfoOfALaterWeek", info(week31), data(week11),
+         "info.444:n mukaan on viikko 31, mutta savedata.444:n mukaan seuraava kilpailu ajetaan "
+         "jo viikolla "},
+        {"InfoOfAnEarlierWeek", info(week11), data(week31),
+         "info.444:n mukaan on viikko 11, mutta savedata.444:n mukaan viikon "},
+        {"AnotherTeam", info(otherTeam), data(week11),
+         "info.444:n mukaan vuorossa on talli 5 \"Brightwell\", mutta savedata.444:n mukaan talli "
+         "3 "
+         "\"Norrvik\""},
+        {"AnotherManager", edited(info(week11), "Manageri1", "Matti"), data(week11),
+         "info.444:n mukaan manageri on \"Matti\", mutta savedata.444:n mukaan \"Manageri1\""},
+        {"AnotherTeamName", edited(info(week11), "Norrvik", "Vaaka"), data(week11),
+         "info.444:n mukaan talli on \"Vaaka\", mutta savedata.444:n mukaan \"Norrvik\""},
+        {"MoreTeams", info(founded), data(week11),
+         "info.444:n mukaan pelissä on 12 tallia, mutta savedata.444 on 11 tallin pelistä"},
+        {"FewerTeams", info(week11), data(founded),
+         "info.444:n mukaan pelissä on 11 tallia, mutta savedata.444 on 12 tallin pelistä"},
+        {"MoreManagers", info(twoManagers), data(week11),
+         "info.444:n mukaan pelissä on 2 pelaajaa, mutta savedata.444 on 1 pelaajan pelistä"},
+        {"YearBeforeTheStart", edited(info(from2002), "2002,", "2001,"), data(from2002),
+         "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan peli alkoi vasta vuonna "
+         "2002"},
+        {"YearBeforeALapRecord", info(week11), writeSaveDataFile(recordIn2002),
+         "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan radan "},
+    };
+    World base;
+    readNamePools(base.namePools, kData);
+    const fs::path folder = root_ / "save2";
+    fs::create_directories(folder);
+    auto put = [&](const std::string& infoText, const std::string& dataText) {
+        std::ofstream(folder / "info.444", std::ios::binary | std::ios::trunc) << infoText;
+        std::ofstream(folder / "savedata.444", std::ios::binary | std::ios::trunc) << dataText;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.info, c.data);
+        World running = week31.world;
+        const Outcome refused = loadGame(root_, 2, false, base, running);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->title, "Lataa peli");
+        EXPECT_NE(refused->text.find("Tallennuspaikan 2 tallennusta ei voitu ladata. Tiedostot "
+                                     "\"save2/info.444\" ja \"save2/savedata.444\" eivät ole "
+                                     "samasta tallennuksesta: "),
+                  std::string::npos)
+            << refused->text;
+        EXPECT_NE(refused->text.find(c.says), std::string::npos) << refused->text;
+        EXPECT_EQ(writeInfoFile(running), info(week31));
+        EXPECT_EQ(writeSaveDataFile(running), data(week31));
+    }
+    // The files of one save still load without the mark, whatever the week or the game.
+    for (const Played* p : {&week11, &week31, &founded, &twoManagers, &from2002}) {
+        put(info(*p), data(*p));
+        World loaded;
+        ASSERT_FALSE(loadGame(root_, 2, false, base, loaded));
+        EXPECT_EQ(writeSaveDataFile(loaded), data(*p));
+    }
+}
+
 TEST_F(SaveSlots, ASaveStoppedAfterItsFirstRenameIsCompletedByTheNextLoad) {
     Played p = play({2}, 3);
     p.world.session.saveSlot = 4;
