@@ -12,12 +12,16 @@ namespace kisapomo {
 namespace {
 
 // The writer and the reader walk the same description of the file (sections() below), so the
-// two always agree item for item.
+// two always agree item for item. A text the writer refuses is named by its place in the file.
 class FileWriter {
   public:
     static constexpr bool kReading = false;
-    void at(const ItemWhat&) {}
-    void text(std::string& v) { out.text(v); }
+    void at(const ItemWhat& where) { where_ = where; }
+    void text(std::string& v) {
+        const bool wasOk = out.ok();
+        out.text(v);
+        if (wasOk && !out.ok()) refusedAt_ = where_.str();
+    }
     void integer(int& v, ValueRange = kAnyValue) { out.integer(v); }
     void number(double& v, ValueRange = kAnyValue) { out.number(v); }
     void single(float& v, ValueRange = kAnyValue) { out.single(v); }
@@ -27,7 +31,17 @@ class FileWriter {
     void reserved() { out.integer(0); }
     void end() { out.endRecord(); }
     bool ok() const { return true; }
+    // The first text refused, for a file named `label`.
+    FileError error(const std::string& label) const {
+        FileError error = out.error(label);
+        if (!refusedAt_.empty()) error.expected += " (" + refusedAt_ + ")";
+        return error;
+    }
     ItemWriter out;
+
+  private:
+    ItemWhat where_{""};
+    std::string refusedAt_;
 };
 
 // Every number is read within a range (kAnyValue unless the item says otherwise), so that a
@@ -478,13 +492,13 @@ std::optional<FileError> checkSavable(const World& world, SavedFiles* written) {
     Materials unused{};
     World& w = const_cast<World&>(world);  // the writer only reads the fields it is handed
     sections(data, w, world.session.teamCount, world.session.managerCount, unused);
-    // The reader's message names the item best; the writer's own check is the backstop.
+    // The writer refuses a text the format cannot hold; everything else the reader refuses.
+    if (!info.out.ok()) return info.error("info.444");
+    if (!data.out.ok()) return data.error("savedata.444");
     World back;
     if (auto error =
             readSavedGame(info.out.str(), "info.444", data.out.str(), "savedata.444", world, back))
         return error;
-    if (!info.out.ok()) return info.out.error("info.444");
-    if (!data.out.ok()) return data.out.error("savedata.444");
     if (written) *written = {info.out.take(), data.out.take()};
     return std::nullopt;
 }

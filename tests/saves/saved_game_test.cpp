@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "saves/save_slots.h"
+#include "season/new_game.h"
 #include "season/world_update.h"
 #include "shell/week_flow.h"
 #include "support/file_faults.h"
@@ -532,22 +533,75 @@ TEST_F(SaveSlots, AFolderWhereInfoShouldBeIsReportedAsOne) {
         << notSaved->text;
 }
 
-// A text the reader would refuse never reaches the slot: the save is refused, the old one stays.
+// A text the format cannot hold never reaches the slot, a double quote or a line end no more
+// than a tab or a byte that is not UTF-8: the save is refused with the item named, and the old
+// save stays whole.
 TEST_F(SaveSlots, ASaveThatWouldNotLoadIsNotWritten) {
     Played p = play({2}, 2);
     p.world.session.saveSlot = 1;
     ASSERT_FALSE(saveGame(p.world, root_));
-    const std::string before = writeSaveDataFile(p.world);
-    p.world.team[3].name = "Norr\xffvik";
-    const Outcome refused = saveGame(p.world, root_);
-    ASSERT_TRUE(refused);
-    EXPECT_NE(refused->text.find("UTF-8"), std::string::npos) << refused->text;
-    EXPECT_NE(refused->text.find("Edellinen tallennus on tallessa."), std::string::npos)
-        << refused->text;
-    std::string after;
-    ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", after));
-    EXPECT_EQ(after, before);
-    EXPECT_FALSE(backupExists(root_, 1));
+    const std::string infoBefore = writeInfoFile(p.world);
+    const std::string dataBefore = writeSaveDataFile(p.world);
+    struct Case {
+        const char* name;
+        std::function<void(World&)> slip;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"QuoteInATeamName", [](World& w) { w.team[5].name = "Brightwell \"B\""; },
+         "odotettiin teksti (osio C, talli 5), mutta tekstissä on lainausmerkki"},
+        {"LineEndInTheManagersName", [](World& w) { w.team[3].bossName = "Manageri\r\n1"; },
+         "Tiedosto \"info.444\" on viallinen: kohta 3: odotettiin teksti (managerin nimi), mutta "
+         "tekstissä on rivinvaihto"},
+        {"LineFeedInADriversName", [](World& w) { w.driver[9].name = "A.\nKuski"; },
+         "odotettiin teksti (osio H, kuljettaja 9), mutta tekstissä on rivinvaihto"},
+        {"TabInASponsor", [](World& w) { w.team[2].sponsorName = "Halla\tVodka"; },
+         "odotettiin teksti (osio C, talli 2), mutta tekstissä on ohjausmerkki"},
+        {"NotUtf8", [](World& w) { w.team[3].name = "Norr\xffvik"; },
+         "odotettiin teksti (tallin nimi), mutta teksti ei ole kelvollista UTF-8-merkistöä"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World slipped = p.world;
+        c.slip(slipped);
+        const Outcome refused = saveGame(slipped, root_);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->title, "Tallennus");
+        EXPECT_NE(refused->text.find(c.says), std::string::npos) << refused->text;
+        EXPECT_NE(refused->text.find("Mitään ei tallennettu. Edellinen tallennus on tallessa."),
+                  std::string::npos)
+            << refused->text;
+        std::string info, data;
+        ASSERT_TRUE(readWholeFile(root_ / "save1" / "info.444", info));
+        ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", data));
+        EXPECT_EQ(info, infoBefore);
+        EXPECT_EQ(data, dataBefore);
+        EXPECT_FALSE(backupExists(root_, 1));
+    }
+}
+
+// What a player types is cleaned as it is typed, so the game saves and loads whatever was
+// typed: quotes, line ends and tabs never reach the writer.
+TEST_F(SaveSlots, TypedNamesWithQuotesAndLineEndsSaveAndLoad) {
+    World blank;
+    readNamePools(blank.namePools, kData);
+    Random rng(5, [] { return 36000.0; });
+    NewGameSetup setup(blank, std::nullopt);
+    ASSERT_FALSE(setup.confirmBasics(2, 1, 2001, kData, rng));
+    ASSERT_FALSE(setup.confirmManager(11, "\"Iso\" Matti\r\n", rng));  // founds a team
+    ASSERT_FALSE(setup.confirmOwnTeam("Oma\t\"talli\"\n", rng));
+    ASSERT_FALSE(setup.confirmManager(0, "Pekka\r\nP.", rng));
+    World w = setup.start();
+    EXPECT_EQ(w.team[12].bossName, "Iso Matti");
+    EXPECT_EQ(w.team[12].name, "Omatalli");
+    EXPECT_EQ(w.team[1].bossName, "PekkaP.");
+    w.session.saveSlot = 3;
+    ASSERT_FALSE(saveGame(w, root_));
+    World loaded;
+    ASSERT_FALSE(loadGame(root_, 3, false, blank, loaded));
+    EXPECT_EQ(loaded.team[12].name, "Omatalli");
+    EXPECT_EQ(loaded.team[1].bossName, "PekkaP.");
+    EXPECT_EQ(writeSaveDataFile(loaded), writeSaveDataFile(w));
 }
 
 // A game never saved autosaves into folder 9; a failure there names no internal slot number.
