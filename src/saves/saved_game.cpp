@@ -445,11 +445,13 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
     }
 
     // While a week is planned, every race of an earlier week has been run and none of this
-    // week or later.
+    // week or later. From week 51 on the calendar holds the next season's weeks, and a race
+    // a data file put in week 51 or later is never run, so the next race may then lie behind.
+    constexpr int kNextCalendarWeek = 51;
     const std::string week = "on viikko " + num(info.week);
     const int next = s.nextRace;
     if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
-    if (next >= 1 && w.calendar[next].raceWeek < info.week)
+    if (next >= 1 && info.week < kNextCalendarWeek && w.calendar[next].raceWeek < info.week)
         return pair.says(week, "seuraava kilpailu ajetaan jo viikolla " +
                                    formatNumber(w.calendar[next].raceWeek));
     const int lastRun = next == 0 ? kRaceRows : next - 1;

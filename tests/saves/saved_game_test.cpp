@@ -466,8 +466,14 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
         EXPECT_EQ(writeInfoFile(running), info(week31));
         EXPECT_EQ(writeSaveDataFile(running), data(week31));
     }
-    // The files of one save still load without the mark, whatever the week or the game.
-    for (const Played* p : {&week11, &week31, &founded, &twoManagers, &from2002}) {
+    // The files of one save still load without the mark, whatever the week or the game; also
+    // late in a season whose data file put its last race in week 52: the calendar drawn in
+    // week 51 leaves that race unrun.
+    Played unrunLastRace = play({2}, 30);
+    unrunLastRace.world.session.week = 52;
+    unrunLastRace.world.session.nextRace = 17;
+    const Played* whole[] = {&week11, &week31, &founded, &twoManagers, &from2002, &unrunLastRace};
+    for (const Played* p : whole) {
         put(info(*p), data(*p));
         World loaded;
         ASSERT_FALSE(loadGame(root_, 2, false, base, loaded));
