@@ -14,9 +14,9 @@ struct ValueRange {
 // Any count, total, age, skill, index or sum of money in millions: play stays in the
 // thousands, a millionfold season total is never reached.
 inline constexpr ValueRange kAnyValue{-1e6, 1e6};
-// A count a team or a driver gathers, over a season or a career (starts, wins, poles, fastest
-// laps, titles) and the points of a race, a season or a career: never below 0, and no higher
-// than any value.
+// What a team or a driver gathers over a race, a season or a career (starts, wins, poles,
+// fastest laps, titles, points) and the values of the Top-20 lists: never below 0, and capped
+// as kAnyValue is.
 inline constexpr ValueRange kCount{0, 1e6};
 // Money in euros (a team's cash, a stake, a week's accounts).
 inline constexpr ValueRange kEuros{-1e12, 1e12};
