@@ -532,25 +532,30 @@ std::optional<FileError> readSavedGame(const std::string& infoText, const std::s
     SlotInfo info;
     if (auto error = readInfoFile(infoText, infoLabel, info)) return error;
 
-    World w = base;
-    resetWorld(w);
-    w.session = Session{};
-    w.raceWork = RaceWork{};
-    for (Manager& m : w.manager)
-        m = Manager{};
-    w.session.currentTeam = info.currentTeam;
-    w.session.managerCount = info.managerCount;
-    w.team[info.currentTeam].bossName = info.bossName;
-    w.team[info.currentTeam].name = info.teamName;
-    w.session.year = info.year;
-    w.session.week = info.week;
-    w.session.teamCount = info.teamCount;
+    // The world the saved data is read into: the base's pools and tables, emptied, with what
+    // the info file says. Built again only when the data does not read, since a world is big.
+    const auto blank = [&] {
+        World w = base;
+        resetWorld(w);
+        w.session = Session{};
+        w.raceWork = RaceWork{};
+        for (Manager& m : w.manager)
+            m = Manager{};
+        w.session.currentTeam = info.currentTeam;
+        w.session.managerCount = info.managerCount;
+        w.team[info.currentTeam].bossName = info.bossName;
+        w.team[info.currentTeam].name = info.teamName;
+        w.session.year = info.year;
+        w.session.week = info.week;
+        w.session.teamCount = info.teamCount;
+        return w;
+    };
+    World w = blank();
 
     const Pair pair{infoLabel, saveDataLabel};
-    const World blank = w;
     if (auto error = readSections(saveData, saveDataLabel, info.teamCount, info.managerCount, w)) {
         // A file that reads whole for another number of teams or managers is of another game.
-        if (auto other = otherShape(saveData, info, blank, pair)) return pair.disagree(*other);
+        if (auto other = otherShape(saveData, info, blank(), pair)) return pair.disagree(*other);
         return error;
     }
     if (auto other = disagreement(info, w, pair)) return pair.disagree(*other);
