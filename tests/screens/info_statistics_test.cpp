@@ -1,9 +1,13 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -157,6 +161,75 @@ TEST_F(StatisticsPageTest, OpeningBringsTheTopTwentyUpToDateAndShowsTheStandings
     EXPECT_EQ(page->drivers()->item(1, 1)->text(), "   6");
     EXPECT_EQ(page->calendar()->item(0, 5)->text(), toQt(w.driver[second].name));
     screenshotTabs("statistics_standings_tab");
+}
+
+// Tab-separated text of a table: the heading row, then the rows, exactly the core's texts.
+template <class Rows, class Heading>
+QString tabSeparated(const Heading* heading, const Rows& rows) {
+    QStringList lines;
+    const auto join = [](const auto& cells) {
+        QStringList texts;
+        for (const std::string& cell : cells)
+            texts.append(toQt(cell));
+        return texts.join('\t');
+    };
+    if (heading) lines.append(join(*heading));
+    for (const auto& row : rows)
+        lines.append(join(row));
+    return lines.join('\n');
+}
+
+TEST_F(StatisticsPageTest, EveryListCopiesAsTabSeparatedTextWithCtrlCAndKopioi) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int first = seatRow(1, 1), second = seatRow(2, 1);
+    w.driver[first].racePoints[1] = 6;
+    w.driver[first].seasonPoints = 6;
+    w.driver[second].racePoints[1] = 10;
+    w.driver[second].seasonPoints = 10;
+    openFromMenu();
+    StatisticsPage* page = statistics();
+
+    // Every list of the page has the command in its context menu.
+    for (QTableWidget* table : page->findChildren<QTableWidget*>()) {
+        ASSERT_EQ(table->actions().size(), 1) << table->objectName().toStdString();
+        EXPECT_EQ(table->actions().front()->text(), "Kopioi");
+        EXPECT_EQ(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    // Ctrl+C on the drivers' standings: the heading row, then each driver's row.
+    QApplication::clipboard()->clear();
+    page->tabs()->setCurrentIndex(0);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    page->drivers()->setFocus();
+    QTest::keyClick(page->drivers(), Qt::Key_C, Qt::ControlModifier);
+    const StandingsRow headings = standingsHeadings();
+    const QString drivers = tabSeparated(&headings, driverPointsRows(w));
+    EXPECT_EQ(QApplication::clipboard()->text(), drivers);
+    const QStringList lines = drivers.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].split('\t').size(), 19);
+    EXPECT_EQ(lines[1].split('\t')[1], " 10");
+
+    // "Kopioi" on the lap records; a list without headings copies its rows only.
+    page->lapRecords()->actions().front()->trigger();
+    const LapRecordRow lapHeadings = lapRecordHeadings();
+    EXPECT_EQ(QApplication::clipboard()->text(), tabSeparated(&lapHeadings, lapRecordRows(w)));
+    page->topList()->actions().front()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              tabSeparated(static_cast<const std::array<std::string, 2>*>(nullptr),
+                           topTwentyView(w, 1).rows));
+
+    // A hidden column or row is not copied.
+    page->drivers()->setColumnHidden(1, true);
+    page->drivers()->setRowHidden(0, true);
+    page->drivers()->actions().front()->trigger();
+    const QStringList hidden = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(hidden.size(), 2);
+    EXPECT_EQ(hidden[0].split('\t').size(), 18);
+    EXPECT_EQ(hidden[0].split('\t')[1], "2");
+    EXPECT_TRUE(hidden[1].startsWith(toQt(rankText(2) + paddedName(w.driver[first].name))));
 }
 
 TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {

@@ -20,6 +20,7 @@
 #include "stats/information.h"
 #include "stats/screens/chart_view.h"
 #include "stats/screens/list_table.h"
+#include "stats/screens/table_copy.h"
 
 namespace kisapomo {
 
@@ -205,6 +206,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     page->setSpacing(10);
     page->addWidget(tabs_, 1);
     page->addLayout(buttons);
+
+    // Every list copies as tab-separated text for a spreadsheet.
+    for (QTableWidget* table : findChildren<QTableWidget*>())
+        installTableCopy(*table);
 }
 
 void StatisticsPage::open() {
