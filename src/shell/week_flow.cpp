@@ -7,6 +7,7 @@
 #include "saves/save_slots.h"
 #include "season/preview.h"
 #include "season/world_update.h"
+#include "stats/career.h"
 #include "stats/records.h"
 
 namespace kisapomo {
@@ -54,11 +55,19 @@ void WeekFlow::recordHistory(World& w) {
     });
 }
 
-// Week 53 has begun: the season's archive is written.
+// Week 53 has begun: the season's archive is written, and the season joins the managers'
+// careers.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
     writes_->queue(
         [archive = prepareArchive(w), root = saveRoot_] { return writeArchive(archive, root); });
+    if (auto career = prepareCareer(w, saveRoot_)) {
+        // The career table only grows shorter without the file: nothing to tell.
+        writes_->queue([career = std::move(*career)]() -> Outcome {
+            writePreparedCareer(career);
+            return std::nullopt;
+        });
+    }
 }
 
 // The new year has updated the world: it saves itself into its slot.
