@@ -281,13 +281,15 @@ CareerTable careerTable(const World& w, const fs::path& saveRoot) {
         }
         table.rows.push_back(std::move(row));
     }
-    table.foot = {"Mestaruudet", "", ""};
+    // Under each manager's team: how many constructors' and drivers' titles it won.
+    std::vector<std::string> constructors = {"Mestaruudet", "", ""}, drivers = {"", "", ""};
     for (int m = 1; m <= managers; ++m) {
-        table.foot.push_back("valmistajien " + std::to_string(constructorTitles[m]) +
-                             ", kuljettajien " + std::to_string(driverTitles[m]));
-        for (int i = 0; i < 6; ++i)
-            table.foot.emplace_back();
+        constructors.push_back("valmistajien " + std::to_string(constructorTitles[m]));
+        drivers.push_back("kuljettajien " + std::to_string(driverTitles[m]));
+        constructors.resize(constructors.size() + 6);
+        drivers.resize(drivers.size() + 6);
     }
+    table.foot = {constructors, drivers};
     return table;
 }
 
@@ -306,11 +308,12 @@ Chart careerChart(const World& w, const std::vector<CareerSeason>& seasons) {
               {"Rahat (M€)", false, 0, 0}};
     if (seasons.empty()) c.note = "Yhtään kautta ei ole vielä pelattu loppuun.";
     for (int m = 1; m <= managerCount(w); ++m) {
-        const int team = w.manager[m].team;
-        const std::string name = w.team[team].name;
-        ChartLine position{name + ": sija", {}, m == w.session.currentManager, team, 0, 0};
-        ChartLine points{name + ": pisteet", {}, m == w.session.currentManager, team, 1, 1};
-        ChartLine money{name + ": rahat", {}, m == w.session.currentManager, team, 2, 2};
+        const std::string name = w.team[w.manager[m].team].name;
+        // Each line a colour of its own (no team colour): a manager's three lines side by side.
+        const bool own = m == w.session.currentManager;
+        ChartLine position{name + ": sija", {}, own, 0, 0, 0};
+        ChartLine points{name + ": pisteet", {}, own, 0, 1, 1};
+        ChartLine money{name + ": rahat (M€)", {}, own, 0, 2, 2};
         for (const CareerSeason& s : seasons) {
             const CareerTeamSeason& t = s.manager[m];
             const double x = s.year;

@@ -92,8 +92,8 @@ std::optional<std::string> writePreparedCareer(const PreparedCareer& career);
 struct CareerTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> foot;      // the titles won
-    std::vector<CareerSeason> seasons;  // the rows as figures, for the chart
+    std::vector<std::vector<std::string>> foot;  // the titles won: constructors', drivers'
+    std::vector<CareerSeason> seasons;           // the rows as figures, for the chart
 };
 CareerTable careerTable(const World& world, const std::filesystem::path& saveRoot);
 

@@ -15,11 +15,14 @@
 #include <QtCharts/QValueAxis>
 
 #include <fstream>
+#include <sstream>
 
+#include "autoplay/autoplay.h"
 #include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
 #include "saves/save_slots.h"
 #include "screenshot.h"
+#include "stats/career.h"
 #include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/records.h"
@@ -86,21 +89,27 @@ void expectChart(QChartView& view, const Chart& c) {
     const auto x = chart->axes(Qt::Horizontal);
     const auto y = chart->axes(Qt::Vertical);
     ASSERT_EQ(x.size(), 1);
-    ASSERT_EQ(y.size(), 1);
     EXPECT_EQ(x[0]->titleText(), toQt(c.xTitle));
-    EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    if (c.axes.empty()) {
+        ASSERT_EQ(y.size(), 1);
+        EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    } else {
+        ASSERT_EQ(y.size(), static_cast<qsizetype>(c.axes.size()));
+        for (qsizetype i = 0; i < y.size(); ++i)
+            EXPECT_EQ(y[i]->titleText(), toQt(c.axes[static_cast<std::size_t>(i)].title));
+    }
     EXPECT_TRUE(chart->legend()->isVisible());
 }
 
-TEST_F(StatisticsPageTest, OpensFromTheMenuWithSevenTabsAndGoesBack) {
+TEST_F(StatisticsPageTest, OpensFromTheMenuWithEightTabsAndGoesBack) {
     startOneManagerGame(0);
     ASSERT_TRUE(onView(HeadquartersPage::kName));
     openFromMenu();
     StatisticsPage* page = statistics();
 
     const QStringList captions = {
-        "Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
-        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
+        "Kuljettajien pisteet", "Tallien pisteet", "Top 20",  "Rataennätykset",
+        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot", "Ura"};
     ASSERT_EQ(page->tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(page->tabs()->tabText(i), captions[i]);
@@ -356,6 +365,63 @@ TEST_F(StatisticsPageTest, ASlotWithADamagedHistoryLoadsAndItsChartsStartAtTheLo
     ASSERT_FALSE(series.empty());
     EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->count(), 1);
     saveScreenshot(*window_, "statistics_chart_damaged_history");
+}
+
+// Five seasons played by the headless player into slot 1 and loaded into the window: the
+// career tab has a row a season and the titles below them, and its chart a line a figure
+// across the five seasons.
+TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoTheWindow) {
+    AutoplayOptions options;
+    options.teams = {"5"};
+    options.seasons = 5;
+    options.seed = 11;
+    options.dataDir = KISAPOMO_DATA_DIR;
+    options.saveDir = game_.paths.saveRoot;
+    options.save = 1;
+    std::ostringstream out, err;
+    ASSERT_EQ(runAutoplay(options, out, err), 0) << err.str();
+
+    ASSERT_FALSE(game_.load(1, false));
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    page->tabs()->setCurrentIndex(7);
+    const CareerTable table = careerTable(game_.world, game_.paths.saveRoot);
+    ASSERT_EQ(table.rows.size(), 5u);
+    QTableWidget* career = page->career();
+    ASSERT_EQ(career->rowCount(), 7);
+    for (int r = 0; r < 5; ++r) {
+        const auto& row = table.rows[static_cast<std::size_t>(r)];
+        EXPECT_EQ(career->item(r, 0)->text(), QString::number(2001 + r));
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            EXPECT_EQ(career->item(r, static_cast<int>(c))->text(), toQt(row[c])) << r << "," << c;
+            EXPECT_NE(row[c], kUnknownFigure) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(career->item(5, 0)->text(), "Mestaruudet");
+    EXPECT_TRUE(career->item(5, 3)->text().startsWith("valmistajien "));
+    EXPECT_TRUE(career->item(6, 3)->text().startsWith("kuljettajien "));
+    // One manager: only his columns are on view, and they are what Ctrl+C copies.
+    EXPECT_TRUE(career->isColumnHidden(10));
+    EXPECT_FALSE(career->isColumnHidden(9));
+    career->actions().front()->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), 8);
+    EXPECT_EQ(copied[0].split('\t').size(), 10);
+    EXPECT_TRUE(copied[0].startsWith("Kausi\tMestari\tMestarin talli\tTalli\tSija"));
+    EXPECT_EQ(copied[1].split('\t')[8], toQt(table.rows[0][8]));
+    EXPECT_TRUE(copied[1].split('\t')[8].contains(','));  // M€ with a decimal comma
+
+    expectChart(*page->careerChart(), careerChart(game_.world, table.seasons));
+    const auto series = page->careerChart()->chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    for (auto* line : series)
+        EXPECT_EQ(qobject_cast<QLineSeries*>(line)->count(), 5);
+    const auto left = page->careerChart()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_TRUE(qobject_cast<QValueAxis*>(left[0])->isReverse());
+    saveScreenshot(*window_, "statistics_career_five_seasons");
 }
 
 TEST_F(StatisticsPageTest, GoesBackToTheScreenItWasOpenedFrom) {
