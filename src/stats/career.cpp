@@ -244,12 +244,13 @@ CareerTable careerTable(const World& w, const fs::path& saveRoot) {
     const int managers = managerCount(w);
     table.headings = {"Kausi", "Mestari", "Mestarin talli"};
     for (int m = 1; m <= managers; ++m) {
-        // With two managers each column says whose it is.
+        // With two managers each one's columns start with his name above his team.
         const std::string who =
             managers > 1 ? w.team[w.manager[m].team].bossName + ": " : std::string();
+        table.headings.push_back(who + "Talli");
         for (const char* heading :
-             {"Talli", "Sija", "Pisteet", "Voitot", "Paalut", "Rahat (M€)", "Autotaso"})
-            table.headings.push_back(who + heading);
+             {"Sija", "Pisteet", "Voitot", "Paalut", "Rahat (M€)", "Autotaso"})
+            table.headings.emplace_back(heading);
     }
     if (!w.gameRunning()) return table;
 

@@ -193,7 +193,10 @@ TEST(Career, AWholeSeasonIsWrittenAtItsEndAndASavedGameLoadsTheSameTable) {
     EXPECT_EQ(table.seasons[0], *ended);
     EXPECT_FALSE(ended->champion.empty());
     EXPECT_EQ(ended->managerCount, 2);
-    EXPECT_EQ(table.headings.size(), 3u + 14u);
+    ASSERT_EQ(table.headings.size(), 3u + 14u);
+    EXPECT_EQ(table.headings[3], w.team[w.manager[1].team].bossName + ": Talli");
+    EXPECT_EQ(table.headings[10], w.team[w.manager[2].team].bossName + ": Talli");
+    EXPECT_EQ(table.headings[11], "Sija");
     EXPECT_EQ(table.rows[0].size(), table.headings.size());
     for (const std::string& cell : table.rows[0])
         EXPECT_NE(cell, kUnknownFigure);
