@@ -56,18 +56,16 @@ void WeekFlow::recordHistory(World& w) {
 }
 
 // Week 53 has begun: the season's archive is written, and the season joins the managers'
-// careers.
+// careers. One job for both: a folder that takes neither is told once.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
-    writes_->queue(
-        [archive = prepareArchive(w), root = saveRoot_] { return writeArchive(archive, root); });
-    if (auto career = prepareCareer(w, saveRoot_)) {
-        // The career table only grows shorter without the file: nothing to tell.
-        writes_->queue([career = std::move(*career)]() -> Outcome {
-            writePreparedCareer(career);
-            return std::nullopt;
-        });
-    }
+    writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
+                    root = saveRoot_]() -> Outcome {
+        Outcome refused = writeArchive(archive, root);
+        const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
+        if (refused || !careerFailure) return refused;
+        return Refusal{"Info", "Uran tietoja ei voitu tallentaa. " + *careerFailure};
+    });
 }
 
 // The new year has updated the world: it saves itself into its slot.

@@ -123,7 +123,9 @@ TEST_F(StatisticsPageTest, OpensFromTheMenuWithEightTabsAndGoesBack) {
     EXPECT_EQ(page->topTitle()->text(), "Eniten kilpailuja, kuljettajat");
     expectRows(*page->topList(), topTwentyView(game_.world, 1).rows);
     EXPECT_GT(page->topList()->rowCount(), 0);
-    // The first season has nothing archived.
+    // The first season has nothing archived, and no career yet.
+    EXPECT_EQ(page->career()->rowCount(), 0);
+    EXPECT_FALSE(page->careerNote()->isHidden());
     EXPECT_FALSE(page->seasonSlider()->isEnabled());
     EXPECT_EQ(page->archiveDrivers()->rowCount(), 0);
     EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
@@ -399,6 +401,7 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
             EXPECT_NE(row[c], kUnknownFigure) << r << "," << c;
         }
     }
+    EXPECT_TRUE(page->careerNote()->isHidden());
     EXPECT_EQ(career->item(5, 0)->text(), "Mestaruudet");
     EXPECT_TRUE(career->item(5, 3)->text().startsWith("valmistajien "));
     EXPECT_TRUE(career->item(6, 3)->text().startsWith("kuljettajien "));

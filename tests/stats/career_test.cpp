@@ -163,6 +163,20 @@ TEST_F(CareerTest, ALaterSeasonOfTheFileIsDroppedAndReplaced) {
     EXPECT_EQ(careerTable(w_, root_.dir()).rows.back()[8], "5,00");
 }
 
+// A career file that cannot be written is said so in Finnish; the table is then only shorter.
+TEST_F(CareerTest, AFileThatCannotBeWrittenSaysWhy) {
+    fs::create_directories(file() / "este");  // a folder where the file should go
+    w_.session.week = 53;
+    const auto prepared = prepareCareer(w_, root_.dir());
+    ASSERT_TRUE(prepared);
+    const auto failure = writePreparedCareer(*prepared);
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->empty());
+    EXPECT_TRUE(careerTable(w_, root_.dir()).rows.empty());
+    // Nothing is written for a game with no save folder.
+    EXPECT_FALSE(prepareCareer(w_, fs::path()));
+}
+
 // Two managers play a whole season through the week's chain into slot 4: the season's end
 // writes the career file beside the save, the table holds the season as it ended, and the game
 // saved and loaded again shows the same table.

@@ -211,10 +211,14 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerChart_->setObjectName("careerChart");
     careerChart_->setRenderHint(QPainter::Antialiasing);
     careerChart_->setMinimumHeight(300);
+    careerNote_ = textArea("careerNote");
+    careerNote_->setStyleSheet("color: #805000;");
+    careerNote_->hide();
     auto* careerPage = new QWidget;
     auto* careerLayout = new QVBoxLayout(careerPage);
     careerLayout->setContentsMargins(12, 12, 12, 12);
     careerLayout->setSpacing(8);
+    careerLayout->addWidget(careerNote_);
     careerLayout->addWidget(career_, 2);
     careerLayout->addWidget(careerChart_, 3);
     tabs_->addTab(careerPage, "Ura");
@@ -301,7 +305,10 @@ void StatisticsPage::showCareer() {
                     item->setFont(scaledFont(item->font(), 1.0, true));
         fitListColumns(*career_);
     }
-    careerChart_->draw(kisapomo::careerChart(world(), table.seasons), font().pointSizeF() * 1.3);
+    const Chart chart = kisapomo::careerChart(world(), table.seasons);
+    careerChart_->draw(chart, font().pointSizeF() * 1.3);
+    careerNote_->setText(toQt(chart.note));
+    careerNote_->setVisible(!chart.note.empty());
 }
 
 void StatisticsPage::showChart(int kind) {

@@ -50,6 +50,7 @@ class StatisticsPage : public Page {
     ChartView* chartView() const { return chartView_; }
     QTableWidget* career() const { return career_; }
     ChartView* careerChart() const { return careerChart_; }
+    QLabel* careerNote() const { return careerNote_; }
     QPushButton* backButton() const { return back_; }
 
   private:
@@ -80,6 +81,7 @@ class StatisticsPage : public Page {
     ChartView* chartView_ = nullptr;
     QTableWidget* career_ = nullptr;
     ChartView* careerChart_ = nullptr;
+    QLabel* careerNote_ = nullptr;
     QPushButton* back_ = nullptr;
 };
 
