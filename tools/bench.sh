@@ -75,7 +75,7 @@ echo
 printf '%-42s %-11s %-32s %-8s %-10s %s\n' "Figure" "Now" "Reference" "Ratio" "Goal" "Met"
 row() { printf '%-42s %-11s %-32s %-8s %-10s %s\n' "$@"; }
 row "Cold start to the first painted page" "$start_game ms" "empty main window $start_empty ms" \
-    "${start_ratio}×" "≤ 1.3×" "$(meets "$start_ratio" 1.3)"
+    "${start_ratio}×" "≤ 1.15×" "$(meets "$start_ratio" 1.15)"
 row "Page change, p95 of the later changes" "$pages ms" "one frame 16 ms" "$(ratio "$pages" 16)" \
     "≤ 8 ms" "$(meets "$pages" 8)"
 row "Page change, p95 of the slowest kind" "$worst ms" "($worst_kind)" "$(ratio "$worst" 16)" \

@@ -26,6 +26,7 @@ struct Contract {
     bool* renewOpen;
     bool* renewAgreed;
     double* renewPrice;
+    int* renewYears;
 };
 
 struct KindTexts {
@@ -143,13 +144,14 @@ Contract contractOf(Team& t, SupplierKind kind) {
     switch (kind) {
         case SupplierKind::Engine:
             return {&t.engineSupplier,  &t.engineYears,       &t.enginePrice,
-                    &t.engineRenewOpen, &t.engineRenewAgreed, &t.engineRenewPrice};
+                    &t.engineRenewOpen, &t.engineRenewAgreed, &t.engineRenewPrice,
+                    &t.engineRenewYears};
         case SupplierKind::Tyres:
-            return {&t.tyreSupplier,  &t.tyreYears,       &t.tyrePrice,
-                    &t.tyreRenewOpen, &t.tyreRenewAgreed, &t.tyreRenewPrice};
+            return {&t.tyreSupplier,    &t.tyreYears,      &t.tyrePrice,     &t.tyreRenewOpen,
+                    &t.tyreRenewAgreed, &t.tyreRenewPrice, &t.tyreRenewYears};
         case SupplierKind::Oils:
-            return {&t.oilSupplier,  &t.oilYears,       &t.oilPrice,
-                    &t.oilRenewOpen, &t.oilRenewAgreed, &t.oilRenewPrice};
+            return {&t.oilSupplier,    &t.oilYears,      &t.oilPrice,     &t.oilRenewOpen,
+                    &t.oilRenewAgreed, &t.oilRenewPrice, &t.oilRenewYears};
     }
     return {};
 }
@@ -265,6 +267,7 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
             v.renewal.shown = true;
             v.renewal.amount = v.amount;
             v.renewal.controls = renewalControls(*c.renewOpen, *c.renewAgreed);
+            if (*c.renewAgreed) v.renewal.agreedYears = *c.renewYears;
         }
         return v;
     }
@@ -352,8 +355,19 @@ std::optional<Talk> negotiateSupplierRenewal(World& w, SupplierKind kind, int ye
         *c.renewOpen = false;
         *c.renewAgreed = false;
     }
-    if (talk.agreed()) *c.renewAgreed = true;
+    if (talk.agreed()) {
+        *c.renewAgreed = true;
+        *c.renewYears = years;
+    }
     return talk;
+}
+
+bool reopenSupplierRenewal(World& w, SupplierKind kind, int years) {
+    if (!w.gameRunning()) return false;
+    const Contract c = contractOf(w, kind);
+    if (!expired(c) || !*c.renewOpen || !*c.renewAgreed || *c.renewYears == years) return false;
+    *c.renewAgreed = false;
+    return true;
 }
 
 Outcome renewSupplier(World& w, SupplierKind kind, int years) {
@@ -362,7 +376,9 @@ Outcome renewSupplier(World& w, SupplierKind kind, int years) {
     if (!expired(c) || !*c.renewOpen || !*c.renewAgreed) return refuse(kInfo, kNotAgreed);
     if (years < 1 || years > kRenewalYearsMax) return refuse(kInfo, kNotAgreed);
     *c.price = *c.renewPrice;
-    *c.years = years;
+    // The length the supplier agreed to, whatever the slider says by now (a longer renewal is
+    // cheaper, so the slider must not stretch an agreed one).
+    *c.years = *c.renewYears >= 1 && *c.renewYears <= kRenewalYearsMax ? *c.renewYears : years;
     return std::nullopt;
 }
 

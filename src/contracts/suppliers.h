@@ -87,6 +87,9 @@ Outcome signSupplier(World& world, SupplierKind kind, int entry);
 std::optional<Talk> negotiateSupplierRenewal(World& world, SupplierKind kind, int years,
                                              Random& rng);
 // "OK" in the renewal frame: the agreed renewal bid becomes the price for `years` years.
+// A length moved after the supplier agreed reopens the renewal talk: true when it did.
+bool reopenSupplierRenewal(World& world, SupplierKind kind, int years);
+// Signs the agreed renewal for the length agreed to (`years` only when that is not known).
 Outcome renewSupplier(World& world, SupplierKind kind, int years);
 
 // "Kenkää ...": asks with the cost; Yes runs terminateSupplier, which pays the years left

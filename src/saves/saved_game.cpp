@@ -1,8 +1,10 @@
 #include "saves/saved_game.h"
 
 #include <array>
+#include <charconv>
 
 #include "world/invariants.h"
+#include "world/names.h"
 #include "world/value_ranges.h"
 
 namespace kisapomo {
@@ -10,12 +12,16 @@ namespace kisapomo {
 namespace {
 
 // The writer and the reader walk the same description of the file (sections() below), so the
-// two always agree item for item.
+// two always agree item for item. A text the writer refuses is named by its place in the file.
 class FileWriter {
   public:
     static constexpr bool kReading = false;
-    void at(const ItemWhat&) {}
-    void text(std::string& v) { out.text(v); }
+    void at(const ItemWhat& where) { where_ = where; }
+    void text(std::string& v) {
+        const bool wasOk = out.ok();
+        out.text(v);
+        if (wasOk && !out.ok()) refusedAt_ = where_.str();
+    }
     void integer(int& v, ValueRange = kAnyValue) { out.integer(v); }
     void number(double& v, ValueRange = kAnyValue) { out.number(v); }
     void single(float& v, ValueRange = kAnyValue) { out.single(v); }
@@ -26,7 +32,17 @@ class FileWriter {
     void end() { out.endRecord(); }
     bool ok() const { return true; }
     bool atEnd() const { return false; }
+    // The first text refused, for a file named `label`.
+    FileError error(const std::string& label) const {
+        FileError error = out.error(label);
+        if (!refusedAt_.empty()) error.expected += " (" + refusedAt_ + ")";
+        return error;
+    }
     ItemWriter out;
+
+  private:
+    ItemWhat where_{""};
+    std::string refusedAt_;
 };
 
 // Every number is read within a range (kAnyValue unless the item says otherwise), so that a
@@ -83,11 +99,15 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int t = 1; t <= T; ++t) {
         Team& m = w.team[t];
         io.at({"osio C, talli ", t});
-        io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal), io.integer(m.polesTotal);
+        io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal, kCount);
+        io.integer(m.polesTotal, kCount);
         io.end();
-        io.integer(m.winsTotal), io.integer(m.racesTotal), io.integer(m.fastestLapsTotal), io.end();
-        io.integer(m.seasonPoints), io.integer(m.seasonPoles), io.integer(m.seasonWins), io.end();
-        io.integer(m.constructorTitles), io.integer(m.driverTitles), io.text(m.engineSupplier);
+        io.integer(m.winsTotal, kCount), io.integer(m.racesTotal, kCount);
+        io.integer(m.fastestLapsTotal, kCount), io.end();
+        io.integer(m.seasonPoints, kCount), io.integer(m.seasonPoles, kCount);
+        io.integer(m.seasonWins, kCount), io.end();
+        io.integer(m.constructorTitles, kCount), io.integer(m.driverTitles, kCount);
+        io.text(m.engineSupplier);
         io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen), io.number(m.engineRenewPrice);
         io.end();
         io.currency(m.engineLevel, kCarLevel), io.integer(m.engineYears),
@@ -139,7 +159,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int t = 1; t <= T; ++t) {
         io.at({"osio G, talli ", t});
         for (int r = 1; r <= kRaceRows; ++r)
-            io.integer(w.team[t].racePoints[r]), io.end();
+            io.integer(w.team[t].racePoints[r], kCount), io.end();
     }
     if (!io.ok()) return;
     // H: drivers, 7 records each.
@@ -148,13 +168,14 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.at({"osio H, kuljettaja ", d});
         io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
         io.currency(v.salary), io.end();
-        io.single(v.pointsTotal), io.integer(v.polesTotal), io.integer(v.winsTotal);
-        io.integer(v.seasonPoints), io.end();
-        io.integer(v.seasonPoles), io.integer(v.seasonWins), io.integer(v.age);
-        io.integer(v.racesTotal), io.end();
+        io.single(v.pointsTotal, kCount), io.integer(v.polesTotal, kCount);
+        io.integer(v.winsTotal, kCount), io.integer(v.seasonPoints, kCount), io.end();
+        io.integer(v.seasonPoles, kCount), io.integer(v.seasonWins, kCount), io.integer(v.age);
+        io.integer(v.racesTotal, kCount), io.end();
         // The first flag is written twice and read back twice into the same value.
-        io.integer(v.titles), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
-        io.integer(v.fastestLapsTotal), io.integer(v.seasonFastestLaps), io.integer(v.seasonRaces);
+        io.integer(v.titles, kCount), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
+        io.integer(v.fastestLapsTotal, kCount), io.integer(v.seasonFastestLaps, kCount);
+        io.integer(v.seasonRaces, kCount);
         io.end();
         io.flag(v.talksAgreed[1]), io.flag(v.talksAgreed[2]), io.flag(v.talksOpen[1]);
         io.flag(v.talksOpen[2]), io.currency(v.askedSalary[1]), io.currency(v.askedSalary[2]);
@@ -170,7 +191,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int d = 1; d <= kDriverRows; ++d) {
         io.at({"osio J, kuljettaja ", d});
         for (int r = 1; r <= kRaceRows; ++r)
-            io.integer(w.driver[d].racePoints[r]), io.end();
+            io.integer(w.driver[d].racePoints[r], kCount), io.end();
     }
     if (!io.ok()) return;
     // K: the supplier and sponsor markets of each manager.
@@ -246,7 +267,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         }
         for (const auto& pair : kNamePairs) {
             for (int l : pair)
-                if (l) io.number(top[l].value[k]);
+                if (l) io.number(top[l].value[k], kCount);
             io.end();
         }
     }
@@ -323,6 +344,131 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.integer(info.teamCount), io.end();
 }
 
+// Reads sections A..AC (AC when the file has it) of savedata.444 for T teams and M managers into `w`.
+std::optional<FileError> readSections(const std::string& saveData, const std::string& label, int T,
+                                      int M, World& w) {
+    ItemReader in(saveData, label);
+    FileReader io(in);
+    Materials materials{};
+    sections(io, w, T, M, materials);
+    if (!in.finish()) return in.error();
+    for (int m = 1; m <= M; ++m) {
+        const int t = w.manager[m].team;
+        if (t >= 1 && t <= kTeamRows) w.team[t].partMaterial = materials[m];
+    }
+    return std::nullopt;
+}
+
+std::string num(int n) {
+    return std::to_string(n);
+}
+
+// The two files of a save, for a message about how they disagree.
+struct Pair {
+    std::string infoLabel;
+    std::string dataLabel;
+
+    static std::string shortName(const std::string& label) {
+        return label.substr(label.find_last_of('/') + 1);
+    }
+    // "<info> says <what>, but <data> says <other>", in the player's words.
+    std::string says(const std::string& what, const std::string& other) const {
+        return shortName(infoLabel) + ":n mukaan " + what + ", mutta " + shortName(dataLabel) +
+               ":n mukaan " + other;
+    }
+    FileError disagree(const std::string& how) const {
+        return {infoLabel, 0, "",
+                "eivät ole samasta tallennuksesta: " + how +
+                    ". Jos kopioit tallennuksen tähän itse, kopioi molemmat tiedostot samasta "
+                    "tallennuksesta",
+                dataLabel};
+    }
+};
+
+std::string players(int n) {
+    return num(n) + (n == 1 ? " pelaaja" : " pelaajaa");
+}
+std::string teams(int n) {
+    return num(n) + (n == 1 ? " talli" : " tallia");
+}
+
+// When savedata.444 does not read whole for the teams and managers info.444 gives, whether
+// it reads whole for other counts: then the two files are of different games, and how.
+std::optional<std::string> otherShape(const std::string& saveData, const SlotInfo& info,
+                                      const World& blank, const Pair& pair) {
+    for (int M = 1; M <= kManagerRows; ++M) {
+        for (int T = 1; T <= kTeamRows; ++T) {
+            if (T == info.teamCount && M == info.managerCount) continue;
+            World scratch = blank;
+            if (readSections(saveData, pair.dataLabel, T, M, scratch)) continue;
+            const std::string data = Pair::shortName(pair.dataLabel);
+            std::string infoSays, dataIs;
+            if (M == info.managerCount) {
+                infoSays = "pelissä on " + teams(info.teamCount);
+                dataIs = num(T) + " tallin";
+            } else if (T == info.teamCount) {
+                infoSays = "pelissä on " + players(info.managerCount);
+                dataIs = num(M) + " pelaajan";
+            } else {
+                infoSays =
+                    "pelissä on " + players(info.managerCount) + " ja " + teams(info.teamCount);
+                dataIs = num(M) + " pelaajan ja " + num(T) + " tallin";
+            }
+            return Pair::shortName(pair.infoLabel) + ":n mukaan " + infoSays + ", mutta " + data +
+                   " on " + dataIs + " pelistä";
+        }
+    }
+    return std::nullopt;
+}
+
+// What info.444 says that savedata.444 tells too, compared once both are read: the current
+// team and its names, and the year and week, which savedata.444 tells by the year the game
+// began, the years of the lap records and the races already run.
+std::optional<std::string> disagreement(const SlotInfo& info, const World& w, const Pair& pair) {
+    const Session& s = w.session;
+    if (s.currentTeam != info.currentTeam) {
+        const bool known = s.currentTeam >= 1 && s.currentTeam <= kTeamRows;
+        return pair.says(
+            "vuorossa on talli " + num(info.currentTeam) + " " + inQuotes(info.teamName),
+            "talli " + num(s.currentTeam) +
+                (known ? " " + inQuotes(w.team[s.currentTeam].name) : std::string()));
+    }
+    const Team& team = w.team[info.currentTeam];
+    if (team.bossName != info.bossName)
+        return pair.says("manageri on " + inQuotes(info.bossName), inQuotes(team.bossName));
+    if (team.name != info.teamName)
+        return pair.says("talli on " + inQuotes(info.teamName), inQuotes(team.name));
+
+    const std::string year = "on vuosi " + num(info.year);
+    if (s.startYear > info.year)
+        return pair.says(year, "peli alkoi vasta vuonna " + num(s.startYear));
+    for (int r = 1; r <= kTrackRows; ++r) {
+        const std::string& text = w.track[r].recordYear;
+        int recordYear = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), recordYear);
+        if (ec == std::errc() && end == text.data() + text.size() && recordYear > info.year)
+            return pair.says(year, "radan " + inQuotes(w.track[r].name) +
+                                       " kierrosennätys ajettiin vasta vuonna " + num(recordYear));
+    }
+
+    // While a week is planned, every race of an earlier week has been run and none of this
+    // week or later. From week 51 on the calendar holds the next season's weeks, and a race
+    // a data file put in week 51 or later is never run, so the next race may then lie behind.
+    constexpr int kNextCalendarWeek = 51;
+    const std::string week = "on viikko " + num(info.week);
+    const int next = s.nextRace;
+    if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
+    if (next >= 1 && info.week < kNextCalendarWeek && w.calendar[next].raceWeek < info.week)
+        return pair.says(week, "seuraava kilpailu ajetaan jo viikolla " +
+                                   formatNumber(w.calendar[next].raceWeek));
+    const int lastRun = next == 0 ? kRaceRows : next - 1;
+    if (lastRun >= 1 && w.calendar[lastRun].raceWeek >= info.week)
+        return pair.says(week, next == 0 ? std::string("kauden kaikki kilpailut on jo ajettu")
+                                         : "viikon " + formatNumber(w.calendar[lastRun].raceWeek) +
+                                               " kilpailu on jo ajettu");
+    return std::nullopt;
+}
+
 SlotInfo infoOf(const World& w) {
     const Team& team = w.team[w.session.currentTeam];
     return {w.session.currentTeam, w.session.managerCount, team.bossName,      team.name,
@@ -355,13 +501,13 @@ std::optional<FileError> checkSavable(const World& world, SavedFiles* written) {
     Materials unused{};
     World& w = const_cast<World&>(world);  // the writer only reads the fields it is handed
     sections(data, w, world.session.teamCount, world.session.managerCount, unused);
-    // The reader's message names the item best; the writer's own check is the backstop.
+    // The writer refuses a text the format cannot hold; everything else the reader refuses.
+    if (!info.out.ok()) return info.error("info.444");
+    if (!data.out.ok()) return data.error("savedata.444");
     World back;
     if (auto error =
             readSavedGame(info.out.str(), "info.444", data.out.str(), "savedata.444", world, back))
         return error;
-    if (!info.out.ok()) return info.out.error("info.444");
-    if (!data.out.ok()) return data.out.error("savedata.444");
     if (written) *written = {info.out.take(), data.out.take()};
     return std::nullopt;
 }
@@ -393,29 +539,33 @@ std::optional<FileError> readSavedGame(const std::string& infoText, const std::s
     SlotInfo info;
     if (auto error = readInfoFile(infoText, infoLabel, info)) return error;
 
-    World w = base;
-    resetWorld(w);
-    w.session = Session{};
-    w.raceWork = RaceWork{};
-    for (Manager& m : w.manager)
-        m = Manager{};
-    w.session.currentTeam = info.currentTeam;
-    w.session.managerCount = info.managerCount;
-    w.team[info.currentTeam].bossName = info.bossName;
-    w.team[info.currentTeam].name = info.teamName;
-    w.session.year = info.year;
-    w.session.week = info.week;
-    w.session.teamCount = info.teamCount;
+    // The world the saved data is read into: the base's pools and tables, emptied, with what
+    // the info file says. Built again only when the data does not read, since a world is big.
+    const auto blank = [&] {
+        World w = base;
+        resetWorld(w);
+        w.session = Session{};
+        w.raceWork = RaceWork{};
+        for (Manager& m : w.manager)
+            m = Manager{};
+        w.session.currentTeam = info.currentTeam;
+        w.session.managerCount = info.managerCount;
+        w.team[info.currentTeam].bossName = info.bossName;
+        w.team[info.currentTeam].name = info.teamName;
+        w.session.year = info.year;
+        w.session.week = info.week;
+        w.session.teamCount = info.teamCount;
+        return w;
+    };
+    World w = blank();
 
-    ItemReader in(saveData, saveDataLabel);
-    FileReader io(in);
-    Materials materials{};
-    sections(io, w, info.teamCount, info.managerCount, materials);
-    if (!in.finish()) return in.error();
-    for (int m = 1; m <= info.managerCount; ++m) {
-        const int t = w.manager[m].team;
-        if (t >= 1 && t <= kTeamRows) w.team[t].partMaterial = materials[m];
+    const Pair pair{infoLabel, saveDataLabel};
+    if (auto error = readSections(saveData, saveDataLabel, info.teamCount, info.managerCount, w)) {
+        // A file that reads whole for another number of teams or managers is of another game.
+        if (auto other = otherShape(saveData, info, blank(), pair)) return pair.disagree(*other);
+        return error;
     }
+    if (auto other = disagreement(info, w, pair)) return pair.disagree(*other);
     if (auto broken = checkInvariants(w))
         return FileError{saveDataLabel, 0, "", "on ristiriitainen: " + *broken};
     out = std::move(w);

@@ -15,10 +15,11 @@ std::string writeInfoFile(const World& world);
 std::string writeSaveDataFile(const World& world);
 
 // Whether the world can be saved as it is: both files are written in memory and read back, and
-// the first thing the reader would refuse (a text that is not UTF-8, holds a control character
-// or is too long, a value out of its range, a broken rule) is returned, naming the file and
-// the item. A save that passes loads again. When it passes and `written` is given, the texts
-// just checked are handed over in it, so that the save writes exactly them.
+// the first thing refused is returned, naming the file and the item: a text the writer
+// refuses (a double quote, a line break or another control character, not UTF-8, too long),
+// else what the reader refuses (a value out of its range, a broken rule). A save that passes loads
+// again. When it passes and `written` is given, the texts just checked are handed over in it, so
+// that the save writes exactly them.
 struct SavedFiles {
     std::string info;      // info.444
     std::string saveData;  // savedata.444

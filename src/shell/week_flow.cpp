@@ -7,6 +7,7 @@
 #include "saves/save_slots.h"
 #include "season/preview.h"
 #include "season/world_update.h"
+#include "stats/career.h"
 #include "stats/records.h"
 
 namespace kisapomo {
@@ -54,11 +55,17 @@ void WeekFlow::recordHistory(World& w) {
     });
 }
 
-// Week 53 has begun: the season's archive is written.
+// Week 53 has begun: the season's archive is written, and the season joins the managers'
+// careers. One job for both: a folder that takes neither is told once.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
-    writes_->queue(
-        [archive = prepareArchive(w), root = saveRoot_] { return writeArchive(archive, root); });
+    writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
+                    root = saveRoot_]() -> Outcome {
+        Outcome refused = writeArchive(archive, root);
+        const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
+        if (refused || !careerFailure) return refused;
+        return Refusal{"Info", "Uran tietoja ei voitu tallentaa. " + *careerFailure};
+    });
 }
 
 // The new year has updated the world: it saves itself into its slot.

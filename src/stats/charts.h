@@ -22,8 +22,20 @@ struct ChartLine {
     std::vector<std::pair<double, double>> points;  // x, y in order of x
     bool own = false;                               // a manager's team or driver: drawn boldest
     int team = 0;  // a team's line: its row, so that a team keeps its colour from chart to chart
+    int axis = 0;  // which of the chart's value axes it is drawn against (0: the left one)
+    int dash = 0;  // 0 a solid line, 1 dashed, 2 dotted: a team's several lines told apart
 
     bool operator==(const ChartLine&) const = default;
+};
+
+// A value axis of a chart with more than one.
+struct ChartAxis {
+    std::string title;
+    bool reversed = false;  // the lowest value on top (a position: 1 the best)
+    double min = 0;         // with max above min, a fixed range of whole numbers
+    double max = 0;
+
+    bool operator==(const ChartAxis&) const = default;
 };
 
 struct Chart {
@@ -35,6 +47,9 @@ struct Chart {
     int xTicks = 2;  // lines across the x axis, both ends included
     std::vector<ChartLine> lines;
     std::string note;  // shown above the chart when it is empty or starts late
+    // When not empty, the value axes instead of yTitle's one: the first on the left, the others
+    // on the right.
+    std::vector<ChartAxis> axes;
 
     bool operator==(const Chart&) const = default;
 };

@@ -20,8 +20,8 @@ bool whole(ItemReader& in, int& out, const std::string& what, ValueRange r = kAn
 bool amount(ItemReader& in, Currency& out, const std::string& what, ValueRange r = kAnyValue) {
     return in.currency(out, r.lo, r.hi, what);
 }
-bool real(ItemReader& in, float& out, const std::string& what) {
-    return in.single(out, kAnyValue.lo, kAnyValue.hi, what);
+bool real(ItemReader& in, float& out, const std::string& what, ValueRange r = kAnyValue) {
+    return in.single(out, r.lo, r.hi, what);
 }
 
 ItemReader open(const std::filesystem::path& dataDir, const std::string& file) {
@@ -107,22 +107,23 @@ bool readDriver(ItemReader& in, Driver& driver, int d, std::set<int>& serials, i
         ok = whole(in, driver.skill[k], w + "taito " + num(k));
     return ok && whole(in, driver.contractYears, w + "sopimusvuodet") &&
            amount(in, driver.salary, w + "palkka") && whole(in, driver.age, w + "ikä") &&
-           whole(in, driver.racesTotal, w + "kilpailut") &&
-           whole(in, driver.winsTotal, w + "voitot") &&
-           whole(in, driver.polesTotal, w + "paalut") &&
-           whole(in, driver.fastestLapsTotal, w + "nopeimmat kierrokset") &&
-           real(in, driver.pointsTotal, w + "pisteet") &&
-           whole(in, driver.titles, w + "mestaruudet");
+           whole(in, driver.racesTotal, w + "kilpailut", kCount) &&
+           whole(in, driver.winsTotal, w + "voitot", kCount) &&
+           whole(in, driver.polesTotal, w + "paalut", kCount) &&
+           whole(in, driver.fastestLapsTotal, w + "nopeimmat kierrokset", kCount) &&
+           real(in, driver.pointsTotal, w + "pisteet", kCount) &&
+           whole(in, driver.titles, w + "mestaruudet", kCount);
 }
 
 bool readTeamHistory(ItemReader& in, Team& team, int t) {
     const std::string w = "tallin " + num(t) + " historia: ";
-    return whole(in, team.racesTotal, w + "kilpailut") && whole(in, team.winsTotal, w + "voitot") &&
-           whole(in, team.polesTotal, w + "paalut") &&
-           whole(in, team.fastestLapsTotal, w + "nopeimmat kierrokset") &&
-           real(in, team.pointsTotal, w + "pisteet") &&
-           whole(in, team.driverTitles, w + "kuljettajien mestaruudet") &&
-           whole(in, team.constructorTitles, w + "valmistajien mestaruudet");
+    return whole(in, team.racesTotal, w + "kilpailut", kCount) &&
+           whole(in, team.winsTotal, w + "voitot", kCount) &&
+           whole(in, team.polesTotal, w + "paalut", kCount) &&
+           whole(in, team.fastestLapsTotal, w + "nopeimmat kierrokset", kCount) &&
+           real(in, team.pointsTotal, w + "pisteet", kCount) &&
+           whole(in, team.driverTitles, w + "kuljettajien mestaruudet", kCount) &&
+           whole(in, team.constructorTitles, w + "valmistajien mestaruudet", kCount);
 }
 
 bool readCar(ItemReader& in, Team& team, int t) {
@@ -211,11 +212,11 @@ bool readStatFile(ItemReader& in, World& w) {
             if (!in.text(list.name[k], row + ": nimi")) return false;
             if (points) {
                 float value = 0;
-                if (!real(in, value, row + ": arvo")) return false;
+                if (!real(in, value, row + ": arvo", kCount)) return false;
                 list.value[k] = value;
             } else {
                 int value = 0;
-                if (!whole(in, value, row + ": arvo")) return false;
+                if (!whole(in, value, row + ": arvo", kCount)) return false;
                 list.value[k] = value;
             }
             if (TopTwenty::isDriverList(l) && !whole(in, list.serial[k], row + ": sarjanumero"))

@@ -120,6 +120,7 @@ std::string textProblem(std::string_view value) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < value.size();) {
         if (plainAscii(static_cast<unsigned char>(value[i]))) {
+            if (value[i] == '"') return "tekstissä on lainausmerkki";
             ++i;
             if (++characters > kMaxTextCharacters)
                 return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
@@ -128,6 +129,7 @@ std::string textProblem(std::string_view value) {
         const std::size_t length = utf8SequenceAt(value, i);
         if (length == 0) return "teksti ei ole kelvollista UTF-8-merkistöä";
         const auto c = static_cast<unsigned char>(value[i]);
+        if (isLineEnd(value[i])) return "tekstissä on rivinvaihto";
         // C0 controls and DEL, and the C1 controls U+0080..U+009F (encoded C2 80..C2 9F).
         if (c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(value[i + 1]) < 0xA0))
             return "tekstissä on ohjausmerkki";
@@ -149,6 +151,8 @@ std::string ItemWhat::str() const {
 }
 
 std::string FileError::message() const {
+    if (!pairedFile.empty())
+        return "Tiedostot \"" + file + "\" ja \"" + pairedFile + "\" " + problem + ".";
     std::string text = "Tiedosto \"" + file + "\" ";
     if (item <= 0) return text + problem + ".";
     text += "on viallinen: kohta " + std::to_string(item);
@@ -530,16 +534,6 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string sanitizeText(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        if (c == '"') continue;
-        out += isLineEnd(c) ? ' ' : c;
-    }
-    return out;
-}
-
 void ItemWriter::separate() {
     if (lineStarted_) out_ += ',';
     lineStarted_ = true;
@@ -548,16 +542,15 @@ void ItemWriter::separate() {
 
 ItemWriter& ItemWriter::text(std::string_view value) {
     separate();
-    const std::string clean = sanitizeText(value);
     if (badItem_ == 0) {
-        if (std::string problem = textProblem(clean); !problem.empty()) {
+        if (std::string problem = textProblem(value); !problem.empty()) {
             badItem_ = items_;
-            badText_ = shorten(clean);
+            badText_ = shorten(value);
             problem_ = std::move(problem);
         }
     }
     out_ += '"';
-    out_ += clean;
+    out_ += value;
     out_ += '"';
     return *this;
 }

@@ -24,6 +24,9 @@ struct FileError {
     int item = 0;
     std::string expected;  // what the item should have been, e.g. "numero (tallien määrä)"
     std::string problem;   // what was wrong, e.g. "löytyi teksti \"Abc\""
+    // A second file that does not agree with this one; the message then names both, and
+    // `problem` says how they disagree.
+    std::string pairedFile = {};
 
     std::string message() const;
 };
@@ -130,18 +133,18 @@ inline constexpr std::size_t kMaxTextCharacters = 100;
 // (a stray continuation byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF).
 std::size_t utf8SequenceAt(std::string_view s, std::size_t i);
 
-// Why `value` cannot be a text item (after the writer's removal of quotes and line breaks):
-// not UTF-8, a control character, or more than kMaxTextCharacters characters. Empty when it
-// can.
+// Why `value` cannot be a text item: a double quote or a line break (the format has no
+// escape), not UTF-8, another control character, or more than kMaxTextCharacters characters.
+// Empty when it can.
 std::string textProblem(std::string_view value);
 
 // Builds item-format text: items of a record separated by commas, records ending in CR LF.
 class ItemWriter {
   public:
-    // A text may not hold a double quote or a line break (the format has no escape), so
-    // quotes are dropped and line breaks become spaces. A text the reader would refuse
-    // (see textProblem) is still written, but the writer keeps the first such item as its
-    // error: a file with it must not be written.
+    // A text is written as it stands, never changed. One that cannot be a text item (see
+    // textProblem) is refused: the writer keeps the first such item as its error, and a file
+    // with it must not be written. Texts a player types are cleaned where they are typed
+    // (takeTypedName), so play never hands the writer one.
     ItemWriter& text(std::string_view value);
     ItemWriter& number(double value);
     ItemWriter& single(float value);
@@ -154,7 +157,7 @@ class ItemWriter {
     const std::string& str() const { return out_; }
     std::string take() { return std::move(out_); }
 
-    // False once a text the reader would refuse was written; error() says which item
+    // False once it was handed a text that cannot be an item; error() says which item
     // (counting from 1) and why, for a file named `label`.
     bool ok() const { return badItem_ == 0; }
     FileError error(std::string label) const;
@@ -172,8 +175,5 @@ class ItemWriter {
 // Formats a real the way the writer does: whole numbers without decimals, others with the
 // shortest exact decimal form and a full stop.
 std::string formatNumber(double value);
-
-// Removes what a text item cannot hold: double quotes go, line breaks become spaces.
-std::string sanitizeText(std::string_view value);
 
 }  // namespace kisapomo

@@ -14,6 +14,10 @@ struct ValueRange {
 // Any count, total, age, skill, index or sum of money in millions: play stays in the
 // thousands, a millionfold season total is never reached.
 inline constexpr ValueRange kAnyValue{-1e6, 1e6};
+// What a team or a driver gathers over a race, a season or a career (starts, wins, poles,
+// fastest laps, titles, points) and the values of the Top-20 lists: never below 0, and capped
+// as kAnyValue is.
+inline constexpr ValueRange kCount{0, 1e6};
 // Money in euros (a team's cash, a stake, a week's accounts).
 inline constexpr ValueRange kEuros{-1e12, 1e12};
 // A car's level; 0 is a part the team does not have.

@@ -95,6 +95,7 @@ struct Team {
     bool engineRenewAgreed = false;
     bool engineRenewOpen = false;
     double engineRenewPrice = 0;
+    int engineRenewYears = 0;  // the agreed renewal's length, as agreedYears of a driver
 
     // Tyre contract: dry (1) and wet (2) levels.
     std::string tyreSupplier;
@@ -104,6 +105,7 @@ struct Team {
     bool tyreRenewAgreed = false;
     bool tyreRenewOpen = false;
     double tyreRenewPrice = 0;
+    int tyreRenewYears = 0;
 
     // Oil and fuel contract.
     std::string oilSupplier;
@@ -114,6 +116,7 @@ struct Team {
     bool oilRenewAgreed = false;
     bool oilRenewOpen = false;
     double oilRenewPrice = 0;
+    int oilRenewYears = 0;
 
     // Main sponsor. Target: 0 none, 1 points, 2 over 20 points, 3 wins, 4 title.
     std::string sponsorName;

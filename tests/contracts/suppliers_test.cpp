@@ -198,6 +198,32 @@ TEST(Suppliers, AnExpiredContractIsRenewedAtTheAgreedBid) {
     EXPECT_FALSE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng));  // active again
 }
 
+// A longer renewal is cheaper, so the length is the one the supplier agreed to: a slider moved
+// afterwards reopens the talk, and one left elsewhere at "OK" cannot stretch or shorten it.
+TEST(Suppliers, ARenewalIsSignedForTheLengthAgreedTo) {
+    World w = expiredEngine();
+    openSupplierScreen(w, SupplierKind::Engine);
+    w.session.offerAmount = 7.0;  // enough for three years with u = 0
+    Random rng = scripted({0.0, 0.0});
+    ASSERT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
+    EXPECT_EQ(supplierView(w, SupplierKind::Engine, 1).renewal.agreedYears, 3);
+    EXPECT_FALSE(reopenSupplierRenewal(w, SupplierKind::Engine, 3));  // the agreed length
+
+    // Moved to one year after the answer: the offer is open again and cannot be signed.
+    EXPECT_TRUE(reopenSupplierRenewal(w, SupplierKind::Engine, 1));
+    SupplierView view = supplierView(w, SupplierKind::Engine, 1);
+    EXPECT_EQ(view.renewal.controls.status, kRenewalOngoing);
+    EXPECT_FALSE(view.renewal.controls.sign);
+    EXPECT_TRUE(renewSupplier(w, SupplierKind::Engine, 1));
+
+    // Agreed again for three years, signed with the slider at one: three years.
+    rng = scripted({0.0, 0.0});
+    ASSERT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
+    ASSERT_FALSE(renewSupplier(w, SupplierKind::Engine, 1));
+    EXPECT_EQ(w.team[5].engineYears, 3);
+    EXPECT_EQ(static_cast<double>(w.team[5].enginePrice), 7.0);
+}
+
 TEST(Suppliers, ABrokenOffRenewalStaysClosed) {
     World w = expiredEngine();
     w.session.offerAmount = 5.9;  // below 0.6 × 10

@@ -39,8 +39,9 @@ inline World raceWorld(int teams = 2) {
         Track& track = w.track[r];
         track.name = numbered("Rata", r);
         track.country = numbered("Maa", r);
-        track.lengthKm = "3";
-        track.laps = "10";
+        // Assigned from strings: GCC 12 at -O3 wrongly warns (-Wrestrict) on a literal here.
+        track.lengthKm = std::string("3");
+        track.laps = std::string("10");
         track.recordLapMs = 599999;
         track.recordDriver = track.recordTeam = track.recordYear = "Ei tilastoitu";
     }

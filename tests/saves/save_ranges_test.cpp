@@ -9,11 +9,11 @@
 
 #include "saves/save_slots.h"
 #include "saves/saved_game.h"
-#include "world/invariants.h"
 #include "shell/week_flow.h"
 #include "support/new_game.h"
 #include "world/data_files.h"
 #include "world/files.h"
+#include "world/invariants.h"
 
 namespace kisapomo {
 namespace {
@@ -85,6 +85,19 @@ TEST_F(SaveRanges, ExtremeValuesAreRefusedWithTheItemNamedOrPlayOnCleanly) {
         {"DevelopmentGradeBeyond", [](World& w) { w.team[3].devLevel[4] = 11; }, "osio E, talli 3"},
         {"DifficultyFactorBeyond", [](World& w) { w.difficulty.factor[1] = 1e6; }, "osio X"},
         {"WorkersBeyond", [](World& w) { w.manager[1].staff[1] = 5e6; }, "osio Y"},
+        // Counts and points totals are never below 0.
+        {"NegativeFastestLapsTotal", [](World& w) { w.team[1].fastestLapsTotal = -999999; },
+         "väliltä 0–1000000 (osio C, talli 1)"},
+        {"NegativeTeamTitles", [](World& w) { w.team[4].constructorTitles = -1; },
+         "väliltä 0–1000000 (osio C, talli 4)"},
+        {"NegativeDriverTitles", [](World& w) { w.driver[6].titles = -5; },
+         "väliltä 0–1000000 (osio H, kuljettaja 6)"},
+        {"NegativeCareerPoints", [](World& w) { w.driver[9].pointsTotal = -0.5F; },
+         "väliltä 0–1000000 (osio H, kuljettaja 9)"},
+        {"NegativeTeamRacePoints", [](World& w) { w.team[2].racePoints[1] = -3; },
+         "väliltä 0–1000000 (osio G, talli 2)"},
+        {"NegativeRecordValue", [](World& w) { w.topTwenty[kDriverWins].value[3] = -1; },
+         "väliltä 0–1000000 (osio P, sija 3)"},
         {"NotUtf8", [](World& w) { w.team[5].name = "Tall\xFFi"; }, "osio C, talli 5"},
         {"ControlCharacter", [](World& w) { w.driver[7].name = std::string("A\0B", 3); },
          "osio H, kuljettaja 7"},

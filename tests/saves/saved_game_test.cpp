@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "saves/save_slots.h"
+#include "season/new_game.h"
 #include "season/world_update.h"
 #include "shell/week_flow.h"
 #include "support/file_faults.h"
@@ -421,6 +422,98 @@ TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
     }
 }
 
+// Without the pair mark (a save from before the marks, or a mark deleted as the refusal of a
+// torn pair advises), an info.444 and a savedata.444 of different saves are still told apart,
+// by what both files tell: the week, the year, the current team and its names, and the numbers
+// of teams and managers. The running game stays as it was.
+TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
+    const Played week11 = play({2}, 10);
+    const Played week31 = play({2}, 30);
+    const Played otherTeam = play({4}, 10);
+    const Played founded = play({11}, 10);  // founds a twelfth team
+    const Played twoManagers = play({2, 6}, 10);
+    const Played from2002 = play({2}, 10, 2002);
+    ASSERT_EQ(week11.world.session.week, 11);
+    ASSERT_EQ(week31.world.session.week, 31);
+    auto info = [](const Played& p) { return writeInfoFile(p.world); };
+    auto data = [](const Played& p) { return writeSaveDataFile(p.world); };
+    auto edited = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    World recordIn2002 = week11.world;  // the same week a year on, with a lap record of 2002
+    recordIn2002.session.year = 2002;
+    recordIn2002.track[4].recordYear = "2002";
+
+    struct Case {
+        const char* name;
+        std::string info, data;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"InfoOfALaterWeek", info(week31), data(week11),
+         "info.444:n mukaan on viikko 31, mutta savedata.444:n mukaan seuraava kilpailu ajetaan "
+         "jo viikolla "},
+        {"InfoOfAnEarlierWeek", info(week11), data(week31),
+         "info.444:n mukaan on viikko 11, mutta savedata.444:n mukaan viikon "},
+        {"AnotherTeam", info(otherTeam), data(week11),
+         "info.444:n mukaan vuorossa on talli 5 \"Brightwell\", mutta savedata.444:n mukaan talli "
+         "3 "
+         "\"Norrvik\""},
+        {"AnotherManager", edited(info(week11), "Manageri1", "Matti"), data(week11),
+         "info.444:n mukaan manageri on \"Matti\", mutta savedata.444:n mukaan \"Manageri1\""},
+        {"AnotherTeamName", edited(info(week11), "Norrvik", "Vaaka"), data(week11),
+         "info.444:n mukaan talli on \"Vaaka\", mutta savedata.444:n mukaan \"Norrvik\""},
+        {"MoreTeams", info(founded), data(week11),
+         "info.444:n mukaan pelissä on 12 tallia, mutta savedata.444 on 11 tallin pelistä"},
+        {"FewerTeams", info(week11), data(founded),
+         "info.444:n mukaan pelissä on 11 tallia, mutta savedata.444 on 12 tallin pelistä"},
+        {"MoreManagers", info(twoManagers), data(week11),
+         "info.444:n mukaan pelissä on 2 pelaajaa, mutta savedata.444 on 1 pelaajan pelistä"},
+        {"YearBeforeTheStart", edited(info(from2002), "2002,", "2001,"), data(from2002),
+         "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan peli alkoi vasta vuonna "
+         "2002"},
+        {"YearBeforeALapRecord", info(week11), writeSaveDataFile(recordIn2002),
+         "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan radan "},
+    };
+    World base;
+    readNamePools(base.namePools, kData);
+    const fs::path folder = root_ / "save2";
+    fs::create_directories(folder);
+    auto put = [&](const std::string& infoText, const std::string& dataText) {
+        std::ofstream(folder / "info.444", std::ios::binary | std::ios::trunc) << infoText;
+        std::ofstream(folder / "savedata.444", std::ios::binary | std::ios::trunc) << dataText;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.info, c.data);
+        World running = week31.world;
+        const Outcome refused = loadGame(root_, 2, false, base, running);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->title, "Lataa peli");
+        EXPECT_NE(refused->text.find("Tallennuspaikan 2 tallennusta ei voitu ladata. Tiedostot "
+                                     "\"save2/info.444\" ja \"save2/savedata.444\" eivät ole "
+                                     "samasta tallennuksesta: "),
+                  std::string::npos)
+            << refused->text;
+        EXPECT_NE(refused->text.find(c.says), std::string::npos) << refused->text;
+        EXPECT_EQ(writeInfoFile(running), info(week31));
+        EXPECT_EQ(writeSaveDataFile(running), data(week31));
+    }
+    // The files of one save still load without the mark, whatever the week or the game; also
+    // late in a season whose data file put its last race in week 52: the calendar drawn in
+    // week 51 leaves that race unrun.
+    Played unrunLastRace = play({2}, 30);
+    unrunLastRace.world.session.week = 52;
+    unrunLastRace.world.session.nextRace = 17;
+    const Played* whole[] = {&week11, &week31, &founded, &twoManagers, &from2002, &unrunLastRace};
+    for (const Played* p : whole) {
+        put(info(*p), data(*p));
+        World loaded;
+        ASSERT_FALSE(loadGame(root_, 2, false, base, loaded));
+        EXPECT_EQ(writeSaveDataFile(loaded), data(*p));
+    }
+}
+
 TEST_F(SaveSlots, ASaveStoppedAfterItsFirstRenameIsCompletedByTheNextLoad) {
     Played p = play({2}, 3);
     p.world.session.saveSlot = 4;
@@ -479,22 +572,75 @@ TEST_F(SaveSlots, AFolderWhereInfoShouldBeIsReportedAsOne) {
         << notSaved->text;
 }
 
-// A text the reader would refuse never reaches the slot: the save is refused, the old one stays.
+// A text the format cannot hold never reaches the slot, a double quote or a line end no more
+// than a tab or a byte that is not UTF-8: the save is refused with the item named, and the old
+// save stays whole.
 TEST_F(SaveSlots, ASaveThatWouldNotLoadIsNotWritten) {
     Played p = play({2}, 2);
     p.world.session.saveSlot = 1;
     ASSERT_FALSE(saveGame(p.world, root_));
-    const std::string before = writeSaveDataFile(p.world);
-    p.world.team[3].name = "Norr\xffvik";
-    const Outcome refused = saveGame(p.world, root_);
-    ASSERT_TRUE(refused);
-    EXPECT_NE(refused->text.find("UTF-8"), std::string::npos) << refused->text;
-    EXPECT_NE(refused->text.find("Edellinen tallennus on tallessa."), std::string::npos)
-        << refused->text;
-    std::string after;
-    ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", after));
-    EXPECT_EQ(after, before);
-    EXPECT_FALSE(backupExists(root_, 1));
+    const std::string infoBefore = writeInfoFile(p.world);
+    const std::string dataBefore = writeSaveDataFile(p.world);
+    struct Case {
+        const char* name;
+        std::function<void(World&)> slip;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"QuoteInATeamName", [](World& w) { w.team[5].name = "Brightwell \"B\""; },
+         "odotettiin teksti (osio C, talli 5), mutta tekstissä on lainausmerkki"},
+        {"LineEndInTheManagersName", [](World& w) { w.team[3].bossName = "Manageri\r\n1"; },
+         "Tiedosto \"info.444\" on viallinen: kohta 3: odotettiin teksti (managerin nimi), mutta "
+         "tekstissä on rivinvaihto"},
+        {"LineFeedInADriversName", [](World& w) { w.driver[9].name = "A.\nKuski"; },
+         "odotettiin teksti (osio H, kuljettaja 9), mutta tekstissä on rivinvaihto"},
+        {"TabInASponsor", [](World& w) { w.team[2].sponsorName = "Halla\tVodka"; },
+         "odotettiin teksti (osio C, talli 2), mutta tekstissä on ohjausmerkki"},
+        {"NotUtf8", [](World& w) { w.team[3].name = "Norr\xffvik"; },
+         "odotettiin teksti (tallin nimi), mutta teksti ei ole kelvollista UTF-8-merkistöä"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World slipped = p.world;
+        c.slip(slipped);
+        const Outcome refused = saveGame(slipped, root_);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->title, "Tallennus");
+        EXPECT_NE(refused->text.find(c.says), std::string::npos) << refused->text;
+        EXPECT_NE(refused->text.find("Mitään ei tallennettu. Edellinen tallennus on tallessa."),
+                  std::string::npos)
+            << refused->text;
+        std::string info, data;
+        ASSERT_TRUE(readWholeFile(root_ / "save1" / "info.444", info));
+        ASSERT_TRUE(readWholeFile(root_ / "save1" / "savedata.444", data));
+        EXPECT_EQ(info, infoBefore);
+        EXPECT_EQ(data, dataBefore);
+        EXPECT_FALSE(backupExists(root_, 1));
+    }
+}
+
+// What a player types is cleaned as it is typed, so the game saves and loads whatever was
+// typed: quotes, line ends and tabs never reach the writer.
+TEST_F(SaveSlots, TypedNamesWithQuotesAndLineEndsSaveAndLoad) {
+    World blank;
+    readNamePools(blank.namePools, kData);
+    Random rng(5, [] { return 36000.0; });
+    NewGameSetup setup(blank, std::nullopt);
+    ASSERT_FALSE(setup.confirmBasics(2, 1, 2001, kData, rng));
+    ASSERT_FALSE(setup.confirmManager(11, "\"Iso\" Matti\r\n", rng));  // founds a team
+    ASSERT_FALSE(setup.confirmOwnTeam("Oma\t\"talli\"\n", rng));
+    ASSERT_FALSE(setup.confirmManager(0, "Pekka\r\nP.", rng));
+    World w = setup.start();
+    EXPECT_EQ(w.team[12].bossName, "Iso Matti");
+    EXPECT_EQ(w.team[12].name, "Omatalli");
+    EXPECT_EQ(w.team[1].bossName, "PekkaP.");
+    w.session.saveSlot = 3;
+    ASSERT_FALSE(saveGame(w, root_));
+    World loaded;
+    ASSERT_FALSE(loadGame(root_, 3, false, blank, loaded));
+    EXPECT_EQ(loaded.team[12].name, "Omatalli");
+    EXPECT_EQ(loaded.team[1].bossName, "PekkaP.");
+    EXPECT_EQ(writeSaveDataFile(loaded), writeSaveDataFile(w));
 }
 
 // A game never saved autosaves into folder 9; a failure there names no internal slot number.

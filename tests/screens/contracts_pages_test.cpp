@@ -145,6 +145,16 @@ TEST_F(ContractPagesTest, AnExpiredSupplierShowsTheRenewalFrame) {
     ASSERT_TRUE(team().tyreRenewAgreed);
     EXPECT_TRUE(button("renewButton")->isEnabled());
     saveScreenshot(*window_, "contracts_tyres_renewal");
+    // The length moved after the answer reopens the offer; back at three years it is talked
+    // over again, and the one signed is the length agreed to.
+    years->setValue(1);
+    EXPECT_FALSE(team().tyreRenewAgreed);
+    EXPECT_FALSE(button("renewButton")->isEnabled());
+    EXPECT_TRUE(button("renewalNegotiateButton")->isEnabled());
+    years->setValue(3);
+    game_.rng.script({0.0, 0.0, 0.0});
+    button("renewalNegotiateButton")->click();
+    ASSERT_TRUE(team().tyreRenewAgreed);
     const double agreed = team().tyreRenewPrice;
     button("renewButton")->click();
     EXPECT_EQ(team().tyreYears, 3);

@@ -1,9 +1,13 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -11,11 +15,14 @@
 #include <QtCharts/QValueAxis>
 
 #include <fstream>
+#include <sstream>
 
+#include "autoplay/autoplay.h"
 #include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
 #include "saves/save_slots.h"
 #include "screenshot.h"
+#include "stats/career.h"
 #include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/records.h"
@@ -82,21 +89,27 @@ void expectChart(QChartView& view, const Chart& c) {
     const auto x = chart->axes(Qt::Horizontal);
     const auto y = chart->axes(Qt::Vertical);
     ASSERT_EQ(x.size(), 1);
-    ASSERT_EQ(y.size(), 1);
     EXPECT_EQ(x[0]->titleText(), toQt(c.xTitle));
-    EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    if (c.axes.empty()) {
+        ASSERT_EQ(y.size(), 1);
+        EXPECT_EQ(y[0]->titleText(), toQt(c.yTitle));
+    } else {
+        ASSERT_EQ(y.size(), static_cast<qsizetype>(c.axes.size()));
+        for (qsizetype i = 0; i < y.size(); ++i)
+            EXPECT_EQ(y[i]->titleText(), toQt(c.axes[static_cast<std::size_t>(i)].title));
+    }
     EXPECT_TRUE(chart->legend()->isVisible());
 }
 
-TEST_F(StatisticsPageTest, OpensFromTheMenuWithSevenTabsAndGoesBack) {
+TEST_F(StatisticsPageTest, OpensFromTheMenuWithEightTabsAndGoesBack) {
     startOneManagerGame(0);
     ASSERT_TRUE(onView(HeadquartersPage::kName));
     openFromMenu();
     StatisticsPage* page = statistics();
 
     const QStringList captions = {
-        "Kuljettajien pisteet", "Tallien pisteet", "Top 20", "Rataennätykset",
-        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot"};
+        "Kuljettajien pisteet", "Tallien pisteet", "Top 20",  "Rataennätykset",
+        " Edelliset kaudet",    "Kisakalenteri",   "Kaaviot", "Ura"};
     ASSERT_EQ(page->tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(page->tabs()->tabText(i), captions[i]);
@@ -110,7 +123,9 @@ TEST_F(StatisticsPageTest, OpensFromTheMenuWithSevenTabsAndGoesBack) {
     EXPECT_EQ(page->topTitle()->text(), "Eniten kilpailuja, kuljettajat");
     expectRows(*page->topList(), topTwentyView(game_.world, 1).rows);
     EXPECT_GT(page->topList()->rowCount(), 0);
-    // The first season has nothing archived.
+    // The first season has nothing archived, and no career yet.
+    EXPECT_EQ(page->career()->rowCount(), 0);
+    EXPECT_FALSE(page->careerNote()->isHidden());
     EXPECT_FALSE(page->seasonSlider()->isEnabled());
     EXPECT_EQ(page->archiveDrivers()->rowCount(), 0);
     EXPECT_TRUE(page->archiveDriversProblem()->isHidden());
@@ -157,6 +172,75 @@ TEST_F(StatisticsPageTest, OpeningBringsTheTopTwentyUpToDateAndShowsTheStandings
     EXPECT_EQ(page->drivers()->item(1, 1)->text(), "   6");
     EXPECT_EQ(page->calendar()->item(0, 5)->text(), toQt(w.driver[second].name));
     screenshotTabs("statistics_standings_tab");
+}
+
+// Tab-separated text of a table: the heading row, then the rows, exactly the core's texts.
+template <class Rows, class Heading>
+QString tabSeparated(const Heading* heading, const Rows& rows) {
+    QStringList lines;
+    const auto join = [](const auto& cells) {
+        QStringList texts;
+        for (const std::string& cell : cells)
+            texts.append(toQt(cell));
+        return texts.join('\t');
+    };
+    if (heading) lines.append(join(*heading));
+    for (const auto& row : rows)
+        lines.append(join(row));
+    return lines.join('\n');
+}
+
+TEST_F(StatisticsPageTest, EveryListCopiesAsTabSeparatedTextWithCtrlCAndKopioi) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int first = seatRow(1, 1), second = seatRow(2, 1);
+    w.driver[first].racePoints[1] = 6;
+    w.driver[first].seasonPoints = 6;
+    w.driver[second].racePoints[1] = 10;
+    w.driver[second].seasonPoints = 10;
+    openFromMenu();
+    StatisticsPage* page = statistics();
+
+    // Every list of the page has the command in its context menu.
+    for (QTableWidget* table : page->findChildren<QTableWidget*>()) {
+        ASSERT_EQ(table->actions().size(), 1) << table->objectName().toStdString();
+        EXPECT_EQ(table->actions().front()->text(), "Kopioi");
+        EXPECT_EQ(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    // Ctrl+C on the drivers' standings: the heading row, then each driver's row.
+    QApplication::clipboard()->clear();
+    page->tabs()->setCurrentIndex(0);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    page->drivers()->setFocus();
+    QTest::keyClick(page->drivers(), Qt::Key_C, Qt::ControlModifier);
+    const StandingsRow headings = standingsHeadings();
+    const QString drivers = tabSeparated(&headings, driverPointsRows(w));
+    EXPECT_EQ(QApplication::clipboard()->text(), drivers);
+    const QStringList lines = drivers.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].split('\t').size(), 19);
+    EXPECT_EQ(lines[1].split('\t')[1], " 10");
+
+    // "Kopioi" on the lap records; a list without headings copies its rows only.
+    page->lapRecords()->actions().front()->trigger();
+    const LapRecordRow lapHeadings = lapRecordHeadings();
+    EXPECT_EQ(QApplication::clipboard()->text(), tabSeparated(&lapHeadings, lapRecordRows(w)));
+    page->topList()->actions().front()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              tabSeparated(static_cast<const std::array<std::string, 2>*>(nullptr),
+                           topTwentyView(w, 1).rows));
+
+    // A hidden column or row is not copied.
+    page->drivers()->setColumnHidden(1, true);
+    page->drivers()->setRowHidden(0, true);
+    page->drivers()->actions().front()->trigger();
+    const QStringList hidden = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(hidden.size(), 2);
+    EXPECT_EQ(hidden[0].split('\t').size(), 18);
+    EXPECT_EQ(hidden[0].split('\t')[1], "2");
+    EXPECT_TRUE(hidden[1].startsWith(toQt(rankText(2) + paddedName(w.driver[first].name))));
 }
 
 TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
@@ -283,6 +367,64 @@ TEST_F(StatisticsPageTest, ASlotWithADamagedHistoryLoadsAndItsChartsStartAtTheLo
     ASSERT_FALSE(series.empty());
     EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->count(), 1);
     saveScreenshot(*window_, "statistics_chart_damaged_history");
+}
+
+// Five seasons played by the headless player into slot 1 and loaded into the window: the
+// career tab has a row a season and the titles below them, and its chart a line a figure
+// across the five seasons.
+TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoTheWindow) {
+    AutoplayOptions options;
+    options.teams = {"5"};
+    options.seasons = 5;
+    options.seed = 11;
+    options.dataDir = KISAPOMO_DATA_DIR;
+    options.saveDir = game_.paths.saveRoot;
+    options.save = 1;
+    std::ostringstream out, err;
+    ASSERT_EQ(runAutoplay(options, out, err), 0) << err.str();
+
+    ASSERT_FALSE(game_.load(1, false));
+    window_->week().showCurrentStep();
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    page->tabs()->setCurrentIndex(7);
+    const CareerTable table = careerTable(game_.world, game_.paths.saveRoot);
+    ASSERT_EQ(table.rows.size(), 5u);
+    QTableWidget* career = page->career();
+    ASSERT_EQ(career->rowCount(), 7);
+    for (int r = 0; r < 5; ++r) {
+        const auto& row = table.rows[static_cast<std::size_t>(r)];
+        EXPECT_EQ(career->item(r, 0)->text(), QString::number(2001 + r));
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            EXPECT_EQ(career->item(r, static_cast<int>(c))->text(), toQt(row[c])) << r << "," << c;
+            EXPECT_NE(row[c], kUnknownFigure) << r << "," << c;
+        }
+    }
+    EXPECT_TRUE(page->careerNote()->isHidden());
+    EXPECT_EQ(career->item(5, 0)->text(), "Mestaruudet");
+    EXPECT_TRUE(career->item(5, 3)->text().startsWith("valmistajien "));
+    EXPECT_TRUE(career->item(6, 3)->text().startsWith("kuljettajien "));
+    // One manager: only his columns are on view, and they are what Ctrl+C copies.
+    EXPECT_TRUE(career->isColumnHidden(10));
+    EXPECT_FALSE(career->isColumnHidden(9));
+    career->actions().front()->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), 8);
+    EXPECT_EQ(copied[0].split('\t').size(), 10);
+    EXPECT_TRUE(copied[0].startsWith("Kausi\tMestari\tMestarin talli\tTalli\tSija"));
+    EXPECT_EQ(copied[1].split('\t')[8], toQt(table.rows[0][8]));
+    EXPECT_TRUE(copied[1].split('\t')[8].contains(','));  // M€ with a decimal comma
+
+    expectChart(*page->careerChart(), careerChart(game_.world, table.seasons));
+    const auto series = page->careerChart()->chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    for (auto* line : series)
+        EXPECT_EQ(qobject_cast<QLineSeries*>(line)->count(), 5);
+    const auto left = page->careerChart()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_TRUE(qobject_cast<QValueAxis*>(left[0])->isReverse());
+    saveScreenshot(*window_, "statistics_career_five_seasons");
 }
 
 TEST_F(StatisticsPageTest, GoesBackToTheScreenItWasOpenedFrom) {

@@ -162,6 +162,42 @@ TEST_F(KeysAndTurnsTest, ReturnTwiceLeavesTheHeadquartersInPlace) {
     EXPECT_NE(game_.flow.step(), WeekStep::Headquarters);
 }
 
+// Return with no button in the keyboard's focus (the results table has it, or nothing does)
+// presses the page's own closing button, as a dialog's default button answers: the week's
+// pages are read through with the keyboard alone. A question waits for its answer, and the
+// headquarters still ends no week by a key.
+TEST_F(KeysAndTurnsTest, ReturnClosesEachPageOfTheWeekAsItsOkDoes) {
+    startOneManagerGame(0);
+    HeadquartersPage* hq = headquarters();
+    const int week = game_.world.session.week;
+    mouseClick(hq->nextWeekButton());
+    int pages = 0;
+    for (; pages < 60 && !onView(HeadquartersPage::kName); ++pages) {
+        if (QPushButton* no = onPage<QPushButton>(EveningPage::kName, "noButton");
+            onView(EveningPage::kName) && no->isVisible()) {
+            const WeekStep before = game_.flow.step();
+            if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
+            key(Qt::Key_Return);
+            EXPECT_EQ(game_.flow.step(), before) << "Return answered the evening's question";
+            mouseClick(no);
+            continue;
+        }
+        const QString page = window_->currentPageName();
+        const WeekStep before = game_.flow.step();
+        if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
+        key(Qt::Key_Return);
+        ASSERT_TRUE(game_.flow.step() != before || window_->currentPageName() != page)
+            << "Return left " << page.toStdString() << " in place";
+    }
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_EQ(game_.world.session.week, week + 1);
+    EXPECT_GT(pages, 2);
+    if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_EQ(game_.world.session.week, week + 1);
+}
+
 // The evening's "OK" sits where the headquarters has "Seuraava viikko". A double-click on it
 // closes the evening and leaves the next week's headquarters in place: the second click lands
 // within the double-click interval of the headquarters appearing. Return twice does the same.

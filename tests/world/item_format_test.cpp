@@ -233,9 +233,9 @@ TEST(ItemFormat, TextsAreUtf8WithoutControlCharactersAndOfBoundedLength) {
             EXPECT_NE(in.error().message().find(c.problem), std::string::npos);
             ASSERT_FALSE(out.ok());
             EXPECT_EQ(out.error("x.444").item, 1);
-            // The messages themselves stay readable text.
-            for (const std::string& message :
-                 {out.error("x.444").message(), in.error().message()}) {
+            // The messages themselves stay readable text (quoting what they name).
+            for (std::string message : {out.error("x.444").message(), in.error().message()}) {
+                std::erase(message, '"');
                 const std::string unreadable = textProblem(message);
                 EXPECT_TRUE(unreadable.empty() || unreadable.find("yli") != std::string::npos)
                     << unreadable;
@@ -252,9 +252,10 @@ TEST(ItemFormat, TextsAreUtf8WithoutControlCharactersAndOfBoundedLength) {
 
 TEST(ItemWriter, WritesRecordsThatReadBack) {
     ItemWriter out;
-    out.text("Aho, \"Iso\" Matti").number(0.85).integer(-12).endRecord();
+    out.text("Aho, Iso Matti").number(0.85).integer(-12).endRecord();
     out.flag(true).flag(false).currency(Currency(1234.5678)).single(14.5F).endRecord();
-    out.text("rivi\r\nkaksi").number(599999).number(-0.0).endRecord();
+    out.text("rivi  kaksi").number(599999).number(-0.0).endRecord();
+    ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.str(),
               "\"Aho, Iso Matti\",0.85,-12\r\n-1,0,1234.5678,14.5\r\n\"rivi  kaksi\",599999,0\r\n");
 
@@ -278,6 +279,33 @@ TEST(ItemWriter, WritesRecordsThatReadBack) {
     EXPECT_EQ(money.raw(), 12345678);
     EXPECT_EQ(pts, 14.5F);
     EXPECT_EQ(record, 599999);
+}
+
+// Every text the format cannot hold is refused the same way, quotes and line ends as much as
+// tabs, zero bytes and bytes that are not UTF-8: the writer names the item and why.
+TEST(ItemWriter, RefusesEveryTextTheFormatCannotHold) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Iso \"Matti\"", "tekstissä on lainausmerkki"},
+        {"rivi\r\nkaksi", "tekstissä on rivinvaihto"},
+        {"rivi\nkaksi", "tekstissä on rivinvaihto"},
+        {"rivi\rkaksi", "tekstissä on rivinvaihto"},
+        {"sarake\tkaksi", "tekstissä on ohjausmerkki"},
+        {std::string("nolla\0tavu", 11), "tekstissä on ohjausmerkki"},
+        {"Tall\xFFi", "teksti ei ole kelvollista UTF-8-merkistöä"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem);
+        ItemWriter out;
+        out.integer(7).text("hyvä").endRecord().text(text).text("\"toinen\"");
+        ASSERT_FALSE(out.ok());
+        const FileError error = out.error("z.444");
+        EXPECT_EQ(error.item, 3);
+        EXPECT_EQ(error.expected, "teksti");
+        EXPECT_EQ(error.problem.find(problem), 0U) << error.problem;
+        EXPECT_NE(error.message().find("\"z.444\" on viallinen: kohta 3"), std::string::npos)
+            << error.message();
+        EXPECT_EQ(textProblem(text).find(problem), 0U);
+    }
 }
 
 TEST(ItemWriter, RealsRoundTripExactly) {

@@ -71,6 +71,11 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
         };
     talk_->negotiated = [this] { talk(); };
     talk_->signedUp = [this] { sign(); };
+    renewal_->lengthMoved = [this](int years) {
+        if (!reopenSupplierRenewal(world(), kind_, years)) return false;
+        refresh();
+        return true;
+    };
     renewal_->negotiated = [this] { talkRenewal(); };
     renewal_->signedUp = [this] { renew(); };
     connect(holder_.terminate, &QPushButton::clicked, this, [this] { terminate(); });
@@ -115,7 +120,11 @@ void SupplierPage::refresh() {
     holder_.terminate->setEnabled(view.terminate);
 
     renewal_->setVisible(view.renewal.shown);
-    renewal_->refill(offerState(view.renewal.amount, view.renewal.controls));
+    // An agreed length can still be moved: that reopens the offer.
+    OfferState renewal = offerState(view.renewal.amount, view.renewal.controls);
+    renewal.years = view.renewal.controls.steps || view.renewal.controls.sign;
+    renewal.agreedYears = view.renewal.agreedYears;
+    renewal_->refill(renewal);
 }
 
 void SupplierPage::select(int row) {

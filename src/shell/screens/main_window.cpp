@@ -356,6 +356,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && page && page->pressDefaultClosing()) {
+        event->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

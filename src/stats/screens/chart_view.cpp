@@ -26,11 +26,13 @@ const QColor kLineColours[] = {
 
 // The lowest and highest point of all lines; a flat or empty chart still gets a scale
 // around it.
-std::pair<double, double> yRange(const Chart& c) {
+// With `axis` given, only the lines drawn against that axis count.
+std::pair<double, double> yRange(const Chart& c, int axis = -1) {
     double lo = 0, hi = 0;
     bool any = false;
     for (const ChartLine& line : c.lines)
         for (const auto& [x, y] : line.points) {
+            if (axis >= 0 && line.axis != axis) continue;
             lo = any ? std::min(lo, y) : y;
             hi = any ? std::max(hi, y) : y;
             any = true;
@@ -93,7 +95,7 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {}
 
 void ChartView::draw(const Chart& c, double titleSize) {
     if (drawn_ && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
-    if (drawn_ && sameShape(c, titleSize)) {
+    if (drawn_ && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
         movePoints(c);
     } else {
         build(c, titleSize);
@@ -150,11 +152,24 @@ void ChartView::build(const Chart& c, double titleSize) {
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
 
-    const auto [lo, hi] = yRange(c);
     QValueAxis* xAxis = axis(toQt(c.xTitle), c.xMin, c.xMax, c.xTicks, true);
-    QValueAxis* yAxis = axis(toQt(c.yTitle), lo, hi, 0, false);
     chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    // The value axes: one of yTitle, or the chart's own, the first on the left.
+    std::vector<QValueAxis*> yAxes;
+    if (c.axes.empty()) {
+        const auto [lo, hi] = yRange(c);
+        yAxes.push_back(axis(toQt(c.yTitle), lo, hi, 0, false));
+        chart->addAxis(yAxes.back(), Qt::AlignLeft);
+    }
+    for (std::size_t i = 0; i < c.axes.size(); ++i) {
+        const ChartAxis& a = c.axes[i];
+        const bool fixed = a.max > a.min;
+        const auto [lo, hi] = fixed ? std::pair(a.min, a.max) : yRange(c, static_cast<int>(i));
+        yAxes.push_back(
+            axis(toQt(a.title), lo, hi, fixed ? static_cast<int>(hi - lo) + 1 : 0, fixed));
+        yAxes.back()->setReverse(a.reversed);
+        chart->addAxis(yAxes.back(), i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
 
     int colour = 0;
     constexpr int kColours = static_cast<int>(std::size(kLineColours));
@@ -166,6 +181,8 @@ void ChartView::build(const Chart& c, double titleSize) {
         series->replace(pointsOf(line));
         QPen pen(kLineColours[key % kColours]);
         pen.setWidthF(line.own ? 4.5 : 2.0);
+        if (line.dash == 1) pen.setStyle(Qt::DashLine);
+        if (line.dash == 2) pen.setStyle(Qt::DotLine);
         series->setPen(pen);
         if (line.points.size() == 1) {  // a lone week still shows
             series->setPointsVisible(true);
@@ -173,7 +190,8 @@ void ChartView::build(const Chart& c, double titleSize) {
         }
         chart->addSeries(series);
         series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+        const auto on = static_cast<std::size_t>(line.axis);
+        series->attachAxis(yAxes[on < yAxes.size() ? on : 0]);
     }
     // The managers' own lines are named in bold in the legend too.
     const auto markers = chart->legend()->markers();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -16,10 +17,12 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include "stats/career.h"
 #include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/screens/chart_view.h"
 #include "stats/screens/list_table.h"
+#include "stats/screens/table_copy.h"
 
 namespace kisapomo {
 
@@ -191,6 +194,35 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     chartsLayout->addWidget(chartView_, 1);
     tabs_->addTab(charts, "Kaaviot");
 
+    // --- Career ---------------------------------------------------------------------------
+    // Columns for two managers; the second one's are hidden while one plays.
+    {
+        std::vector<ListColumn> columns = {
+            {"", kLeft, false}, {"", kLeft, false}, {"", kLeft, false}};
+        for (int m = 1; m <= kManagerRows; ++m) {
+            columns.push_back({"", kLeft, false});
+            for (int i = 0; i < 6; ++i)
+                columns.push_back({"", kRight, false});
+        }
+        career_ = listTable(columns, "careerTable");
+        career_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    careerChart_ = new ChartView;
+    careerChart_->setObjectName("careerChart");
+    careerChart_->setRenderHint(QPainter::Antialiasing);
+    careerChart_->setMinimumHeight(300);
+    careerNote_ = textArea("careerNote");
+    careerNote_->setStyleSheet("color: #805000;");
+    careerNote_->hide();
+    auto* careerPage = new QWidget;
+    auto* careerLayout = new QVBoxLayout(careerPage);
+    careerLayout->setContentsMargins(12, 12, 12, 12);
+    careerLayout->setSpacing(8);
+    careerLayout->addWidget(careerNote_);
+    careerLayout->addWidget(career_, 2);
+    careerLayout->addWidget(careerChart_, 3);
+    tabs_->addTab(careerPage, "Ura");
+
     back_ = new QPushButton("Takaisin");
     back_->setObjectName("backButton");
     back_->setDefault(true);
@@ -205,6 +237,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     page->setSpacing(10);
     page->addWidget(tabs_, 1);
     page->addLayout(buttons);
+
+    // Every list copies as tab-separated text for a spreadsheet.
+    for (QTableWidget* table : findChildren<QTableWidget*>())
+        installTableCopy(*table);
 }
 
 void StatisticsPage::open() {
@@ -243,6 +279,36 @@ void StatisticsPage::onShow() {
         archiveTeamsProblem_->hide();
     }
     showChart(chartChoice_->currentIndex());
+    showCareer();
+}
+
+void StatisticsPage::showCareer() {
+    host().finishWrites();  // the career file as the season's end writes it
+    const CareerTable table = careerTable(world(), host().paths().saveRoot);
+    std::vector<std::vector<std::string>> rows = table.rows;
+    if (!table.rows.empty()) rows.insert(rows.end(), table.foot.begin(), table.foot.end());
+    for (int c = 0; c < career_->columnCount(); ++c) {
+        const bool used = c < static_cast<int>(table.headings.size());
+        if (QTableWidgetItem* heading = career_->horizontalHeaderItem(c))
+            heading->setText(used ? toQt(table.headings[static_cast<std::size_t>(c)]) : QString());
+        career_->setColumnHidden(c, !used);
+    }
+    career_->horizontalHeader()->setVisible(true);
+    // Every row as long as the table: the columns not used stay empty.
+    for (auto& row : rows)
+        row.resize(static_cast<std::size_t>(career_->columnCount()));
+    fillList(*career_, rows);
+    if (!table.rows.empty()) {  // the titles at the foot in bold
+        for (int r = static_cast<int>(table.rows.size()); r < career_->rowCount(); ++r)
+            for (int c = 0; c < career_->columnCount(); ++c)
+                if (QTableWidgetItem* item = career_->item(r, c))
+                    item->setFont(scaledFont(item->font(), 1.0, true));
+        fitListColumns(*career_);
+    }
+    const Chart chart = kisapomo::careerChart(world(), table.seasons);
+    careerChart_->draw(chart, font().pointSizeF() * 1.3);
+    careerNote_->setText(toQt(chart.note));
+    careerNote_->setVisible(!chart.note.empty());
 }
 
 void StatisticsPage::showChart(int kind) {

@@ -16,7 +16,8 @@ class QTableWidget;
 namespace kisapomo {
 
 // "Tilastot": the season's standings, the all-time Top-20 lists, the lap records, earlier
-// seasons from the slot's archives, the calendar and the season's charts, in seven tabs.
+// seasons from the slot's archives, the calendar, the season's charts and the managers' careers,
+// in eight tabs.
 // Opening it brings the Top-20 lists up to date; "Takaisin" goes back to whatever was on view
 // before.
 class StatisticsPage : public Page {
@@ -47,12 +48,16 @@ class StatisticsPage : public Page {
     QComboBox* chartChoice() const { return chartChoice_; }
     QLabel* chartNote() const { return chartNote_; }
     ChartView* chartView() const { return chartView_; }
+    QTableWidget* career() const { return career_; }
+    ChartView* careerChart() const { return careerChart_; }
+    QLabel* careerNote() const { return careerNote_; }
     QPushButton* backButton() const { return back_; }
 
   private:
     void showTopList(int list);
     void showSeason(int year);
     void showChart(int kind);
+    void showCareer();
     void goBack();
 
     StatsWeek week_;
@@ -74,6 +79,9 @@ class StatisticsPage : public Page {
     QComboBox* chartChoice_ = nullptr;
     QLabel* chartNote_ = nullptr;
     ChartView* chartView_ = nullptr;
+    QTableWidget* career_ = nullptr;
+    ChartView* careerChart_ = nullptr;
+    QLabel* careerNote_ = nullptr;
     QPushButton* back_ = nullptr;
 };
 

@@ -27,6 +27,17 @@ void Page::guardFromDoubleClick(QAbstractButton* button) {
     button->installEventFilter(this);
 }
 
+bool Page::pressDefaultClosing() {
+    for (const QObject* guarded : guarded_) {
+        auto* button = qobject_cast<QPushButton*>(const_cast<QObject*>(guarded));
+        if (button && button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Page::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&

@@ -35,6 +35,11 @@ class Page : public QWidget {
     // named "backButton"). False when the page has no way back just now.
     virtual bool backOnEscape();
 
+    // Return or Enter reached the page itself (no button had the keyboard): presses its
+    // closing button, where that is the page's default one on view ("OK", "Päätä testit"),
+    // as a dialog would. False when there is none: the headquarters ends no week by a key.
+    bool pressDefaultClosing();
+
     // The page came into view, or its buttons now answer something else (a question's
     // "Kyllä" and "Ei" gave way to "OK"). The main window marks every showing.
     void markAppeared() { appeared_.start(); }
