@@ -344,7 +344,8 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.integer(info.teamCount), io.end();
 }
 
-// Reads sections A..AC (AC when the file has it) of savedata.444 for T teams and M managers into `w`.
+// Reads sections A..AB of savedata.444, and AC when the file has it, for T teams and M
+// managers into `w`.
 std::optional<FileError> readSections(const std::string& saveData, const std::string& label, int T,
                                       int M, World& w) {
     ItemReader in(saveData, label);
