@@ -123,7 +123,9 @@ TEST_F(StatisticsPageTest, OpensFromTheMenuWithEightTabsAndGoesBack) {
     EXPECT_EQ(page->topTitle()->text(), "Eniten kilpailuja, kuljettajat");
     expectRows(*page->topList(), topTwentyView(game_.world, 1).rows);
     EXPECT_GT(page->topList()->rowCount(), 0);
-    // The first season has nothing archived, and no career yet.
+    // The first season has nothing archived, and no career yet: the career tab says so once
+    // it is looked at (its chart is drawn when it comes into view).
+    page->tabs()->setCurrentIndex(captions.indexOf("Ura"));
     EXPECT_EQ(page->career()->rowCount(), 0);
     EXPECT_FALSE(page->careerNote()->isHidden());
     EXPECT_FALSE(page->seasonSlider()->isEnabled());

@@ -193,6 +193,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     chartsLayout->addWidget(chartNote_);
     chartsLayout->addWidget(chartView_, 1);
     tabs_->addTab(charts, "Kaaviot");
+    chartsTab_ = charts;
 
     // --- Career ---------------------------------------------------------------------------
     // Columns for two managers; the second one's are hidden while one plays.
@@ -222,6 +223,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerLayout->addWidget(career_, 2);
     careerLayout->addWidget(careerChart_, 3);
     tabs_->addTab(careerPage, "Ura");
+    careerTab_ = careerPage;
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { drawTabOnView(); });
 
     back_ = new QPushButton("Takaisin");
     back_->setObjectName("backButton");
@@ -278,8 +281,22 @@ void StatisticsPage::onShow() {
         archiveDriversProblem_->hide();
         archiveTeamsProblem_->hide();
     }
-    showChart(chartChoice_->currentIndex());
-    showCareer();
+    // The two charts are drawn when their tab is on view: drawing one costs more than all the
+    // lists together, and most visits look at a list.
+    chartStale_ = careerStale_ = true;
+    drawTabOnView();
+}
+
+void StatisticsPage::drawTabOnView() {
+    QWidget* onView = tabs_->currentWidget();
+    if (chartStale_ && onView == chartsTab_) {
+        chartStale_ = false;
+        showChart(chartChoice_->currentIndex());
+    }
+    if (careerStale_ && onView == careerTab_) {
+        careerStale_ = false;
+        showCareer();
+    }
 }
 
 void StatisticsPage::showCareer() {

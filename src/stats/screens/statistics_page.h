@@ -63,6 +63,12 @@ class StatisticsPage : public Page {
     StatsWeek week_;
     QString returnTo_;
     QTabWidget* tabs_ = nullptr;
+    // The tabs of the two charts, drawn when they come into view after the page was filled.
+    QWidget* chartsTab_ = nullptr;
+    QWidget* careerTab_ = nullptr;
+    bool chartStale_ = true;
+    bool careerStale_ = true;
+    void drawTabOnView();
     QTableWidget* drivers_ = nullptr;
     QTableWidget* teams_ = nullptr;
     QSlider* topSlider_ = nullptr;
