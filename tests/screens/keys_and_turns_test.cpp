@@ -258,6 +258,7 @@ TEST_F(KeysAndTurnsTest, ADoubleClickOrReturnTwiceOnTheEveningEndsNoWeek) {
 }
 
 // Escape on a page does what its "Takaisin" does; where there is no way back it does nothing.
+// No page the headquarters opens widens the window the game starts in.
 TEST_F(KeysAndTurnsTest, EscapeOnAPageActsAsItsTakaisin) {
     startOneManagerGame(0);
     HeadquartersPage* hq = headquarters();
@@ -265,8 +266,11 @@ TEST_F(KeysAndTurnsTest, EscapeOnAPageActsAsItsTakaisin) {
          {Button::Organisation, Button::Factory, Button::Development, Button::Bank, Button::Drivers,
           Button::Engines, Button::Tyres, Button::Oils, Button::Engineers, Button::OtherTeams}) {
         SCOPED_TRACE(hq->button(b)->text().toStdString());
+        const QSize before = window_->size();
         mouseClick(hq->button(b));
         ASSERT_FALSE(onView(HeadquartersPage::kName));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(window_->size(), before);
         Page* page = window_->currentPage();
         ASSERT_NE(page, nullptr);
         EXPECT_NE(page->findChild<QPushButton*>("backButton"), nullptr);

@@ -53,6 +53,9 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
         s.amountUnit = texts::kPerYear;
         s.yearsMost = kRenewalYearsMax;
         renewal_ = new OfferFrame(s);
+        // Shown only for a contract that has run out: hidden until then, so that a page
+        // built with both frames on view never widens the window.
+        renewal_->hide();
     }
 
     back_ = backButton();

@@ -69,6 +69,9 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
         s.yearsCaption = sponsor_texts::kLength;
         s.terms = targetRow(renewalTarget_);
         renewal_ = new OfferFrame(s);
+        // Shown only for a contract that has run out: hidden until then, so that a page
+        // built with both frames on view never widens the window.
+        renewal_->hide();
     }
 
     back_ = backButton();

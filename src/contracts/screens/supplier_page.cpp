@@ -58,6 +58,9 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
         s.amountUnit = texts::kPerYear;
         s.yearsMost = kRenewalYearsMax;
         renewal_ = new OfferFrame(s);
+        // Shown only for a contract that has run out: hidden until then, so that a page
+        // built with both frames on view never widens the window.
+        renewal_->hide();
     }
 
     help_ = button("?", "helpButton");
