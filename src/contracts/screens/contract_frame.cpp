@@ -168,38 +168,49 @@ OfferState offerState(const std::string& amount, const TalkControls& c) {
     return s;
 }
 
-OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
+OfferFrame::Parts OfferFrame::pricedRenewal() {
+    Parts parts;
+    parts.title = supplier_texts::kRenewalFrame;
+    parts.renewal = true;
+    parts.amountCaption = supplier_texts::kRenewalOffer;
+    parts.amountUnit = supplier_texts::kPerYear;
+    parts.yearsMost = kRenewalYearsMax;
+    return parts;
+}
+
+OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
+    if (parts.renewal) hide();
     using economy_screens::button;
     using economy_screens::valueLabel;
-    const QString prefix = spec.renewal ? "renewal" : "";
+    const QString prefix = parts.renewal ? "renewal" : "";
     auto name = [&prefix](const QString& base) {
         return prefix.isEmpty() ? base : prefix + base.left(1).toUpper() + base.mid(1);
     };
-    setObjectName(spec.renewal ? "renewalFrame" : "talkFrame");
+    setObjectName(parts.renewal ? "renewalFrame" : "talkFrame");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(8);
-    if (spec.terms) layout->addLayout(spec.terms);
+    if (parts.terms) layout->addLayout(parts.terms);
 
     negotiate_ = button(supplier_texts::kNegotiate, name("negotiateButton"));
     connect(negotiate_, &QPushButton::clicked, this, [this] {
         if (negotiated) negotiated();
     });
-    if (spec.amountCaption) {
+    if (parts.amountCaption) {
         amount_ = valueLabel(name("amountLabel"));
         amount_->setMinimumWidth(60);
         auto* offer = new QHBoxLayout;
-        offer->addWidget(new QLabel(spec.amountCaption));
+        offer->addWidget(new QLabel(parts.amountCaption));
         offer->addWidget(amount_);
-        if (spec.amountUnit) offer->addWidget(new QLabel(spec.amountUnit));
+        if (parts.amountUnit) offer->addWidget(new QLabel(parts.amountUnit));
         offer->addSpacing(12);
         static const char* const captions[] = {"<<", "<", ">", ">>"};
         static constexpr BidStep kinds[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
                                             BidStep::UpOne};
         for (std::size_t i = 0; i < steps_.size(); ++i) {
             steps_[i] = button(
-                captions[i], (spec.renewal ? "renewal" : "market") + QString("Step%1").arg(i + 1));
+                captions[i], (parts.renewal ? "renewal" : "market") + QString("Step%1").arg(i + 1));
             steps_[i]->setFixedWidth(40);
             const BidStep step = kinds[i];
             connect(steps_[i], &QPushButton::clicked, this, [this, step] {
@@ -208,13 +219,13 @@ OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
             offer->addWidget(steps_[i]);
         }
         offer->addStretch();
-        if (spec.yearsMost == 0) offer->addWidget(negotiate_);
+        if (parts.yearsMost == 0) offer->addWidget(negotiate_);
         layout->addLayout(offer);
     }
-    if (spec.yearsMost > 0) {
+    if (parts.yearsMost > 0) {
         years_ = new QSlider(Qt::Horizontal);
         years_->setObjectName(name("yearsSlider"));
-        years_->setRange(1, spec.yearsMost);
+        years_->setRange(1, parts.yearsMost);
         years_->setPageStep(1);
         years_->setValue(1);
         years_->setTickPosition(QSlider::TicksBelow);
@@ -234,13 +245,14 @@ OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(spec.yearsCaption ? spec.yearsCaption : supplier_texts::kLength));
+        row->addWidget(
+            new QLabel(parts.yearsCaption ? parts.yearsCaption : supplier_texts::kLength));
         row->addWidget(years_, 1);
         row->addWidget(yearsValue_);
         row->addSpacing(12);
         row->addWidget(negotiate_);
         layout->addLayout(row);
-    } else if (!spec.amountCaption) {
+    } else if (!parts.amountCaption) {
         auto* row = new QHBoxLayout;
         row->addStretch();
         row->addWidget(negotiate_);
@@ -249,7 +261,7 @@ OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
 
     status_ = resultLabel(name("statusLabel"));
     status_->setMinimumHeight(64);
-    sign_ = button("OK", spec.renewal ? "renewButton" : "signButton");
+    sign_ = button("OK", parts.renewal ? "renewButton" : "signButton");
     sign_->setMinimumWidth(70);
     connect(sign_, &QPushButton::clicked, this, [this] {
         if (signedUp) signedUp();
@@ -257,8 +269,8 @@ OfferFrame::OfferFrame(const Spec& spec) : QGroupBox(spec.title) {
     auto* answer = new QHBoxLayout;
     answer->addWidget(status_, 1);
     answer->addWidget(sign_, 0, Qt::AlignBottom);
-    if (spec.resultCaption) {
-        auto* result = new QGroupBox(spec.resultCaption);
+    if (parts.resultCaption) {
+        auto* result = new QGroupBox(parts.resultCaption);
         result->setObjectName(name("resultFrame"));
         result->setLayout(answer);
         layout->addWidget(result);

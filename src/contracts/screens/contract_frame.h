@@ -74,7 +74,7 @@ OfferState offerState(const std::string& amount, const TalkControls& controls);
 // (renewButton in a renewal frame, the other names prefixed "renewal").
 class OfferFrame : public QGroupBox {
   public:
-    struct Spec {
+    struct Parts {
         QString title;                        // the frame's caption, may be empty
         bool renewal = false;                 // the names of a renewal frame
         const char* amountCaption = nullptr;  // "Tarjoamme"...; none: no amount and no steps
@@ -84,7 +84,11 @@ class OfferFrame : public QGroupBox {
         QBoxLayout* terms = nullptr;          // other terms before the amount (a sponsor's target)
         const char* resultCaption = nullptr;  // a frame around the answer ("Neuvottelun tulos:")
     };
-    explicit OfferFrame(const Spec& spec);
+    // The renewal of a supplier or a chief designer: a price a year and the length.
+    static Parts pricedRenewal();
+    // A renewal frame starts hidden: it is shown only for a contract that has run out, and a
+    // page built with both frames on view would widen the window.
+    explicit OfferFrame(const Parts& parts);
 
     // What the buttons and the slider do; a length move reopens an agreed offer where the
     // rules allow, so `lengthMoved` returns true when the page has to refill.

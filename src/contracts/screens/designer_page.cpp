@@ -37,7 +37,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     legendLayout->addWidget(help, 0, Qt::AlignTop);
 
     {
-        OfferFrame::Spec s;
+        OfferFrame::Parts s;
         s.amountCaption = texts::kOffer;
         s.amountUnit = texts::kPerYear;
         s.yearsMost = kDesignerYearsMax;
@@ -45,18 +45,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
         talk_ = new OfferFrame(s);
     }
     holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
-    {
-        OfferFrame::Spec s;
-        s.title = texts::kRenewalFrame;
-        s.renewal = true;
-        s.amountCaption = texts::kRenewalOffer;
-        s.amountUnit = texts::kPerYear;
-        s.yearsMost = kRenewalYearsMax;
-        renewal_ = new OfferFrame(s);
-        // Shown only for a contract that has run out: hidden until then, so that a page
-        // built with both frames on view never widens the window.
-        renewal_->hide();
-    }
+    renewal_ = new OfferFrame(OfferFrame::pricedRenewal());
 
     back_ = backButton();
 

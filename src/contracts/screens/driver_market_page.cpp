@@ -39,7 +39,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
 
     // The talks with the selected driver.
     {
-        OfferFrame::Spec s;
+        OfferFrame::Parts s;
         s.title = texts::kMarketFrame;
         s.amountCaption = texts::kOfferCaption;
         s.amountUnit = texts::kOfferUnit;

@@ -136,7 +136,7 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
 
 QWidget* DriversPage::buildRenewalFrame() {
     {
-        contract_screens::OfferFrame::Spec s;
+        contract_screens::OfferFrame::Parts s;
         s.title = texts::kRenewalFrame;
         s.renewal = true;
         s.amountCaption = texts::kRenewalOffer;

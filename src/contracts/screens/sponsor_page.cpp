@@ -52,7 +52,7 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     // The market talk: the target is its only term.
     target_ = targetList("targetList", fixed.targets);
     {
-        OfferFrame::Spec s;
+        OfferFrame::Parts s;
         s.terms = targetRow(target_);
         s.resultCaption = texts::kResultFrame;
         talk_ = new OfferFrame(s);
@@ -62,16 +62,13 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     // The renewal of an expired sponsor: the target and the length.
     renewalTarget_ = targetList("renewalTargetList", fixed.targets);
     {
-        OfferFrame::Spec s;
+        OfferFrame::Parts s;
         s.title = texts::kRenewalFrame;
         s.renewal = true;
         s.yearsMost = kRenewalYearsMax;
         s.yearsCaption = sponsor_texts::kLength;
         s.terms = targetRow(renewalTarget_);
         renewal_ = new OfferFrame(s);
-        // Shown only for a contract that has run out: hidden until then, so that a page
-        // built with both frames on view never widens the window.
-        renewal_->hide();
     }
 
     back_ = backButton();

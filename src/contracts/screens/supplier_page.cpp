@@ -43,25 +43,14 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     {
-        OfferFrame::Spec s;
+        OfferFrame::Parts s;
         s.amountCaption = texts::kOffer;
         s.amountUnit = texts::kPerYear;
         s.resultCaption = texts::kResultFrame;
         talk_ = new OfferFrame(s);
     }
     holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
-    {
-        OfferFrame::Spec s;
-        s.title = texts::kRenewalFrame;
-        s.renewal = true;
-        s.amountCaption = texts::kRenewalOffer;
-        s.amountUnit = texts::kPerYear;
-        s.yearsMost = kRenewalYearsMax;
-        renewal_ = new OfferFrame(s);
-        // Shown only for a contract that has run out: hidden until then, so that a page
-        // built with both frames on view never widens the window.
-        renewal_->hide();
-    }
+    renewal_ = new OfferFrame(OfferFrame::pricedRenewal());
 
     help_ = button("?", "helpButton");
     help_->setFixedWidth(40);
