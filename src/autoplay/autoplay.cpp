@@ -212,6 +212,7 @@ std::string autoplayUsage() {
            "vuoden\n"
            "                        automaattinen tallennus ja lopuksi peli tallennetaan sinne "
            "(vaatii --save-dir)\n"
+           "  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti\n"
            "  -h, --help            tämä ohje\n"
            "  --version             ohjelman versio\n";
 }

@@ -13,6 +13,7 @@
 #include "shell/advice.h"
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
+#include "world/screens/language_setting.h"
 #include "world/screens/wrapped_label.h"
 #include "world/settings.h"
 
@@ -69,6 +70,29 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     difficulty_ = valueLabel("difficultyLabel");
     difficultyLayout->addWidget(difficulty_);
 
+    // The language is the program's, not the saved game's, and takes hold at the next start.
+    auto* languageBox = new QGroupBox("Kieli – Language");
+    languageBox->setObjectName("languageFrame");
+    auto* languageLayout = new QVBoxLayout(languageBox);
+    languages_ = new QButtonGroup(this);
+    const std::pair<LanguageChoice, const char*> languageOptions[] = {
+        {LanguageChoice::Desktop, "Työpöydän kieli"},
+        {LanguageChoice::Finnish, "Suomi"},
+        {LanguageChoice::English, "English"},
+    };
+    for (const auto& [choice, caption] : languageOptions) {
+        auto* option = new QRadioButton(QString::fromUtf8(caption));
+        option->setObjectName(QString("language%1").arg(static_cast<int>(choice)));
+        languages_->addButton(option, static_cast<int>(choice));
+        languageLayout->addWidget(option);
+    }
+    auto* languageNote = new WrappedLabel(
+        "Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään "
+        "uudelleen.");
+    languageNote->setObjectName("languageNoteLabel");
+    languageNote->setFixedWidth(320);
+    languageLayout->addWidget(languageNote);
+
     auto* note = new WrappedLabel(
         "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
         "jälkeen.");
@@ -107,6 +131,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     layout->addWidget(commentary_);
     layout->addWidget(adviceBox);
     layout->addWidget(difficultyBox);
+    layout->addWidget(languageBox);
     layout->addWidget(note);
     layout->addSpacing(4);
     layout->addLayout(buttons);
@@ -141,6 +166,8 @@ void SettingsDialog::onShow() {
         advice_[i]->setVisible(m <= managers);
     }
     difficulty_->setText(toQt(difficultyName(world().difficulty)));
+    if (QAbstractButton* option = languages_->button(static_cast<int>(storedLanguageChoice())))
+        option->setChecked(true);
     centreOnScreen();
 }
 
@@ -160,6 +187,14 @@ void SettingsDialog::changeSettingsAndClose() {
     const int managers = std::max(1, world().session.managerCount);
     for (int m = 1; m <= managers; ++m)
         showAdvice(world(), m, advice_[static_cast<std::size_t>(m - 1)]->isChecked());
+    const auto language = static_cast<LanguageChoice>(std::max(languages_->checkedId(), 0));
+    const bool languageChanged = language != storedLanguageChoice();
+    if (languageChanged && !storeLanguageChoice(language))
+        prompt().inform("Asetukset",
+                        "Kielen valintaa ei voitu tallentaa: asetusten kansioon ei "
+                        "voi kirjoittaa.");
+    else if (languageChanged)
+        prompt().inform("Asetukset", "Kieli vaihtuu, kun peli käynnistetään uudelleen.");
     accept();
     // The headquarters behind the dialog shows the advice, or no longer does, at once.
     if (host().currentPageName() == HeadquartersPage::kName)
