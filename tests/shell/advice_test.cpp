@@ -321,7 +321,7 @@ std::string shownTexts(World w) {
     const DriversView drivers = driversView(w, 1);
     for (int slot = 1; slot <= 2; ++slot)
         add(drivers.cards[slot].contract);
-    add(factory_texts::kDesignExplanation);
+    add(translate(factory_texts::kDesignExplanation));
     return shown;
 }
 
