@@ -453,7 +453,7 @@ Do you want to load it? The game then carries on from there, and the next save r
     </message>
     <message>
         <source>Uusi peli saa nyt paikan, johon se tallentuu jatkossa.</source>
-        <translation>Your new game now gets the slot it will be saved in from now on.</translation>
+        <translation>Choose the slot your new game will be saved in from now on.</translation>
     </message>
     <message>
         <source>Tallennus on jo käytössä. Haluatko tallentaa päälle?</source>
