@@ -529,6 +529,17 @@ File: %1</translation>
     </message>
 </context>
 <context>
+    <name>kisapomo::ReadmeDialog</name>
+    <message>
+        <source>Kisapomo - Readme.txt</source>
+        <translation>Kisapomo - Readme.txt</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>kisapomo::SettingsDialog</name>
     <message>
         <source>Asetukset</source>

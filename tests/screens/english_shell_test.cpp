@@ -18,6 +18,7 @@
 #include "shell/advice.h"
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/intro_page.h"
+#include "shell/screens/readme_dialog.h"
 #include "shell/screens/settings_dialog.h"
 #include "shell/screens/story_text.h"
 
@@ -191,6 +192,10 @@ TEST_F(EnglishShellTest, TheSettingsAndTheCreditsAreEnglish) {
     EXPECT_TRUE(child<QLabel>(about, "credits")->text().contains("Design and programming:"));
     saveScreenshot(*about, "en_about");
     about->accept();
+
+    auto* readme = window_->dialogAs<ReadmeDialog>(ReadmeDialog::kName);
+    ASSERT_NE(readme, nullptr);
+    EXPECT_EQ(child<QPushButton>(readme, "closeButton")->text(), "Close");
 }
 
 }  // namespace
