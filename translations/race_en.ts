@@ -644,13 +644,13 @@ And that is where we end our broadcast.</translation>
     <message>
         <source>Tämän viikon testiraportin teille kerron minä %1. Viikon testit ajetaan aurinkoisessa säässä paikassa nimeltä %2.
 Ja mm. tällaisia aikoja on ajettu:</source>
-        <translation>This week&apos;s test report comes to you from me, %1. This week&apos;s testing takes place in sunny weather at a place called %2.
+        <translation>%1 here with this week&apos;s test report. The testing takes place in sunny weather at a place called %2.
 And here are some of the times that have been set:</translation>
     </message>
     <message>
         <source>Tämän viikon testiraportin teille kerron minä %1. Viikon testit ajetaan sateisessa säässä paikassa nimeltä %2.
 Ja mm. tällaisia aikoja on ajettu:</source>
-        <translation>This week&apos;s test report comes to you from me, %1. This week&apos;s testing takes place in the rain at a place called %2.
+        <translation>%1 here with this week&apos;s test report. The testing takes place in the rain at a place called %2.
 And here are some of the times that have been set:</translation>
     </message>
     <message>

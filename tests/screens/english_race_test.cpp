@@ -198,7 +198,10 @@ TEST_F(EnglishRaceTest, ATestWeekInEnglish) {
     ASSERT_TRUE(page);
     EXPECT_EQ(onPage<QLabel>(TestWeekPage::kName, "titleLabel")->text(), "T e s t   w e e k");
     const QString report = onPage<QLabel>(TestWeekPage::kName, "reportLabel")->text();
-    EXPECT_TRUE(report.startsWith("This week's test report comes to you from me, "))
+    const Settings& settings = game_.world.settings;
+    const QString commentator =
+        toQt(settings.commentatorName[1][1] + " " + settings.commentatorName[1][2]);
+    EXPECT_TRUE(report.startsWith(commentator + " here with this week's test report."))
         << report.toStdString();
     EXPECT_TRUE(report.contains(
         toQt(game_.world.track[static_cast<int>(game_.world.raceWork.lastTrack)].name)));
