@@ -838,7 +838,7 @@ FL = Fastest race laps in his career</translation>
     </message>
     <message>
         <source>Sopimuksen kesto</source>
-        <translation>Contract length</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>vuotta.</source>
@@ -1031,7 +1031,7 @@ FL = Fastest race laps</translation>
     </message>
     <message>
         <source>Tulevan kauden tavoite</source>
-        <translation>Target for the coming season</translation>
+        <translation>Season target</translation>
     </message>
     <message>
         <source>Sopimuksen kesto:</source>
@@ -1812,7 +1812,7 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     </message>
     <message>
         <source>Sopimuksen kesto</source>
-        <translation>Contract length</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>vuotta.</source>
