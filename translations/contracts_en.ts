@@ -915,7 +915,7 @@ FL = Fastest race laps</translation>
     </message>
     <message>
         <source>Pisteille</source>
-        <translation>Points</translation>
+        <translation>Score points</translation>
     </message>
     <message>
         <source>Yli 20 pistettä</source>
@@ -1027,7 +1027,7 @@ FL = Fastest race laps</translation>
     </message>
     <message>
         <source>Sinulla on jo pääsponsori!</source>
-        <translation>You already have a main sponsor!</translation>
+        <translation>You now have a main sponsor!</translation>
     </message>
     <message>
         <source>Tulevan kauden tavoite</source>
