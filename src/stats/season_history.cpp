@@ -7,6 +7,7 @@
 #include "saves/save_slots.h"
 #include "world/files.h"
 #include "world/item_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -19,7 +20,7 @@ constexpr int kVersion = 1;
 constexpr int kMaxWeeks = 60;
 constexpr double kMoneyLimit = 1e12;  // euros either way; far beyond any real game
 constexpr double kLevelLimit = 1000;
-constexpr const char* kStartsAtLoad = " Rahan ja tasojen kaaviot alkavat latauksesta.";
+constexpr Text kStartsAtLoad = KP_TEXT("History", "Rahan ja tasojen kaaviot alkavat latauksesta.");
 
 // A game saved or loaded is bound to one of the slots; a new game not saved yet keeps its
 // archives, its autosave and its history in slot 9's folder, but starts a history of its own.
@@ -63,7 +64,7 @@ Identity identityOf(const World& w, int year) {
 
 SeasonHistory withNote(std::string note) {
     SeasonHistory h;
-    h.note = std::move(note) + kStartsAtLoad;
+    h.note = std::move(note) + " " + translate(kStartsAtLoad);
     return h;
 }
 
@@ -148,12 +149,16 @@ SeasonHistory parseHistory(const std::string& content, const std::string& label,
         h.weeks.push_back(hw);
     }
     in.finish();
-    if (!in.ok()) return withNote("Viikkohistoriaa ei voitu lukea. " + in.error().message());
+    if (!in.ok())
+        return withNote(withArgs(translate("History", "Viikkohistoriaa ei voitu lukea. %1"),
+                                 {in.error().message()}));
 
     // A file left by another game, or by another season of this one, says nothing of this.
     if (!(id == identityOf(w, w.session.year)))
-        return withNote("Tiedoston \"" + label +
-                        "\" viikkohistoria on toisesta pelistä tai kaudesta.");
+        return withNote(
+            withArgs(translate("History",
+                               "Tiedoston \"%1\" viikkohistoria on toisesta pelistä tai kaudesta."),
+                     {label}));
     std::erase_if(h.weeks, [&w](const HistoryWeek& hw) { return hw.week > w.session.week; });
     return h;
 }
@@ -165,9 +170,11 @@ SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
     int error = 0;
     if (!readWholeFile(slotFolder(saveRoot, w.session.saveSlot) / kHistoryFile, content, &error)) {
         if (error == ENOENT)
-            return withNote("Tallennuksen kansiossa ei ole viikkohistoriaa (\"" + label + "\").");
-        return withNote("Tiedostoa \"" + label +
-                        "\" ei voitu lukea: " + fileErrorReason(error, false) + ".");
+            return withNote(withArgs(
+                translate("History", "Tallennuksen kansiossa ei ole viikkohistoriaa (\"%1\")."),
+                {label}));
+        return withNote(withArgs(translate("History", "Tiedostoa \"%1\" ei voitu lukea: %2."),
+                                 {label, fileErrorReason(error, false)}));
     }
     return parseHistory(std::move(content), label, w);
 }
