@@ -107,11 +107,11 @@ And next season&apos;s race calendar looks like this:</translation>
     </message>
     <message>
         <source>valmistajien %1</source>
-        <translation>constructors&apos; %1</translation>
+        <translation>constructors&apos;: %1</translation>
     </message>
     <message>
         <source>kuljettajien %1</source>
-        <translation>drivers&apos; %1</translation>
+        <translation>drivers&apos;: %1</translation>
     </message>
     <message>
         <source>Ura kausi kaudelta</source>
