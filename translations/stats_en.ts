@@ -290,6 +290,58 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Tiedostoa &quot;%1&quot; ei voitu lukea: %2.</source>
         <translation>The file &quot;%1&quot; could not be read: %2.</translation>
     </message>
+    <message>
+        <source>tiedoston tunniste</source>
+        <translation>file identifier</translation>
+    </message>
+    <message>
+        <source>löytyi &quot;%1&quot;</source>
+        <translation>found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tiedoston versio</source>
+        <translation>file version</translation>
+    </message>
+    <message>
+        <source>aloitusvuosi</source>
+        <translation>starting year</translation>
+    </message>
+    <message>
+        <source>kausi</source>
+        <translation>season</translation>
+    </message>
+    <message>
+        <source>tallien määrä</source>
+        <translation>number of teams</translation>
+    </message>
+    <message>
+        <source>managerien määrä</source>
+        <translation>number of managers</translation>
+    </message>
+    <message>
+        <source>managerin %1 talli</source>
+        <translation>team of manager %1</translation>
+    </message>
+    <message>
+        <source>tallin %1 nimi</source>
+        <translation>name of team %1</translation>
+    </message>
+    <message>
+        <source>viikkojen määrä</source>
+        <translation>number of weeks</translation>
+    </message>
+    <message>
+        <source>viikon numero</source>
+        <translation>week number</translation>
+    </message>
+    <message>
+        <source>tallin %1 rahat</source>
+        <translation>money of team %1</translation>
+    </message>
+    <message>
+        <source>tallin %1 tasot</source>
+        <translation>levels of team %1</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -545,6 +597,18 @@ Points average = points / race</translation>
     <message>
         <source>Kisat</source>
         <translation>Races</translation>
+    </message>
+    <message>
+        <source>tietueen %1 nimi</source>
+        <translation>name of record %1</translation>
+    </message>
+    <message>
+        <source>tietueen %1 kisan %2 pisteet</source>
+        <translation>points of record %1 in race %2</translation>
+    </message>
+    <message>
+        <source>tietueiden määrä</source>
+        <translation>number of records</translation>
     </message>
 </context>
 <context>

@@ -278,16 +278,18 @@ SeasonChoice seasonChoice(const World& w) {
 ArchiveList parseArchive(std::string content, const std::string& label, int maxRecords) {
     ArchiveList list;
     ItemReader reader(std::move(content), label);
+    // What the items are called in the message of a damaged file.
+    const std::string nameWhat = translate("Statistics", "tietueen %1 nimi");
+    const std::string pointsWhat = translate("Statistics", "tietueen %1 kisan %2 pisteet");
     int n = 0;
-    reader.count(n, maxRecords, "tietueiden määrä");
+    reader.count(n, maxRecords, translate("Statistics", "tietueiden määrä"));
     for (int i = 1; i <= n && reader.ok(); ++i) {
         std::string name;
         Rows<int, kRaceRows> races{};
         long long sum = 0;
-        reader.text(name, "tietueen " + std::to_string(i) + " nimi");
+        reader.text(name, withArgs(nameWhat, {std::to_string(i)}));
         for (int r = 1; r <= kRaceRows; ++r) {
-            reader.integer(races[r], "tietueen " + std::to_string(i) + " kisan " +
-                                         std::to_string(r) + " pisteet");
+            reader.integer(races[r], withArgs(pointsWhat, {std::to_string(i), std::to_string(r)}));
             sum += races[r];
         }
         if (reader.ok()) {

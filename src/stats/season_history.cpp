@@ -119,32 +119,40 @@ SeasonHistory parseHistory(const std::string& content, const std::string& label,
     ItemReader in(content, label);
     std::string magic;
     int version = 0;
-    in.text(magic, "tiedoston tunniste");
-    if (in.ok() && magic != kMagic) in.fail("tiedoston tunniste", "löytyi \"" + magic + "\"");
-    in.integer(version, kVersion, kVersion, "tiedoston versio");
+    // What the items are called in the message of a damaged file.
+    const std::string mark = translate("History", "tiedoston tunniste");
+    in.text(magic, mark);
+    if (in.ok() && magic != kMagic)
+        in.fail(mark, withArgs(translate("History", "löytyi \"%1\""), {magic}));
+    in.integer(version, kVersion, kVersion, translate("History", "tiedoston versio"));
 
     Identity id;
-    in.integer(id.startYear, "aloitusvuosi");
-    in.integer(id.year, "kausi");
-    in.count(id.teamCount, kTeamRows, "tallien määrä");
-    in.count(id.managerCount, kManagerRows, "managerien määrä");
+    in.integer(id.startYear, translate("History", "aloitusvuosi"));
+    in.integer(id.year, translate("History", "kausi"));
+    in.count(id.teamCount, kTeamRows, translate("History", "tallien määrä"));
+    in.count(id.managerCount, kManagerRows, translate("History", "managerien määrä"));
+    const std::string managerTeam = translate("History", "managerin %1 talli");
     for (int m = 1; m <= kManagerRows; ++m)
-        in.integer(id.managerTeam[m], 0, kTeamRows, "managerin " + std::to_string(m) + " talli");
+        in.integer(id.managerTeam[m], 0, kTeamRows, withArgs(managerTeam, {std::to_string(m)}));
+    const std::string teamName = translate("History", "tallin %1 nimi");
     for (int t = 1; in.ok() && t <= id.teamCount; ++t)
-        in.text(id.teamName[t], "tallin " + std::to_string(t) + " nimi");
+        in.text(id.teamName[t], withArgs(teamName, {std::to_string(t)}));
 
     SeasonHistory h;
     h.year = id.year;
     int weeks = 0;
-    in.count(weeks, kMaxWeeks, "viikkojen määrä");
+    in.count(weeks, kMaxWeeks, translate("History", "viikkojen määrä"));
+    const std::string weekNumber = translate("History", "viikon numero");
+    const std::string teamMoney = translate("History", "tallin %1 rahat");
+    const std::string teamLevels = translate("History", "tallin %1 tasot");
     for (int i = 0; in.ok() && i < weeks; ++i) {
         HistoryWeek hw;
         const int after = h.weeks.empty() ? 0 : h.weeks.back().week;
-        in.integer(hw.week, after + 1, 53, "viikon numero");
+        in.integer(hw.week, after + 1, 53, weekNumber);
         for (int t = 1; in.ok() && t <= id.teamCount; ++t) {
-            const std::string team = "tallin " + std::to_string(t) + " ";
-            in.currency(hw.team[t].money, -kMoneyLimit, kMoneyLimit, team + "rahat");
-            in.currency(hw.team[t].carLevels, 0, kLevelLimit, team + "tasot");
+            const std::string number = std::to_string(t);
+            in.currency(hw.team[t].money, -kMoneyLimit, kMoneyLimit, withArgs(teamMoney, {number}));
+            in.currency(hw.team[t].carLevels, 0, kLevelLimit, withArgs(teamLevels, {number}));
         }
         h.weeks.push_back(hw);
     }
