@@ -437,7 +437,7 @@ void NewGamePage::openManager(int m) {
 }
 
 void NewGamePage::showHelp() {
-    prompt().inform("Kuinkas tämä nyt toimii", QString::fromUtf8(kCustomDifficultyHelp));
+    prompt().inform("Kuinkas tämä nyt toimii", toQt(kCustomDifficultyHelp));
 }
 
 void NewGamePage::startGame() {
