@@ -653,6 +653,21 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Aarni Ruutila ja Eino Kaasumaa</source>
+        <translation>Aarni Ruutila and Eino Kaasumaa</translation>
+    </message>
+    <message>
+        <source>Veli Lippola ja  Taisto Kurvinen</source>
+        <translation>Veli Lippola and Taisto Kurvinen</translation>
+    </message>
+    <message>
+        <source>Onni Varikkola ja Urho Mutkala</source>
+        <translation>Onni Varikkola and Urho Mutkala</translation>
+    </message>
+</context>
+<context>
     <name>TopTwenty</name>
     <message>
         <source>Eniten kilpailuja, kuljettajat</source>

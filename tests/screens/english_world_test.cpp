@@ -20,6 +20,7 @@
 #include "world/difficulty.h"
 #include "world/files.h"
 #include "world/random.h"
+#include "world/settings.h"
 
 namespace kisapomo {
 namespace {
@@ -76,8 +77,8 @@ TEST(EnglishPrompt, QuestionsAreAnsweredYesOrNo) {
 }
 
 // The world's own messages and names as the English game shows them: a data file that is
-// missing or wrong, a disk's refusal, a difficulty and a Top 20 list. What the game keeps
-// (the levels' own names) stays as it is.
+// missing or wrong, a disk's refusal, a difficulty, a Top 20 list and a pair of commentators. What
+// the game keeps (the levels' own names) stays as it is.
 TEST(EnglishWorld, DataErrorsAndNamesReadInEnglish) {
     test::English english;
     QTemporaryDir folder;
@@ -123,6 +124,7 @@ TEST(EnglishWorld, DataErrorsAndNamesReadInEnglish) {
     EXPECT_EQ(difficultyName(normal), "Normal");
     EXPECT_EQ(shownDifficultyName(kCustomDifficultyName), "Custom");
     EXPECT_STREQ(kDifficultyPresets[1].name, "Normaali");
+    EXPECT_EQ(translate(commentatorPair(1).caption), "Aarni Ruutila and Eino Kaasumaa");
 }
 
 // The guide the "Readme" dialog shows: the English one in the English game, the Finnish one
