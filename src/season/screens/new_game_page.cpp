@@ -447,7 +447,7 @@ void NewGamePage::openManager(int m) {
 
 void NewGamePage::showHelp() {
     prompt().inform(toQt(translate("NewGamePage", "Kuinkas tämä nyt toimii")),
-                    QString::fromUtf8(kCustomDifficultyHelp));
+                    toQt(kCustomDifficultyHelp));
 }
 
 void NewGamePage::startGame() {

@@ -329,7 +329,7 @@ void MainWindow::exitWithQuestion() {
 }
 
 void MainWindow::openReadme() {
-    const QString path = QDir(programFolder_).filePath("readme.txt");
+    const QString path = ReadmeDialog::guidePath(programFolder_);
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
         prompt().inform(tr("Info"), tr("Ohjetiedostoa readme.txt ei löytynyt ohjelman "

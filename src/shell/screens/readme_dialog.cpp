@@ -1,11 +1,15 @@
 #include "shell/screens/readme_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -34,6 +38,15 @@ ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
     layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(720, 600);
+}
+
+QString ReadmeDialog::guidePath(const QString& folder) {
+    const QDir dir(folder);
+    if (currentLanguage() == Language::English) {
+        const QString english = dir.filePath("readme-en.txt");
+        if (QFileInfo(english).isFile()) return english;
+    }
+    return dir.filePath("readme.txt");
 }
 
 void ReadmeDialog::setGuide(const QString& text) {

@@ -39,7 +39,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     auto* pairLayout = new QVBoxLayout(pairBox);
     pairs_ = new QButtonGroup(this);
     for (int p = 1; p <= kCommentatorPairs; ++p) {
-        auto* option = new QRadioButton(QString::fromUtf8(commentatorPair(p).caption));
+        auto* option = new QRadioButton(toQt(commentatorPair(p).caption));
         option->setObjectName(QString("pair%1").arg(p));
         pairs_->addButton(option, p);
         pairLayout->addWidget(option);
