@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Kiiltävät Kumit</source>
-        <translation>The Shiny Rubbers</translation>
+        <translation>The Shiny Slicks</translation>
     </message>
     <message>
         <source>Varikkopojat</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Turbo-Tiinat</source>
-        <translation>Turbo Tina and the Twins</translation>
+        <translation>The Turbo Tinas</translation>
     </message>
     <message>
         <source>Pakoputki</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>%1 sai perinnön isoisältään.</source>
-        <translation>%1 has received an inheritance from a grandfather.</translation>
+        <translation>%1 has come into an inheritance from their grandfather.</translation>
     </message>
     <message>
         <source>Epämääräinen yritys haluaisi autosi mainoksiinsa. Rahaa tulisi, mutta maine... Suostutko?</source>
@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>Tallin %1 pomo %2 ehdottaa elektroniikkatietämyksen vaihtoa. Suostutko?</source>
-        <translation>%2, boss of %1, proposes swapping electronics know-how. Do you agree?</translation>
+        <translation>%1 team boss %2 proposes swapping electronics know-how. Do you agree?</translation>
     </message>
     <message>
         <source>No ei sitten. Ehkäpä myöhemmin.</source>
-        <translation>Oh well, not then. Maybe later.</translation>
+        <translation>Oh well. Maybe another time.</translation>
     </message>
     <message>
         <source>Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.</source>
@@ -437,15 +437,15 @@
     </message>
     <message>
         <source>Talli %1 ostaa rekan, ja se on hyvä kauppa.</source>
-        <translation>%1 buys the lorry, and it is a good deal.</translation>
+        <translation>The %1 team buys the lorry, and it&apos;s a good deal.</translation>
     </message>
     <message>
         <source>Talli %1 ostaa rekan. Se on romu, ja %2 kiroilee koko varikon kuullen.</source>
-        <translation>%1 buys the lorry. It is a wreck, and %2 swears loud enough for the whole paddock to hear.</translation>
+        <translation>The %1 team buys the lorry. It&apos;s a wreck, and %2 swears loud enough for the whole paddock to hear.</translation>
     </message>
     <message>
         <source>Eipä sitten.</source>
-        <translation>Fair enough, not then.</translation>
+        <translation>Never mind, then.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>%1 on kuin uusi mies! Ihmeaine toimii.</source>
-        <translation>%1 is a new person! The wonder drug works.</translation>
+        <translation>%1 feels like a new man! The miracle drug works.</translation>
     </message>
     <message>
         <source>Takasiipitiedot päätyvät suunnittelijoillesi.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>No, ei sitten. Katsellaan myöhemmin.</source>
-        <translation>Well, not then. We&apos;ll look at it later.</translation>
+        <translation>Fine, not this time. We&apos;ll see later on.</translation>
     </message>
     <message>
         <source>Uudet moottorit ovat tehokkaampia. Kestävyydestä ei ole takeita.</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Ilta on kamala. Ihastus puhuu koko ajan entisestä miehestään.</source>
-        <translation>The evening is awful. Your old crush talks about their ex the whole time.</translation>
+        <translation>The evening is awful. Your old flame talks about her ex-husband the whole time.</translation>
     </message>
     <message>
         <source>%1 on innoissaan pehmonopistaan.</source>
@@ -1526,7 +1526,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa.</source>
-        <translation>That&apos;s the Formula news wrapped up. Enjoy the rest of your Sunday.</translation>
+        <translation>That&apos;s the Formula news in the can. Enjoy the rest of your Sunday.</translation>
     </message>
     <message>
         <source>No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.</source>

@@ -67,7 +67,7 @@ TEST_F(EnglishNewsTest, TheBroadcastReadsInEnglish) {
         << greeting.toStdString();
     const QStringList closings = {
         "And those were today's top F1 stories. Stay tuned.",
-        "That's the Formula news wrapped up. Enjoy the rest of your Sunday.",
+        "That's the Formula news in the can. Enjoy the rest of your Sunday.",
         "Well, that's your lot, but there's more next week. Enjoy the rest of your evening."};
     EXPECT_TRUE(closings.contains(label(NewsPage::kName, "closingLabel")))
         << label(NewsPage::kName, "closingLabel").toStdString();
