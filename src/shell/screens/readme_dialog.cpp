@@ -10,7 +10,7 @@
 namespace kisapomo {
 
 ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
-    setWindowTitle("Kisapomo - Readme.txt");
+    setWindowTitle(tr("Kisapomo - Readme.txt"));
 
     text_ = new QTextBrowser;
     text_->setObjectName("readmeText");
@@ -19,7 +19,7 @@ ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
     // The guide lines up its headings and tables with spaces.
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    auto* ok = new QPushButton("Sulje");
+    auto* ok = new QPushButton(tr("Sulje"));
     ok->setObjectName("closeButton");
     ok->setDefault(true);
     ok->setMinimumWidth(100);
