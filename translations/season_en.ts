@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>KI</source>
-        <translation>RA</translation>
+        <translation>RC</translation>
     </message>
     <message>
         <source>TE</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>KT</source>
-        <translation>ST</translation>
+        <translation>RS</translation>
     </message>
     <message>
         <source>Nimi</source>

@@ -198,9 +198,9 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     EXPECT_TRUE(label(NewYearPage::kName, "sponsorWithdrawalLabel").startsWith("Your sponsor "));
     EXPECT_EQ(label(NewYearPage::kName, "driversHeading"), "Drivers' skill changes:");
     EXPECT_EQ(headings(onPage<QTableWidget>(NewYearPage::kName, "driversTable")),
-              QStringList({"Name", "QU", "RA", "TE", "DR", "WE"}));
+              QStringList({"Name", "QU", "RC", "TE", "DR", "WE"}));
     EXPECT_EQ(headings(onPage<QTableWidget>(NewYearPage::kName, "designerTable")),
-              QStringList({"Name", "AE", "CO", "GB", "EL", "ST"}));
+              QStringList({"Name", "AE", "CO", "GB", "EL", "RS"}));
     saveScreenshot(*window_, "en_new_year");
     pressOn(NewYearPage::kName);
     passTheEvening();
