@@ -177,7 +177,7 @@ QGroupBox* NewGamePage::buildBasics() {
         players_->addItem(toQt(entry));
     difficulty_ = list("difficultyList");
     for (const std::string& entry : NewGameSetup::difficultyChoices())
-        difficulty_->addItem(toQt(entry));
+        difficulty_->addItem(toQt(shownDifficultyName(entry)));
     years_ = list("yearList");
     for (int year : NewGameSetup::yearChoices())
         years_->addItem(QString::number(year));
