@@ -18,5 +18,5 @@ for dir in src/*/; do
     fi
     # No line numbers (they would change with every edit) and no texts the code lost.
     "$lupdate" -silent -locations none -no-obsolete -target-language en \
-        -tr-function-alias QT_TRANSLATE_NOOP+=KP_TEXT "$dir" -ts "$ts"
+        -tr-function-alias QT_TRANSLATE_NOOP+=KP_TEXT -I src "$dir" -ts "$ts"
 done

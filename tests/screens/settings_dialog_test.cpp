@@ -84,7 +84,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsOfTheGame) {
     EXPECT_TRUE(dialog_->isModal());
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());  // fixed size
     for (int p = 1; p <= kCommentatorPairs; ++p)
-        EXPECT_EQ(option(p)->text(), QString::fromUtf8(commentatorPair(p).caption));
+        EXPECT_EQ(option(p)->text(), toQt(commentatorPair(p).caption));
     EXPECT_EQ(option(2)->text(), "Veli Lippola ja  Taisto Kurvinen");
     EXPECT_EQ(commentary()->text(), "Kisoista tulee selostukset");
     EXPECT_EQ(dialog_->findChild<QLabel*>("noteLabel")->text(),

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -68,8 +70,10 @@ QSet<QString> placeholders(const QString& text) {
 // lupdate run afresh over the sources, into copies of the translators' files: a text the code
 // has and the files lack arrives there unfinished.
 TEST(Translations, EveryTextOfTheCodeHasAnEnglishTranslationWithItsPlaceholders) {
-    const fs::path out = fs::temp_directory_path() / "kisapomo_ts_check";
-    fs::remove_all(out);
+    // A folder of this run's own: builds of other trees may run the same check at once.
+    std::string pattern = (fs::temp_directory_path() / "kisapomo_ts_check_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path out = pattern;
     const std::string command = "LUPDATE='" KISAPOMO_LUPDATE "' bash '" KISAPOMO_SOURCE_DIR
                                 "/tools/translations.sh' '" +
                                 out.string() + "'";

@@ -139,10 +139,13 @@ void ChartView::movePoints(const Chart& c) {
 void ChartView::build(const Chart& c, double titleSize) {
     // A chart of its own: the view takes it and gives the previous one back.
     auto* chart = new QChart;
-    // The axes write their numbers the Finnish way, whatever the machine's locale.
-    QLocale finnish(QLocale::Finnish, QLocale::Finland);
-    finnish.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(finnish);
+    // The axes write their numbers the way of the game's language, whatever the machine's
+    // locale: a decimal comma in Finnish, a full stop in English.
+    QLocale numbers = currentLanguage() == Language::English
+                          ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                          : QLocale(QLocale::Finnish, QLocale::Finland);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(6, 6, 6, 6));
