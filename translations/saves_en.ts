@@ -409,15 +409,15 @@ Do you want to load it? The game then carries on from there, and the next save r
     </message>
     <message>
         <source>on viallinen: tallien määrä %1</source>
-        <translation>is faulty: number of teams %1</translation>
+        <translation>is damaged: the number of teams is %1</translation>
     </message>
     <message>
         <source>on viallinen: managerien määrä %1</source>
-        <translation>is faulty: number of managers %1</translation>
+        <translation>is damaged: the number of managers is %1</translation>
     </message>
     <message>
         <source>on viallinen: pelaajan talli %1</source>
-        <translation>is faulty: the player&apos;s team %1</translation>
+        <translation>is damaged: the player&apos;s team is %1</translation>
     </message>
     <message>
         <source>on ristiriitainen: %1</source>

@@ -236,11 +236,10 @@ TEST_F(EnglishMoneyTest, ADamagedSaveIsToldInEnglish) {
     std::filesystem::remove(folder / "pari.444");
     prompt_.clear();
     loadDialog()->actionButton()->click();
-    const QString text = told();
-    EXPECT_TRUE(text.startsWith("The save in save slot 5 could not be loaded."))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("save5/savedata.444")) << text.toStdString();
-    EXPECT_TRUE(text.contains("(section A, track 1)")) << text.toStdString();
+    EXPECT_EQ(told(),
+              "The save in save slot 5 could not be loaded. The file "
+              "\"save5/savedata.444\" is damaged at item 2: expected a text (section A, "
+              "track 1), but the file ended too soon.");
     loadDialog()->reject();
 }
 
