@@ -171,7 +171,7 @@ YearlyProjection yearlyProjection(const World& w, int m) {
              floorDecimal(100 * 35 * (team.testBudget / 10.0 + 0.2 * tunnel + 0.5 * track)) / 100));
     if (manager.equalEquipment) {
         total -= 17000000;
-        out.lines.push_back({kOtherLine.source, "17000000", "17.00"});
+        out.lines.push_back({kOtherLine.source, "17000000", twoDecimals(17)});
     } else {
         out.lines.push_back({kOtherLine.source, "0", twoDecimals(0)});
     }
