@@ -79,6 +79,10 @@ void expectHeadingsFit(const QTableWidget& table) {
 
 class EnglishRaceTest : public RacePagesTest {
   protected:
+    // Installed before the fixture builds the window, as when the program starts in English,
+    // so that the menus are English too.
+    test::English englishWindow_;
+
     RaceWeekendPage* weekendPage() const {
         auto* p = window_->pageAs<RaceWeekendPage>(RaceWeekendPage::kName);
         if (!p) throw std::runtime_error("no race weekend page");

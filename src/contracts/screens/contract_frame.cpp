@@ -230,7 +230,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
         years_->setValue(1);
         years_->setTickPosition(QSlider::TicksBelow);
         years_->setTickInterval(1);
-        years_->setMinimumWidth(160);
+        years_->setMinimumWidth(100);  // so a renewal frame fits the column beside a list
         yearsValue_ = valueLabel(name("yearsLabel"));
         yearsValue_->setMinimumWidth(70);
         showYears(1);
