@@ -55,8 +55,10 @@ bool expired(const Team& t) {
 
 std::string skillsText(const Rows<int, 5>& skill) {
     std::string text;
-    for (int k = 1; k <= 5; ++k)
-        text += (k > 1 ? " " : "") + std::to_string(skill[k]);
+    for (int k = 1; k <= 5; ++k) {
+        if (k > 1) text += ' ';
+        text += std::to_string(skill[k]);
+    }
     return text;
 }
 std::string skillsText(const Rows<double, 5>& skill) {

@@ -846,11 +846,12 @@ std::string Story::withTeam(int k, int a) {
                       KP_TEXT("News", "Maksamme, mutta emme kadu."),
                       KP_TEXT("News", "Tästä ei puhuta enempää.")})});
             const std::string old = b;
-            if (replaceBoss(w_, rng_, a))
-                text += "\n" +
-                        withArgs(translate("News",
-                                           "%1-talli vaihtoi pomoa: %2 lähti, tilalle tulee %3."),
-                                 {name, old, t.bossName});
+            if (replaceBoss(w_, rng_, a)) {
+                text += '\n';
+                text += withArgs(
+                    translate("News", "%1-talli vaihtoi pomoa: %2 lähti, tilalle tulee %3."),
+                    {name, old, t.bossName});
+            }
             return text;
         }
         case 58:

@@ -191,18 +191,18 @@ std::string changeRules(World& w, Random& rng) {
     if (1 + Int(rng.rnd() * 4) == 3) {
         if (w.rules.pointsForPlace[8] == 0) {
             w.rules.pointsForPlace = {0, 10, 8, 6, 5, 4, 3, 2, 1};
-            lines += "\n" +
-                     translate("NewYear",
+            lines += '\n';
+            lines += translate("NewYear",
                                "-Muutamme pistelaskusysteemin 10-8-6-5-4-3-2-1-muotoon. Tämän "
-                               "toivomme tasoittavan tallien eroja.") +
-                     "\n";
+                               "toivomme tasoittavan tallien eroja.");
+            lines += '\n';
         } else {
             w.rules.pointsForPlace = {0, 10, 6, 4, 3, 2, 1, 0, 0};
-            lines += "\n" +
-                     translate("NewYear",
+            lines += '\n';
+            lines += translate("NewYear",
                                "-Muutamme pistelaskusysteemin 10-6-4-3-2-1-muotoon. Tämän "
-                               "uskomme lisäävän taistelua pisteistä.") +
-                     "\n";
+                               "uskomme lisäävän taistelua pisteistä.");
+            lines += '\n';
         }
     }
     return lines;
