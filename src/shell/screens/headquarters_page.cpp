@@ -1,8 +1,5 @@
 #include "shell/screens/headquarters_page.h"
 
-#include <QtCharts/QChart>
-#include <QtCharts/QLegend>
-
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,7 +13,7 @@
 #include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_area.h"
 #include "world/names.h"
 #include "world/screens/wrapped_label.h"
 
@@ -272,9 +269,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     side->addWidget(nextRaceBox_);
     side->addWidget(warningsFrame_);
     // The team's money this season at a glance; the statistics' "Kaaviot" has the rest.
-    moneyChart_ = new ChartView;
+    moneyChart_ = new ChartArea(false);
     moneyChart_->setObjectName("moneyChart");
-    moneyChart_->setRenderHint(QPainter::Antialiasing);
     moneyChart_->setMinimumHeight(170);
     moneyChart_->setMaximumHeight(220);
     side->addWidget(moneyChart_);
@@ -369,7 +365,6 @@ void HeadquartersPage::onShow() {
     static const SeasonHistory kNoHistory;
     const Chart money = headquartersChart(w, history_ ? history_() : kNoHistory);
     moneyChart_->draw(money, font().pointSizeF());
-    if (QChart* chart = moneyChart_->chart()) chart->legend()->hide();
     moneyChart_->setVisible(w.gameRunning());
     nextRaceBox_->setVisible(view.showNextRace);
     drivers_->setVisible(view.showDrivers);

@@ -16,7 +16,7 @@ class QScrollArea;
 
 namespace kisapomo {
 
-class ChartView;
+class ChartArea;
 
 // The headquarters: the current manager's team at a glance (money, motivation, the race
 // drivers' points, the next race, the car and driver levels, the red warnings) and the buttons
@@ -74,7 +74,7 @@ class HeadquartersPage : public Page {
     std::array<QLabel*, 7> reliabilities_{};
     QFrame* warningsFrame_ = nullptr;
     QLabel* warnings_ = nullptr;
-    ChartView* moneyChart_ = nullptr;
+    ChartArea* moneyChart_ = nullptr;
     QGroupBox* adviceBox_ = nullptr;
     QScrollArea* adviceScroll_ = nullptr;
     History history_;

@@ -1,4 +1,4 @@
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_module/chart_view.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -91,7 +91,9 @@ QValueAxis* onlyAxis(const QChart& chart, Qt::Orientation orientation) {
 
 }  // namespace
 
-ChartView::ChartView(QWidget* parent) : QChartView(parent) {}
+ChartView::ChartView(bool legend, QWidget* parent) : QChartView(parent), legend_(legend) {
+    setRenderHint(QPainter::Antialiasing);
+}
 
 void ChartView::draw(const Chart& c, double titleSize) {
     if (drawn_ && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
@@ -200,7 +202,7 @@ void ChartView::build(const Chart& c, double titleSize) {
         f.setBold(c.lines[static_cast<std::size_t>(i)].own);
         markers[i]->setFont(f);
     }
-    chart->legend()->setVisible(!c.lines.empty());
+    chart->legend()->setVisible(legend_ && !c.lines.empty());
     QChart* previous = this->chart();
     setChart(chart);
     delete previous;
