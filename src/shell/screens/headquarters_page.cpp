@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
@@ -394,10 +395,22 @@ void HeadquartersPage::showAdvice() {
     const bool on = w.gameRunning() && adviceShown(w, manager);
     adviceBox_->setVisible(on);
     if (!on) return;
-    // The list is short and changes from week to week: it is laid out anew each time, and a
+    std::vector<Advice> fresh = weeklyAdvice(w, manager);
+    // The same list as the page showed last keeps its widgets, read again from its top; only
+    // its buttons follow the page's.
+    if (adviceScroll_->widget() && fresh == shownAdvice_) {
+        for (const auto& [open, target] : adviceButtons_)
+            open->setEnabled(button(target)->isEnabled());
+        adviceScroll_->verticalScrollBar()->setValue(0);
+        return;
+    }
+    // The list is short and changes from week to week: another list is laid out anew, and a
     // new week's list is read from its top. The old one goes later, for the list may be shown
     // anew from a click on one of its own buttons.
     if (QWidget* old = adviceScroll_->takeWidget()) old->deleteLater();
+    adviceButtons_.clear();
+    shownAdvice_ = std::move(fresh);
+    const std::vector<Advice>& advice = shownAdvice_;
     auto* list = new QWidget;
     list->setObjectName("adviceList");
     auto* grid = new QGridLayout(list);
@@ -405,7 +418,6 @@ void HeadquartersPage::showAdvice() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
-    const std::vector<Advice> advice = weeklyAdvice(w, manager);
     if (advice.empty()) {
         auto* none = named(new QLabel("Tällä viikolla ei ole huomautettavaa."), "adviceNone");
         grid->addWidget(none, 0, 0);
@@ -428,6 +440,7 @@ void HeadquartersPage::showAdvice() {
         open->setObjectName("adviceButton" + n);
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());
+        adviceButtons_.emplace_back(open, target);
         connect(open, &QPushButton::clicked, this, [this, target] {
             const std::function<void()> action = links_[index(target)].action;
             if (action) action();

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "shell/advice.h"
 #include "stats/season_history.h"
 #include "world/screens/page.h"
 
@@ -77,6 +80,8 @@ class HeadquartersPage : public Page {
     ChartArea* moneyChart_ = nullptr;
     QGroupBox* adviceBox_ = nullptr;
     QScrollArea* adviceScroll_ = nullptr;
+    std::vector<Advice> shownAdvice_;  // the list on the page, and the buttons it leads by
+    std::vector<std::pair<QPushButton*, Button>> adviceButtons_;
     History history_;
 };
 
