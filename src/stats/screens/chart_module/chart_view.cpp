@@ -139,8 +139,10 @@ void ChartView::movePoints(const Chart& c) {
 }
 
 void ChartView::build(const Chart& c, double titleSize) {
-    // A chart of its own: the view takes it and gives the previous one back.
-    auto* chart = new QChart;
+    // A chart of its own: the view takes it and gives the previous one back. The empty chart
+    // a new view starts with is the first one's: a chart costs as much to make as the view.
+    QChart* previous = this->chart();
+    QChart* chart = !drawn_ && previous ? previous : new QChart;
     // The axes write their numbers the Finnish way, whatever the machine's locale.
     QLocale finnish(QLocale::Finnish, QLocale::Finland);
     finnish.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -203,7 +205,7 @@ void ChartView::build(const Chart& c, double titleSize) {
         markers[i]->setFont(f);
     }
     chart->legend()->setVisible(legend_ && !c.lines.empty());
-    QChart* previous = this->chart();
+    if (chart == previous) return;
     setChart(chart);
     delete previous;
 }
