@@ -4,10 +4,15 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/translations.h"
 #include "shell/game.h"
 #include "shell/screens/main_window.h"
 #include "world/screens/first_paint.h"
+#include "world/screens/language_setting.h"
+#include "world/text.h"
 
 namespace {
 
@@ -24,17 +29,24 @@ constexpr const char* kQtValueOptions[] = {"platform",        "platformpluginpat
                                            "style",           "stylesheet"};
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
+QString text(kisapomo::Text source) {
+    return QString::fromStdString(kisapomo::translate(source));
+}
+
 QString usage() {
-    return QString(
-               "Käyttö: %1 [valitsimet]\n"
-               "Formula 1 -tallin managerointipeli yhdelle tai kahdelle pelaajalle.\n"
-               "\n"
-               "Valitsimet:\n"
-               "  -h, --help     näyttää tämän ohjeen\n"
-               "  -v, --version  näyttää ohjelman version\n"
-               "\n"
-               "Lisäksi ikkuna ottaa Qt:n omat valitsimet, kuten -platform NIMI, "
-               "-style NIMI ja -reverse.\n")
+    return text(KP_TEXT(
+                    "Main",
+                    "Käyttö: %1 [valitsimet]\n"
+                    "Formula 1 -tallin managerointipeli yhdelle tai kahdelle pelaajalle.\n"
+                    "\n"
+                    "Valitsimet:\n"
+                    "  -h, --help         näyttää tämän ohjeen\n"
+                    "  -v, --version      näyttää ohjelman version\n"
+                    "  --language fi|en   pelin kieli: suomi tai englanti (muuten asetusten tai\n"
+                    "                     työpöydän kieli)\n"
+                    "\n"
+                    "Lisäksi ikkuna ottaa Qt:n omat valitsimet, kuten -platform NIMI, "
+                    "-style NIMI ja -reverse.\n"))
         .arg(kProgram);
 }
 
@@ -77,10 +89,14 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     QCommandLineParser parser;
     // Qt's own options are written with one dash, like -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, "näyttää tämän ohjeen");
-    const QCommandLineOption version({"v", "version"}, "näyttää ohjelman version");
+    const QCommandLineOption help({"h", "help"}, text(KP_TEXT("Main", "näyttää tämän ohjeen")));
+    const QCommandLineOption version({"v", "version"},
+                                     text(KP_TEXT("Main", "näyttää ohjelman version")));
+    // Read (and checked) before the parser runs, see main().
+    const QCommandLineOption language("language", QString(), "fi|en");
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), "arvo");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -95,17 +111,19 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     const bool parsed = parser.parse(args);
     QString problem;
     if (!parser.unknownOptionNames().isEmpty()) {
-        problem = QString("tuntematon valitsin: %1")
+        problem = text(KP_TEXT("Main", "tuntematon valitsin: %1"))
                       .arg(asWritten(args, parser.unknownOptionNames().first()));
     } else if (!parsed) {
         const QString option = optionWithoutValue(args);
-        problem = option.isEmpty() ? parser.errorText()
-                                   : QString("valitsimelta %1 puuttuu arvo").arg(option);
+        problem = option.isEmpty()
+                      ? parser.errorText()
+                      : text(KP_TEXT("Main", "valitsimelta %1 puuttuu arvo")).arg(option);
     } else if (!parser.positionalArguments().isEmpty()) {
-        problem = QString("ylimääräinen argumentti: %1").arg(parser.positionalArguments().first());
+        problem = text(KP_TEXT("Main", "ylimääräinen argumentti: %1"))
+                      .arg(parser.positionalArguments().first());
     }
     if (!problem.isEmpty()) {
-        print(stderr, QString("%1: %2\nKatso: %1 --help\n").arg(kProgram, problem));
+        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n")).arg(kProgram, problem));
         status = 2;
         return Start::Stop;
     }
@@ -122,18 +140,53 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     return Start::Window;
 }
 
+// The language: --language, else the one chosen in the settings, else the desktop's.
+bool chooseLanguage(const std::vector<std::string>& args, kisapomo::Language& language) {
+    using kisapomo::LanguageChoice;
+    bool given = false;
+    std::string error;
+    if (!kisapomo::languageFromArguments(args, given, language, error)) {
+        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n"))
+                          .arg(kProgram, QString::fromStdString(error)));
+        return false;
+    }
+    if (given) return true;
+    switch (kisapomo::storedLanguageChoice()) {
+        case LanguageChoice::Finnish:
+            language = kisapomo::Language::Finnish;
+            break;
+        case LanguageChoice::English:
+            language = kisapomo::Language::English;
+            break;
+        case LanguageChoice::Desktop:
+            language = kisapomo::desktopLanguage();
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kisapomo::Language language = kisapomo::Language::Finnish;
+    if (!chooseLanguage(std::vector<std::string>(argv + 1, argv + argc), language)) return 2;
+    const kisapomo::GamePaths paths = kisapomo::GamePaths::besideProgram();
+    const std::filesystem::path translations = paths.gameFolder / "translations";
+    std::string error;
+    if (!kisapomo::installTranslations(language, translations, error))
+        print(stderr, QString("%1: %2\n").arg(kProgram, QString::fromStdString(error)));
+
     int status = 0;
     if (readCommandLine(argc, argv, status) == Start::Stop) return status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kisapomo");
     QApplication::setApplicationVersion(KISAPOMO_VERSION);
+    // Again, now that the window's tr() has an application to look in.
+    kisapomo::installTranslations(language, translations, error);
 
     kisapomo::Game game;
-    game.paths = kisapomo::GamePaths::besideProgram();
+    game.paths = paths;
     kisapomo::MainWindow window(game);
     window.show();
     window.startUp();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "autoplay/manager_policy.h"
 #include "pools/pools.h"
@@ -15,10 +16,33 @@
 #include "world/invariants.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
+
+// A value as the output stream writes it.
+template <class T>
+std::string str(const T& value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The levels' English names, taken by --difficulty besides their own.
+constexpr std::array<const char*, kDifficultyPresets.size()> kEnglishLevels = {"Easy", "Normal",
+                                                                               "Hard", "Extreme"};
+
+// The fixed level `name` names (its own name, its English one or the name the game's language
+// shows), or -1.
+int levelNamed(const std::string& name) {
+    for (std::size_t i = 0; i < kDifficultyPresets.size(); ++i)
+        if (name == kDifficultyPresets[i].name || name == kEnglishLevels[i] ||
+            name == shownDifficultyName(kDifficultyPresets[i].name))
+            return static_cast<int>(i);
+    return -1;
+}
 
 bool parseInt(const std::string& text, long long& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -102,8 +126,11 @@ struct Player {
 
     void printPool() const {
         for (int m = 1; m <= game.world.session.managerCount; ++m)
-            out << "Vakio, manageri " << m << ": kuponkeja " << coupons[m] << ", panokset "
-                << staked[m] << " €, voitot " << won[m] << " €\n";
+            out << withArgs(translate("Autoplay",
+                                      "Vakio, manageri %1: kuponkeja %2, panokset %3 €, "
+                                      "voitot %4 €"),
+                            {str(m), str(coupons[m]), str(staked[m]), str(won[m])})
+                << "\n";
     }
 
     Rows<int, kManagerRows> coupons{};
@@ -112,8 +139,9 @@ struct Player {
 
     void printNews() {
         const Texts& t = game.world.texts;
-        out << "Uutiset, vuosi " << game.world.session.year << " viikko " << game.world.session.week
-            << ":\n";
+        out << withArgs(translate("Autoplay", "Uutiset, vuosi %1 viikko %2:"),
+                        {str(game.world.session.year), str(game.world.session.week)})
+            << "\n";
         for (int k = 1; k <= 3; ++k)
             if (!t.news[k].empty()) out << "  " << t.news[k] << "\n";
     }
@@ -121,29 +149,39 @@ struct Player {
 
 void printSummary(const Game& game, std::ostream& out) {
     const World& w = game.world;
-    out << "Vuosi " << w.session.year << ", viikko " << w.session.week << "\n";
+    out << withArgs(translate("Autoplay", "Vuosi %1, viikko %2"),
+                    {str(w.session.year), str(w.session.week)})
+        << "\n";
     for (int t = 1; t <= w.session.teamCount; ++t) {
         const Team& team = w.team[t];
         std::string managed;
         for (int m = 1; m <= w.session.managerCount; ++m)
-            if (w.manager[m].team == t) managed = " (manageri " + std::to_string(m) + ")";
-        out << "  " << t << ". " << team.name << managed << ": rahaa " << euroDigits(team.money)
-            << " €, pisteet " << team.seasonPoints << ", mestaruudet " << team.constructorTitles
+            if (w.manager[m].team == t)
+                managed = withArgs(translate("Autoplay", " (manageri %1)"), {str(m)});
+        out << withArgs(translate("Autoplay", "  %1. %2%3: rahaa %4 €, pisteet %5, mestaruudet %6"),
+                        {str(t), team.name, managed, euroDigits(team.money), str(team.seasonPoints),
+                         str(team.constructorTitles)})
             << "\n";
     }
     for (int m = 1; m <= w.session.managerCount; ++m) {
         const Team& t = w.team[w.manager[m].team];
-        out << "Manageri " << m << ", " << t.name << ": tasot " << plainNumber(t.aeroLevel) << " "
-            << plainNumber(t.coolingLevel) << " " << plainNumber(t.engineLevel) << " "
-            << plainNumber(t.gearboxLevel) << " "
-            << plainNumber(Currency(t.tyreLevel[1] + t.tyreLevel[2])) << " "
-            << plainNumber(t.oilLevel) << " " << plainNumber(t.electronicsLevel)
-            << ", luotettavuudet " << plainNumber(t.engineReliability) << " "
-            << plainNumber(t.gearboxReliability) << " " << plainNumber(t.oilReliability) << " "
-            << plainNumber(t.electronicsReliability) << "\n";
-        out << "  sopimusvuodet: moottori " << t.engineYears << ", renkaat " << t.tyreYears
-            << ", öljyt " << t.oilYears << ", sponsori " << t.sponsorYears << ", pääsuunnittelija "
-            << t.designerYears << "\n";
+        const std::string levels = plainNumber(t.aeroLevel) + " " + plainNumber(t.coolingLevel) +
+                                   " " + plainNumber(t.engineLevel) + " " +
+                                   plainNumber(t.gearboxLevel) + " " +
+                                   plainNumber(Currency(t.tyreLevel[1] + t.tyreLevel[2])) + " " +
+                                   plainNumber(t.oilLevel) + " " + plainNumber(t.electronicsLevel);
+        const std::string reliabilities =
+            plainNumber(t.engineReliability) + " " + plainNumber(t.gearboxReliability) + " " +
+            plainNumber(t.oilReliability) + " " + plainNumber(t.electronicsReliability);
+        out << withArgs(translate("Autoplay", "Manageri %1, %2: tasot %3, luotettavuudet %4"),
+                        {str(m), t.name, levels, reliabilities})
+            << "\n";
+        out << withArgs(translate("Autoplay",
+                                  "  sopimusvuodet: moottori %1, renkaat %2, öljyt %3, "
+                                  "sponsori %4, pääsuunnittelija %5"),
+                        {str(t.engineYears), str(t.tyreYears), str(t.oilYears), str(t.sponsorYears),
+                         str(t.designerYears)})
+            << "\n";
     }
     // How the racing world holds up: race seats with a driver under contract, and their age.
     int seats = 0, contracted = 0, ages = 0;
@@ -155,15 +193,17 @@ void printSummary(const Game& game, std::ostream& out) {
             ++contracted;
             ages += d.age;
         }
-    out << "Kilpapaikat: sopimus " << contracted << "/" << seats << ", keski-ikä "
-        << plainNumber(contracted ? std::round(10.0 * ages / contracted) / 10 : 0) << "\n";
+    out << withArgs(translate("Autoplay", "Kilpapaikat: sopimus %1/%2, keski-ikä %3"),
+                    {str(contracted), str(seats),
+                     plainNumber(contracted ? std::round(10.0 * ages / contracted) / 10 : 0)})
+        << "\n";
     std::vector<int> drivers;
     for (int d = 1; d <= kSeatRows; ++d)
         if (!w.driver[d].name.empty()) drivers.push_back(d);
     std::stable_sort(drivers.begin(), drivers.end(), [&](int a, int b) {
         return w.driver[a].seasonPoints > w.driver[b].seasonPoints;
     });
-    out << "Kärki:";
+    out << translate("Autoplay", "Kärki:");
     for (std::size_t i = 0; i < std::min<std::size_t>(3, drivers.size()); ++i) {
         const Driver& d = w.driver[drivers[i]];
         out << (i ? ", " : " ") << d.name << " " << d.seasonPoints;
@@ -180,41 +220,52 @@ std::string autoplayUsage() {
     std::string levels;
     for (const DifficultyPreset& p : kDifficultyPresets) {
         if (!levels.empty()) levels += '|';
-        levels += p.name;
+        levels += shownDifficultyName(p.name);
     }
-    return "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons "
-           "K) [valitsimet]\n"
-           "        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]\n"
-           "Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä "
-           "manageri.\n"
-           "  --year 2001|2002      uuden pelin aloitusvuosi\n"
-           "  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa "
-           "tallin NIMI;\n"
-           "                        kahdesti annettuna pelaa kaksi manageria\n"
-           "  --difficulty TASO     " +
-           levels +
-           " (oletus Normaali)\n"
-           "  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli "
-           "toistuu\n"
-           "  --weeks W             pelattavien viikkojen määrä\n"
-           "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
-           "  --commentary on|off   kisaselostus päälle tai pois\n"
-           "  --news on|off         tulostaa viikon uutislähetyksen (oletus off)\n"
-           "  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, "
-           "20, 30... ja viimeinen)\n"
-           "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
-           "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
-           "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
-           "mitään\n"
-           "  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin "
-           "omat tallennukset)\n"
-           "  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, "
-           "vuoden\n"
-           "                        automaattinen tallennus ja lopuksi peli tallennetaan sinne "
-           "(vaatii --save-dir)\n"
-           "  -h, --help            tämä ohje\n"
-           "  --version             ohjelman versio\n";
+    return withArgs(
+        translate(
+            "Autoplay",
+            "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons "
+            "K) [valitsimet]\n"
+            "        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]\n"
+            "Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä "
+            "manageri.\n"
+            "  --year 2001|2002      uuden pelin aloitusvuosi\n"
+            "  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa "
+            "tallin NIMI;\n"
+            "                        kahdesti annettuna pelaa kaksi manageria\n"
+            "  --difficulty TASO     %1 (oletus %2)\n"
+            "  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli "
+            "toistuu\n"
+            "  --weeks W             pelattavien viikkojen määrä\n"
+            "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
+            "  --commentary on|off   kisaselostus päälle tai pois\n"
+            "  --news on|off         tulostaa viikon uutislähetyksen (oletus off)\n"
+            "  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, "
+            "20, 30... ja viimeinen)\n"
+            "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
+            "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
+            "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
+            "mitään\n"
+            "  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin "
+            "omat tallennukset)\n"
+            "  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, "
+            "vuoden\n"
+            "                        automaattinen tallennus ja lopuksi peli tallennetaan sinne "
+            "(vaatii --save-dir)\n"
+            "  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti\n"
+            "  -h, --help            tämä ohje\n"
+            "  --version             ohjelman versio\n"),
+        {levels, shownDifficultyName("Normaali")});
 }
+
+namespace {
+
+std::string onOrOff(const std::string& option) {
+    return withArgs(translate("Autoplay", "%1 on tai off."), {option});
+}
+
+}  // namespace
 
 bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions& o,
                           std::string& error) {
@@ -229,14 +280,15 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
         // Every option is given once, but for a second manager's --team.
         const auto times = std::count(seen.begin(), seen.end(), a);
         if (times > (a == "--team" ? 1 : 0)) {
-            error = a == "--team" ? "Anna yksi tai kaksi --team-valitsinta."
-                                  : "Valitsin " + a + " on annettu kahdesti.";
+            error = a == "--team"
+                        ? translate("Autoplay", "Anna yksi tai kaksi --team-valitsinta.")
+                        : withArgs(translate("Autoplay", "Valitsin %1 on annettu kahdesti."), {a});
             return false;
         }
         seen.push_back(a);
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) {
-                error = "Valitsimelta " + a + " puuttuu arvo.";
+                error = withArgs(translate("Autoplay", "Valitsimelta %1 puuttuu arvo."), {a});
                 return false;
             }
             v = args[++i];
@@ -246,7 +298,8 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
         long long n = 0;
         if (a == "--year") {
             if (!value(v) || !parseInt(v, n) || (n != 2001 && n != 2002)) {
-                error = error.empty() ? "Aloitusvuosi on 2001 tai 2002." : error;
+                error =
+                    error.empty() ? translate("Autoplay", "Aloitusvuosi on 2001 tai 2002.") : error;
                 return false;
             }
             o.year = static_cast<int>(n);
@@ -254,56 +307,63 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             if (!value(v)) return false;
             if (v.rfind("new:", 0) == 0) {
                 if (const std::string problem = textProblem(v); !problem.empty()) {
-                    error = "Tallin nimi ei kelpaa: " + problem + ".";
+                    error =
+                        withArgs(translate("Autoplay", "Tallin nimi ei kelpaa: %1."), {problem});
                     return false;
                 }
             } else if (!parseInt(v, n) || n < 1 || n > kTeamRows) {
-                error = "Talli on numero 1.." + std::to_string(kTeamRows) + " tai new:NIMI.";
+                error = withArgs(translate("Autoplay", "Talli on numero 1..%1 tai new:NIMI."),
+                                 {std::to_string(kTeamRows)});
                 return false;
             }
             o.teams.push_back(v);
         } else if (a == "--difficulty") {
             if (!value(v)) return false;
-            const bool known = std::any_of(kDifficultyPresets.begin(), kDifficultyPresets.end(),
-                                           [&](const DifficultyPreset& p) { return v == p.name; });
-            if (!known) {
-                error = "Tuntematon vaikeustaso: " + v;
+            const int level = levelNamed(v);
+            if (level < 0) {
+                error = withArgs(translate("Autoplay", "Tuntematon vaikeustaso: %1"), {v});
                 return false;
             }
-            o.difficulty = v;
+            o.difficulty = kDifficultyPresets[static_cast<std::size_t>(level)].name;
         } else if (a == "--seed") {
             if (!value(v) || !parseInt(v, n) || n < 0 || n > 4294967295LL) {
-                error = error.empty() ? "Siemen on kokonaisluku 0..4294967295." : error;
+                error = error.empty()
+                            ? translate("Autoplay", "Siemen on kokonaisluku 0..4294967295.")
+                            : error;
                 return false;
             }
             o.seed = static_cast<std::uint32_t>(n);
         } else if (a == "--weeks" || a == "--seasons") {
             if (!value(v) || !parseInt(v, n) || n < 0 || n > 100000) {
-                error = error.empty() ? a + " on positiivinen kokonaisluku." : error;
+                error =
+                    error.empty()
+                        ? withArgs(translate("Autoplay", "%1 on positiivinen kokonaisluku."), {a})
+                        : error;
                 return false;
             }
             (a == "--weeks" ? o.weeks : o.seasons) = static_cast<int>(n);
         } else if (a == "--development") {
             if (!value(v) || !parseInt(v, n) || n < 1 || n > 10) {
-                error = error.empty() ? "--development on kehitystaso 1..10." : error;
+                error = error.empty() ? translate("Autoplay", "--development on kehitystaso 1..10.")
+                                      : error;
                 return false;
             }
             o.development = static_cast<int>(n);
         } else if (a == "--news") {
             if (!value(v) || (v != "on" && v != "off")) {
-                error = error.empty() ? "--news on tai off." : error;
+                error = error.empty() ? onOrOff(a) : error;
                 return false;
             }
             o.news = v == "on";
         } else if (a == "--career") {
             if (!value(v) || (v != "on" && v != "off")) {
-                error = error.empty() ? "--career on tai off." : error;
+                error = error.empty() ? onOrOff(a) : error;
                 return false;
             }
             o.careerEverySeason = v == "on";
         } else if (a == "--commentary") {
             if (!value(v) || (v != "on" && v != "off")) {
-                error = error.empty() ? "--commentary on tai off." : error;
+                error = error.empty() ? onOrOff(a) : error;
                 return false;
             }
             o.commentary = v == "on";
@@ -311,34 +371,38 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             if (!value(v)) return false;
             // An empty folder would mean the program's own folder, where a real slot may be.
             if (v.empty()) {
-                error = "Valitsimen " + a + " kansio ei voi olla tyhjä.";
+                error =
+                    withArgs(translate("Autoplay", "Valitsimen %1 kansio ei voi olla tyhjä."), {a});
                 return false;
             }
             (a == "--data-dir" ? o.dataDir : o.saveDir) = v;
         } else if (a == "--load" || a == "--save") {
             if (!value(v) || !parseInt(v, n) || n < 1 || n > kSaveSlots) {
                 error = error.empty()
-                            ? a + " on tallennuspaikka 1.." + std::to_string(kSaveSlots) + "."
+                            ? withArgs(translate("Autoplay", "%1 on tallennuspaikka 1..%2."),
+                                       {a, std::to_string(kSaveSlots)})
                             : error;
                 return false;
             }
             (a == "--load" ? o.load : o.save) = static_cast<int>(n);
         } else {
-            error = "Tuntematon valitsin: " + a;
+            error = withArgs(translate("Autoplay", "Tuntematon valitsin: %1"), {a});
             return false;
         }
     }
     if (o.load ? !o.teams.empty() : o.teams.empty()) {
-        error = o.load ? "--load ja --team eivät käy yhdessä."
-                       : "Anna yksi tai kaksi --team-valitsinta.";
+        error = o.load ? translate("Autoplay", "--load ja --team eivät käy yhdessä.")
+                       : translate("Autoplay", "Anna yksi tai kaksi --team-valitsinta.");
         return false;
     }
     if ((o.weeks >= 0) == (o.seasons >= 0)) {
-        error = "Anna joko --weeks tai --seasons.";
+        error = translate("Autoplay", "Anna joko --weeks tai --seasons.");
         return false;
     }
     if (o.save && o.saveDir.empty()) {
-        error = "--save tarvitsee --save-dir-kansion: ilman sitä levylle ei kirjoiteta mitään.";
+        error = translate("Autoplay",
+                          "--save tarvitsee --save-dir-kansion: ilman sitä levylle ei kirjoiteta "
+                          "mitään.");
         return false;
     }
     return true;
@@ -371,7 +435,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
             for (int a = 1; a <= kDevAreas; ++a)
                 game.world.team[game.world.manager[m].team].devLevel[a] = *o.development;
     if (auto broken = checkInvariants(game.world)) {
-        err << "Sääntö rikki pelin alussa: " << *broken << "\n";
+        err << withArgs(translate("Autoplay", "Sääntö rikki pelin alussa: %1"), {*broken}) << "\n";
         return 1;
     }
 
@@ -389,8 +453,11 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
             unsaved = true;
         }
         if (auto broken = checkInvariants(game.world)) {
-            err << "Sääntö rikki vuoron " << turn << " jälkeen (vuosi " << game.world.session.year
-                << ", viikko " << game.world.session.week << "): " << *broken << "\n";
+            err << withArgs(translate("Autoplay",
+                                      "Sääntö rikki vuoron %1 jälkeen (vuosi %2, viikko %3): %4"),
+                            {str(turn), str(game.world.session.year), str(game.world.session.week),
+                             *broken})
+                << "\n";
             return 1;
         }
     }
@@ -424,8 +491,10 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
         const bool founds = choice.rfind("new:", 0) == 0;
         const int position = founds ? teams : std::stoi(choice) - 1;
         if (position >= teams && !founds) {
-            err << "Tallia " << choice << " ei ole: vuoden " << o.year << " maailmassa on " << teams
-                << " tallia.\n";
+            err << withArgs(translate("Autoplay",
+                                      "Tallia %1 ei ole: vuoden %2 maailmassa on %3 tallia."),
+                            {choice, str(o.year), str(teams)})
+                << "\n";
             return 2;
         }
         Outcome refused = setup.confirmManager(position, boss, game.rng);

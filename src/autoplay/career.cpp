@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -49,8 +50,8 @@ std::string millions(double value) {
 
 std::string percent(double share) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f %%", 100 * share);
-    return text;
+    std::snprintf(text, sizeof text, "%.0f", 100 * share);
+    return withArgs(translate("Autoplay", "%1 %"), {text});
 }
 
 }  // namespace
@@ -187,43 +188,51 @@ void CareerLog::print(std::ostream& out, bool everySeason) const {
     const auto ended = [](const SeasonFigures& s, auto text) -> std::string {
         return s.ended ? text() : "-";
     };
-    out << "Ura (viikko 27, pisteet ja mestaruudet kauden lopussa):\n";
-    row("Kausi", [](const SeasonFigures& s) { return std::to_string(s.season); });
-    row("Kilpapaikat sopimuksin", [](const SeasonFigures& s) {
+    out << translate("Autoplay", "Ura (viikko 27, pisteet ja mestaruudet kauden lopussa):") << "\n";
+    row(translate("Autoplay", "Kausi"),
+        [](const SeasonFigures& s) { return std::to_string(s.season); });
+    row(translate("Autoplay", "Kilpapaikat sopimuksin"), [](const SeasonFigures& s) {
         return std::to_string(s.filled) + "/" + std::to_string(s.seats);
     });
-    row("Keski-ikä", [](const SeasonFigures& s) { return decimal(s.meanAge); });
-    row("Taidot, keskiarvo / heikoin", [](const SeasonFigures& s) {
+    row(translate("Autoplay", "Keski-ikä"),
+        [](const SeasonFigures& s) { return decimal(s.meanAge); });
+    row(translate("Autoplay", "Taidot, keskiarvo / heikoin"), [](const SeasonFigures& s) {
         return decimal(s.meanSkill) + " / " + decimal(s.lowestSkill);
     });
-    row("Eläkkeelle / uusia", [](const SeasonFigures& s) -> std::string {
+    row(translate("Autoplay", "Eläkkeelle / uusia"), [](const SeasonFigures& s) -> std::string {
         if (!s.counted) return "-";
         return std::to_string(s.retirements) + " / " + std::to_string(s.newcomers);
     });
-    row("Vapaat kuljettajat", [](const SeasonFigures& s) { return std::to_string(s.freeAgents); });
-    row("Tietokonetallien rahat, M€ (pienin / mediaani / suurin)", [](const SeasonFigures& s) {
-        return millions(s.computerMoneyMin) + " / " + millions(s.computerMoneyMedian) + " / " +
-               millions(s.computerMoneyMax);
-    });
-    row("Tietokonetallien mediaaniauto, taso / luotettavuus", [](const SeasonFigures& s) {
-        return decimal(s.computerLevel) + " / " + decimal(s.computerReliability);
-    });
+    row(translate("Autoplay", "Vapaat kuljettajat"),
+        [](const SeasonFigures& s) { return std::to_string(s.freeAgents); });
+    row(translate("Autoplay", "Tietokonetallien rahat, M€ (pienin / mediaani / suurin)"),
+        [](const SeasonFigures& s) {
+            return millions(s.computerMoneyMin) + " / " + millions(s.computerMoneyMedian) + " / " +
+                   millions(s.computerMoneyMax);
+        });
+    row(translate("Autoplay", "Tietokonetallien mediaaniauto, taso / luotettavuus"),
+        [](const SeasonFigures& s) {
+            return decimal(s.computerLevel) + " / " + decimal(s.computerReliability);
+        });
     const std::size_t managers = seasons_.front().managers.size();
     for (std::size_t m = 0; m < managers; ++m) {
-        const std::string who = "Manageri " + std::to_string(m + 1) + ": ";
-        row(who + "talli",
+        const std::string who = std::to_string(m + 1);
+        row(withArgs(translate("Autoplay", "Manageri %1: talli"), {who}),
             [&](const SeasonFigures& s) { return std::to_string(s.managers[m].team); });
-        row(who + "auto, taso / luotettavuus", [&](const SeasonFigures& s) {
-            return decimal(s.managers[m].level) + " / " + decimal(s.managers[m].reliability);
-        });
-        row(who + "rahaa, M€",
+        row(withArgs(translate("Autoplay", "Manageri %1: auto, taso / luotettavuus"), {who}),
+            [&](const SeasonFigures& s) {
+                return decimal(s.managers[m].level) + " / " + decimal(s.managers[m].reliability);
+            });
+        row(withArgs(translate("Autoplay", "Manageri %1: rahaa, M€"), {who}),
             [&](const SeasonFigures& s) { return millions(s.managers[m].money); });
-        row(who + "osuus pisteistä", [&](const SeasonFigures& s) {
-            return ended(s, [&] { return percent(s.managers[m].pointsShare); });
-        });
-        row(who + "mestaruudet", [&](const SeasonFigures& s) {
-            return ended(s, [&] { return std::to_string(s.managers[m].titles); });
-        });
+        row(withArgs(translate("Autoplay", "Manageri %1: osuus pisteistä"), {who}),
+            [&](const SeasonFigures& s) {
+                return ended(s, [&] { return percent(s.managers[m].pointsShare); });
+            });
+        row(withArgs(translate("Autoplay", "Manageri %1: mestaruudet"), {who}),
+            [&](const SeasonFigures& s) {
+                return ended(s, [&] { return std::to_string(s.managers[m].titles); });
+            });
     }
 }
 

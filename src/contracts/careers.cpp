@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "world/text.h"
+
 namespace kisapomo {
 
 namespace {
@@ -18,9 +20,14 @@ void decideDriverRetirement(World& w, Random& rng, int d, std::string& notices) 
     if (Int(rng.rnd() * (old ? 15 : 30)) + 1 != 4) return;
     driver.retiring = true;
     if (d > kSeatRows) return;
-    notices += "\n\n" + driver.name +
-               (old ? " on ikääntynyt ja päättää lopettaa uransa sopimuksen loputtua."
-                    : " päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.") +
+    notices += "\n\n" +
+               withArgs(old ? translate("Careers",
+                                        "%1 on ikääntynyt ja päättää lopettaa uransa sopimuksen "
+                                        "loputtua.")
+                            : translate("Careers",
+                                        "%1 päättää vetäytyä eläkkeelle nykyisen kontrahdin "
+                                        "loputtua."),
+                        {driver.name}) +
                "\n";
 }
 
@@ -33,10 +40,14 @@ void decideDesignerRetirement(World& w, Random& rng, int t, std::string& notices
     if (team.seasonPoints > (old ? 5 : 3) * (13 - t)) return;
     if (Int(rng.rnd() * (old ? 15 : 30)) + 1 != 4) return;
     team.designerRetiring = true;
-    notices += "\n\n" + team.designerName +
-               (old ? " on ikääntynyt ja päättää lopettaa uransa pääsuunnittelija sopimuksen "
-                      "loputtua."
-                    : " päättää lopettaa autojen suunnittelun nykyisen kontrahdin loputtua.") +
+    notices += "\n\n" +
+               withArgs(old ? translate("Careers",
+                                        "%1 on ikääntynyt ja päättää lopettaa uransa "
+                                        "pääsuunnittelija sopimuksen loputtua.")
+                            : translate("Careers",
+                                        "%1 päättää lopettaa autojen suunnittelun nykyisen "
+                                        "kontrahdin loputtua."),
+                        {team.designerName}) +
                "\n";
 }
 

@@ -11,7 +11,11 @@ namespace {
 
 using namespace supplier_texts;
 
-constexpr const char* kAlready = "Sinulla on jo pääsinsinööri.";
+constexpr Text kAlready = KP_TEXT("Designer", "Sinulla on jo pääsinsinööri.");
+
+Outcome refusal(Text text) {
+    return refuse(translate(kInfo), translate(text));
+}
 
 int Int(double x) {
     return static_cast<int>(std::floor(x));
@@ -65,9 +69,9 @@ std::string skillsText(const Rows<double, 5>& skill) {
 }
 
 TalkControls entryControls(const DesignerOffer& o) {
-    if (!o.open) return {kTalkClosed, false, false, false};
-    if (o.agreed) return {kTalkAgreed, false, false, true};
-    return {kTalkOngoing, true, true, false};
+    if (!o.open) return {translate(kTalkClosed), false, false, false};
+    if (o.agreed) return {translate(kTalkAgreed), false, false, true};
+    return {translate(kTalkOngoing), true, true, false};
 }
 
 // The length signed: the agreed one, or the slider's when that is not known.
@@ -76,25 +80,30 @@ int signedYears(int agreed, int years, int most) {
 }
 
 Outcome noGame() {
-    return refuse(kInfo, kNoGame);
+    return refusal(kNoGame);
 }
 
 }  // namespace
 
 DesignerView designerView(const World& w, int entry) {
     DesignerView v;
-    v.title = "Insinöörit";
-    v.intro =
+    v.title = translate("Designer", "Insinöörit");
+    v.intro = translate(
+        "Designer",
         "Pääinsinööri suunnittelee autosi. Hänen taitonsa ratkaisevat, kuinka hyviksi auton "
-        "osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.";
-    v.columns = {"Nimi", "Ikä", "AE JÄ VA EL KT", "PP"};
-    v.legend = {"AE = Aerodynamiikka", "JÄ = Jäähdytys",       "VA = Vaihdelaatikko",
-                "EL = Elektroniikka",  "KT = Kisataktikointi", "PP = Palkkapyyntö"};
-    v.cardTitle = "Nykyinen pääinsinööri";
-    v.terminateCaption = "Kenkää pääinsinöörille";
-    v.note =
+        "osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.");
+    v.columns = {translate("Designer", "Nimi"), translate("Designer", "Ikä"),
+                 translate("Designer", "AE JÄ VA EL KT"), translate("Designer", "PP")};
+    v.legend = {
+        translate("Designer", "AE = Aerodynamiikka"),  translate("Designer", "JÄ = Jäähdytys"),
+        translate("Designer", "VA = Vaihdelaatikko"),  translate("Designer", "EL = Elektroniikka"),
+        translate("Designer", "KT = Kisataktikointi"), translate("Designer", "PP = Palkkapyyntö")};
+    v.cardTitle = translate("Designer", "Nykyinen pääinsinööri");
+    v.terminateCaption = translate("Designer", "Kenkää pääinsinöörille");
+    v.note = translate(
+        "Designer",
         "Halutessasi vaihtaa pääinsinööriä on sinun potkittava ensin entinen ulos. Vasta tämän "
-        "jälkeen voit ottaa uuden tilalle.";
+        "jälkeen voit ottaa uuden tilalle.");
     if (!w.gameRunning()) return v;
 
     const auto& market = w.designerOffer[w.session.currentManager];
@@ -106,24 +115,26 @@ DesignerView designerView(const World& w, int entry) {
     v.amount = twoDecimals(w.session.offerAmount);
 
     const Team& t = ownTeam(w);
-    v.card = {"Nimi: " + t.designerName + "    Ikä: " + std::to_string(t.designerAge),
-              "Pääinsinöörin taso: " + skillsText(t.designerSkill),
-              "Sopimuksen hinta: " + plainNumber(t.designerSalary) + " M€",
-              "Sopimuksen kesto: " + yearsText(t.designerYears) +
-                  (t.designerRetiring ? "   ELÄKE!" : "")};
+    v.card = {
+        withArgs(translate("Designer", "Nimi: %1    Ikä: %2"),
+                 {t.designerName, std::to_string(t.designerAge)}),
+        withArgs(translate("Designer", "Pääinsinöörin taso: %1"), {skillsText(t.designerSkill)}),
+        withArgs(translate("Designer", "Sopimuksen hinta: %1 M€"), {plainNumber(t.designerSalary)}),
+        withArgs(translate("Designer", "Sopimuksen kesto: %1"), {yearsText(t.designerYears)}) +
+            (t.designerRetiring ? translate("Designer", "   ELÄKE!") : "")};
     if (holds(t)) {
-        v.controls = {kAlready, false, false, false};
+        v.controls = {translate(kAlready), false, false, false};
         v.terminate = true;
         if (expired(t)) {
             v.renewal.shown = true;
             v.renewal.amount = v.amount;
             if (!t.designerRenewOpen)
-                v.renewal.controls = {kRenewalClosed, false, false, false};
+                v.renewal.controls = {translate(kRenewalClosed), false, false, false};
             else if (t.designerRenewAgreed) {
-                v.renewal.controls = {kTalkAgreed, false, false, true};
+                v.renewal.controls = {translate(kTalkAgreed), false, false, true};
                 v.renewal.agreedYears = t.designerRenewYears;
             } else
-                v.renewal.controls = {kRenewalOngoing, true, true, false};
+                v.renewal.controls = {translate(kRenewalOngoing), true, true, false};
         }
         return v;
     }
@@ -177,12 +188,11 @@ bool reopenDesignerTalk(World& w, int entry, int years) {
 Outcome hireDesigner(World& w, int entry, int years) {
     if (!w.gameRunning()) return noGame();
     Team& t = ownTeam(w);
-    if (holds(t)) return refuse(kInfo, kAlready);
-    if (!listed(w, entry) || !validYears(years, kDesignerYearsMax))
-        return refuse(kInfo, kNotAgreed);
+    if (holds(t)) return refusal(kAlready);
+    if (!listed(w, entry) || !validYears(years, kDesignerYearsMax)) return refusal(kNotAgreed);
     auto& market = w.designerOffer[w.session.currentManager];
     const DesignerOffer hired = market[entry];
-    if (!hired.agreed) return refuse(kInfo, kNotAgreed);
+    if (!hired.agreed) return refusal(kNotAgreed);
 
     t.designerName = hired.name;
     for (int k = 1; k <= 5; ++k)
@@ -237,7 +247,7 @@ Outcome renewDesigner(World& w, int years) {
     Team& t = ownTeam(w);
     if (!expired(t) || !t.designerRenewOpen || !t.designerRenewAgreed ||
         !validYears(years, kRenewalYearsMax))
-        return refuse(kInfo, kNotAgreed);
+        return refusal(kNotAgreed);
     t.designerSalary = t.designerRenewSalary;
     t.designerYears = signedYears(t.designerRenewYears, years, kRenewalYearsMax);
     t.designerRenewAgreed = false;
@@ -248,10 +258,14 @@ Outcome renewDesigner(World& w, int years) {
 Ask askTerminateDesigner(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
-    if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole pääinsinööriä."});
+    if (!holds(t))
+        return refusedAsk(*refusal(KP_TEXT("Designer", "Sinulla ei ole pääinsinööriä.")));
     const Currency cost = terminationCost(t.designerYears, t.designerSalary);
-    return askYesNo(kTerminationTitle, "Pääinsinöörin irtisanominen maksaa " + plainNumber(cost) +
-                                           " M€. Haluatko irtisanoa pääinsinöörin?");
+    return askYesNo(translate(kTerminationTitle),
+                    withArgs(translate("Designer",
+                                       "Pääinsinöörin irtisanominen maksaa %1 M€. "
+                                       "Haluatko irtisanoa pääinsinöörin?"),
+                             {plainNumber(cost)}));
 }
 
 Outcome terminateDesigner(World& w, Random& rng) {
@@ -295,49 +309,73 @@ Outcome terminateDesigner(World& w, Random& rng) {
 }
 
 Question designerHelp() {
-    return {"Mystisten lyhennelmien selitykset",
-            "AE = Aerodynamiikka: kuinka sulavalinjaisen auton hän suunnittelee.\n"
-            "JÄ = Jäähdytys: kuinka viileänä hänen autonsa pysyy.\n"
-            "VA = Vaihdelaatikko: vaihdelaatikkokin on hänen käsialaansa.\n"
-            "EL = Elektroniikka: auton johdotukset ja laitteet.\n"
-            "KT = Kisataktikointi: kuinka hyvin hän ajoittaa varikkopysähdykset ja "
-            "polttoainemäärät.\n"
-            "Arvot väliltä 10-20. Mitä suurempi, sen parempi."};
+    return {translate("Designer", "Mystisten lyhennelmien selitykset"),
+            translate("Designer",
+                      "AE = Aerodynamiikka: kuinka sulavalinjaisen auton hän suunnittelee.\n"
+                      "JÄ = Jäähdytys: kuinka viileänä hänen autonsa pysyy.\n"
+                      "VA = Vaihdelaatikko: vaihdelaatikkokin on hänen käsialaansa.\n"
+                      "EL = Elektroniikka: auton johdotukset ja laitteet.\n"
+                      "KT = Kisataktikointi: kuinka hyvin hän ajoittaa varikkopysähdykset ja "
+                      "polttoainemäärät.\n"
+                      "Arvot väliltä 10-20. Mitä suurempi, sen parempi.")};
 }
 
 namespace {
 
 const TalkTexts kDesignerTalk = {
-    {"Tuollaisella palkalla en suunnittele edes saippualaatikkoautoa! Hyvästi.",
-     "Loukkaavaa. Olen alani huippu.", "Minä en tee töitä almuilla.", "Tämä keskustelu on ohi.",
-     "Etsikää joku harjoittelija."},
-    {"Osaamiseni maksaa. Tarvitsen enemmän.", "Hyvä alku, mutta ei riitä.",
-     "Muutkin tallit haluavat minut.", "Lisää palkkaa, niin autonne kulkee.",
-     "Pitkä sopimus maksaa enemmän.", "Harkitkaa tarjoustanne uudelleen.",
-     "Perheeni ei elä tuolla summalla.", "Tuulitunneliaikani on kallista.",
-     "Vähän lisää, niin piirrän teille voittajan.", "Olemme lähellä."},
-    {"Kärsivällisyyteni loppui. Hyvästi!", "Menen suunnittelemaan kilpailijoille.",
-     "En jaksa enää tinkiä.", "Tämä oli tässä.", "Näkemiin, pihit."},
-    {"Sovittu! Aloitan piirtämisen heti.", "Hyvä on, tulen tallillenne.", "Hyväksyn tarjouksen.",
-     "Kättä päälle.", "Tuolla palkalla suunnittelen teille auton."},
-    {"Mahtavaa! Teen teille elämäni auton!", "Upea tarjous! En malta odottaa.",
-     "Erinomaista! Tästä tulee hieno yhteistyö.", "Loistavaa! Olette unelmatyönantaja.",
-     "Ilahduttavaa! Piirrän yötä päivää."},
+    {KP_TEXT("Designer",
+             "Tuollaisella palkalla en suunnittele edes saippualaatikkoautoa! Hyvästi."),
+     KP_TEXT("Designer", "Loukkaavaa. Olen alani huippu."),
+     KP_TEXT("Designer", "Minä en tee töitä almuilla."),
+     KP_TEXT("Designer", "Tämä keskustelu on ohi."),
+     KP_TEXT("Designer", "Etsikää joku harjoittelija.")},
+    {KP_TEXT("Designer", "Osaamiseni maksaa. Tarvitsen enemmän."),
+     KP_TEXT("Designer", "Hyvä alku, mutta ei riitä."),
+     KP_TEXT("Designer", "Muutkin tallit haluavat minut."),
+     KP_TEXT("Designer", "Lisää palkkaa, niin autonne kulkee."),
+     KP_TEXT("Designer", "Pitkä sopimus maksaa enemmän."),
+     KP_TEXT("Designer", "Harkitkaa tarjoustanne uudelleen."),
+     KP_TEXT("Designer", "Perheeni ei elä tuolla summalla."),
+     KP_TEXT("Designer", "Tuulitunneliaikani on kallista."),
+     KP_TEXT("Designer", "Vähän lisää, niin piirrän teille voittajan."),
+     KP_TEXT("Designer", "Olemme lähellä.")},
+    {KP_TEXT("Designer", "Kärsivällisyyteni loppui. Hyvästi!"),
+     KP_TEXT("Designer", "Menen suunnittelemaan kilpailijoille."),
+     KP_TEXT("Designer", "En jaksa enää tinkiä."), KP_TEXT("Designer", "Tämä oli tässä."),
+     KP_TEXT("Designer", "Näkemiin, pihit.")},
+    {KP_TEXT("Designer", "Sovittu! Aloitan piirtämisen heti."),
+     KP_TEXT("Designer", "Hyvä on, tulen tallillenne."),
+     KP_TEXT("Designer", "Hyväksyn tarjouksen."), KP_TEXT("Designer", "Kättä päälle."),
+     KP_TEXT("Designer", "Tuolla palkalla suunnittelen teille auton.")},
+    {KP_TEXT("Designer", "Mahtavaa! Teen teille elämäni auton!"),
+     KP_TEXT("Designer", "Upea tarjous! En malta odottaa."),
+     KP_TEXT("Designer", "Erinomaista! Tästä tulee hieno yhteistyö."),
+     KP_TEXT("Designer", "Loistavaa! Olette unelmatyönantaja."),
+     KP_TEXT("Designer", "Ilahduttavaa! Piirrän yötä päivää.")},
 };
 
 const TalkTexts kDesignerRenewal = {
-    {"Jatkoa tuolla palkalla? Ei ikinä!", "Loukkaatte minua. Hyvästi.", "Ansaitsen paljon enemmän.",
-     "Tämä päättää yhteistyömme.", "En jatka almuilla."},
-    {"Jatko maksaa hieman enemmän.", "Olen kehittynyt. Palkankin pitää kehittyä.",
-     "Vielä vähän lisää.", "Muutkin tallit soittelevat.", "Korottakaa tarjousta.",
-     "En jatka noin halvalla.", "Pidempi sopimus maksaa lisää.", "Melkein.",
-     "Autonne kulkee minun ansiostani.", "Lisää palkkaa, niin jatketaan."},
-    {"Riittää! Lähden.", "Etsikää uusi pääinsinööri.", "En halua enää jatkaa.",
-     "Tinkiminen loppuu tähän.", "Yhteistyömme päättyy."},
-    {"Jatketaan!", "Sovittu, jatkan tallissanne.", "Jatkosopimus on tehty.", "Hyväksyn jatkon.",
-     "Kättä päälle."},
-    {"Hienoa! Jatkan ilolla!", "Upea jatkotarjous!", "Mahtavaa, jatketaan!",
-     "Erinomaista! Tästä tulee vielä parempaa.", "Olette paras työnantajani."},
+    {KP_TEXT("Designer", "Jatkoa tuolla palkalla? Ei ikinä!"),
+     KP_TEXT("Designer", "Loukkaatte minua. Hyvästi."),
+     KP_TEXT("Designer", "Ansaitsen paljon enemmän."),
+     KP_TEXT("Designer", "Tämä päättää yhteistyömme."), KP_TEXT("Designer", "En jatka almuilla.")},
+    {KP_TEXT("Designer", "Jatko maksaa hieman enemmän."),
+     KP_TEXT("Designer", "Olen kehittynyt. Palkankin pitää kehittyä."),
+     KP_TEXT("Designer", "Vielä vähän lisää."), KP_TEXT("Designer", "Muutkin tallit soittelevat."),
+     KP_TEXT("Designer", "Korottakaa tarjousta."), KP_TEXT("Designer", "En jatka noin halvalla."),
+     KP_TEXT("Designer", "Pidempi sopimus maksaa lisää."), KP_TEXT("Designer", "Melkein."),
+     KP_TEXT("Designer", "Autonne kulkee minun ansiostani."),
+     KP_TEXT("Designer", "Lisää palkkaa, niin jatketaan.")},
+    {KP_TEXT("Designer", "Riittää! Lähden."), KP_TEXT("Designer", "Etsikää uusi pääinsinööri."),
+     KP_TEXT("Designer", "En halua enää jatkaa."), KP_TEXT("Designer", "Tinkiminen loppuu tähän."),
+     KP_TEXT("Designer", "Yhteistyömme päättyy.")},
+    {KP_TEXT("Designer", "Jatketaan!"), KP_TEXT("Designer", "Sovittu, jatkan tallissanne."),
+     KP_TEXT("Designer", "Jatkosopimus on tehty."), KP_TEXT("Designer", "Hyväksyn jatkon."),
+     KP_TEXT("Designer", "Kättä päälle.")},
+    {KP_TEXT("Designer", "Hienoa! Jatkan ilolla!"), KP_TEXT("Designer", "Upea jatkotarjous!"),
+     KP_TEXT("Designer", "Mahtavaa, jatketaan!"),
+     KP_TEXT("Designer", "Erinomaista! Tästä tulee vielä parempaa."),
+     KP_TEXT("Designer", "Olette paras työnantajani.")},
 };
 
 }  // namespace

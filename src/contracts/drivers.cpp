@@ -9,30 +9,39 @@ namespace kisapomo {
 
 namespace {
 
-constexpr const char* kInfo = "Info";
-constexpr const char* kNoGame = "Peliä ei ole käynnissä.";
-constexpr const char* kNoDriver = "Tällä paikalla ei ole kuljettajaa.";
-constexpr const char* kSeatTaken = "Tällä paikalla on jo kuljettaja.";
-constexpr const char* kNotExpired = "Kuljettajan sopimus on vielä voimassa.";
-constexpr const char* kNotAgreed = "Sopimuksesta ei ole vielä sovittu.";
-constexpr const char* kNoSuchDriver = "Valitse ensin kuljettaja listalta.";
-constexpr const char* kNoSlotChosen = "Valitse ensin paikka, jolle kuljettaja palkataan.";
+constexpr Text kInfo = KP_TEXT("Drivers", "Info");
+constexpr Text kNoGame = KP_TEXT("Drivers", "Peliä ei ole käynnissä.");
+constexpr Text kNoDriver = KP_TEXT("Drivers", "Tällä paikalla ei ole kuljettajaa.");
+constexpr Text kSeatTaken = KP_TEXT("Drivers", "Tällä paikalla on jo kuljettaja.");
+constexpr Text kNotExpired = KP_TEXT("Drivers", "Kuljettajan sopimus on vielä voimassa.");
+constexpr Text kNotAgreed = KP_TEXT("Drivers", "Sopimuksesta ei ole vielä sovittu.");
+constexpr Text kNoSuchDriver = KP_TEXT("Drivers", "Valitse ensin kuljettaja listalta.");
+constexpr Text kNoSlotChosen =
+    KP_TEXT("Drivers", "Valitse ensin paikka, jolle kuljettaja palkataan.");
 
-constexpr const char* kCardCaptions[] = {
-    "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja"};
-constexpr const char* kSlotNames[] = {"Ykköskuljettaja", "Kakkoskuljettaja",
-                                      "Ensimmäinen testikuljettaja", "Toinen testikuljettaja"};
+constexpr Text kCardCaptions[] = {
+    KP_TEXT("Drivers", "Ykköskuljettaja:"), KP_TEXT("Drivers", "Kakkoskuljettaja:"),
+    KP_TEXT("Drivers", "1. testikuljettaja:"), KP_TEXT("Drivers", "2. testikuljettaja")};
+constexpr Text kSlotNames[] = {KP_TEXT("Drivers", "Ykköskuljettaja"),
+                               KP_TEXT("Drivers", "Kakkoskuljettaja"),
+                               KP_TEXT("Drivers", "Ensimmäinen testikuljettaja"),
+                               KP_TEXT("Drivers", "Toinen testikuljettaja")};
 
-struct TerminationText {
-    const char* first;
-    const char* second;
+// %1 is the cost in M€.
+constexpr Text kTermination[] = {
+    KP_TEXT("Drivers",
+            "Ykköskuljettajan irtisanominen maksaa %1 M€. Haluatko irtisanoa ykköskuljettajan?"),
+    KP_TEXT("Drivers",
+            "Kakkoskuljettajan irtisanominen maksaa %1 M€. Haluatko irtisanoa kakkoskuljettajan?"),
+    KP_TEXT("Drivers",
+            "Testikuljettajan irtisanominen maksaa %1 M€. Haluatko irtisanoa testikuljettajan?"),
+    KP_TEXT("Drivers",
+            "Testikuljettajan irtisanominen maksaa %1 M€. Haluatko irtisanoa testikuljettajan?"),
 };
-constexpr TerminationText kTermination[] = {
-    {"Ykköskuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa ykköskuljettajan?"},
-    {"Kakkoskuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa kakkoskuljettajan?"},
-    {"Testikuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa testikuljettajan?"},
-    {"Testikuljettajan irtisanominen maksaa ", " M€. Haluatko irtisanoa testikuljettajan?"},
-};
+
+Outcome refusal(Text text) {
+    return refuse(translate(kInfo), translate(text));
+}
 
 bool validSlot(int slot) {
     return slot >= 1 && slot <= kDriverSlots;
@@ -69,24 +78,30 @@ std::string number(int value) {
 
 DriverCard card(const Driver* d, int slot) {
     DriverCard c;
-    c.caption = kCardCaptions[slot - 1];
+    c.caption = translate(kCardCaptions[slot - 1]);
+    const std::string_view none;
     if (!d) {
-        c.skills = "Taso: ";
-        c.contract = "Sopimuksen kesto: ";
-        c.salary = "Sopimuksen arvo: ";
-        c.condition = "Kunto:   Motivaatio: ";
+        c.skills = withArgs(translate("Drivers", "Taso: %1"), {none});
+        c.contract = withArgs(translate("Drivers", "Sopimuksen kesto: %1"), {none});
+        c.salary = withArgs(translate("Drivers", "Sopimuksen arvo: %1"), {none});
+        c.condition = withArgs(translate("Drivers", "Kunto: %1  Motivaatio: %2"), {none, none});
         return c;
     }
-    c.identity = d->name + ", " + d->nationality + ", Ikä: " + number(d->age);
-    c.skills = "Taso:";
+    c.identity = withArgs(translate("Drivers", "%1, %2, Ikä: %3"),
+                          {d->name, d->nationality, number(d->age)});
+    std::string skills;
     for (int k = 1; k <= 5; ++k) {
-        c.skills += ' ';
-        c.skills += number(d->skill[k]);
+        if (k > 1) skills += ' ';
+        skills += number(d->skill[k]);
     }
-    c.contract = "Sopimuksen kesto: " + yearsText(d->contractYears);
-    if (d->retiring) c.contract += "   ELÄKE!";
-    c.salary = "Sopimuksen arvo: " + plainNumber(d->salary) + " miljoonaa";
-    c.condition = "Kunto: " + number(d->condition) + "  Motivaatio: " + number(d->motivation[1]);
+    c.skills = withArgs(translate("Drivers", "Taso: %1"), {skills});
+    c.contract =
+        withArgs(translate("Drivers", "Sopimuksen kesto: %1"), {yearsText(d->contractYears)});
+    if (d->retiring) c.contract += translate("Drivers", "   ELÄKE!");
+    c.salary =
+        withArgs(translate("Drivers", "Sopimuksen arvo: %1 miljoonaa"), {plainNumber(d->salary)});
+    c.condition = withArgs(translate("Drivers", "Kunto: %1  Motivaatio: %2"),
+                           {number(d->condition), number(d->motivation[1])});
     return c;
 }
 
@@ -116,13 +131,15 @@ bool reopen(Driver& d, int m, int years) {
 }
 
 std::string agreedTerms(const Driver& d, int m) {
-    std::string text = "Sovittu: " + twoDecimals(d.askedSalary[m]) + " M€ / vuosi";
-    if (d.agreedYears[m] > 0) text += ", " + yearsText(d.agreedYears[m]);
-    return text + ".";
+    const std::string amount = twoDecimals(d.askedSalary[m]);
+    if (d.agreedYears[m] > 0)
+        return withArgs(translate("Drivers", "Sovittu: %1 M€ / vuosi, %2."),
+                        {amount, yearsText(d.agreedYears[m])});
+    return withArgs(translate("Drivers", "Sovittu: %1 M€ / vuosi."), {amount});
 }
 
-DriverTalk refusedTalk(const char* text) {
-    return {refuse(kInfo, text), {}};
+DriverTalk refusedTalk(Text text) {
+    return {refusal(text), {}};
 }
 
 }  // namespace
@@ -132,7 +149,7 @@ DriverTalk refusedTalk(const char* text) {
 DriversView driversView(const World& w, int activeSlot) {
     DriversView v;
     v.activeSlot = validSlot(activeSlot) ? activeSlot : 1;
-    v.activeCaption = kSlotNames[v.activeSlot - 1];
+    v.activeCaption = translate(kSlotNames[v.activeSlot - 1]);
     v.offer = twoDecimals(w.session.offerAmount);
     const bool game = running(w);
     for (int s = 1; s <= kDriverSlots; ++s) {
@@ -152,14 +169,14 @@ DriversView driversView(const World& w, int activeSlot) {
     v.renewalShown = filled && d.contractYears == 0;
     if (!v.renewalShown) return v;
     if (!d.talksOpen[m]) {
-        v.renewalStatus = kRenewalClosedDriver;
+        v.renewalStatus = translate(kRenewalClosedDriver);
     } else if (d.talksAgreed[m]) {
-        v.renewalStatus = kTalkAgreed;
+        v.renewalStatus = translate(kTalkAgreed);
         v.renewalTerms = agreedTerms(d, m);
         v.renewalAgreedYears = d.agreedYears[m];
         v.renewalSignEnabled = true;
     } else {
-        v.renewalStatus = kRenewalOngoing;
+        v.renewalStatus = translate(kRenewalOngoing);
         v.renewalTalkEnabled = true;
     }
     return v;
@@ -182,21 +199,21 @@ int moveDriver(World& w, int slot, int direction) {
 }
 
 Outcome chooseSlotForHire(World& w, int slot) {
-    if (!running(w)) return refuse(kInfo, kNoGame);
-    if (!validSlot(slot)) return refuse(kInfo, kNoSlotChosen);
-    if (!w.driver[seat(w, slot)].name.empty()) return refuse(kInfo, kSeatTaken);
+    if (!running(w)) return refusal(kNoGame);
+    if (!validSlot(slot)) return refusal(kNoSlotChosen);
+    if (!w.driver[seat(w, slot)].name.empty()) return refusal(kSeatTaken);
     w.session.chosenDriverSlot = slot;
     return std::nullopt;
 }
 
 Ask askFireDriver(const World& w, int slot) {
-    if (!running(w)) return refusedAsk({kInfo, kNoGame});
+    if (!running(w)) return refusedAsk(*refusal(kNoGame));
     if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty())
-        return refusedAsk({kInfo, kNoDriver});
+        return refusedAsk(*refusal(kNoDriver));
     const Driver& d = w.driver[seat(w, slot)];
     const Currency cost = terminationCost(d.contractYears, d.salary);
-    const TerminationText& text = kTermination[slot - 1];
-    return askYesNo(kTerminationTitle, text.first + plainNumber(cost) + text.second);
+    return askYesNo(translate(kTerminationTitle),
+                    withArgs(translate(kTermination[slot - 1]), {plainNumber(cost)}));
 }
 
 Outcome fireDriver(World& w, int slot) {
@@ -234,12 +251,12 @@ DriverTalk negotiateDriverRenewal(World& w, Random& rng, int slot, int years) {
 }
 
 Outcome renewDriver(World& w, int slot, int years) {
-    if (!running(w)) return refuse(kInfo, kNoGame);
-    if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty()) return refuse(kInfo, kNoDriver);
+    if (!running(w)) return refusal(kNoGame);
+    if (!validSlot(slot) || w.driver[seat(w, slot)].name.empty()) return refusal(kNoDriver);
     Driver& d = w.driver[seat(w, slot)];
     const int m = manager(w);
-    if (d.contractYears != 0) return refuse(kInfo, kNotExpired);
-    if (!d.talksOpen[m] || !d.talksAgreed[m]) return refuse(kInfo, kNotAgreed);
+    if (d.contractYears != 0) return refusal(kNotExpired);
+    if (!d.talksOpen[m] || !d.talksAgreed[m]) return refusal(kNotAgreed);
     // The amount he accepted, whatever the shared working amount says by now.
     d.salary = d.askedSalary[m];
     // And the length he agreed to, whatever the slider says by now.
@@ -291,7 +308,13 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
 }
 
 std::vector<std::string> driverMarketColumns() {
-    return {"Nimi", "Maa", "Ikä", "PP", "", "AA KI TE KU MÄ", "KI PI VO PA NO"};
+    return {translate("Drivers", "Nimi"),
+            translate("Drivers", "Maa"),
+            translate("Drivers", "Ikä"),
+            translate("Drivers", "PP"),
+            "",
+            translate("Drivers", "AA KI TE KU MÄ"),
+            translate("Drivers", "KI PI VO PA NO")};
 }
 
 DriverMarketView driverMarketView(const World& w, int row, bool hired) {
@@ -304,14 +327,14 @@ DriverMarketView driverMarketView(const World& w, int row, bool hired) {
     const Driver& p = w.driver[d];
     const int m = manager(w);
     if (!p.talksOpen[m]) {
-        v.status = kTalkClosed;
+        v.status = translate(kTalkClosed);
     } else if (p.talksAgreed[m]) {
-        v.status = kTalkAgreed;
+        v.status = translate(kTalkAgreed);
         v.terms = agreedTerms(p, m);
         v.agreedYears = p.agreedYears[m];
         v.signEnabled = !hired;
     } else {
-        v.status = kTalkOngoing;
+        v.status = translate(kTalkOngoing);
         v.talkEnabled = !hired;
     }
     return v;
@@ -349,15 +372,15 @@ bool reopenDriverTalk(World& w, int row, int years) {
 }
 
 Outcome hireDriver(World& w, int row, int years) {
-    if (!running(w)) return refuse(kInfo, kNoGame);
+    if (!running(w)) return refusal(kNoGame);
     const int p = poolRecord(w, row);
-    if (p == 0) return refuse(kInfo, kNoSuchDriver);
+    if (p == 0) return refusal(kNoSuchDriver);
     const int m = manager(w);
-    if (!w.driver[p].talksOpen[m] || !w.driver[p].talksAgreed[m]) return refuse(kInfo, kNotAgreed);
+    if (!w.driver[p].talksOpen[m] || !w.driver[p].talksAgreed[m]) return refusal(kNotAgreed);
     const int slot = w.session.chosenDriverSlot;
-    if (!validSlot(slot)) return refuse(kInfo, kNoSlotChosen);
+    if (!validSlot(slot)) return refusal(kNoSlotChosen);
     Driver& target = w.driver[seat(w, slot)];
-    if (!target.name.empty()) return refuse(kInfo, kSeatTaken);
+    if (!target.name.empty()) return refusal(kSeatTaken);
 
     // He brings everything, his willingness to talk with each manager too: released again
     // this season, he refuses only a manager he quarrelled with. His agreement is spent.

@@ -143,37 +143,40 @@ bool reopenDriverTalk(World& world, int row, int years);
 
 // The screens' fixed texts.
 namespace driver_texts {
-inline constexpr const char* kTitle = "Kuljettajat";
-inline constexpr const char* kActiveSelector = "Aktivoitu kuljettaja:";
-inline constexpr const char* kHire = "Palkkaa";
-inline constexpr const char* kFire = "Potkut";
-inline constexpr const char* kChangePlaces = "Vaihda aktivoidun kuljettajan paikkaa:";
-inline constexpr const char* kRenewalFrame = "Neuvottele jatkosopimus:";
-inline constexpr const char* kRenewalOffer = "Tarjous:";
-inline constexpr const char* kRenewalUnit = "M€ / vuosi.";
-inline constexpr const char* kNegotiate = "Neuvottele";
-inline constexpr const char* kLength = "Sopimuksen kesto";
-inline constexpr const char* kYears = "vuotta.";
-inline constexpr const char* kAutoTestDrivers =
-    "Käytä testiviikolla automaattisesti testikuljettajia.";
-inline constexpr const char* kAutoTestExplanation =
-    "Molemmat kilpakuljettajat lähtevät aina testeihin. Testaaminen kuluttaa kuntoa siinä "
-    "missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin "
-    "kilpakuljettajan levätä testiviikon yli.";
-inline constexpr const char* kHelpTitle = "Mystisten lyhennelmien selitykset";
-inline constexpr const char* kBack = "Takaisin";
-extern const char* const kDriversHelp;
+inline constexpr Text kTitle = KP_TEXT("Drivers", "Kuljettajat");
+inline constexpr Text kActiveSelector = KP_TEXT("Drivers", "Aktivoitu kuljettaja:");
+inline constexpr Text kHire = KP_TEXT("Drivers", "Palkkaa");
+inline constexpr Text kFire = KP_TEXT("Drivers", "Potkut");
+inline constexpr Text kChangePlaces = KP_TEXT("Drivers", "Vaihda aktivoidun kuljettajan paikkaa:");
+inline constexpr Text kRenewalFrame = KP_TEXT("Drivers", "Neuvottele jatkosopimus:");
+inline constexpr Text kRenewalOffer = KP_TEXT("Drivers", "Tarjous:");
+inline constexpr Text kRenewalUnit = KP_TEXT("Drivers", "M€ / vuosi.");
+inline constexpr Text kNegotiate = KP_TEXT("Drivers", "Neuvottele");
+inline constexpr Text kLength = KP_TEXT("Drivers", "Sopimuksen kesto");
+inline constexpr Text kYears = KP_TEXT("Drivers", "vuotta.");
+inline constexpr Text kAutoTestDrivers =
+    KP_TEXT("Drivers", "Käytä testiviikolla automaattisesti testikuljettajia.");
+inline constexpr Text kAutoTestExplanation =
+    KP_TEXT("Drivers",
+            "Molemmat kilpakuljettajat lähtevät aina testeihin. Testaaminen kuluttaa kuntoa siinä "
+            "missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin "
+            "kilpakuljettajan levätä testiviikon yli.");
+inline constexpr Text kHelpTitle = KP_TEXT("Drivers", "Mystisten lyhennelmien selitykset");
+inline constexpr Text kBack = KP_TEXT("Drivers", "Takaisin");
+extern const Text kDriversHelp;
 
-inline constexpr const char* kMarketFrame = "Neuvottelut";
-inline constexpr const char* kOfferCaption = "Palkkatarjous:";
-inline constexpr const char* kOfferUnit = "M€ / vuosi";
-inline constexpr const char* kResultCaption = "Neuvottelun tulos:";
-inline constexpr const char* kSkillLegend =
-    "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
-    "MÄ = Märkä keli";
-inline constexpr const char* kCareerLegend =
-    "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\nNO = Kilpailun nopeimmat kierrokset";
-extern const char* const kMarketHelp;
+inline constexpr Text kMarketFrame = KP_TEXT("Drivers", "Neuvottelut");
+inline constexpr Text kOfferCaption = KP_TEXT("Drivers", "Palkkatarjous:");
+inline constexpr Text kOfferUnit = KP_TEXT("Drivers", "M€ / vuosi");
+inline constexpr Text kResultCaption = KP_TEXT("Drivers", "Neuvottelun tulos:");
+inline constexpr Text kSkillLegend =
+    KP_TEXT("Drivers",
+            "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"
+            "MÄ = Märkä keli");
+inline constexpr Text kCareerLegend = KP_TEXT(
+    "Drivers",
+    "KI = Kilpailut\nPI = Pisteet\nVO = Voitot\nPA = Paalut\nNO = Kilpailun nopeimmat kierrokset");
+extern const Text kMarketHelp;
 }  // namespace driver_texts
 
 }  // namespace kisapomo

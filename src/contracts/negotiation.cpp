@@ -11,8 +11,8 @@ int Int(double x) {
 }
 
 template <std::size_t N>
-const char* pickText(const std::array<const char*, N>& set, Random& rng) {
-    return set[static_cast<std::size_t>(Int(rng.rnd() * N))];
+std::string pickText(const std::array<Text, N>& set, Random& rng) {
+    return translate(set[static_cast<std::size_t>(Int(rng.rnd() * N))]);
 }
 
 // 1 + (team - base) / den, the scale of a price by the team's prestige.

@@ -10,6 +10,7 @@
 #include "world/currency.h"
 #include "world/exact.h"
 #include "world/random.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -26,11 +27,11 @@ enum class TalkResult {
 // The candidate's replies of one screen: five break-offs, ten counters, five walk-outs, five
 // acceptances and five delighted acceptances.
 struct TalkTexts {
-    std::array<const char*, 5> breakOff;
-    std::array<const char*, 10> counter;
-    std::array<const char*, 5> walkOut;
-    std::array<const char*, 5> accept;
-    std::array<const char*, 5> delighted;
+    std::array<Text, 5> breakOff;
+    std::array<Text, 10> counter;
+    std::array<Text, 5> walkOut;
+    std::array<Text, 5> accept;
+    std::array<Text, 5> delighted;
 };
 
 // Amounts are taken as the exact decimals they are, so a bid exactly on a line is on it.
@@ -45,7 +46,7 @@ struct TalkTerms {
 
 struct Talk {
     TalkResult result = TalkResult::Counter;
-    std::string text;  // the candidate's reply
+    std::string text;  // the candidate's reply, in the player's language
 
     bool agreed() const { return result == TalkResult::Accept || result == TalkResult::Delighted; }
     bool over() const { return result == TalkResult::BreakOff || result == TalkResult::WalkOut; }
@@ -78,7 +79,8 @@ Currency terminationEuros(int yearsLeft, Currency price);
 
 // A contract length as the screens write it: "1 vuosi", "3 vuotta".
 inline std::string yearsText(int years) {
-    return std::to_string(years) + (years == 1 ? " vuosi" : " vuotta");
+    return withArgs(years == 1 ? translate("Talks", "%1 vuosi") : translate("Talks", "%1 vuotta"),
+                    {std::to_string(years)});
 }
 
 // The length of a renewal, the same for every contract that can be renewed.
@@ -86,13 +88,15 @@ inline constexpr int kRenewalYearsMin = 1;
 inline constexpr int kRenewalYearsMax = 3;
 
 // The fixed status lines of a talk, as every screen shows them.
-inline constexpr const char* kTalkOngoing = "Neuvottelumme ovat vielä kesken.";
-inline constexpr const char* kTalkAgreed = "Olemme löytäneet täydellisen harmonian.";
-inline constexpr const char* kTalkClosed =
-    "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!";
-inline constexpr const char* kRenewalOngoing = "Neuvottelumme ovat kesken...";
-inline constexpr const char* kRenewalClosed = "Emme halua olla missään tekemisissä kanssanne!";
-inline constexpr const char* kRenewalClosedDriver = "En halua olla missään tekemisissä kanssanne!";
-inline constexpr const char* kTerminationTitle = "Irtisanomisen vahvistus.";
+inline constexpr Text kTalkOngoing = KP_TEXT("Talks", "Neuvottelumme ovat vielä kesken.");
+inline constexpr Text kTalkAgreed = KP_TEXT("Talks", "Olemme löytäneet täydellisen harmonian.");
+inline constexpr Text kTalkClosed = KP_TEXT(
+    "Talks", "Me olemme neuvottelumme tehneet. En halua olla missään tekemisissä kanssanne!");
+inline constexpr Text kRenewalOngoing = KP_TEXT("Talks", "Neuvottelumme ovat kesken...");
+inline constexpr Text kRenewalClosed =
+    KP_TEXT("Talks", "Emme halua olla missään tekemisissä kanssanne!");
+inline constexpr Text kRenewalClosedDriver =
+    KP_TEXT("Talks", "En halua olla missään tekemisissä kanssanne!");
+inline constexpr Text kTerminationTitle = KP_TEXT("Talks", "Irtisanomisen vahvistus.");
 
 }  // namespace kisapomo

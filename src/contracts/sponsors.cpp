@@ -25,15 +25,25 @@ int scaledDown(Currency value, int numerator, int denominator) {
     return static_cast<int>((Exact::of(value) * Exact::ratio(numerator, denominator)).floor());
 }
 
-const char* const kTargets[] = {"Ei mitään", "Pisteille", "Yli 20 pistettä", "Voitto(ja)",
-                                "Mestaruus"};
-const char* const kCardTargetLines[] = {
-    "",
-    "Miinukset mikäli talli ei saa pistettäkään: ",
-    "Miinukset mikäli talli ei saa 20 pistettä: ",
-    "Miinukset mikäli talli ei voita osakilpailua: ",
-    "Miinukset mikäli talli ei voita valmistajien mestaruutta: ",
+constexpr Text kTargets[] = {KP_TEXT("Sponsors", "Ei mitään"), KP_TEXT("Sponsors", "Pisteille"),
+                             KP_TEXT("Sponsors", "Yli 20 pistettä"),
+                             KP_TEXT("Sponsors", "Voitto(ja)"), KP_TEXT("Sponsors", "Mestaruus")};
+// %1: the penalty in M€.
+constexpr Text kCardTargetLines[] = {
+    Text{"Sponsors", ""},
+    KP_TEXT("Sponsors", "Miinukset mikäli talli ei saa pistettäkään: %1 M€."),
+    KP_TEXT("Sponsors", "Miinukset mikäli talli ei saa 20 pistettä: %1 M€."),
+    KP_TEXT("Sponsors", "Miinukset mikäli talli ei voita osakilpailua: %1 M€."),
+    KP_TEXT("Sponsors", "Miinukset mikäli talli ei voita valmistajien mestaruutta: %1 M€."),
 };
+
+Outcome refusal(Text text) {
+    return refuse(translate(kInfo), translate(text));
+}
+
+std::string line(Text pattern, std::string_view value) {
+    return withArgs(translate(pattern), {value});
+}
 
 bool validRow(int row) {
     return row >= 1 && row <= kMarketRows;
@@ -109,9 +119,9 @@ int bestWillingRow(const World& w) {
 // The first renewal talk of the season: the expired sponsor's recomputed money, raised for a
 // longer renewal and a harder target; the target and the length are fixed with it.
 Outcome priceRenewal(World& w, int target, int years) {
-    if (!validTarget(target)) return refuse(supplier_texts::kInfo, "Valitse tavoite listasta.");
+    if (!validTarget(target)) return refusal(KP_TEXT("Sponsors", "Valitse tavoite listasta."));
     if (years < kRenewalYearsMin || years > kRenewalYearsMax)
-        return refuse(supplier_texts::kInfo, "Valitse sopimuksen kesto 1-3 vuotta.");
+        return refusal(KP_TEXT("Sponsors", "Valitse sopimuksen kesto 1-3 vuotta."));
     const Team& t = ownTeam(w);
     SponsorOffer& r = offerOf(w, kSponsorRenewalRow);
     r = SponsorOffer{};
@@ -126,11 +136,12 @@ Outcome priceRenewal(World& w, int target, int years) {
 }
 
 std::vector<std::string> cardLines(const Team& t) {
-    std::vector<std::string> lines = {"Nimi: " + t.sponsorName,
-                                      "Sopimuksen arvo: " + plainNumber(t.sponsorMoney) + " M€",
-                                      "Sopimuksen kesto: " + yearsText(t.sponsorYears)};
+    std::vector<std::string> lines = {
+        line(KP_TEXT("Sponsors", "Nimi: %1"), t.sponsorName),
+        line(KP_TEXT("Sponsors", "Sopimuksen arvo: %1 M€"), plainNumber(t.sponsorMoney)),
+        line(KP_TEXT("Sponsors", "Sopimuksen kesto: %1"), yearsText(t.sponsorYears))};
     if (t.sponsorTarget >= 1 && t.sponsorTarget <= kSponsorTargetMax)
-        lines.push_back(kCardTargetLines[t.sponsorTarget] + plainNumber(t.sponsorPenalty) + " M€.");
+        lines.push_back(line(kCardTargetLines[t.sponsorTarget], plainNumber(t.sponsorPenalty)));
     return lines;
 }
 
@@ -151,37 +162,43 @@ void takeOffer(Team& t, const SponsorOffer& o) {
 }
 
 Outcome noGame() {
-    return refuse(kInfo, kNoGame);
+    return refusal(kNoGame);
 }
 Outcome walkedOutRefusal() {
-    return refuse(kInfo, kTalkClosed);
+    return refusal(kTalkClosed);
 }
 
 }  // namespace
 
 std::vector<std::string> sponsorOfferLines(const SponsorOffer& o) {
-    return {"Nimi: " + o.name, "Sopimuksen arvo: " + plainNumber(o.value) + " M€",
-            "Sopimuksen kesto: " + yearsText(static_cast<int>(o.years)),
-            "Miinukset mikäli tavoite ei toteudu: " + plainNumber(o.penalty)};
+    return {line(KP_TEXT("Sponsors", "Nimi: %1"), o.name),
+            line(KP_TEXT("Sponsors", "Sopimuksen arvo: %1 M€"), plainNumber(o.value)),
+            line(KP_TEXT("Sponsors", "Sopimuksen kesto: %1"), yearsText(static_cast<int>(o.years))),
+            line(KP_TEXT("Sponsors", "Miinukset mikäli tavoite ei toteudu: %1"),
+                 plainNumber(o.penalty))};
 }
 
 SponsorView sponsorView(const World& w, int row) {
     SponsorView v;
-    v.title = "Sponsorit";
-    v.intro =
+    v.title = translate("Sponsors", "Sponsorit");
+    v.intro = translate(
+        "Sponsors",
         "Pääsponsori maksaa tallillesi joka vuosi sovitun summan. Vastineeksi se voi vaatia "
         "kauden tavoitteen: mitä kovempi tavoite, sitä enemmän rahaa, mutta jos tavoite jää "
         "saavuttamatta, sponsori perii kauden lopussa sovitut miinukset. Ensimmäinen "
         "neuvottelu lyö tavoitteen lukkoon; lisäneuvotteluilla tarjous voi vielä nousta, mutta "
-        "sponsori saattaa myös kyllästyä ja lähteä.";
-    v.columns = {"Nimi", "Arvo", "Vuodet"};
-    v.targets.assign(std::begin(kTargets), std::end(kTargets));
-    v.targetCaption = kTargetCaption;
-    v.cardTitle = "Nykyisen sponsorin tiedot:";
-    v.terminateCaption = "Kenkää nykyiselle sponsorille";
-    v.note =
+        "sponsori saattaa myös kyllästyä ja lähteä.");
+    v.columns = {translate("Sponsors", "Nimi"), translate("Sponsors", "Arvo"),
+                 translate("Sponsors", "Vuodet")};
+    for (const Text target : kTargets)
+        v.targets.push_back(translate(target));
+    v.targetCaption = translate(kTargetCaption);
+    v.cardTitle = translate("Sponsors", "Nykyisen sponsorin tiedot:");
+    v.terminateCaption = translate("Sponsors", "Kenkää nykyiselle sponsorille");
+    v.note = translate(
+        "Sponsors",
         "Uutta sponsoria ei voi ottaa ennen kun entiselle on annettu kenkää. Toisaalta kenkää "
-        "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...";
+        "antaminen maksaa rahaa ja sitä uusi sponsori antaa enemmän...");
     if (!w.gameRunning()) return v;
 
     for (int j = 1; j <= kMarketRows; ++j) {
@@ -193,7 +210,7 @@ SponsorView sponsorView(const World& w, int row) {
     v.card = cardLines(t);
 
     if (holds(t)) {
-        v.result = {kAlready};
+        v.result = {translate(kAlready)};
         v.terminate = true;
         if (expired(t)) {
             SponsorRenewalView& r = v.renewal;
@@ -210,9 +227,9 @@ SponsorView sponsorView(const World& w, int row) {
                 r.text = sponsorOfferLines(record);
             }
             if (!open)
-                r.text.push_back(kRenewalClosed);
+                r.text.push_back(translate(kRenewalClosed));
             else if (!priced)
-                r.text.push_back(kRenewalOngoing);
+                r.text.push_back(translate(kRenewalOngoing));
         }
         return v;
     }
@@ -223,7 +240,7 @@ SponsorView sponsorView(const World& w, int row) {
     v.target = static_cast<int>(o.target);
     v.result = sponsorOfferLines(o);
     if (!willing(o)) {
-        v.result.push_back(kTalkClosed);
+        v.result.push_back(translate(kTalkClosed));
         return v;
     }
     v.sign = true;
@@ -235,16 +252,17 @@ SponsorView sponsorView(const World& w, int row) {
 
 Outcome negotiateSponsor(World& w, int row, int target, Random& rng) {
     if (!w.gameRunning()) return noGame();
-    if (holds(ownTeam(w))) return refuse(kInfo, kAlready);
+    if (holds(ownTeam(w))) return refusal(kAlready);
     if (!validRow(row) || !willing(offerOf(w, row))) return walkedOutRefusal();
     if (lastWilling(w))
-        return refuse(kInfo, "Viimeisen halukkaan sponsorin tarjous on otettava sellaisenaan.");
+        return refusal(
+            KP_TEXT("Sponsors", "Viimeisen halukkaan sponsorin tarjous on otettava sellaisenaan."));
     SponsorOffer& o = offerOf(w, row);
     if (o.negotiated) {
         if (haggle(o, 4, 100, rng)) o.open = false;
         return std::nullopt;
     }
-    if (!validTarget(target)) return refuse(kInfo, "Valitse tavoite listasta.");
+    if (!validTarget(target)) return refusal(KP_TEXT("Sponsors", "Valitse tavoite listasta."));
     // A harder target pays more, and its penalty is a share of the raised money.
     o.value = scaledDown(o.value, 40 + target, 40);
     o.penalty = scaledDown(o.value, target, 20);
@@ -256,7 +274,7 @@ Outcome negotiateSponsor(World& w, int row, int target, Random& rng) {
 Outcome signSponsor(World& w, int row) {
     if (!w.gameRunning()) return noGame();
     Team& t = ownTeam(w);
-    if (holds(t)) return refuse(kInfo, kAlready);
+    if (holds(t)) return refusal(kAlready);
     if (!validRow(row) || !willing(offerOf(w, row))) return walkedOutRefusal();
     takeOffer(t, offerOf(w, row));
     return std::nullopt;
@@ -265,8 +283,9 @@ Outcome signSponsor(World& w, int row) {
 Outcome negotiateSponsorRenewal(World& w, int target, int years, Random& rng) {
     if (!w.gameRunning()) return noGame();
     Team& t = ownTeam(w);
-    if (!expired(t)) return refuse(kInfo, "Sponsorisopimuksesi ei ole vielä päättymässä.");
-    if (!renewalOpen(w)) return refuse(kInfo, kRenewalClosed);
+    if (!expired(t))
+        return refusal(KP_TEXT("Sponsors", "Sponsorisopimuksesi ei ole vielä päättymässä."));
+    if (!renewalOpen(w)) return refusal(kRenewalClosed);
     if (!renewalPriced(w)) return priceRenewal(w, target, years);
     SponsorOffer& r = offerOf(w, kSponsorRenewalRow);
     if (haggle(r, 5, 50, rng)) {
@@ -279,9 +298,10 @@ Outcome negotiateSponsorRenewal(World& w, int target, int years, Random& rng) {
 Outcome renewSponsor(World& w) {
     if (!w.gameRunning()) return noGame();
     Team& t = ownTeam(w);
-    if (!expired(t)) return refuse(kInfo, "Sponsorisopimuksesi ei ole vielä päättymässä.");
-    if (!renewalOpen(w)) return refuse(kInfo, kRenewalClosed);
-    if (!renewalPriced(w)) return refuse(kInfo, kNotAgreed);
+    if (!expired(t))
+        return refusal(KP_TEXT("Sponsors", "Sponsorisopimuksesi ei ole vielä päättymässä."));
+    if (!renewalOpen(w)) return refusal(kRenewalClosed);
+    if (!renewalPriced(w)) return refusal(kNotAgreed);
     takeOffer(t, offerOf(w, kSponsorRenewalRow));
     return std::nullopt;
 }
@@ -289,10 +309,15 @@ Outcome renewSponsor(World& w) {
 Ask askTerminateSponsor(const World& w) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Team& t = ownTeam(w);
-    if (!holds(t)) return refusedAsk({kInfo, "Sinulla ei ole sponsoria, jolle antaa kenkää."});
+    if (!holds(t))
+        return refusedAsk(
+            *refusal(KP_TEXT("Sponsors", "Sinulla ei ole sponsoria, jolle antaa kenkää.")));
     const Currency cost = terminationCost(t.sponsorYears, t.sponsorMoney);
-    return askYesNo(kTerminationTitle, "Sponsorin irtisanominen maksaa " + plainNumber(cost) +
-                                           " M€. Haluatko irtisanoa sposorin?");
+    return askYesNo(
+        translate(kTerminationTitle),
+        line(KP_TEXT("Sponsors",
+                     "Sponsorin irtisanominen maksaa %1 M€. Haluatko irtisanoa sposorin?"),
+             plainNumber(cost)));
 }
 
 Outcome terminateSponsor(World& w) {
@@ -321,7 +346,8 @@ Outcome keepSponsor(World& w) {
         if (best == 0 || offerOf(w, kSponsorRenewalRow).value >= offerOf(w, best).value)
             return renewSponsor(w);
     }
-    if (best == 0) return refuse(kInfo, "Yksikään sponsori ei ole valmis sopimukseen.");
+    if (best == 0)
+        return refusal(KP_TEXT("Sponsors", "Yksikään sponsori ei ole valmis sopimukseen."));
     // An expired sponsor leaves for free.
     if (holds(t))
         if (Outcome no = terminateSponsor(w)) return no;

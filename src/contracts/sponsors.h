@@ -21,6 +21,7 @@
 #include "economy/question.h"
 #include "world/outcome.h"
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -109,10 +110,10 @@ int bestSponsorOffer(const World& world);
 Outcome keepSponsor(World& world);
 
 namespace sponsor_texts {
-inline constexpr const char* kAlready = "Sinulla on jo pääsponsori.";
-inline constexpr const char* kSigned = "Sinulla on jo pääsponsori!";
-inline constexpr const char* kTargetCaption = "Tulevan kauden tavoite";
-inline constexpr const char* kLength = "Sopimuksen kesto:";
+inline constexpr Text kAlready = KP_TEXT("Sponsors", "Sinulla on jo pääsponsori.");
+inline constexpr Text kSigned = KP_TEXT("Sponsors", "Sinulla on jo pääsponsori!");
+inline constexpr Text kTargetCaption = KP_TEXT("Sponsors", "Tulevan kauden tavoite");
+inline constexpr Text kLength = KP_TEXT("Sponsors", "Sopimuksen kesto:");
 }  // namespace sponsor_texts
 
 }  // namespace kisapomo

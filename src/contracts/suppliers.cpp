@@ -30,68 +30,87 @@ struct Contract {
 };
 
 struct KindTexts {
-    const char* title;
-    const char* intro;
-    std::vector<std::string> columns;
-    const char* cardTitle;
-    const char* levelCaption;
-    const char* reliabilityCaption;  // empty for tyres
-    const char* terminate;
-    const char* already;
-    const char* firstPart;
-    const char* secondPart;
-    const char* note;
-    const char* help;
+    Text title;
+    Text intro;
+    std::vector<Text> columns;
+    Text cardTitle;
+    Text level;        // %1: the level (tyres: dry and wet)
+    Text reliability;  // %1: the reliability; unused for tyres
+    Text terminate;
+    Text already;
+    Text termination;  // %1: the cost in M€
+    Text note;
+    Text help;
 };
 
 const KindTexts& textsOf(SupplierKind kind) {
     static const KindTexts engine{
-        "Moottorit",
-        "Moottori on auton tärkein osa ja myös kallein. Tehokas moottori vie kärkeen, mutta "
-        "epäluotettava moottori hajoaa usein kesken kisan eikä auto pääse maaliin.",
-        {"Nimi", "Taso Luotettavuus", "Vuodet", "Hinta"},
-        "Nykyinen moottoritoimittaja",
-        "Moottorin taso: ",
-        "Moottorin luotettavuus: ",
-        "Kenkää moottoritoimittajalle",
-        "Sinulla on jo moottoritoimittaja.",
-        "Moottoritoimittajan irtisanominen maksaa ",
-        " M€. Haluatko irtisanoa moottoritoimittajan?",
-        "Uuden moottoritoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu kenkää.",
-        "Taso on väliltä 10-20: mitä suurempi, sen parempi moottori.\n"
-        "Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori hajoaa.",
+        KP_TEXT("Suppliers", "Moottorit"),
+        KP_TEXT(
+            "Suppliers",
+            "Moottori on auton tärkein osa ja myös kallein. Tehokas moottori vie kärkeen, mutta "
+            "epäluotettava moottori hajoaa usein kesken kisan eikä auto pääse maaliin."),
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso Luotettavuus"),
+         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        KP_TEXT("Suppliers", "Nykyinen moottoritoimittaja"),
+        KP_TEXT("Suppliers", "Moottorin taso: %1"),
+        KP_TEXT("Suppliers", "Moottorin luotettavuus: %1"),
+        KP_TEXT("Suppliers", "Kenkää moottoritoimittajalle"),
+        KP_TEXT("Suppliers", "Sinulla on jo moottoritoimittaja."),
+        KP_TEXT("Suppliers",
+                "Moottoritoimittajan irtisanominen maksaa %1 M€. Haluatko irtisanoa "
+                "moottoritoimittajan?"),
+        KP_TEXT("Suppliers",
+                "Uuden moottoritoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu "
+                "kenkää."),
+        KP_TEXT("Suppliers",
+                "Taso on väliltä 10-20: mitä suurempi, sen parempi moottori.\n"
+                "Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori hajoaa."),
     };
     static const KindTexts tyres{
-        "Renkaat",
-        "Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä "
-        "paljon kuin moottori, mutta ne ovat myös halvempia.",
-        {"Nimi", "Tasot", "Vuodet", "Hinta"},
-        "Nykyinen rengastoimittaja",
-        "Renkaiden taso: ",
-        "",
-        "Kenkää rengastoimittajalle",
-        "Sinulla on jo rengastoimittaja.",
-        "Rengastoimittajan irtisanominen maksaa ",
-        " M€. Haluatko irtisanoa rengastoimittajan?",
-        "Uuden rengastoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu kenkää.",
-        "Tasot ovat väliltä 10-20: mitä suurempi, sen paremmat renkaat.\n"
-        "Ensimmäinen luku on renkaiden taso kuivalla kelillä, toinen märällä kelillä.",
+        KP_TEXT("Suppliers", "Renkaat"),
+        KP_TEXT(
+            "Suppliers",
+            "Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä "
+            "paljon kuin moottori, mutta ne ovat myös halvempia."),
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Tasot"),
+         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        KP_TEXT("Suppliers", "Nykyinen rengastoimittaja"),
+        KP_TEXT("Suppliers", "Renkaiden taso: %1"),
+        Text{"Suppliers", ""},
+        KP_TEXT("Suppliers", "Kenkää rengastoimittajalle"),
+        KP_TEXT("Suppliers", "Sinulla on jo rengastoimittaja."),
+        KP_TEXT(
+            "Suppliers",
+            "Rengastoimittajan irtisanominen maksaa %1 M€. Haluatko irtisanoa rengastoimittajan?"),
+        KP_TEXT("Suppliers",
+                "Uuden rengastoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu "
+                "kenkää."),
+        KP_TEXT("Suppliers",
+                "Tasot ovat väliltä 10-20: mitä suurempi, sen paremmat renkaat.\n"
+                "Ensimmäinen luku on renkaiden taso kuivalla kelillä, toinen märällä kelillä."),
     };
     static const KindTexts oils{
-        "Öljyt/bensat",
-        "Öljyt ja polttoaine vaikuttavat auton vauhtiin ja kestävyyteen. Ne eivät ole yhtä "
-        "tärkeitä kuin moottori, mutta niilläkin on merkitystä.",
-        {"Nimi", "Taso Luotettavuus", "Vuodet", "Hinta"},
-        "Nykyinen öljytoimittaja",
-        "Öljyjen taso: ",
-        "Öljyjen luotettavuus: ",
-        "Kenkää öljytoimittajalle",
-        "Sinulla on jo öljytoimittaja.",
-        "Öljytoimittajan irtisanominen maksaa ",
-        " M€. Haluatko irtisanoa öljytoimittajan?",
-        "Uuden öljytoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu kenkää.",
-        "Taso on väliltä 10-20: mitä suurempi, sen paremmat öljyt ja bensat.\n"
-        "Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori leikkaa kiinni.",
+        KP_TEXT("Suppliers", "Öljyt/bensat"),
+        KP_TEXT("Suppliers",
+                "Öljyt ja polttoaine vaikuttavat auton vauhtiin ja kestävyyteen. Ne eivät ole yhtä "
+                "tärkeitä kuin moottori, mutta niilläkin on merkitystä."),
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso Luotettavuus"),
+         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        KP_TEXT("Suppliers", "Nykyinen öljytoimittaja"),
+        KP_TEXT("Suppliers", "Öljyjen taso: %1"),
+        KP_TEXT("Suppliers", "Öljyjen luotettavuus: %1"),
+        KP_TEXT("Suppliers", "Kenkää öljytoimittajalle"),
+        KP_TEXT("Suppliers", "Sinulla on jo öljytoimittaja."),
+        KP_TEXT("Suppliers",
+                "Öljytoimittajan irtisanominen maksaa %1 M€. Haluatko irtisanoa öljytoimittajan?"),
+        KP_TEXT(
+            "Suppliers",
+            "Uuden öljytoimittajan kanssa voi neuvotella vasta, kun entiselle on annettu kenkää."),
+        KP_TEXT(
+            "Suppliers",
+            "Taso on väliltä 10-20: mitä suurempi, sen paremmat öljyt ja bensat.\n"
+            "Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori leikkaa kiinni."),
     };
     switch (kind) {
         case SupplierKind::Engine:
@@ -193,28 +212,32 @@ std::string levelsText(const World& w, SupplierKind kind, int entry) {
     return {};
 }
 
+std::string line(Text pattern, std::string_view value) {
+    return withArgs(translate(pattern), {value});
+}
+
 std::vector<std::string> cardLines(const Team& t, SupplierKind kind) {
     const KindTexts& k = textsOf(kind);
+    const Text name = KP_TEXT("Suppliers", "Nimi: %1");
+    const Text price = KP_TEXT("Suppliers", "Sopimuksen hinta: %1 M€");
+    const Text length = KP_TEXT("Suppliers", "Sopimuksen kesto: %1");
     std::vector<std::string> lines;
     switch (kind) {
         case SupplierKind::Engine:
-            lines = {"Nimi: " + t.engineSupplier, k.levelCaption + plainNumber(t.engineLevel),
-                     k.reliabilityCaption + plainNumber(t.engineReliability),
-                     "Sopimuksen hinta: " + plainNumber(t.enginePrice) + " M€",
-                     "Sopimuksen kesto: " + yearsText(t.engineYears)};
+            lines = {line(name, t.engineSupplier), line(k.level, plainNumber(t.engineLevel)),
+                     line(k.reliability, plainNumber(t.engineReliability)),
+                     line(price, plainNumber(t.enginePrice)),
+                     line(length, yearsText(t.engineYears))};
             break;
         case SupplierKind::Tyres:
-            lines = {
-                "Nimi: " + t.tyreSupplier,
-                k.levelCaption + plainNumber(t.tyreLevel[1]) + " " + plainNumber(t.tyreLevel[2]),
-                "Sopimuksen hinta: " + plainNumber(t.tyrePrice) + " M€",
-                "Sopimuksen kesto: " + yearsText(t.tyreYears)};
+            lines = {line(name, t.tyreSupplier),
+                     line(k.level, plainNumber(t.tyreLevel[1]) + " " + plainNumber(t.tyreLevel[2])),
+                     line(price, plainNumber(t.tyrePrice)), line(length, yearsText(t.tyreYears))};
             break;
         case SupplierKind::Oils:
-            lines = {"Nimi: " + t.oilSupplier, k.levelCaption + plainNumber(t.oilLevel),
-                     k.reliabilityCaption + plainNumber(t.oilReliability),
-                     "Sopimuksen hinta: " + plainNumber(t.oilPrice) + " M€",
-                     "Sopimuksen kesto: " + yearsText(t.oilYears)};
+            lines = {line(name, t.oilSupplier), line(k.level, plainNumber(t.oilLevel)),
+                     line(k.reliability, plainNumber(t.oilReliability)),
+                     line(price, plainNumber(t.oilPrice)), line(length, yearsText(t.oilYears))};
             break;
     }
     return lines;
@@ -222,19 +245,23 @@ std::vector<std::string> cardLines(const Team& t, SupplierKind kind) {
 
 // The buttons of a market entry by its talk state.
 TalkControls entryControls(bool open, bool agreed) {
-    if (!open) return {kTalkClosed, false, false, false};
-    if (agreed) return {kTalkAgreed, false, false, true};
-    return {kTalkOngoing, true, true, false};
+    if (!open) return {translate(kTalkClosed), false, false, false};
+    if (agreed) return {translate(kTalkAgreed), false, false, true};
+    return {translate(kTalkOngoing), true, true, false};
 }
 
 TalkControls renewalControls(bool open, bool agreed) {
-    if (!open) return {kRenewalClosed, false, false, false};
-    if (agreed) return {kTalkAgreed, false, false, true};
-    return {kRenewalOngoing, true, true, false};
+    if (!open) return {translate(kRenewalClosed), false, false, false};
+    if (agreed) return {translate(kTalkAgreed), false, false, true};
+    return {translate(kRenewalOngoing), true, true, false};
+}
+
+Outcome refusal(Text text) {
+    return refuse(translate(kInfo), translate(text));
 }
 
 Outcome noGame() {
-    return refuse(kInfo, kNoGame);
+    return refusal(kNoGame);
 }
 
 }  // namespace
@@ -242,12 +269,13 @@ Outcome noGame() {
 SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
     const KindTexts& k = textsOf(kind);
     SupplierView v;
-    v.title = k.title;
-    v.intro = k.intro;
-    v.columns = k.columns;
-    v.cardTitle = k.cardTitle;
-    v.terminateCaption = k.terminate;
-    v.note = k.note;
+    v.title = translate(k.title);
+    v.intro = translate(k.intro);
+    for (const Text column : k.columns)
+        v.columns.push_back(translate(column));
+    v.cardTitle = translate(k.cardTitle);
+    v.terminateCaption = translate(k.terminate);
+    v.note = translate(k.note);
     if (!w.gameRunning()) return v;
 
     const Team& team = w.team[w.session.currentTeam];
@@ -261,7 +289,7 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
 
     const Contract c = contractOf(w, kind);
     if (holds(c)) {
-        v.controls = {k.already, false, false, false};
+        v.controls = {translate(k.already), false, false, false};
         v.terminate = true;
         if (expired(c)) {
             v.renewal.shown = true;
@@ -312,8 +340,8 @@ std::optional<Talk> negotiateSupplier(World& w, SupplierKind kind, int entry, Ra
 
 Outcome signSupplier(World& w, SupplierKind kind, int entry) {
     if (!w.gameRunning()) return noGame();
-    if (holds(contractOf(w, kind))) return refuse(kInfo, textsOf(kind).already);
-    if (!validEntry(entry) || !*entryOf(w, kind, entry).agreed) return refuse(kInfo, kNotAgreed);
+    if (holds(contractOf(w, kind))) return refusal(textsOf(kind).already);
+    if (!validEntry(entry) || !*entryOf(w, kind, entry).agreed) return refusal(kNotAgreed);
 
     Team& team = w.team[w.session.currentTeam];
     const int m = w.session.currentManager;
@@ -373,8 +401,8 @@ bool reopenSupplierRenewal(World& w, SupplierKind kind, int years) {
 Outcome renewSupplier(World& w, SupplierKind kind, int years) {
     if (!w.gameRunning()) return noGame();
     const Contract c = contractOf(w, kind);
-    if (!expired(c) || !*c.renewOpen || !*c.renewAgreed) return refuse(kInfo, kNotAgreed);
-    if (years < 1 || years > kRenewalYearsMax) return refuse(kInfo, kNotAgreed);
+    if (!expired(c) || !*c.renewOpen || !*c.renewAgreed) return refusal(kNotAgreed);
+    if (years < 1 || years > kRenewalYearsMax) return refusal(kNotAgreed);
     *c.price = *c.renewPrice;
     // The length the supplier agreed to, whatever the slider says by now (a longer renewal is
     // cheaper, so the slider must not stretch an agreed one).
@@ -385,10 +413,12 @@ Outcome renewSupplier(World& w, SupplierKind kind, int years) {
 Ask askTerminateSupplier(const World& w, SupplierKind kind) {
     if (!w.gameRunning()) return refusedAsk(*noGame());
     const Contract c = contractOf(w, kind);
-    if (!holds(c)) return refusedAsk({kInfo, "Sinulla ei ole toimittajaa, jolle antaa kenkää."});
+    if (!holds(c))
+        return refusedAsk(
+            *refusal(KP_TEXT("Suppliers", "Sinulla ei ole toimittajaa, jolle antaa kenkää.")));
     const KindTexts& k = textsOf(kind);
     const Currency cost = terminationCost(*c.years, *c.price);
-    return askYesNo(kTerminationTitle, k.firstPart + plainNumber(cost) + k.secondPart);
+    return askYesNo(translate(kTerminationTitle), line(k.termination, plainNumber(cost)));
 }
 
 Outcome terminateSupplier(World& w, SupplierKind kind) {
@@ -418,7 +448,7 @@ Outcome terminateSupplier(World& w, SupplierKind kind) {
 }
 
 Question supplierHelp(SupplierKind kind) {
-    return {kHelpTitle, textsOf(kind).help};
+    return {translate(kHelpTitle), translate(textsOf(kind).help)};
 }
 
 }  // namespace kisapomo

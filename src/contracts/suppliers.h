@@ -105,19 +105,19 @@ const TalkTexts& supplierTalkTexts(SupplierKind kind);
 const TalkTexts& supplierRenewalTexts(SupplierKind kind);
 
 namespace supplier_texts {
-inline constexpr const char* kNoGame = "Peliä ei ole käynnissä.";
-inline constexpr const char* kInfo = "Info";
-inline constexpr const char* kNotAgreed = "Sopimuksesta ei ole vielä sovittu.";
-inline constexpr const char* kHelpTitle = "Selityksiä";
-inline constexpr const char* kOffer = "Tarjoamme";
-inline constexpr const char* kPerYear = "M€ / vuosi.";
-inline constexpr const char* kNegotiate = "Neuvottele";
-inline constexpr const char* kResultFrame = "Neuvottelun tulos:";
-inline constexpr const char* kRenewalFrame = "Neuvottele jatkosopimus:";
-inline constexpr const char* kRenewalOffer = "Tarjous:";
-inline constexpr const char* kLength = "Sopimuksen kesto";
-inline constexpr const char* kLengthUnit = "vuotta.";
-inline constexpr const char* kBack = "Takaisin";
+inline constexpr Text kNoGame = KP_TEXT("Suppliers", "Peliä ei ole käynnissä.");
+inline constexpr Text kInfo = KP_TEXT("Suppliers", "Info");
+inline constexpr Text kNotAgreed = KP_TEXT("Suppliers", "Sopimuksesta ei ole vielä sovittu.");
+inline constexpr Text kHelpTitle = KP_TEXT("Suppliers", "Selityksiä");
+inline constexpr Text kOffer = KP_TEXT("Suppliers", "Tarjoamme");
+inline constexpr Text kPerYear = KP_TEXT("Suppliers", "M€ / vuosi.");
+inline constexpr Text kNegotiate = KP_TEXT("Suppliers", "Neuvottele");
+inline constexpr Text kResultFrame = KP_TEXT("Suppliers", "Neuvottelun tulos:");
+inline constexpr Text kRenewalFrame = KP_TEXT("Suppliers", "Neuvottele jatkosopimus:");
+inline constexpr Text kRenewalOffer = KP_TEXT("Suppliers", "Tarjous:");
+inline constexpr Text kLength = KP_TEXT("Suppliers", "Sopimuksen kesto");
+inline constexpr Text kLengthUnit = KP_TEXT("Suppliers", "vuotta.");
+inline constexpr Text kBack = KP_TEXT("Suppliers", "Takaisin");
 }  // namespace supplier_texts
 
 }  // namespace kisapomo

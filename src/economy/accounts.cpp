@@ -4,6 +4,7 @@
 
 #include "world/decimal.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -20,14 +21,35 @@ double weekly(Currency yearlyMillions) {
     return static_cast<double>(weeklyEuros(yearlyMillions));
 }
 
-const char* const kSeatLabels[] = {
-    "", "Ykköskuljettaja:", "Kakkoskuljettaja:", "1. testikuljettaja:", "2. testikuljettaja:"};
+// The lines' names. A line keeps its Finnish name, which other parts compare; the pages show
+// it through shownLabel().
+constexpr Text kSponsorLine = KP_TEXT("Accounts", "Sponsoritulot");
+constexpr Text kGiftsLine = KP_TEXT("Accounts", "Lahjoitukset:");
+constexpr Text kSeatLines[] = {Text{"Accounts", ""}, KP_TEXT("Accounts", "Ykköskuljettaja:"),
+                               KP_TEXT("Accounts", "Kakkoskuljettaja:"),
+                               KP_TEXT("Accounts", "1. testikuljettaja:"),
+                               KP_TEXT("Accounts", "2. testikuljettaja:")};
+constexpr Text kEnginesLine = KP_TEXT("Accounts", "Moottorit:");
+constexpr Text kTyresLine = KP_TEXT("Accounts", "Renkaat:");
+constexpr Text kOilsLine = KP_TEXT("Accounts", "Öljyt:");
+constexpr Text kDesignerLine = KP_TEXT("Accounts", "Pääsuunnitelija:");
+constexpr Text kStaffLine = KP_TEXT("Accounts", "Työntekijät:");
+constexpr Text kDevelopmentLine = KP_TEXT("Accounts", "Kehitystyö:");
+constexpr Text kInterestLine = KP_TEXT("Accounts", "Korkomenot:");
+constexpr Text kTestingLine = KP_TEXT("Accounts", "Testaus:");
+constexpr Text kOtherLine = KP_TEXT("Accounts", "Muut menot:");
+constexpr Text kTotalLine = KP_TEXT("Accounts", "Yhteensä");
 
 bool seatUnderContract(const World& w, int d) {
     return !w.driver[d].name.empty() && w.driver[d].contractYears > 0;
 }
 
 }  // namespace
+
+std::string shownLabel(const AccountLine& line) {
+    if (line.label.empty()) return {};
+    return translate("Accounts", line.label.c_str());
+}
 
 bool playedRaceWeek(const World& w) {
     const int next = w.session.nextRace;
@@ -52,52 +74,53 @@ WeeklyAccounts settleWeeklyAccounts(World& w, Random& rng) {
 
     double total = 0;
     // A contract line: its weekly euros when it runs, else "0" and "0,00".
-    auto contract = [&](const char* label, bool runs, double yearly, int sign) {
+    auto contract = [&](Text label, bool runs, double yearly, int sign) {
         if (!runs) {
-            out.lines.push_back({label, "0", "0,00", sign > 0});
+            out.lines.push_back({label.source, "0", twoDecimals(0), sign > 0});
             return;
         }
         const double euros = weekly(yearly);
         total += sign * euros;
-        out.lines.push_back({label, euroDigits(euros), twoDecimals(yearly / 52), sign > 0});
+        out.lines.push_back({label.source, euroDigits(euros), twoDecimals(yearly / 52), sign > 0});
     };
-    auto plain = [&](const char* label, double euros) {
+    auto plain = [&](Text label, double euros) {
         total -= euros;
-        out.lines.push_back({label, euroDigits(euros), twoDecimals(euros / kMillion)});
+        out.lines.push_back({label.source, euroDigits(euros), twoDecimals(euros / kMillion)});
     };
 
-    contract("Sponsoritulot", team.sponsorYears > 0, team.sponsorMoney, +1);
+    contract(kSponsorLine, team.sponsorYears > 0, team.sponsorMoney, +1);
     total += gift;
-    out.lines.push_back({"Lahjoitukset:", euroDigits(gift), twoDecimals(gift / kMillion), true});
+    out.lines.push_back({kGiftsLine.source, euroDigits(gift), twoDecimals(gift / kMillion), true});
     for (int s = 1; s <= 4; ++s) {
         const int d = seatRow(t, s);
-        contract(kSeatLabels[s], seatUnderContract(w, d), w.driver[d].salary, -1);
+        contract(kSeatLines[s], seatUnderContract(w, d), w.driver[d].salary, -1);
     }
-    contract("Moottorit:", team.engineYears > 0, team.enginePrice, -1);
-    contract("Renkaat:", team.tyreYears > 0, team.tyrePrice, -1);
-    contract("Öljyt:", team.oilYears > 0, team.oilPrice, -1);
-    contract("Pääsuunnitelija:", team.designerYears > 0, team.designerSalary, -1);
-    plain("Työntekijät:", staff);
-    plain("Kehitystyö:", dev);
-    plain("Korkomenot:", interest);
+    contract(kEnginesLine, team.engineYears > 0, team.enginePrice, -1);
+    contract(kTyresLine, team.tyreYears > 0, team.tyrePrice, -1);
+    contract(kOilsLine, team.oilYears > 0, team.oilPrice, -1);
+    contract(kDesignerLine, team.designerYears > 0, team.designerSalary, -1);
+    plain(kStaffLine, staff);
+    plain(kDevelopmentLine, dev);
+    plain(kInterestLine, interest);
     if (!out.raceWeek) {
         double testing = team.testBudget * 100000.0;
         double testingMillions = team.testBudget / 10.0;
         if (team.windTunnel[2]) testing += 200000, testingMillions += 0.2;
         if (team.testTrack[2]) testing += 500000, testingMillions += 0.5;
         total -= testing;
-        out.lines.push_back({"Testaus:", euroDigits(testing), twoDecimals(testingMillions)});
+        out.lines.push_back(
+            {kTestingLine.source, euroDigits(testing), twoDecimals(testingMillions)});
     } else if (manager.equalEquipment) {
         total -= kMillion;
-        out.lines.push_back({"Muut menot:", "1000000", "1,00"});
+        out.lines.push_back({kOtherLine.source, "1000000", twoDecimals(1)});
     } else {
-        out.lines.push_back({"Muut menot:", "", ""});
+        out.lines.push_back({kOtherLine.source, "", ""});
     }
 
     w.session.offerAmount = total;
     out.amount = w.session.offerAmount;
     team.money = team.money + out.amount;
-    out.total = {"Yhteensä", euroDigits(out.amount),
+    out.total = {kTotalLine.source, euroDigits(out.amount),
                  twoDecimals(floorDecimal(out.amount / 10000.0) / 100)};
     return out;
 }
@@ -110,47 +133,47 @@ YearlyProjection yearlyProjection(const World& w, int m) {
     if (t < 1 || t > kTeamRows) return out;  // no game running: nothing to project
     const Team& team = w.team[t];
     double total = 0;
-    auto contract = [&](const char* label, bool runs, double yearly, int sign) {
+    auto contract = [&](Text label, bool runs, double yearly, int sign) {
         if (!runs) {
-            out.lines.push_back({label, "0", "0,00", sign > 0});
+            out.lines.push_back({label.source, "0", twoDecimals(0), sign > 0});
             return;
         }
         total += sign * floorDecimal(yearly * kMillion);
-        out.lines.push_back(
-            {label, euroDigits(floorDecimal(yearly * kMillion)), twoDecimals(yearly), sign > 0});
+        out.lines.push_back({label.source, euroDigits(floorDecimal(yearly * kMillion)),
+                             twoDecimals(yearly), sign > 0});
     };
-    auto cost = [&](const char* label, double euros, const std::string& millions) {
+    auto cost = [&](Text label, double euros, const std::string& millions) {
         total -= euros;
-        out.lines.push_back({label, euroDigits(euros), millions});
+        out.lines.push_back({label.source, euroDigits(euros), millions});
     };
 
-    contract("Sponsoritulot", team.sponsorYears > 0, team.sponsorMoney, +1);
+    contract(kSponsorLine, team.sponsorYears > 0, team.sponsorMoney, +1);
     for (int s = 1; s <= 4; ++s) {
         const int d = seatRow(t, s);
-        contract(kSeatLabels[s], seatUnderContract(w, d), w.driver[d].salary, -1);
+        contract(kSeatLines[s], seatUnderContract(w, d), w.driver[d].salary, -1);
     }
-    contract("Moottorit:", team.engineYears > 0, team.enginePrice, -1);
-    contract("Renkaat:", team.tyreYears > 0, team.tyrePrice, -1);
-    contract("Öljyt:", team.oilYears > 0, team.oilPrice, -1);
-    contract("Pääsuunnitelija:", team.designerYears > 0, team.designerSalary, -1);
+    contract(kEnginesLine, team.engineYears > 0, team.enginePrice, -1);
+    contract(kTyresLine, team.tyreYears > 0, team.tyrePrice, -1);
+    contract(kOilsLine, team.oilYears > 0, team.oilPrice, -1);
+    contract(kDesignerLine, team.designerYears > 0, team.designerSalary, -1);
     const double staff = 52 * manager.staff[2] * manager.staff[1];
-    cost("Työntekijät:", staff, twoDecimals(staff / kMillion));
+    cost(kStaffLine, staff, twoDecimals(staff / kMillion));
     const double dev = 52 * weeklyDevelopmentCost(team);
-    cost("Kehitystyö:", dev, twoDecimals(dev / kMillion));
+    cost(kDevelopmentLine, dev, twoDecimals(dev / kMillion));
     const double interest =
         floorDecimal(kMillion * team.swissLoan * 0.33 + kMillion * team.mafiaLoan * 0.08);
-    cost("Korkomenot:", interest, twoDecimals(interest / kMillion));
+    cost(kInterestLine, interest, twoDecimals(interest / kMillion));
     const double tunnel = team.windTunnel[2] ? 1 : 0;
     const double track = team.testTrack[2] ? 1 : 0;
     const double testing = 35 * (team.testBudget * 100000.0 + 200000 * tunnel + 500000 * track);
-    cost("Testaus:", testing,
+    cost(kTestingLine, testing,
          twoDecimals(
              floorDecimal(100 * 35 * (team.testBudget / 10.0 + 0.2 * tunnel + 0.5 * track)) / 100));
     if (manager.equalEquipment) {
         total -= 17000000;
-        out.lines.push_back({"Muut menot:", "17000000", "17.00"});
+        out.lines.push_back({kOtherLine.source, "17000000", twoDecimals(17)});
     } else {
-        out.lines.push_back({"Muut menot:", "0", "0,00"});
+        out.lines.push_back({kOtherLine.source, "0", twoDecimals(0)});
     }
     out.total = total;
     out.totalEuros = euroDigits(total);

@@ -12,7 +12,7 @@ namespace kisapomo {
 // One row of an accounts table: label, euros, M€. A row whose amounts are empty shows its
 // label alone.
 struct AccountLine {
-    std::string label;
+    std::string label;  // the line's Finnish name, the same in every language; see shownLabel
     std::string euros;
     std::string millions;
     bool income = false;  // money coming in (sponsor, gifts); every other line is a cost
@@ -33,7 +33,8 @@ struct YearlyProjection {
     std::string totalMillions;
 };
 
-// Weekly development cost in euros of one area at development level 1..10.
+// A line's name as the player reads it, in the game's language.
+std::string shownLabel(const AccountLine& line);
 
 // Was the week just played (the week has been advanced already) a race week?
 bool playedRaceWeek(const World& world);

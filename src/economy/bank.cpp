@@ -39,12 +39,12 @@ LenderView lenderView(const Team& team, Lender lender) {
     const LenderTerms terms = lenderTerms(lender);
     const double loan = lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan;
     LenderView v;
-    v.caption = terms.caption;
+    v.caption = translate(terms.caption);
     v.loan = plainNumber(loan);
-    v.limitText = terms.limitText;
+    v.limitText = translate(terms.limitText);
     v.borrowEnabled = loan < terms.limit;
     v.repayEnabled = loan > 0;
-    v.note = terms.note;
+    v.note = translate(terms.note);
     return v;
 }
 
@@ -52,14 +52,17 @@ LenderView lenderView(const Team& team, Lender lender) {
 
 LenderTerms lenderTerms(Lender lender) {
     if (lender == Lender::Swiss)
-        return {50, "Sveitsiläinen megakonservatiivinen pankki", "/50 miljoonaa euroa",
-                "Sveitsiläinen pankki on luotettava, mutta se lainaa vain vähän ja ottaa korkoa "
-                "33 % vuodessa. Se perii korkonsa säännöllisesti joka viikko eikä koskaan menetä "
-                "rahojaan."};
-    return {200, "Idän mafia", "/200 miljoonaa euroa",
-            "Idän mafia ottaa korkoa vain 8 % vuodessa, mutta se ei aina muista, onko viikon "
-            "korko jo peritty, joten se saattaa ottaa sen useampaankin kertaan. Lisäksi jäät "
-            "tovereiden velkaan, mikä voi lopulta koitua kohtaloksesi."};
+        return {50, KP_TEXT("Bank", "Sveitsiläinen megakonservatiivinen pankki"),
+                KP_TEXT("Bank", "/50 miljoonaa euroa"),
+                KP_TEXT("Bank",
+                        "Sveitsiläinen pankki on luotettava, mutta se lainaa vain vähän ja ottaa "
+                        "korkoa 33 % vuodessa. Se perii korkonsa säännöllisesti joka viikko eikä "
+                        "koskaan menetä rahojaan.")};
+    return {200, KP_TEXT("Bank", "Idän mafia"), KP_TEXT("Bank", "/200 miljoonaa euroa"),
+            KP_TEXT("Bank",
+                    "Idän mafia ottaa korkoa vain 8 % vuodessa, mutta se ei aina muista, onko "
+                    "viikon korko jo peritty, joten se saattaa ottaa sen useampaankin kertaan. "
+                    "Lisäksi jäät tovereiden velkaan, mikä voi lopulta koitua kohtaloksesi.")};
 }
 
 double readTypedAmount(std::string_view typed) {
@@ -133,16 +136,25 @@ std::string euros(const Team& team) {
     return text + "€";
 }
 
-// "Pyysit … M€. <what moved>, koska <reason> ja <reason>."; nothing when all that was asked
-// moved, or when nothing was asked.
+// `asked` ("Pyysit lainaksi %1. %2, koska %3.") with the amount asked, what moved and the
+// reasons ("<reason>, <reason> ja <reason>"); nothing when all that was asked moved, or when
+// nothing was asked.
 std::string note(const std::string& asked, double amount, double moved, const std::string& done,
                  const std::string& nothing, const std::vector<std::string>& reasons) {
     if (amount <= 0 || moved == amount || reasons.empty()) return {};
-    std::string text = asked + " " + millions(amount) + ". " + (moved > 0 ? done : nothing) +
-                       ", koska " + reasons[0];
+    std::string why = reasons[0];
     for (std::size_t i = 1; i < reasons.size(); ++i)
-        text += (i + 1 == reasons.size() ? " ja " : ", ") + reasons[i];
-    return text + ".";
+        why = i + 1 == reasons.size() ? withArgs(translate("Bank", "%1 ja %2"), {why, reasons[i]})
+                                      : why + ", " + reasons[i];
+    return withArgs(asked, {millions(amount), moved > 0 ? done : nothing, why});
+}
+
+std::string noMoney() {
+    return translate("Bank", "tilillä ei ole rahaa");
+}
+
+std::string onlyMoney(const Team& team) {
+    return withArgs(translate("Bank", "rahaa on vain %1"), {euros(team)});
 }
 
 }  // namespace
@@ -152,15 +164,17 @@ std::string typedAmountNote(std::string_view typed) {
     while (i < typed.size() && (typed[i] == ' ' || typed[i] == '\t'))
         ++i;
     if (i == typed.size()) return {};
-    if (typed[i] == '-') return "Summa ei voi olla negatiivinen, joten mitään ei tehty.";
+    if (typed[i] == '-')
+        return translate("Bank", "Summa ei voi olla negatiivinen, joten mitään ei tehty.");
     if (readTypedAmount(typed) > 0) return {};
     if (typed[i] == '+') ++i;
     const bool number =
         i < typed.size() && (isDigit(typed[i]) || ((typed[i] == '.' || typed[i] == ',') &&
                                                    i + 1 < typed.size() && isDigit(typed[i + 1])));
     if (number) return {};
-    return "Summaa ei voitu lukea, joten mitään ei tehty. Kirjoita summa numeroina miljoonina "
-           "euroina, esimerkiksi 10.";
+    return translate("Bank",
+                     "Summaa ei voitu lukea, joten mitään ei tehty. Kirjoita summa numeroina "
+                     "miljoonina euroina, esimerkiksi 10.");
 }
 
 std::string borrowNote(const World& w, Lender lender, double amount) {
@@ -169,16 +183,22 @@ std::string borrowNote(const World& w, Lender lender, double amount) {
     const double capped = borrowable(team, lender, amount);
     const double lent = floorDecimal(capped);
     const LenderTerms terms = lenderTerms(lender);
-    const std::string who = lender == Lender::Swiss ? "Sveitsiläinen pankki" : "Idän mafia";
+    const bool swiss = lender == Lender::Swiss;
     std::vector<std::string> reasons;
     if (capped < amount) {
-        const double loan = lender == Lender::Swiss ? team.swissLoan : team.mafiaLoan;
-        reasons.push_back("sen lainaraja on " + millions(terms.limit) + " ja lainaa oli jo " +
-                          millions(loan));
+        const double loan = swiss ? team.swissLoan : team.mafiaLoan;
+        reasons.push_back(withArgs(translate("Bank", "sen lainaraja on %1 ja lainaa oli jo %2"),
+                                   {millions(terms.limit), millions(loan)}));
     }
-    if (lent < capped) reasons.push_back("se lainaa vain täysiä miljoonia");
-    return note("Pyysit lainaksi", amount, lent, who + " lainasi " + millions(lent),
-                who + " ei lainannut mitään", reasons);
+    if (lent < capped) reasons.push_back(translate("Bank", "se lainaa vain täysiä miljoonia"));
+    const std::string done = withArgs(swiss ? translate("Bank", "Sveitsiläinen pankki lainasi %1")
+                                            : translate("Bank", "Idän mafia lainasi %1"),
+                                      {millions(lent)});
+    const std::string nothing = swiss
+                                    ? translate("Bank", "Sveitsiläinen pankki ei lainannut mitään")
+                                    : translate("Bank", "Idän mafia ei lainannut mitään");
+    return note(translate("Bank", "Pyysit lainaksi %1. %2, koska %3."), amount, lent, done, nothing,
+                reasons);
 }
 
 std::string repayNote(const World& w, Lender lender, double amount) {
@@ -189,16 +209,18 @@ std::string repayNote(const World& w, Lender lender, double amount) {
     const double repaid = floorDecimal(capped);
     std::vector<std::string> reasons;
     if (team.money <= 0) {
-        reasons.push_back("tilillä ei ole rahaa");
+        reasons.push_back(noMoney());
     } else if (capped < amount) {
         if (team.money / kMillion < std::min(amount, loan))
-            reasons.push_back("rahaa on vain " + euros(team));
+            reasons.push_back(onlyMoney(team));
         else
-            reasons.push_back("lainaa oli vain " + millions(loan));
+            reasons.push_back(withArgs(translate("Bank", "lainaa oli vain %1"), {millions(loan)}));
     }
-    if (repaid < capped) reasons.push_back("lainaa lyhennetään vain täysin miljoonin");
-    return note("Pyysit lyhentämään", amount, repaid, "Lainaa lyhennettiin " + millions(repaid),
-                "Lainaa ei lyhennetty", reasons);
+    if (repaid < capped)
+        reasons.push_back(translate("Bank", "lainaa lyhennetään vain täysin miljoonin"));
+    return note(translate("Bank", "Pyysit lyhentämään %1. %2, koska %3."), amount, repaid,
+                withArgs(translate("Bank", "Lainaa lyhennettiin %1"), {millions(repaid)}),
+                translate("Bank", "Lainaa ei lyhennetty"), reasons);
 }
 
 std::string transferNote(const World& w, int target, double amount) {
@@ -209,13 +231,15 @@ std::string transferNote(const World& w, int target, double amount) {
     const double moved = floorDecimal(capped);
     std::vector<std::string> reasons;
     if (team.money <= 0)
-        reasons.push_back("tilillä ei ole rahaa");
+        reasons.push_back(noMoney());
     else if (capped < amount)
-        reasons.push_back("rahaa on vain " + euros(team));
-    if (moved < capped) reasons.push_back("rahaa siirretään vain täysinä miljoonina");
-    return note("Pyysit siirtämään", amount, moved,
-                "Tallille " + w.team[target].name + " siirrettiin " + millions(moved),
-                "Mitään ei siirretty", reasons);
+        reasons.push_back(onlyMoney(team));
+    if (moved < capped)
+        reasons.push_back(translate("Bank", "rahaa siirretään vain täysinä miljoonina"));
+    return note(translate("Bank", "Pyysit siirtämään %1. %2, koska %3."), amount, moved,
+                withArgs(translate("Bank", "Tallille %1 siirrettiin %2"),
+                         {w.team[target].name, millions(moved)}),
+                translate("Bank", "Mitään ei siirretty"), reasons);
 }
 
 double borrow(World& w, Lender lender, double amount) {

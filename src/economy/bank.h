@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -14,10 +15,10 @@ namespace kisapomo {
 enum class Lender { Swiss, Mafia };
 
 struct LenderTerms {
-    double limit;         // M€
-    const char* caption;  // the lender's frame
-    const char* limitText;
-    const char* note;
+    double limit;  // M€
+    Text caption;  // the lender's frame
+    Text limitText;
+    Text note;
 };
 LenderTerms lenderTerms(Lender lender);
 
@@ -69,25 +70,26 @@ double transfer(World& world, int target, double amount);
 
 // The screen's fixed texts.
 namespace bank_texts {
-inline constexpr const char* kTitle = "Pankki";
-inline constexpr const char* kBack = "Takaisin";
-inline constexpr const char* kIntro =
+inline constexpr Text kTitle = KP_TEXT("Bank", "Pankki");
+inline constexpr Text kBack = KP_TEXT("Bank", "Takaisin");
+inline constexpr Text kIntro = KP_TEXT(
+    "Bank",
     "Vain kaksi \"pankkia\" suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla "
-    "ehdoillaan, joten valitse viisaasti.";
-inline constexpr const char* kBalanceFrame = "Tämän hetkinen rahatilanne";
-inline constexpr const char* kMoney = "Rahaa on";
-inline constexpr const char* kMoneyUnit = "M€";
-inline constexpr const char* kLoan = "Lainaa on";
-inline constexpr const char* kAmount = "Lainaan/lyhennän";
-inline constexpr const char* kAmountUnit = "miljoonaa euroa";
-inline constexpr const char* kBorrow = "Lainaa rahaa";
-inline constexpr const char* kRepay = "Lyhennä lainaa";
-inline constexpr const char* kTransferFrame = "Tilisiirto";
-inline constexpr const char* kTarget = "Kohde";
-inline constexpr const char* kTargetUnit = "talli.";
-inline constexpr const char* kSum = "Summa";
-inline constexpr const char* kSumUnit = "miljoonaa euroa.";
-inline constexpr const char* kTransfer = "Siirrä";
+    "ehdoillaan, joten valitse viisaasti.");
+inline constexpr Text kBalanceFrame = KP_TEXT("Bank", "Tämän hetkinen rahatilanne");
+inline constexpr Text kMoney = KP_TEXT("Bank", "Rahaa on");
+inline constexpr Text kMoneyUnit = KP_TEXT("Bank", "M€");
+inline constexpr Text kLoan = KP_TEXT("Bank", "Lainaa on");
+inline constexpr Text kAmount = KP_TEXT("Bank", "Lainaan/lyhennän");
+inline constexpr Text kAmountUnit = KP_TEXT("Bank", "miljoonaa euroa");
+inline constexpr Text kBorrow = KP_TEXT("Bank", "Lainaa rahaa");
+inline constexpr Text kRepay = KP_TEXT("Bank", "Lyhennä lainaa");
+inline constexpr Text kTransferFrame = KP_TEXT("Bank", "Tilisiirto");
+inline constexpr Text kTarget = KP_TEXT("Bank", "Kohde");
+inline constexpr Text kTargetUnit = KP_TEXT("Bank", "talli.");
+inline constexpr Text kSum = KP_TEXT("Bank", "Summa");
+inline constexpr Text kSumUnit = KP_TEXT("Bank", "miljoonaa euroa.");
+inline constexpr Text kTransfer = KP_TEXT("Bank", "Siirrä");
 }  // namespace bank_texts
 
 }  // namespace kisapomo

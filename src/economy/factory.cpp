@@ -1,20 +1,39 @@
 #include "economy/factory.h"
 
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
 
+constexpr Text kNone{"Factory", ""};
+constexpr Text kCarbonFibre = KP_TEXT("Factory", "Hiilikuitu");
+constexpr Text kTitanium = KP_TEXT("Factory", "Titaani");
+constexpr Text kAluminiumSteel = KP_TEXT("Factory", "Alumiini+Teräs");
+
 constexpr MaterialPart kParts[] = {
-    {"", {{{"", 0, 0}, {"", 0, 0}, {"", 0, 0}}}},
-    {"Jarrut", {{{"Hiilikuitu", 0, 0}, {"Asbesti", +1, -1}, {"Titaani", -1, +1}}}},
-    {"Moottori",
-     {{{"Alumiini+Teräs", 0, 0}, {"Valurauta+Teräs", -1, 0}, {"Hiilikuitu+Titaani", +1, -1}}}},
-    {"Vaihdelaatikko",
-     {{{"Alumiini+Teräs", 0, 0}, {"Hiilikuitu", +1, -1}, {"Hiilikuitu+Teräs", +2, -1}}}},
-    {"Tukivarret", {{{"Teräs", 0, 0}, {"Hiilikuitu", +2, -2}, {"Titaani", -1, +1}}}},
+    {kNone, {{{kNone, 0, 0}, {kNone, 0, 0}, {kNone, 0, 0}}}},
+    {KP_TEXT("Factory", "Jarrut"),
+     {{{kCarbonFibre, 0, 0}, {KP_TEXT("Factory", "Asbesti"), +1, -1}, {kTitanium, -1, +1}}}},
+    {KP_TEXT("Factory", "Moottori"),
+     {{{kAluminiumSteel, 0, 0},
+       {KP_TEXT("Factory", "Valurauta+Teräs"), -1, 0},
+       {KP_TEXT("Factory", "Hiilikuitu+Titaani"), +1, -1}}}},
+    {KP_TEXT("Factory", "Vaihdelaatikko"),
+     {{{kAluminiumSteel, 0, 0},
+       {kCarbonFibre, +1, -1},
+       {KP_TEXT("Factory", "Hiilikuitu+Teräs"), +2, -1}}}},
+    {KP_TEXT("Factory", "Tukivarret"),
+     {{{KP_TEXT("Factory", "Teräs"), 0, 0}, {kCarbonFibre, +2, -2}, {kTitanium, -1, +1}}}},
 };
+
+std::string info() {
+    return translate("Factory", "Info");
+}
+std::string notEnoughMoney() {
+    return translate("Factory", "Sinulla ei ole tarpeeksi rahaa!");
+}
 
 Team& currentTeam(World& w) {
     return w.team[w.session.currentTeam];
@@ -27,7 +46,8 @@ double designCounter(const World& w) {
 }
 
 std::string designProgressText(double counter) {
-    return "Suunnittelu kestää vielä " + plainNumber(counter - 1) + " viikkoa.";
+    return withArgs(translate("Factory", "Suunnittelu kestää vielä %1 viikkoa."),
+                    {plainNumber(counter - 1)});
 }
 
 // "+1", "0", "−1" (a real minus sign).
@@ -38,15 +58,17 @@ std::string signedNumber(int n) {
 }
 
 std::string materialEffectText(const Material& m) {
-    return "Vauhti " + signedNumber(m.pace) + ", luotettavuus " + signedNumber(m.reliability);
+    return withArgs(translate("Factory", "Vauhti %1, luotettavuus %2"),
+                    {signedNumber(m.pace), signedNumber(m.reliability)});
 }
 
 Outcome truckRefusal(const World& w) {
     if (currentTeam(w).trucks >= kMaxTrucks)
-        return refuse("Info", "Sinulla on jo " + std::to_string(kMaxTrucks) +
-                                  " kuljetusrekkaa, enempää ei mahdu!");
-    if (currentTeam(w).money < kTruckPrice)
-        return refuse("Info", "Sinulla ei ole tarpeeksi rahaa!");
+        return refuse(info(), withArgs(translate("Factory",
+                                                 "Sinulla on jo %1 kuljetusrekkaa, enempää ei "
+                                                 "mahdu!"),
+                                       {std::to_string(kMaxTrucks)}));
+    if (currentTeam(w).money < kTruckPrice) return refuse(info(), notEnoughMoney());
     return std::nullopt;
 }
 
@@ -65,13 +87,14 @@ FactoryView factoryView(const World& w) {
     const Team& team = currentTeam(w);
     FactoryView v;
     v.buyTruckEnabled = team.trucks < kMaxTrucks;
-    v.trucks = plainNumber(team.trucks) + "/" + std::to_string(kMaxTrucks) + " kpl";
+    v.trucks = withArgs(translate("Factory", "%1/%2 kpl"),
+                        {plainNumber(team.trucks), std::to_string(kMaxTrucks)});
     for (int p = 1; p <= kMaterialParts; ++p) {
         const MaterialPart& part = materialPart(p);
         MaterialListView& list = v.materials[p];
-        list.caption = part.caption;
+        list.caption = translate(part.caption);
         for (int e = 0; e < kMaterialEntries; ++e)
-            list.entries[e] = part.entries[e].name;
+            list.entries[e] = translate(part.entries[e].name);
         const int stored = team.partMaterial[p][1];
         list.selected = stored >= 0 && stored < kMaterialEntries ? stored : 0;
         list.effect = materialEffectText(part.entries[list.selected]);
@@ -84,7 +107,8 @@ FactoryView factoryView(const World& w) {
 
 Ask askBuyTruck(const World& w) {
     if (Outcome refused = truckRefusal(w)) return refusedAsk(*refused);
-    return askYesNo("Varmistus", "Haluatko varmasti ostaa uuden kuljetusrekan?");
+    return askYesNo(translate("Factory", "Varmistus"),
+                    translate("Factory", "Haluatko varmasti ostaa uuden kuljetusrekan?"));
 }
 
 Outcome buyTruck(World& w) {
@@ -99,9 +123,9 @@ namespace {
 
 Outcome designRefusal(const World& w) {
     const Team& team = w.team[w.session.currentTeam];
-    if (team.designerYears == 0) return refuse("Info", factory_texts::kNoDesigner);
-    if (carDesignRunning(w)) return refuse("Info", designProgressText(designCounter(w)));
-    if (team.money < kCarDesignPrice) return refuse("!", "Sinulla ei ole tarpeeksi rahaa!");
+    if (team.designerYears == 0) return refuse(info(), translate(factory_texts::kNoDesigner));
+    if (carDesignRunning(w)) return refuse(info(), designProgressText(designCounter(w)));
+    if (team.money < kCarDesignPrice) return refuse("!", notEnoughMoney());
     return std::nullopt;
 }
 
@@ -109,9 +133,10 @@ Outcome designRefusal(const World& w) {
 
 Ask askCarDesign(const World& w) {
     if (Outcome refused = designRefusal(w)) return refusedAsk(*refused);
-    return askYesNo("Varmistus",
-                    "Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 viikkoa. "
-                    "Aloitetaanko suunnittelu?");
+    return askYesNo(translate("Factory", "Varmistus"),
+                    translate("Factory",
+                              "Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 "
+                              "viikkoa. Aloitetaanko suunnittelu?"));
 }
 
 Outcome orderCarDesign(World& w) {

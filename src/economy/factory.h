@@ -8,6 +8,7 @@
 
 #include "economy/question.h"
 #include "world/outcome.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -20,14 +21,14 @@ inline constexpr int kMaterialEntries = 3;
 
 // One material a part can be made of, with what it does to pace and reliability.
 struct Material {
-    const char* name;
+    Text name;
     int pace;
     int reliability;
 };
 
 // Part p (1 brakes, 2 engine, 3 gearbox, 4 suspension arms): its caption and entries 0..2.
 struct MaterialPart {
-    const char* caption;
+    Text caption;
     std::array<Material, kMaterialEntries> entries;
 };
 const MaterialPart& materialPart(int p);
@@ -72,26 +73,29 @@ void chooseMaterial(World& world, int p, int e);
 
 // The screen's fixed texts.
 namespace factory_texts {
-inline constexpr const char* kTitle = "Tehdas";
-inline constexpr const char* kBack = "Takaisin";
-inline constexpr const char* kDesignFrame = "Suunnittele uusi auto";
-inline constexpr const char* kDesign = "Suunnittele";
-inline constexpr const char* kNoDesigner = "Sinulla ei ole pääsuunnittelijaa!";
-inline constexpr const char* kDesignExplanation =
+inline constexpr Text kTitle = KP_TEXT("Factory", "Tehdas");
+inline constexpr Text kBack = KP_TEXT("Factory", "Takaisin");
+inline constexpr Text kDesignFrame = KP_TEXT("Factory", "Suunnittele uusi auto");
+inline constexpr Text kDesign = KP_TEXT("Factory", "Suunnittele");
+inline constexpr Text kNoDesigner = KP_TEXT("Factory", "Sinulla ei ole pääsuunnittelijaa!");
+inline constexpr Text kDesignExplanation = KP_TEXT(
+    "Factory",
     "Uuden auton suunnittelu maksaa 30 miljoonaa euroa. Uusi auto voi nostaa autosi tasoa, "
     "mutta se ei koskaan laske sitä. Lopputulos riippuu täysin pääsuunnittelijasi taidoista. "
     "Moottori ja muut ostetut osat eivät uuden auton myötä parane. Suunnittelu kestää 4 "
-    "viikkoa.";
-inline constexpr const char* kTrucksFrame = "Osta kuljetusrekkoja";
-inline constexpr const char* kTrucks = "Kuljetusrekkoja on käytettävissä:";
-inline constexpr const char* kBuyTruck = "Osta uusi rekka";
-inline constexpr const char* kTrucksExplanation =
+    "viikkoa.");
+inline constexpr Text kTrucksFrame = KP_TEXT("Factory", "Osta kuljetusrekkoja");
+inline constexpr Text kTrucks = KP_TEXT("Factory", "Kuljetusrekkoja on käytettävissä:");
+inline constexpr Text kBuyTruck = KP_TEXT("Factory", "Osta uusi rekka");
+inline constexpr Text kTrucksExplanation = KP_TEXT(
+    "Factory",
     "Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin joutuvat "
-    "kuljetukset ja sitä vähemmän työntekijät saavat stressiä.";
-inline constexpr const char* kMaterialHeading = "Valmistusmateriaali";
-inline constexpr const char* kMaterialExplanation =
+    "kuljetukset ja sitä vähemmän työntekijät saavat stressiä.");
+inline constexpr Text kMaterialHeading = KP_TEXT("Factory", "Valmistusmateriaali");
+inline constexpr Text kMaterialExplanation = KP_TEXT(
+    "Factory",
     "Kevyet hiilikuituosat toimivat paremmin, mutta ne myös hajoavat helpommin. Täydellistä "
-    "materiaalia ei ole: jokaisella on hyvät ja huonot puolensa.";
+    "materiaalia ei ole: jokaisella on hyvät ja huonot puolensa.");
 }  // namespace factory_texts
 
 }  // namespace kisapomo

@@ -5,6 +5,7 @@
 
 #include "world/decimal.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -43,17 +44,26 @@ int facilityCounter(const Manager& manager, Facility f) {
     return f == Facility::WindTunnel ? manager.windTunnelWeeks : manager.testTrackWeeks;
 }
 
+std::string info() {
+    return translate("Organisation", "Info");
+}
+std::string confirmation() {
+    return translate("Organisation", "Vahvistus");
+}
+
 // Why a facility cannot be ordered; empty when it can.
 Outcome buildRefusal(const World& w, Facility f) {
     const bool tunnel = f == Facility::WindTunnel;
     if (facilityFlags(currentTeam(w), f)[1])
-        return refuse("Info",
-                      tunnel ? "Tuulitunneli on jo rakennettu!" : "Testirata on jo rakennettu!");
+        return refuse(info(), tunnel ? translate("Organisation", "Tuulitunneli on jo rakennettu!")
+                                     : translate("Organisation", "Testirata on jo rakennettu!"));
     if (facilityCounter(currentManager(w), f) > 0)
-        return refuse("Info", tunnel ? "Tuulitunnelin rakentaminen on jo käynnissä!"
-                                     : "Testiradan rakentaminen on jo käynnissä!");
+        return refuse(info(),
+                      tunnel
+                          ? translate("Organisation", "Tuulitunnelin rakentaminen on jo käynnissä!")
+                          : translate("Organisation", "Testiradan rakentaminen on jo käynnissä!"));
     if (currentTeam(w).money < facilityTerms(f).price)
-        return refuse("Vahvistus", "Sinulla ei ole tarpeeksi rahaa!");
+        return refuse(confirmation(), translate("Organisation", "Sinulla ei ole tarpeeksi rahaa!"));
     return std::nullopt;
 }
 
@@ -64,7 +74,7 @@ FacilityView facilityView(const World& w, Facility f) {
     v.inUseEnabled = flags[1];
     v.inUse = flags[2];
     v.showExtra = flags[2];
-    v.extraLabel = facilityTerms(f).extraLabel;
+    v.extraLabel = plainNumber(facilityTerms(f).extraCost);
     return v;
 }
 
@@ -73,26 +83,27 @@ FacilityView facilityView(const World& w, Facility f) {
 FacilityTerms facilityTerms(Facility f) {
     // The counter starts one above the building time: the weekly advance lowers it before
     // the evening that finishes the building at 1.
-    if (f == Facility::WindTunnel) return {150000000, 24, 25, "0,2"};
-    return {250000000, 36, 37, "0,5"};
+    if (f == Facility::WindTunnel) return {150000000, 24, 25, 0.2};
+    return {250000000, 36, 37, 0.5};
 }
 
-const char* gadgetCaption(int g) {
-    static constexpr const char* kCaptions[] = {"",
-                                                "Luistonesto",
-                                                "Turbo",
-                                                "Lukkiutumattomat jarrut",
-                                                "Aktiivijousitus",
-                                                "Alipaine auton alla (maaefekti)",
-                                                "Aika-ajomoottori",
-                                                "Jarrusiivekkeet",
-                                                "Ylileveät ilmanohjaimet",
-                                                "Ylisuuri moottorin kuutiotilavuus",
-                                                "Nitro",
-                                                "Auton alipaino",
-                                                "Kiiltäväpintaiset katteet / kromatut tukivarret"};
-    if (g < 1 || g > kGadgets) return "";
-    return kCaptions[g];
+std::string gadgetCaption(int g) {
+    static constexpr Text kCaptions[] = {
+        Text{"Organisation", ""},
+        KP_TEXT("Organisation", "Luistonesto"),
+        KP_TEXT("Organisation", "Turbo"),
+        KP_TEXT("Organisation", "Lukkiutumattomat jarrut"),
+        KP_TEXT("Organisation", "Aktiivijousitus"),
+        KP_TEXT("Organisation", "Alipaine auton alla (maaefekti)"),
+        KP_TEXT("Organisation", "Aika-ajomoottori"),
+        KP_TEXT("Organisation", "Jarrusiivekkeet"),
+        KP_TEXT("Organisation", "Ylileveät ilmanohjaimet"),
+        KP_TEXT("Organisation", "Ylisuuri moottorin kuutiotilavuus"),
+        KP_TEXT("Organisation", "Nitro"),
+        KP_TEXT("Organisation", "Auton alipaino"),
+        KP_TEXT("Organisation", "Kiiltäväpintaiset katteet / kromatut tukivarret")};
+    if (g < 1 || g > kGadgets) return {};
+    return translate(kCaptions[g]);
 }
 
 OrganisationView showOrganisation(const World& w, Random& rng) {
@@ -124,9 +135,11 @@ OrganisationView organisationView(const World& w) {
         GadgetView& gadget = v.gadgets[g];
         gadget.caption = gadgetCaption(g);
         gadget.fitted = team.gadget[g];
-        if (g <= kRuledGadgets)
-            gadget.ruling = w.rules.gadgetAllowed[g] != 0 ? organisation_texts::kAllowed
-                                                          : organisation_texts::kBanned;
+        if (g <= kRuledGadgets) {
+            gadget.allowed = w.rules.gadgetAllowed[g] != 0;
+            gadget.ruling = translate(gadget.allowed ? organisation_texts::kAllowed
+                                                     : organisation_texts::kBanned);
+        }
     }
     v.equalEquipment = manager.equalEquipment;
     return v;
@@ -142,8 +155,11 @@ void setWage(World& w, int euros) {
 
 Ask askHireWorkers(const World& w) {
     if (currentManager(w).staff[1] >= kMaxWorkers)
-        return refusedAsk({"Info", "Et voi palkata enää lisää työntekijöitä!"});
-    return askYesNo("Vahvistus", "Oletko varma, että haluat palkata lisää työvoimaa?");
+        return refusedAsk(
+            {info(), translate("Organisation", "Et voi palkata enää lisää työntekijöitä!")});
+    return askYesNo(
+        confirmation(),
+        translate("Organisation", "Oletko varma, että haluat palkata lisää työvoimaa?"));
 }
 
 Outcome hireWorkers(World& w, int amount) {
@@ -170,11 +186,14 @@ double firingCost(const World& w, int amount) {
 
 Ask askFireWorkers(const World& w, int amount) {
     if (currentManager(w).staff[1] <= kMinWorkers)
-        return refusedAsk({"Info", "Et voi irtisanoa enempää työntekijöitä!"});
-    return askYesNo("Vahvistus",
-                    "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin "
-                    "maksamaan työntekijöiden loppuvuoden palkat, eli " +
-                        euroDigits(firingCost(w, amount)) + " euroa.");
+        return refusedAsk(
+            {info(), translate("Organisation", "Et voi irtisanoa enempää työntekijöitä!")});
+    return askYesNo(confirmation(),
+                    withArgs(translate("Organisation",
+                                       "Oletko varma, että haluat irtisano osan työvoimasta? "
+                                       "Joudut kuitenkin maksamaan työntekijöiden loppuvuoden "
+                                       "palkat, eli %1 euroa."),
+                             {euroDigits(firingCost(w, amount))}));
 }
 
 Outcome fireWorkers(World& w, int amount) {
@@ -189,12 +208,14 @@ Outcome fireWorkers(World& w, int amount) {
 Ask askBuildFacility(const World& w, Facility f) {
     if (Outcome refused = buildRefusal(w, f)) return refusedAsk(*refused);
     if (f == Facility::WindTunnel)
-        return askYesNo("Vahvistus",
-                        "Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen maksaa "
-                        "150 M€. Rakennetaanko?");
-    return askYesNo("Vahvistus",
-                    "Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa 250 M€. "
-                    "Rakennetaanko?");
+        return askYesNo(confirmation(),
+                        translate("Organisation",
+                                  "Tuulitunnelin rakentaminen kestää 24 viikkoa ja sen kyhääminen "
+                                  "maksaa 150 M€. Rakennetaanko?"));
+    return askYesNo(confirmation(),
+                    translate("Organisation",
+                              "Testiradan rakentaminen kestää 36 viikkoa ja sen kyhääminen maksaa "
+                              "250 M€. Rakennetaanko?"));
 }
 
 Outcome buildFacility(World& w, Facility f) {
@@ -208,8 +229,9 @@ Outcome buildFacility(World& w, Facility f) {
 Outcome setFacilityInUse(World& w, Facility f, bool inUse) {
     Rows<bool, 2>& flags = facilityFlags(currentTeam(w), f);
     if (inUse && !flags[1])
-        return refuse("Info", f == Facility::WindTunnel ? "Tuulitunneli ei ole vielä valmis!"
-                                                        : "Testirata ei ole vielä valmis!");
+        return refuse(info(), f == Facility::WindTunnel
+                                  ? translate("Organisation", "Tuulitunneli ei ole vielä valmis!")
+                                  : translate("Organisation", "Testirata ei ole vielä valmis!"));
     flags[2] = inUse;
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "economy/question.h"
 #include "world/outcome.h"
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -31,10 +32,10 @@ enum class Facility { WindTunnel, TestTrack };
 
 // Cost, building time and the extra testing cost of a facility in use.
 struct FacilityTerms {
-    double price;            // euros, paid when ordered
-    int buildWeeks;          // as the question tells it
-    int counterStart;        // the building counter set when ordered
-    const char* extraLabel;  // "0,2" / "0,5" (M€ per test week while in use)
+    double price;      // euros, paid when ordered
+    int buildWeeks;    // as the question tells it
+    int counterStart;  // the building counter set when ordered
+    double extraCost;  // 0.2 / 0.5 M€ per test week while in use
 };
 FacilityTerms facilityTerms(Facility facility);
 
@@ -49,7 +50,8 @@ struct FacilityView {
 struct GadgetView {
     std::string caption;
     bool fitted = false;
-    std::string ruling;  // "Sallittu" / "Kielletty" for gadgets 1..6, empty for 7..12
+    std::string ruling;    // "Sallittu" / "Kielletty" for gadgets 1..6, empty for 7..12
+    bool allowed = false;  // the ruling is "Sallittu"
 };
 
 struct OrganisationView {
@@ -71,8 +73,8 @@ struct OrganisationView {
     bool equalEquipment = false;
 };
 
-// Caption of gadget g (1..12).
-const char* gadgetCaption(int g);
+// Caption of gadget g (1..12), in the game's language.
+std::string gadgetCaption(int g);
 
 // The screen's on-show step: reseeds the random source from the clock, as every showing of
 // the screen does, and returns what the page shows.
@@ -115,64 +117,74 @@ void setEqualEquipment(World& world, bool equal);
 
 // The screen's fixed texts.
 namespace organisation_texts {
-inline constexpr const char* kTitle = "Organisaatio";
-inline constexpr const char* kBack = "Takaisin";
-inline constexpr const char* kIntro =
-    "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
-    "organisoinniksi.";
-inline constexpr const char* kProjection = "Vuoden menot ja tulot:";
-inline constexpr const char* kProjectionTotal = "Yhteensä";
-inline constexpr const char* kInterestNote =
+inline constexpr Text kTitle = KP_TEXT("Organisation", "Organisaatio");
+inline constexpr Text kBack = KP_TEXT("Organisation", "Takaisin");
+inline constexpr Text kIntro =
+    KP_TEXT("Organisation",
+            "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
+            "organisoinniksi.");
+inline constexpr Text kProjection = KP_TEXT("Organisation", "Vuoden menot ja tulot:");
+// The total line's label, an account line's name (see shownLabel).
+inline constexpr Text kProjectionTotal = KP_TEXT("Accounts", "Yhteensä");
+inline constexpr Text kInterestNote = KP_TEXT(
+    "Organisation",
     "Huom! Korkomenoissa on todellisuudessa vaihtelua mikäli rahaa on lainattu Idän mafialta, "
-    "sillä se saattaa ottaa rahat useampaankin kertaan...";
+    "sillä se saattaa ottaa rahat useampaankin kertaan...");
 
-inline constexpr const char* kStaffCount =
-    "Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla";
-inline constexpr const char* kStaffCountUnit = "kappaletta.";
-inline constexpr const char* kWage = "Heille maksetaan palkkaa";
-inline constexpr const char* kWageUnit = "euroa/viikko.";
-inline constexpr const char* kWeeklyWages = "Palkkoihin menee viikossa";
-inline constexpr const char* kYearlyWages = "Palkkoihin menee vuodessa";
-inline constexpr const char* kEuroUnit = "euroa.";
-inline constexpr const char* kHireFireFrame = "Palkkaa / Irtisano";
-inline constexpr const char* kAmountUnit = "duunaria.";
-inline constexpr const char* kHire = "Palkkaa";
-inline constexpr const char* kFire = "Irtisano";
-inline constexpr const char* kStaffExplanation =
+inline constexpr Text kStaffCount =
+    KP_TEXT("Organisation", "Suunnittelijoita, insinöörejä ja teknikkoja on palkkalistoilla");
+inline constexpr Text kStaffCountUnit = KP_TEXT("Organisation", "kappaletta.");
+inline constexpr Text kWage = KP_TEXT("Organisation", "Heille maksetaan palkkaa");
+inline constexpr Text kWageUnit = KP_TEXT("Organisation", "euroa/viikko.");
+inline constexpr Text kWeeklyWages = KP_TEXT("Organisation", "Palkkoihin menee viikossa");
+inline constexpr Text kYearlyWages = KP_TEXT("Organisation", "Palkkoihin menee vuodessa");
+inline constexpr Text kEuroUnit = KP_TEXT("Organisation", "euroa.");
+inline constexpr Text kHireFireFrame = KP_TEXT("Organisation", "Palkkaa / Irtisano");
+inline constexpr Text kAmountUnit = KP_TEXT("Organisation", "duunaria.");
+inline constexpr Text kHire = KP_TEXT("Organisation", "Palkkaa");
+inline constexpr Text kFire = KP_TEXT("Organisation", "Irtisano");
+inline constexpr Text kStaffExplanation = KP_TEXT(
+    "Organisation",
     "Mitä enemmän sinulla on suunnittelijoita, insinöörejä ja teknikkoja, sitä tehokkaammin "
     "tallisi toimii: kehitystyö ja testaus etenevät nopeammin. Suuri joukko tarvitsee kuitenkin "
-    "motivaatiota, eikä huonosti palkattu duunari tee töitä mielellään.";
+    "motivaatiota, eikä huonosti palkattu duunari tee töitä mielellään.");
 
-inline constexpr const char* kTesting = "Testaamiseen käytetään";
-inline constexpr const char* kTestingUnit = "miljoonaa euroa / testiviikko.";
-inline constexpr const char* kBuildWindTunnel = "Rakenna tuulitunneli";
-inline constexpr const char* kWindTunnelInUse = "Tuulitunneli käytössä";
-inline constexpr const char* kBuildTestTrack = "Rakenna oma testirata";
-inline constexpr const char* kTestTrackInUse = "Testirata käytössä";
-inline constexpr const char* kTestingExplanation =
+inline constexpr Text kTesting = KP_TEXT("Organisation", "Testaamiseen käytetään");
+inline constexpr Text kTestingUnit = KP_TEXT("Organisation", "miljoonaa euroa / testiviikko.");
+inline constexpr Text kBuildWindTunnel = KP_TEXT("Organisation", "Rakenna tuulitunneli");
+inline constexpr Text kWindTunnelInUse = KP_TEXT("Organisation", "Tuulitunneli käytössä");
+inline constexpr Text kBuildTestTrack = KP_TEXT("Organisation", "Rakenna oma testirata");
+inline constexpr Text kTestTrackInUse = KP_TEXT("Organisation", "Testirata käytössä");
+inline constexpr Text kTestingExplanation = KP_TEXT(
+    "Organisation",
     "Mitä enemmän rahaa käytät testaamiseen, sitä nopeammin testeissä löytyvät autosi "
     "luotettavuusongelmat. Tuulitunnelin rakentaminen maksaa 150 M€ ja oman testiradan 250 M€. "
-    "Kumpikin nopeuttaa tehon ja luotettavuuden kehittämistä, kun se on käytössä.";
+    "Kumpikin nopeuttaa tehon ja luotettavuuden kehittämistä, kun se on käytössä.");
 
-inline constexpr const char* kMaybeAllowedFrame = "Mahdollisesti sallitut härvelit";
-inline constexpr const char* kBannedFrame = "Kielletyt härvelit";
-inline constexpr const char* kAllowed = "Sallittu";
-inline constexpr const char* kBanned = "Kielletty";
-inline constexpr const char* kAllowedExplanation =
-    "Sallitut härvelit kannattaa pitää autoissa, sillä niistä on aina hyötyä.";
-inline constexpr const char* kBannedExplanation =
+inline constexpr Text kMaybeAllowedFrame =
+    KP_TEXT("Organisation", "Mahdollisesti sallitut härvelit");
+inline constexpr Text kBannedFrame = KP_TEXT("Organisation", "Kielletyt härvelit");
+inline constexpr Text kAllowed = KP_TEXT("Organisation", "Sallittu");
+inline constexpr Text kBanned = KP_TEXT("Organisation", "Kielletty");
+inline constexpr Text kAllowedExplanation = KP_TEXT(
+    "Organisation", "Sallitut härvelit kannattaa pitää autoissa, sillä niistä on aina hyötyä.");
+inline constexpr Text kBannedExplanation = KP_TEXT(
+    "Organisation",
     "Jos FIA saa tallisi kiinni kielletyistä ajoavuista, talli menettää kauden pisteensä ja "
-    "joutuu maksamaan 50 miljoonan euron sakot. Kuljettajat saavat pitää omat pisteensä.";
-inline constexpr const char* kQualifyingEngineNote =
-    "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä ja "
-    "kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.";
+    "joutuu maksamaan 50 miljoonan euron sakot. Kuljettajat saavat pitää omat pisteensä.");
+inline constexpr Text kQualifyingEngineNote =
+    KP_TEXT("Organisation",
+            "Aika-ajomoottorit ovat käytössä vain aika-ajoissa, muita käytetään myös testeissä ja "
+            "kilpailuissa. FIA testaa autoja ainostaan kisaviikonloppuisin.");
 
-inline constexpr const char* kFairPlayFrame = "Reilupeli";
-inline constexpr const char* kEqualEquipment = "Tarjoa molemmille kuljettajille yhtenevä kalusto";
-inline constexpr const char* kFairPlayExplanation =
-    "Kakkoskuljettajan auto on tavallisesti hieman ykköskuljettajan autoa heikompi. Jos "
-    "haluat antaa molemmille kuljettajille yhtä hyvän kaluston, se tulee kalliiksi: "
-    "1 000 000 euroa jokaiselta kilpailuviikonlopulta, 17 miljoonaa euroa kaudessa.";
+inline constexpr Text kFairPlayFrame = KP_TEXT("Organisation", "Reilupeli");
+inline constexpr Text kEqualEquipment =
+    KP_TEXT("Organisation", "Tarjoa molemmille kuljettajille yhtenevä kalusto");
+inline constexpr Text kFairPlayExplanation =
+    KP_TEXT("Organisation",
+            "Kakkoskuljettajan auto on tavallisesti hieman ykköskuljettajan autoa heikompi. Jos "
+            "haluat antaa molemmille kuljettajille yhtä hyvän kaluston, se tulee kalliiksi: "
+            "1 000 000 euroa jokaiselta kilpailuviikonlopulta, 17 miljoonaa euroa kaudessa.");
 }  // namespace organisation_texts
 
 }  // namespace kisapomo

@@ -8,6 +8,7 @@
 #include "race/development.h"
 #include "race/entries.h"
 #include "season/world_update.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -69,9 +70,11 @@ void raceWeekChecks(World& w, Random& rng) {
 
     const int k = 1 + Int(rng.rnd() * kGadgets);
     if (team.gadget[k] && illegalGadget(w, k)) {
-        report +=
-            "AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI "
-            "TUOMITAAN MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!\n";
+        report += translate("Evening",
+                            "AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA "
+                            "TALLISI TUOMITAAN MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 "
+                            "MILJOONAA EUROA!!!") +
+                  "\n";
         team.money -= 50000000;
         team.seasonPoints = 0;
         team.motivation -= 3;
@@ -79,9 +82,10 @@ void raceWeekChecks(World& w, Random& rng) {
 
     const int t = w.session.currentTeam;
     if (w.driver[seatRow(t, 1)].contractYears == 0 && w.driver[seatRow(t, 2)].contractYears == 0) {
-        report +=
-            "Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA langettaa sinulle 10 "
-            "miljoonan euron sanktion.\n";
+        report += translate("Evening",
+                            "Koska tallisi molemmat autot eivät startanneet kilpailuun, FIA "
+                            "langettaa sinulle 10 miljoonan euron sanktion.") +
+                  "\n";
         team.money -= 10000000;
         team.motivation -= 1;
     }
@@ -94,18 +98,21 @@ void staffUnrest(World& w, Random& rng) {
     std::string& report = w.texts.evening[3];
     switch (rng.pick(3)) {
         case 1:
-            report += "Työntekijät eivät ole tyytyväisiä palkkoihinsa.\n";
+            report +=
+                translate("Evening", "Työntekijät eivät ole tyytyväisiä palkkoihinsa.") + "\n";
             break;
         case 2:
-            report +=
-                "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät tavaraa "
-                "miljoonan(!) euron edestä!\n";
+            report += translate("Evening",
+                                "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja ryöstävät "
+                                "tavaraa miljoonan(!) euron edestä!") +
+                      "\n";
             team.money -= 1000000;
             break;
         default:
-            report +=
-                "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio "
-                "laskee...\n";
+            report += translate("Evening",
+                                "Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat "
+                                "pahasti. Motivaatio laskee...") +
+                      "\n";
             team.motivation -= 1;
             break;
     }
@@ -115,7 +122,9 @@ void oldTruck(World& w, Random& rng) {
     Team& team = w.team[w.session.currentTeam];
     if (1 + Int(rng.rnd() * 52) != 4 || !(team.trucks > 0)) return;
     w.texts.evening[3] +=
-        "Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.\n";
+        translate("Evening",
+                  "Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.") +
+        "\n";
     team.trucks -= 1;
 }
 

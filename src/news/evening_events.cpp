@@ -10,6 +10,7 @@
 #include "race/entries.h"
 #include "season/world_update.h"
 #include "world/decimal.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -32,10 +33,12 @@ constexpr int kMaxTrucks = 15;
 // The sponsor offer draws among the first names of the sponsor pool only.
 constexpr int kOfferedSponsorNames = 38;
 
-constexpr std::array<const char*, 6> kBands = {
-    "", "Ruosteiset Männät", "Kiiltävät Kumit", "Varikkopojat", "Turbo-Tiinat", "Pakoputki"};
+constexpr std::array<Text, 5> kBands = {
+    KP_TEXT("Evening", "Ruosteiset Männät"), KP_TEXT("Evening", "Kiiltävät Kumit"),
+    KP_TEXT("Evening", "Varikkopojat"), KP_TEXT("Evening", "Turbo-Tiinat"),
+    KP_TEXT("Evening", "Pakoputki")};
 
-constexpr const char* kEmptyBattery = "Puhelimestasi on akku loppu...";
+constexpr Text kEmptyBattery = KP_TEXT("Evening", "Puhelimestasi on akku loppu...");
 
 // One evening's business: the world, the chance and the current manager's team.
 struct Context {
@@ -86,6 +89,7 @@ struct Context {
         evening.questionPending = true;
     }
     void tell(std::string text) const { message() = std::move(text); }
+    void tell(Text text) const { tell(translate(text)); }
 };
 
 // Raises one skill of driver d by `amount`, never above 20.
@@ -100,50 +104,63 @@ void drawFor(const Context& c, int e) {
     Rows<int, 3>& subject = c.evening.subject;
     switch (e) {
         case 1:
-            return c.tell("Muistathan hakea lapset koulusta.");
+            return c.tell(translate("Evening", "Muistathan hakea lapset koulusta."));
         case 2: {
             const int b = rng.pick(5);
             subject[1] = b;
-            return c.ask(std::string("Yksi maailman kuuluisimmista bändeistä ") + kBands[b] +
-                         " haluaisi esiintyä tehtaallasi. " + "Otetaanko heidät esiintymään?");
+            return c.ask(withArgs(translate("Evening",
+                                            "Yksi maailman kuuluisimmista bändeistä %1 "
+                                            "haluaisi esiintyä tehtaallasi. Otetaanko "
+                                            "heidät esiintymään?"),
+                                  {translate(kBands[b - 1])}));
         }
         case 3: {
             const int amount = 1 + Int(rng.rnd() * 500);
             c.money(-amount);
-            return c.tell("Puhelinlaskusi on noin " + str(amount) +
-                          " euroa. Summa otetaan tallin kassasta, koska kukaan muu ei suostu "
-                          "maksamaan sitä.");
+            return c.tell(withArgs(translate("Evening",
+                                             "Puhelinlaskusi on noin %1 euroa. Summa otetaan "
+                                             "tallin kassasta, koska kukaan muu ei suostu "
+                                             "maksamaan sitä."),
+                                   {str(amount)}));
         }
         case 4:
             if (team.trucks < kMaxTrucks) {
                 const int n = 1 + Int(rng.rnd() * 8);
                 subject[1] = n;
-                return c.ask("Myydään: Kuljetusrekka. Halvalla, vain " + str(n) +
-                             "00 000 euroa. Ostatko sian säkissä?");
+                // The price is n hundred thousand euros: the digit goes in front of the zeros.
+                return c.ask(withArgs(translate("Evening",
+                                                "Myydään: Kuljetusrekka. Halvalla, vain "
+                                                "%100 000 euroa. Ostatko sian säkissä?"),
+                                      {str(n)}));
             }
             team.trucks -= 1;
-            return c.tell(
+            return c.tell(translate(
+                "Evening",
                 "Tuhopolttaja iski yöllä varikollesi ja yksi kuljetusrekoistasi paloi "
-                "karrelle. Palokunta saapui paikalle juuri sopivasti paistamaan makkarat.");
+                "karrelle. Palokunta saapui paikalle juuri sopivasti paistamaan makkarat."));
         case 5:
             if (c.t() <= 10) {
                 c.money(1000000);
-                return c.tell(
+                return c.tell(translate(
+                    "Evening",
                     "FIA ilmoittaa löytäneensä laatikon pohjalta unohtuneita matkakorvauksia. "
-                    "Tilillesi siirretään miljoona euroa.");
+                    "Tilillesi siirretään miljoona euroa."));
             }
             c.money(500000);
-            return c.tell(
+            return c.tell(translate(
+                "Evening",
                 "FIAn kaupallinen pomo pistää sinulle hiljaa puoli miljoonaa euroa taskuun. "
-                "\"Pienille talleille, älä kerro muille.\"");
+                "\"Pienille talleille, älä kerro muille.\""));
         case 6:
             return c.tell(
-                "Moi! Oon 9v ja sun talli on maailman paras!!! Piirsin teiän auton "
-                "koulussa. T: Eetu");
+                translate("Evening",
+                          "Moi! Oon 9v ja sun talli on maailman paras!!! Piirsin teiän auton "
+                          "koulussa. T: Eetu"));
         case 7:
             return c.tell(
-                "Hei! Voisitko lähettää nimmarin? Mun kaverit ei usko et sä oot oikeesti "
-                "olemassa. T: Iida 12v");
+                translate("Evening",
+                          "Hei! Voisitko lähettää nimmarin? Mun kaverit ei usko et sä oot oikeesti "
+                          "olemassa. T: Iida 12v"));
         case 8: {
             const int count = std::min(kOfferedSponsorNames, w.namePools.sponsorNameCount);
             if (count < 1) return c.tell(kEmptyBattery);
@@ -153,77 +170,90 @@ void drawFor(const Context& c, int e) {
             subject[1] = name;
             subject[2] = years;
             subject[3] = millions;
-            return c.ask("Monikansallinen suuryritys " + w.namePools.sponsorNames[name] +
-                         " haluaa ryhtyä sponsoriksesi. He haluaisivat sponsoroida talliasi " +
-                         str(years) + " vuotta. Rahaa heiltä heruisi " + str(millions) +
-                         " miljoonaa vuodessa. Suostutko sopimukseen? (Joudut maksamaan "
-                         "entisen sponsorin ulos!)");
+            return c.ask(
+                withArgs(translate("Evening",
+                                   "Monikansallinen suuryritys %1 haluaa ryhtyä sponsoriksesi. He "
+                                   "haluaisivat sponsoroida talliasi %2 vuotta. Rahaa heiltä "
+                                   "heruisi %3 miljoonaa vuodessa. Suostutko sopimukseen? "
+                                   "(Joudut maksamaan entisen sponsorin ulos!)"),
+                         {w.namePools.sponsorNames[name], str(years), str(millions)}));
         }
         case 9:
             return c.ask(
-                "Tunnettu tv-julkkis tarjoaa miljoonan euroa, jos hän saa ajaa autollasi "
-                "muutaman kierroksen. Annetaanko hänen kokeilla?");
+                translate("Evening",
+                          "Tunnettu tv-julkkis tarjoaa miljoonan euroa, jos hän saa ajaa autollasi "
+                          "muutaman kierroksen. Annetaanko hänen kokeilla?"));
         case 10:
-            return c.tell("Huippu tarjous! 10prk ananaksia 5€!");
+            return c.tell(translate("Evening", "Huippu tarjous! 10prk ananaksia 5€!"));
         case 11:
             return c.tell(
-                "Naapurisi ilmoittaa, että kissasi hukkui kaivoon. Osanottomme. Kaivo on "
-                "kuulemma kunnossa.");
+                translate("Evening",
+                          "Naapurisi ilmoittaa, että kissasi hukkui kaivoon. Osanottomme. Kaivo on "
+                          "kuulemma kunnossa."));
         case 12:
-            return c.tell(
+            return c.tell(translate(
+                "Evening",
                 "Vanha legendaarinen kuljettaja lähettää terveisiä: \"Minun aikanani autoissa "
-                "ei ollut edes jarruja. Pärjäät kyllä.\"");
+                "ei ollut edes jarruja. Pärjäät kyllä.\""));
         case 13:
-            return c.ask(
+            return c.ask(translate(
+                "Evening",
                 "Autovahoja valmistava yritys ehdottaa mainosta: yksi kierros tavallisella "
-                "vahalla, toinen heidän vahallaan. Suostutko kuvauksiin?");
+                "vahalla, toinen heidän vahallaan. Suostutko kuvauksiin?"));
         case 14: {
             const int x = c.anotherTeam();
             if (x == 0) return c.tell(kEmptyBattery);
-            return c.tell("Rakas " + w.team[x].bossName +
-                          ", muista ostaa maitoa ja vessapaperia kotimatkalla. Pusuja! (Viesti "
-                          "taisi tulla väärään numeroon.)");
+            return c.tell(withArgs(translate("Evening",
+                                             "Rakas %1, muista ostaa maitoa ja vessapaperia "
+                                             "kotimatkalla. Pusuja! (Viesti taisi tulla "
+                                             "väärään numeroon.)"),
+                                   {w.team[x].bossName}));
         }
         case 15:
             return c.ask(
-                "Joku lähettää sinulle moninpelattavan tietokonepelin ja pyytää sinua "
-                "pelaamaan ja mainostamaan sitä. Kokeiletko?");
+                translate("Evening",
+                          "Joku lähettää sinulle moninpelattavan tietokonepelin ja pyytää sinua "
+                          "pelaamaan ja mainostamaan sitä. Kokeiletko?"));
         case 16:
-            return c.tell("Vanaja manaa vajaa naamaa. Koska on lanit?");
+            return c.tell(translate("Evening", "Vanaja manaa vajaa naamaa. Koska on lanit?"));
         case 17: {
             const int d = randomOwnDriver(w, rng);
             if (d == 0) return c.tell(kEmptyBattery);
             c.teamMotivation(1);
             c.driverMotivation(d, 1 + Int(rng.rnd() * 3), 1 + Int(rng.rnd() * 5));
-            return c.tell(w.driver[d].name +
-                          " on onnellisesti rakastunut ja hymyilee koko varikon läpi. Hyvä "
-                          "mieli tarttuu koko tiimiin.");
+            return c.tell(withArgs(translate("Evening",
+                                             "%1 on onnellisesti rakastunut ja hymyilee koko "
+                                             "varikon läpi. Hyvä mieli tarttuu koko tiimiin."),
+                                   {w.driver[d].name}));
         }
         case 18:
             return c.ask(
-                "Kuuluisa pyöräilijä haastaa kuljettajasi kisaan: hän polkupyörällä, "
-                "kuljettajasi juosten. Otatteko haasteen vastaan?");
+                translate("Evening",
+                          "Kuuluisa pyöräilijä haastaa kuljettajasi kisaan: hän polkupyörällä, "
+                          "kuljettajasi juosten. Otatteko haasteen vastaan?"));
         case 19:
-            return c.ask(
+            return c.ask(translate(
+                "Evening",
                 "Sinulle tarjotaan 1373 litran erää vanhoja virvoitusjuomia 15 000 eurolla. "
-                "Ostatko ne tiimille?");
+                "Ostatko ne tiimille?"));
         case 20: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell(
-                    "Kulkukoira seurasi sinua kotiin asti. Se näyttää vähän kuljettajaltasi.");
-            static constexpr std::array<const char*, 6> kLaments = {
-                "",
-                "\"Kultakalani Pikku-Turbo ui viimeisen kierroksensa.\"",
-                "\"Hamsterini juoksi pyörässään ennätyskierroksen ja sammui.\"",
-                "\"Papukaijani lensi ikkunasta eikä palannut varikolle.\"",
-                "\"Kilpikonnani ei ollut nukkumassa. Se oli kuollut.\"",
-                "\"Kissani Ferro jäi huoltoauton alle.\""};
+                return c.tell(translate(
+                    "Evening",
+                    "Kulkukoira seurasi sinua kotiin asti. Se näyttää vähän kuljettajaltasi."));
+            static constexpr std::array<Text, 5> kLaments = {
+                KP_TEXT("Evening", "\"Kultakalani Pikku-Turbo ui viimeisen kierroksensa.\""),
+                KP_TEXT("Evening", "\"Hamsterini juoksi pyörässään ennätyskierroksen ja sammui.\""),
+                KP_TEXT("Evening", "\"Papukaijani lensi ikkunasta eikä palannut varikolle.\""),
+                KP_TEXT("Evening", "\"Kilpikonnani ei ollut nukkumassa. Se oli kuollut.\""),
+                KP_TEXT("Evening", "\"Kissani Ferro jäi huoltoauton alle.\"")};
             c.driverMotivation(d, Int(rng.rnd() * 3) - 3, 1 + Int(rng.rnd() * 5));
-            return c.tell(w.driver[d].name + " on menettänyt lemmikkinsä. " +
-                          kLaments[rng.pick(5)] +
-                          " Tällaiset olivat kuljettajamme viimeisimmät kommentit. Tämä kaikki "
-                          "varmasti näkyy ajosuorituksessa.");
+            return c.tell(withArgs(translate("Evening",
+                                             "%1 on menettänyt lemmikkinsä. %2 Tällaiset "
+                                             "olivat kuljettajamme viimeisimmät kommentit. "
+                                             "Tämä kaikki varmasti näkyy ajosuorituksessa."),
+                                   {w.driver[d].name, translate(kLaments[rng.pick(5) - 1])}));
         }
         case 21: {
             const int first = seatRow(c.t(), 1);
@@ -232,171 +262,228 @@ void drawFor(const Context& c, int e) {
             if (w.driver[d].name.empty()) d = first;
             if (w.driver[d].name.empty()) d = second;
             if (w.driver[d].name.empty())
-                return c.tell(
+                return c.tell(translate(
+                    "Evening",
                     "Näet kadulla todella hämärän näköisen tyypin. Onneksi hän ei kuitenkaan "
-                    "näe sinua...");
+                    "näe sinua..."));
             subject[1] = d;
-            return c.ask(std::string("Hämärä mies kuiskaa kadunkulmassa: \"Minulla on piikki, "
-                                     "joka nostaa ") +
-                         (d == first ? "ykköskuljettaja" : "kakkoskuljettaja") + "si " +
-                         w.driver[d].name + " suoritusta. Hinta on 5 miljoonaa euroa.\" Ostatko?");
+            const std::string offer =
+                d == first ? translate("Evening",
+                                       "Hämärä mies kuiskaa kadunkulmassa: \"Minulla "
+                                       "on piikki, joka nostaa ykköskuljettajasi %1 "
+                                       "suoritusta. Hinta on 5 miljoonaa euroa.\" "
+                                       "Ostatko?")
+                           : translate("Evening",
+                                       "Hämärä mies kuiskaa kadunkulmassa: \"Minulla "
+                                       "on piikki, joka nostaa kakkoskuljettajasi %1 "
+                                       "suoritusta. Hinta on 5 miljoonaa euroa.\" "
+                                       "Ostatko?");
+            return c.ask(withArgs(offer, {w.driver[d].name}));
         }
         case 22: {
             const int x = c.anotherTeam();
             if (x == 0) return c.tell(kEmptyBattery);
             subject[1] = x;
-            return c.ask("FIAn virkailija tarjoaa sinulle tallin " + w.team[x].name +
-                         " varastettuja takasiipitietoja. Otatko ne vastaan?");
+            return c.ask(withArgs(translate("Evening",
+                                            "FIAn virkailija tarjoaa sinulle tallin %1 "
+                                            "varastettuja takasiipitietoja. Otatko ne "
+                                            "vastaan?"),
+                                  {w.team[x].name}));
         }
         case 23:
             if (w.manager[w.session.currentManager].mafiaBorrowed)
                 return c.ask(
-                    "Idän mafia muistuttaa lainastasi ja vaatii 10 miljoonaa euroa heti. "
-                    "Maksatko?");
+                    translate("Evening",
+                              "Idän mafia muistuttaa lainastasi ja vaatii 10 miljoonaa euroa heti. "
+                              "Maksatko?"));
             return c.tell(
-                "Sait postikortin Siperiasta: \"Terveisiä! Lumi on valkoista ja vodka "
-                "kylmää.\"");
+                translate("Evening",
+                          "Sait postikortin Siperiasta: \"Terveisiä! Lumi on valkoista ja vodka "
+                          "kylmää.\""));
         case 24:
             if (w.manager[w.session.currentManager].mafiaBorrowed)
-                return c.ask(
-                    "Mafian toveri haluaisi lainata autoasi \"pienelle ajelulle\". Lainaatko?");
+                return c.ask(translate(
+                    "Evening",
+                    "Mafian toveri haluaisi lainata autoasi \"pienelle ajelulle\". Lainaatko?"));
             c.money(100000);
             return c.tell(
-                "Tilillesi ilmestyi tyhjästä 100 000 euroa. Kukaan ei tiedä mistä, eikä "
-                "kukaan kysy.");
+                translate("Evening",
+                          "Tilillesi ilmestyi tyhjästä 100 000 euroa. Kukaan ei tiedä mistä, eikä "
+                          "kukaan kysy."));
         case 25: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell("Sait tekstiviestin Chilestä. Kukaan ei osaa lukea sitä.");
+                return c.tell(translate("Evening",
+                                        "Sait tekstiviestin Chilestä. Kukaan ei osaa lukea sitä."));
             subject[1] = d;
-            return c.ask(w.driver[d].name + " vaatii 10 % palkankorotusta. Annatko korotuksen?");
+            return c.ask(withArgs(
+                translate("Evening", "%1 vaatii 10 % palkankorotusta. Annatko korotuksen?"),
+                {w.driver[d].name}));
         }
         case 26: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell("Postissa tuli paketti turskaa. Lähettäjää ei ole merkitty.");
+                return c.tell(translate(
+                    "Evening", "Postissa tuli paketti turskaa. Lähettäjää ei ole merkitty."));
             subject[1] = d;
-            return c.ask(w.driver[d].name +
-                         " haluaisi jatkaa tallissasi kaksi vuotta lisää viidenneksen "
-                         "pienemmällä palkalla. Suostutko?");
+            return c.ask(withArgs(translate("Evening",
+                                            "%1 haluaisi jatkaa tallissasi kaksi vuotta lisää "
+                                            "viidenneksen pienemmällä palkalla. Suostutko?"),
+                                  {w.driver[d].name}));
         }
         case 27:
             if (team.designerName.empty())
                 return c.tell(
-                    "Sinut on valittu vuoden innostavimmaksi ihmiseksi. Palkintona on "
-                    "muovipokaali.");
-            return c.ask("Pääsuunnittelijasi " + team.designerName +
-                         " vaatii kunnon palkankorotusta. Annatko sen?");
+                    translate("Evening",
+                              "Sinut on valittu vuoden innostavimmaksi ihmiseksi. Palkintona on "
+                              "muovipokaali."));
+            return c.ask(withArgs(
+                translate("Evening",
+                          "Pääsuunnittelijasi %1 vaatii kunnon palkankorotusta. Annatko sen?"),
+                {team.designerName}));
         case 28:
             if (team.designerName.empty())
                 return c.tell(
-                    "Autosi esiintyy televisiomainoksessa. Valitettavasti mainos on "
-                    "kilpailijan.");
-            return c.ask("Pääsuunnittelijasi " + team.designerName +
-                         " haluaisi jatkaa sopimustaan vuodella. Suostutko?");
+                    translate("Evening",
+                              "Autosi esiintyy televisiomainoksessa. Valitettavasti mainos on "
+                              "kilpailijan."));
+            return c.ask(withArgs(translate("Evening",
+                                            "Pääsuunnittelijasi %1 haluaisi jatkaa sopimustaan "
+                                            "vuodella. Suostutko?"),
+                                  {team.designerName}));
         case 29: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell("Ikkunassa surisee kärpänen. Se on ainoa, joka soittaa sinulle.");
+                return c.tell(translate(
+                    "Evening", "Ikkunassa surisee kärpänen. Se on ainoa, joka soittaa sinulle."));
             subject[1] = d;
-            return c.ask(w.driver[d].name +
-                         " haukkui sinut lehdistölle. Leikkaatko hänen palkkaansa 20 %?");
+            return c.ask(withArgs(translate("Evening",
+                                            "%1 haukkui sinut lehdistölle. Leikkaatko hänen "
+                                            "palkkaansa 20 %?"),
+                                  {w.driver[d].name}));
         }
         case 30:
             return c.ask(
-                "Ravikentällä sinulla on vahva aavistus: numero neljä voittaa. Lyötkö "
-                "100 000 euroa vetoa?");
+                translate("Evening",
+                          "Ravikentällä sinulla on vahva aavistus: numero neljä voittaa. Lyötkö "
+                          "100 000 euroa vetoa?"));
         case 31:
             return c.tell(
-                "Näit unta edesmenneestä mestarikuljettajasta. Hän kehotti sinua "
-                "vaihtamaan renkaat ajoissa.");
+                translate("Evening",
+                          "Näit unta edesmenneestä mestarikuljettajasta. Hän kehotti sinua "
+                          "vaihtamaan renkaat ajoissa."));
         case 32:
-            return c.tell("Kuvasi on nykyään maitopurkin kyljessä. Myynti kuulemma nousi.");
+            return c.tell(translate(
+                "Evening", "Kuvasi on nykyään maitopurkin kyljessä. Myynti kuulemma nousi."));
         case 33:
             if (team.engineYears >= 1)
-                return c.ask(
+                return c.ask(translate(
+                    "Evening",
                     "Moottoritoimittajasi tarjoaa uusia, tehokkaampia mutta testaamattomia "
-                    "moottoreita. Otatko ne käyttöön?");
+                    "moottoreita. Otatko ne käyttöön?"));
             return c.tell(
-                "Lehden kolumnisti kehuu sinua alan fiksuimmaksi manageriksi. Äitisi on "
-                "ylpeä.");
+                translate("Evening",
+                          "Lehden kolumnisti kehuu sinua alan fiksuimmaksi manageriksi. Äitisi on "
+                          "ylpeä."));
         case 34:
-            return c.ask("Lehdistö kirjoittaa sinusta rumasti. Haastatko lehden oikeuteen?");
+            return c.ask(translate(
+                "Evening", "Lehdistö kirjoittaa sinusta rumasti. Haastatko lehden oikeuteen?"));
         case 35:
             return c.tell(
-                "Internetlahko keräsi rahaa tallisi hyväksi. Rahat ja lahko katosivat "
-                "samana yönä.");
+                translate("Evening",
+                          "Internetlahko keräsi rahaa tallisi hyväksi. Rahat ja lahko katosivat "
+                          "samana yönä."));
         case 36:
             if (team.oilYears >= 1)
                 return c.ask(
-                    "Öljytoimittajasi tarjoaa kestävämpiä mutta hieman heikompia öljyjä. "
-                    "Vaihdetaanko?");
-            return c.tell("Radiossa soi hittibiisi tallistasi. Kertosäe on \"brum brum\".");
+                    translate("Evening",
+                              "Öljytoimittajasi tarjoaa kestävämpiä mutta hieman heikompia öljyjä. "
+                              "Vaihdetaanko?"));
+            return c.tell(translate(
+                "Evening", "Radiossa soi hittibiisi tallistasi. Kertosäe on \"brum brum\"."));
         case 37:
-            return c.ask("FIA vaatii sinulta 10 miljoonaa euroa ilman syytä. Maksatko?");
+            return c.ask(translate("Evening",
+                                   "FIA vaatii sinulta 10 miljoonaa euroa ilman syytä. Maksatko?"));
         case 38:
-            return c.tell("Fanipostia: \"Olet idolini. Voinko saada vanhan ratin?\"");
+            return c.tell(
+                translate("Evening", "Fanipostia: \"Olet idolini. Voinko saada vanhan ratin?\""));
         case 39:
-            return c.tell("Parturisi muistuttaa, että tukkasi näyttää aerodynaamisesti huonolta.");
+            return c.tell(
+                translate("Evening",
+                          "Parturisi muistuttaa, että tukkasi näyttää aerodynaamisesti huonolta."));
         case 40:
             return c.ask(
-                "Juustonvalmistaja ehdottaa mainosta, jossa autosi on juuston muotoinen. "
-                "Suostutko?");
+                translate("Evening",
+                          "Juustonvalmistaja ehdottaa mainosta, jossa autosi on juuston muotoinen. "
+                          "Suostutko?"));
         case 41:
-            return c.tell("Äiti: \"Syötkö sinä kunnolla? Soita joskus.\"");
+            return c.tell(translate("Evening", "Äiti: \"Syötkö sinä kunnolla? Soita joskus.\""));
         case 42:
-            return c.tell("Nopeusvalvontakamera kuvasi sinut matkalla töihin. Hymyilit.");
+            return c.tell(translate(
+                "Evening", "Nopeusvalvontakamera kuvasi sinut matkalla töihin. Hymyilit."));
         case 43:
-            return c.tell("Tiedän, mitä teit viime kisassa.");
+            return c.tell(translate("Evening", "Tiedän, mitä teit viime kisassa."));
         case 44: {
             const int d = randomComputerRaceDriver(w, rng);
             if (d == 0) return c.tell(kEmptyBattery);
             subject[1] = d;
-            return c.ask(w.driver[d].name +
-                         " väittää julkisesti, ettet osaa johtaa tallia. Vastaatko samalla "
-                         "mitalla?");
+            return c.ask(withArgs(translate("Evening",
+                                            "%1 väittää julkisesti, ettet osaa johtaa tallia. "
+                                            "Vastaatko samalla mitalla?"),
+                                  {w.driver[d].name}));
         }
         case 45:
-            return c.ask("Kouluaikainen ihastuksesi kutsuu sinut illalliselle. Menetkö?");
+            return c.ask(translate(
+                "Evening", "Kouluaikainen ihastuksesi kutsuu sinut illalliselle. Menetkö?"));
         case 46: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell("Halpahallissa on lelupikkuautoja alennuksessa. Ostit kolme.");
+                return c.tell(translate(
+                    "Evening", "Halpahallissa on lelupikkuautoja alennuksessa. Ostit kolme."));
             subject[1] = d;
-            return c.ask(w.driver[d].name +
-                         " haluaisi pehmonopat autonsa peiliin. Annetaanko lupa?");
+            return c.ask(withArgs(translate("Evening",
+                                            "%1 haluaisi pehmonopat autonsa peiliin. Annetaanko "
+                                            "lupa?"),
+                                  {w.driver[d].name}));
         }
         case 47: {
-            static constexpr std::array<const char*, 6> kAnonymous = {
-                "",
-                "Tiedän, kuka olet.",
-                "Katso taaksesi.",
-                "Renkaissasi on liian vähän ilmaa.",
-                "Huomenna sataa.",
-                "Oliko tämä oikea numero?"};
-            return c.tell(kAnonymous[rng.pick(5)]);
+            static constexpr std::array<Text, 5> kAnonymous = {
+                KP_TEXT("Evening", "Tiedän, kuka olet."), KP_TEXT("Evening", "Katso taaksesi."),
+                KP_TEXT("Evening", "Renkaissasi on liian vähän ilmaa."),
+                KP_TEXT("Evening", "Huomenna sataa."),
+                KP_TEXT("Evening", "Oliko tämä oikea numero?")};
+            return c.tell(translate(kAnonymous[rng.pick(5) - 1]));
         }
         case 48:
             if (team.sponsorName.empty())
                 return c.tell(
-                    "Sponsoreita ei kuulu, mutta taloyhtiö tarjoaa sinulle paikkaa "
-                    "pihatalkoisiin.");
-            return c.ask("Sponsorisi " + team.sponsorName +
-                         " ehdottaa sopimuksen jatkamista vuodella. Suostutko?");
+                    translate("Evening",
+                              "Sponsoreita ei kuulu, mutta taloyhtiö tarjoaa sinulle paikkaa "
+                              "pihatalkoisiin."));
+            return c.ask(withArgs(translate("Evening",
+                                            "Sponsorisi %1 ehdottaa sopimuksen jatkamista "
+                                            "vuodella. Suostutko?"),
+                                  {team.sponsorName}));
         case 49:
-            return c.tell("Naapuri: \"Voisitko lopettaa moottorin pärisyttelyn yöllä?\"");
+            return c.tell(translate(
+                "Evening", "Naapuri: \"Voisitko lopettaa moottorin pärisyttelyn yöllä?\""));
         case 50: {
-            const std::string supplier =
-                team.tyreSupplier.empty() ? std::string("Rengastoimittaja") : team.tyreSupplier;
-            return c.ask(supplier +
-                         " pyytää 5 miljoonaa euroa sadekumien kehittämiseen. Maksatko?");
+            const std::string supplier = team.tyreSupplier.empty()
+                                             ? translate("Evening", "Rengastoimittaja")
+                                             : team.tyreSupplier;
+            return c.ask(withArgs(translate("Evening",
+                                            "%1 pyytää 5 miljoonaa euroa sadekumien "
+                                            "kehittämiseen. Maksatko?"),
+                                  {supplier}));
         }
         case 51: {
             const int d = randomOwnDriver(w, rng);
             if (d == 0) return c.tell(kEmptyBattery);
             c.driverMotivation(d, 3, 3);
-            return c.tell(w.driver[d].name +
-                          " kehuskelee uudella treenilaitteellaan ja on täynnä intoa.");
+            return c.tell(withArgs(translate("Evening",
+                                             "%1 kehuskelee uudella treenilaitteellaan ja on "
+                                             "täynnä intoa."),
+                                   {w.driver[d].name}));
         }
         case 52: {
             bool full = true;
@@ -404,47 +491,64 @@ void drawFor(const Context& c, int e) {
                 full = full && !w.driver[seatRow(c.t(), s)].name.empty();
             if (full)
                 return c.tell(
-                    "Uutisissa kerrotaan nuoresta kartingtähdestä, joka haluaa isona "
-                    "formulakuljettajaksi.");
+                    translate("Evening",
+                              "Uutisissa kerrotaan nuoresta kartingtähdestä, joka haluaa isona "
+                              "formulakuljettajaksi."));
             return c.ask(
-                "Nuori lupaava kuljettaja J. Kaartola haluaisi liittyä talliisi. Otatko "
-                "hänet?");
+                translate("Evening",
+                          "Nuori lupaava kuljettaja J. Kaartola haluaisi liittyä talliisi. Otatko "
+                          "hänet?"));
         }
         case 53: {
             const int d = randomOwnDriver(w, rng);
             if (d == 0) return c.tell(kEmptyBattery);
             const bool laughs = c.luckHolds();
             c.driverMotivation(d, laughs ? 3 : -3, 3);
-            return c.tell(w.driver[d].name + " vuoti chat-kanavalla yksityisasioitaan. " +
-                          (laughs ? "Hän nauraa koko jutulle." : "Hän häpeää silmät päästään."));
+            return c.tell(withArgs(laughs ? translate("Evening",
+                                                      "%1 vuoti chat-kanavalla "
+                                                      "yksityisasioitaan. Hän nauraa koko "
+                                                      "jutulle.")
+                                          : translate("Evening",
+                                                      "%1 vuoti chat-kanavalla "
+                                                      "yksityisasioitaan. Hän häpeää silmät "
+                                                      "päästään."),
+                                   {w.driver[d].name}));
         }
         case 54:
-            return c.tell("Autosi komeilee uuden autopelin kannessa. Väärinpäin.");
+            return c.tell(
+                translate("Evening", "Autosi komeilee uuden autopelin kannessa. Väärinpäin."));
         case 55:
-            return c.tell("Isä: \"Miksi et hankkinut kunnon ammattia?\"");
+            return c.tell(translate("Evening", "Isä: \"Miksi et hankkinut kunnon ammattia?\""));
         case 56: {
             const int d = randomOwnDriver(w, rng);
             if (!c.inOwnTeam(d))
-                return c.tell("Postilaatikosta löytyi nalle. Se ei suostu kertomaan, mistä tuli.");
+                return c.tell(
+                    translate("Evening",
+                              "Postilaatikosta löytyi nalle. Se ei suostu kertomaan, mistä tuli."));
             static constexpr std::array<std::array<int, 2>, 5> kInheritance = {
                 {{0, 0}, {2, 3}, {1, 20}, {5, 5}, {10, 10}}};
             const auto& [points, weeks] = kInheritance[static_cast<std::size_t>(rng.pick(4))];
             c.driverMotivation(d, points, weeks);
-            return c.tell(w.driver[d].name + " sai perinnön isoisältään.");
+            return c.tell(
+                withArgs(translate("Evening", "%1 sai perinnön isoisältään."), {w.driver[d].name}));
         }
         case 57:
             return c.ask(
-                "Epämääräinen yritys haluaisi autosi mainoksiinsa. Rahaa tulisi, mutta "
-                "maine... Suostutko?");
+                translate("Evening",
+                          "Epämääräinen yritys haluaisi autosi mainoksiinsa. Rahaa tulisi, mutta "
+                          "maine... Suostutko?"));
         case 58:
             c.teamMotivation(1);
-            return c.tell("Lehdistö kutsuu sinua erittäin hyväksi manageriksi. Tiimi ilahtuu.");
+            return c.tell(translate(
+                "Evening", "Lehdistö kutsuu sinua erittäin hyväksi manageriksi. Tiimi ilahtuu."));
         case 59: {
             const int x = c.anotherTeam();
             if (x == 0) return c.tell(kEmptyBattery);
             subject[1] = x;
-            return c.ask("Tallin " + w.team[x].name + " pomo " + w.team[x].bossName +
-                         " ehdottaa elektroniikkatietämyksen vaihtoa. Suostutko?");
+            return c.ask(withArgs(translate("Evening",
+                                            "Tallin %1 pomo %2 ehdottaa "
+                                            "elektroniikkatietämyksen vaihtoa. Suostutko?"),
+                                  {w.team[x].name, w.team[x].bossName}));
         }
         default:
             return c.tell(kEmptyBattery);
@@ -460,21 +564,23 @@ void answerFor(const Context& c, int e, bool yes) {
     switch (e) {
         case 2:
             if (!yes) {
-                out = "No ei sitten. Ehkäpä myöhemmin.";
+                out = translate("Evening", "No ei sitten. Ehkäpä myöhemmin.");
                 return;
             }
             switch (rng.pick(4)) {
                 case 1:
-                    out = "Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.";
+                    out = translate("Evening",
+                                    "Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.");
                     return c.teamMotivation(2);
                 case 2:
-                    out = "Insinöörit juhlivat aamuun asti. Mukava ilta.";
+                    out = translate("Evening", "Insinöörit juhlivat aamuun asti. Mukava ilta.");
                     return c.teamMotivation(1);
                 case 3:
-                    out = "Insinöörit olivat liian väsyneitä jaksaakseen keikkaa.";
+                    out = translate("Evening",
+                                    "Insinöörit olivat liian väsyneitä jaksaakseen keikkaa.");
                     return;
                 default:
-                    out = "Insinöörit alkavat epäillä järkeäsi.";
+                    out = translate("Evening", "Insinöörit alkavat epäillä järkeäsi.");
                     return c.teamMotivation(-1);
             }
         case 4: {
@@ -483,31 +589,35 @@ void answerFor(const Context& c, int e, bool yes) {
                 c.money(-n * 100000.0);
                 if (c.luckHolds()) {
                     team.trucks += 1;
-                    out = "Rekka on yllättävän hyvässä kunnossa!";
+                    out = translate("Evening", "Rekka on yllättävän hyvässä kunnossa!");
                 } else {
-                    out = "Rekka osoittautuu ruosteiseksi romuksi. Rahat menivät.";
+                    out = translate("Evening",
+                                    "Rekka osoittautuu ruosteiseksi romuksi. Rahat menivät.");
                 }
                 return;
             }
             const int x = c.teamOtherThanOwn();
             if (x == 0) {
-                out = "Kukaan ei ostanut rekkaa.";
+                out = translate("Evening", "Kukaan ei ostanut rekkaa.");
                 return;
             }
             Team& buyer = w.team[x];
             buyer.money -= n * 100000.0;
             if (rng.pick(2) == 1) {
                 if (buyer.trucks < kMaxTrucks) buyer.trucks += 1;
-                out = "Talli " + buyer.name + " ostaa rekan, ja se on hyvä kauppa.";
+                out = withArgs(translate("Evening", "Talli %1 ostaa rekan, ja se on hyvä kauppa."),
+                               {buyer.name});
             } else {
-                out = "Talli " + buyer.name + " ostaa rekan. Se on romu, ja " + buyer.bossName +
-                      " kiroilee koko varikon kuullen.";
+                out = withArgs(translate("Evening",
+                                         "Talli %1 ostaa rekan. Se on romu, ja %2 kiroilee "
+                                         "koko varikon kuullen."),
+                               {buyer.name, buyer.bossName});
             }
             return;
         }
         case 8:
             if (!yes) {
-                out = "Eipä sitten.";
+                out = translate("Evening", "Eipä sitten.");
                 return;
             }
             c.money(-team.sponsorYears * static_cast<double>(team.sponsorMoney) * 1000000);
@@ -516,59 +626,68 @@ void answerFor(const Context& c, int e, bool yes) {
             team.sponsorMoney = subject[3];
             team.sponsorPenalty = 0;
             team.sponsorTarget = 0;
-            out = "OK";
+            out = translate("Evening", "OK");
             return;
         case 9:
             if (yes) {
                 c.money(1000000);
-                out = "Julkkis ajaa muutaman hitaan kierroksen ja maksaa miljoonan tyytyväisenä.";
+                out = translate(
+                    "Evening",
+                    "Julkkis ajaa muutaman hitaan kierroksen ja maksaa miljoonan tyytyväisenä.");
             } else {
-                out = "Julkkis loukkaantuu ja haukkuu tallisi aamun lehdessä.";
+                out =
+                    translate("Evening", "Julkkis loukkaantuu ja haukkuu tallisi aamun lehdessä.");
             }
             return;
         case 13:
             if (!yes) {
-                out = "Vahatehdas etsii toisen tallin.";
+                out = translate("Evening", "Vahatehdas etsii toisen tallin.");
                 return;
             }
             if (c.luckHolds()) {
                 const double aero = team.aeroLevel;
                 if (aero > 0 && aero < 20)
                     team.aeroLevel = std::min(20.0, aero + (1 + Int(rng.rnd() * 2)) / 10.0);
-                out = "Vaha on oikeasti hyvää! Auto liukuu ilman läpi entistä sulavammin.";
+                out =
+                    translate("Evening",
+                              "Vaha on oikeasti hyvää! Auto liukuu ilman läpi entistä sulavammin.");
             } else {
-                out = "Vaha vain hidasti autoa. Mainos jää näkemättä.";
+                out = translate("Evening", "Vaha vain hidasti autoa. Mainos jää näkemättä.");
             }
             return;
         case 15:
-            out = yes ? "Peli ei suostu asentumaan. Koneesi kaatuu kolmesti."
-                      : "Peli jää hyllyyn pölyttymään.";
+            out = yes ? translate("Evening", "Peli ei suostu asentumaan. Koneesi kaatuu kolmesti.")
+                      : translate("Evening", "Peli jää hyllyyn pölyttymään.");
             return;
         case 18:
             if (!yes)
-                out = "Pyöräilijä kutsuu kuljettajiasi pelkureiksi.";
+                out = translate("Evening", "Pyöräilijä kutsuu kuljettajiasi pelkureiksi.");
             else if (c.luckHolds())
-                out = "Kuljettajasi voittavat! Pyöräilijä puhkaisi renkaan.";
+                out = translate("Evening", "Kuljettajasi voittavat! Pyöräilijä puhkaisi renkaan.");
             else
-                out = "Pyöräilijä voittaa ylivoimaisesti. Kuljettajasi puuskuttavat vielä.";
+                out = translate(
+                    "Evening",
+                    "Pyöräilijä voittaa ylivoimaisesti. Kuljettajasi puuskuttavat vielä.");
             return;
         case 19:
             if (!yes) {
-                out = "Juomat jäävät myyjälle.";
+                out = translate("Evening", "Juomat jäävät myyjälle.");
                 return;
             }
             c.money(-15000);
             if (c.luckHolds()) {
-                out = "Juomat maistuvat tiimille. Tunnelma nousee!";
+                out = translate("Evening", "Juomat maistuvat tiimille. Tunnelma nousee!");
                 c.teamMotivation(1);
             } else {
-                out = "Juomat olivat pilaantuneita. Puoli tiimiä on vatsataudissa.";
+                out = translate("Evening",
+                                "Juomat olivat pilaantuneita. Puoli tiimiä on vatsataudissa.");
                 c.teamMotivation(-1);
             }
             return;
         case 21: {
             if (!yes) {
-                out = "Mies katoaa paikalta saman tien. Katu on taas täysin autio...";
+                out = translate("Evening",
+                                "Mies katoaa paikalta saman tien. Katu on taas täysin autio...");
                 return;
             }
             const int d = subject[1];
@@ -578,24 +697,29 @@ void answerFor(const Context& c, int e, bool yes) {
                 case 1:
                     driver.condition -= 5;
                     c.driverMotivation(d, -3, 5);
-                    out = "Piikki sai " + driver.name + ":n voimaan pahoin. Rahat menivät.";
+                    out = withArgs(
+                        translate("Evening", "Piikki sai %1:n voimaan pahoin. Rahat menivät."),
+                        {driver.name});
                     return;
                 case 2:
-                    out = "Piikissä oli pelkkää vettä. Mitään ei tapahdu.";
+                    out = translate("Evening", "Piikissä oli pelkkää vettä. Mitään ei tapahdu.");
                     return;
                 case 3:
                     c.driverMotivation(d, 3, 5);
-                    out = driver.name + " tuntee olonsa virkeäksi.";
+                    out = withArgs(translate("Evening", "%1 tuntee olonsa virkeäksi."),
+                                   {driver.name});
                     return;
                 case 4:
                     raiseSkill(driver, rng.pick(5), 1 + Int(rng.rnd() * 2));
-                    out = driver.name + " ajaa selvästi paremmin!";
+                    out =
+                        withArgs(translate("Evening", "%1 ajaa selvästi paremmin!"), {driver.name});
                     return;
                 default:
                     for (int i = 0; i < 3; ++i)
                         raiseSkill(driver, rng.pick(5), 1 + Int(rng.rnd() * 3));
                     c.driverMotivation(d, 3, 5);
-                    out = driver.name + " on kuin uusi mies! Ihmeaine toimii.";
+                    out = withArgs(translate("Evening", "%1 on kuin uusi mies! Ihmeaine toimii."),
+                                   {driver.name});
                     return;
             }
         }
@@ -605,16 +729,16 @@ void answerFor(const Context& c, int e, bool yes) {
                 if (aero > 0 && aero < 20)
                     team.aeroLevel =
                         std::min(20.0, aero + (1 + floorDecimal(c.luck() * rng.rnd() * 2)) / 10.0);
-                out = "Takasiipitiedot päätyvät suunnittelijoillesi.";
+                out = translate("Evening", "Takasiipitiedot päätyvät suunnittelijoillesi.");
             } else {
                 c.money(3000000);
-                out = "FIA palkitsee rehellisyytesi 3 miljoonalla eurolla.";
+                out = translate("Evening", "FIA palkitsee rehellisyytesi 3 miljoonalla eurolla.");
             }
             return;
         case 23:
             if (yes) {
                 c.money(-10000000);
-                out = "Maksat. Mafia kiittää ja lupaa palata asiaan.";
+                out = translate("Evening", "Maksat. Mafia kiittää ja lupaa palata asiaan.");
                 return;
             }
             if (4 * rng.rnd() - c.luck() < 1) {
@@ -624,21 +748,25 @@ void answerFor(const Context& c, int e, bool yes) {
                     Driver& driver = w.driver[seatRow(c.t(), s)];
                     if (!driver.name.empty()) driver.condition = -6;
                 }
-                out =
+                out = translate(
+                    "Evening",
                     "Mafia hakee 20 miljoonaa itse, ja kuljettajasi saavat kyytiä. Kaikki "
-                    "ovat pahoissa kantimissa.";
+                    "ovat pahoissa kantimissa.");
             } else {
-                out = "Mafia ei tällä kertaa tee mitään. Toistaiseksi.";
+                out = translate("Evening", "Mafia ei tällä kertaa tee mitään. Toistaiseksi.");
             }
             return;
         case 24:
             if (!yes) {
-                out = "Autotallisi räjähtää yöllä. Onneksi auto ei ollut siellä.";
+                out = translate("Evening",
+                                "Autotallisi räjähtää yöllä. Onneksi auto ei ollut siellä.");
             } else if (c.luckHolds()) {
                 c.money(2000000);
-                out = "Auto palaa ehjänä, ja takakontissa on 2 miljoonaa euroa kiitokseksi.";
+                out = translate(
+                    "Evening",
+                    "Auto palaa ehjänä, ja takakontissa on 2 miljoonaa euroa kiitokseksi.");
             } else {
-                out = "Auto ja toveri katosivat. Lompakkosi myös.";
+                out = translate("Evening", "Auto ja toveri katosivat. Lompakkosi myös.");
             }
             return;
         case 25: {
@@ -647,11 +775,12 @@ void answerFor(const Context& c, int e, bool yes) {
             if (yes) {
                 driver.salary = roundToTenth(driver.salary * 1.1);
                 c.driverMotivation(d, 5, 5 + Int(rng.rnd() * 5));
-                out = driver.name + " on tyytyväinen.";
+                out = withArgs(translate("Evening", "%1 on tyytyväinen."), {driver.name});
             } else {
                 c.driverMotivation(d, -10, 1 + Int(rng.rnd() * 5));
                 c.teamMotivation(-3);
-                out = driver.name + " raivostuu, ja koko tiimi kuulee sen.";
+                out = withArgs(translate("Evening", "%1 raivostuu, ja koko tiimi kuulee sen."),
+                               {driver.name});
             }
             return;
         }
@@ -662,9 +791,10 @@ void answerFor(const Context& c, int e, bool yes) {
                 driver.contractYears += 2;
                 driver.salary = roundToTenth(driver.salary * 0.8);
                 c.driverMotivation(d, 5, 5 + Int(rng.rnd() * 5));
-                out = "Sopimus on tehty. " + driver.name + " on onnellinen.";
+                out = withArgs(translate("Evening", "Sopimus on tehty. %1 on onnellinen."),
+                               {driver.name});
             } else {
-                out = driver.name + " ymmärtää.";
+                out = withArgs(translate("Evening", "%1 ymmärtää."), {driver.name});
             }
             return;
         }
@@ -672,19 +802,23 @@ void answerFor(const Context& c, int e, bool yes) {
             if (yes) {
                 team.designerSalary = roundToTenth(team.designerSalary * 1.2);
                 c.teamMotivation(2);
-                out = team.designerName + " kiittää ja innostaa koko suunnittelutiimin.";
+                out =
+                    withArgs(translate("Evening", "%1 kiittää ja innostaa koko suunnittelutiimin."),
+                             {team.designerName});
             } else {
-                out = team.designerName + " nyrpistää nenäänsä.";
+                out = withArgs(translate("Evening", "%1 nyrpistää nenäänsä."), {team.designerName});
             }
             return;
         case 28:
             if (yes) {
                 team.designerYears += 1;
                 c.teamMotivation(1);
-                out = team.designerName + " jatkaa vuoden pidempään.";
+                out = withArgs(translate("Evening", "%1 jatkaa vuoden pidempään."),
+                               {team.designerName});
             } else {
                 c.teamMotivation(-1);
-                out = team.designerName + " pettyy, ja tiimi huomaa sen.";
+                out = withArgs(translate("Evening", "%1 pettyy, ja tiimi huomaa sen."),
+                               {team.designerName});
             }
             return;
         case 29: {
@@ -694,137 +828,146 @@ void answerFor(const Context& c, int e, bool yes) {
                 driver.salary = roundToTenth(driver.salary * 0.8);
                 c.driverMotivation(d, -2, 2);
                 c.teamMotivation(1);
-                out = driver.name + " mököttää, mutta muu tiimi arvostaa jämäkkyyttäsi.";
+                out = withArgs(
+                    translate("Evening", "%1 mököttää, mutta muu tiimi arvostaa jämäkkyyttäsi."),
+                    {driver.name});
             } else {
                 c.teamMotivation(-1);
-                out = "Tiimi pitää sinua vähän lepsuna.";
+                out = translate("Evening", "Tiimi pitää sinua vähän lepsuna.");
             }
             return;
         }
         case 30:
             if (!yes) {
-                out = "Numero neljä voitti. Tietenkin.";
+                out = translate("Evening", "Numero neljä voitti. Tietenkin.");
             } else if (c.luckHolds()) {
                 c.money(400000);
-                out = "Numero neljä voittaa! Saat 400 000 euroa.";
+                out = translate("Evening", "Numero neljä voittaa! Saat 400 000 euroa.");
             } else {
                 c.money(-100000);
-                out = "Numero neljä laukkasi. Rahat menivät.";
+                out = translate("Evening", "Numero neljä laukkasi. Rahat menivät.");
             }
             return;
         case 33:
             if (!yes) {
-                out = "No, ei sitten. Katsellaan myöhemmin.";
+                out = translate("Evening", "No, ei sitten. Katsellaan myöhemmin.");
                 return;
             }
             team.engineLevel = std::min(20.0, team.engineLevel + 1);
             team.engineReliability =
                 std::max(0.0, team.engineReliability - (5 + Int(rng.rnd() * 11)) / 10.0);
-            out = "Uudet moottorit ovat tehokkaampia. Kestävyydestä ei ole takeita.";
+            out = translate("Evening",
+                            "Uudet moottorit ovat tehokkaampia. Kestävyydestä ei ole takeita.");
             return;
         case 34:
             if (!yes)
-                out = "Annat asian olla.";
+                out = translate("Evening", "Annat asian olla.");
             else if (c.luckHolds()) {
                 c.money(10000);
-                out = "Voitat oikeudessa ja saat 10 000 euroa.";
+                out = translate("Evening", "Voitat oikeudessa ja saat 10 000 euroa.");
             } else
-                out = "Häviät jutun. Lehti kirjoittaa siitäkin.";
+                out = translate("Evening", "Häviät jutun. Lehti kirjoittaa siitäkin.");
             return;
         case 36:
             if (!yes) {
-                out = "Eipä sitten.";
+                out = translate("Evening", "Eipä sitten.");
                 return;
             }
             team.oilReliability =
                 std::min(20.0, team.oilReliability + (5 + Int(rng.rnd() * 6)) / 10.0);
             team.oilLevel = std::max(0.0, team.oilLevel - (5 + Int(rng.rnd() * 6)) / 10.0);
-            out = "Uudet öljyt ovat kestävämpiä mutta hieman heikompia.";
+            out = translate("Evening", "Uudet öljyt ovat kestävämpiä mutta hieman heikompia.");
             return;
         case 37:
             if (yes) {
                 c.money(-10000000);
-                out = "Maksat. FIA kiittää kohteliaasti.";
+                out = translate("Evening", "Maksat. FIA kiittää kohteliaasti.");
             } else {
-                out = "FIAn kaupallinen pomo selittää, että kaikki tallit saivat saman laskun.";
+                out = translate(
+                    "Evening",
+                    "FIAn kaupallinen pomo selittää, että kaikki tallit saivat saman laskun.");
             }
             return;
         case 40:
             if (!yes) {
-                out = "Juustomainos jää tekemättä.";
+                out = translate("Evening", "Juustomainos jää tekemättä.");
                 return;
             }
             c.money(1000000);
             if (c.luckHolds()) {
-                out = "Mainos on hitti! Tiimi nauraa vielä viikon.";
+                out = translate("Evening", "Mainos on hitti! Tiimi nauraa vielä viikon.");
                 c.teamMotivation(1);
             } else {
-                out = "Mainos on noloa katsottavaa. Tiimi häpeää.";
+                out = translate("Evening", "Mainos on noloa katsottavaa. Tiimi häpeää.");
                 c.teamMotivation(-1);
             }
             return;
         case 44:
             if (yes) {
                 c.teamMotivation(-3);
-                out = "Sanasota paisuu, ja tiimisi kyllästyy koko soppaan.";
+                out = translate("Evening", "Sanasota paisuu, ja tiimisi kyllästyy koko soppaan.");
             } else {
-                out = "Annat asian olla.";
+                out = translate("Evening", "Annat asian olla.");
             }
             return;
         case 45:
             if (!yes)
-                out = "Jäät kotiin katsomaan vanhoja kisoja.";
+                out = translate("Evening", "Jäät kotiin katsomaan vanhoja kisoja.");
             else if (c.luckHolds())
-                out = "Ihana ilta! Ehkä tavataan taas.";
+                out = translate("Evening", "Ihana ilta! Ehkä tavataan taas.");
             else
-                out = "Ilta on kamala. Ihastus puhuu koko ajan entisestä miehestään.";
+                out = translate("Evening",
+                                "Ilta on kamala. Ihastus puhuu koko ajan entisestä miehestään.");
             return;
         case 46:
             if (yes) {
                 c.driverMotivation(subject[1], 5, 5);
-                out = w.driver[subject[1]].name + " on innoissaan pehmonopistaan.";
+                out = withArgs(translate("Evening", "%1 on innoissaan pehmonopistaan."),
+                               {w.driver[subject[1]].name});
             } else {
-                out = "Pehmonopat jäävät kauppaan.";
+                out = translate("Evening", "Pehmonopat jäävät kauppaan.");
             }
             return;
         case 48:
             if (!yes) {
-                out =
+                out = translate(
+                    "Evening",
                     "Sponsorisi on hieman pettynyt kieltäytymiseesi, mutta toivottaa kuitenkin "
-                    "onnea tuleviin kilpailuhin.";
+                    "onnea tuleviin kilpailuhin.");
                 return;
             }
             team.sponsorYears += 1;
             if (constructorsPosition(w, c.t()) < c.t()) {
                 team.sponsorMoney = floorDecimal(team.sponsorMoney * 1.1);
-                out = "Sopimus jatkuu vuodella, ja rahaa tulee 10 % enemmän.";
+                out = translate("Evening", "Sopimus jatkuu vuodella, ja rahaa tulee 10 % enemmän.");
             } else {
-                out = "Sopimus jatkuu vuodella.";
+                out = translate("Evening", "Sopimus jatkuu vuodella.");
             }
             return;
         case 50:
             if (!yes) {
-                out = "Sadekumit jäävät kehittämättä.";
+                out = translate("Evening", "Sadekumit jäävät kehittämättä.");
                 return;
             }
             c.money(-5000000);
             if (c.luckHolds()) {
                 team.tyreLevel[2] = std::min(20.0, team.tyreLevel[2] + 1.5);
-                out = "Uudet sadekumit pitävät kuin liima!";
+                out = translate("Evening", "Uudet sadekumit pitävät kuin liima!");
             } else {
-                out = "Kehitystyö ei tuottanut mitään.";
+                out = translate("Evening", "Kehitystyö ei tuottanut mitään.");
             }
             return;
         case 52: {
             if (!yes) {
-                out = "Kaartola masentuu ja palaa takaisin kartingin pariin...";
+                out =
+                    translate("Evening", "Kaartola masentuu ja palaa takaisin kartingin pariin...");
                 return;
             }
             int d = 0;
             for (int s = 1; s <= 4 && d == 0; ++s)
                 if (w.driver[seatRow(c.t(), s)].name.empty()) d = seatRow(c.t(), s);
             if (d == 0) {
-                out = "Kaartolalle ei enää löytynyt paikkaa.";
+                out = translate("Evening", "Kaartolalle ei enää löytynyt paikkaa.");
                 return;
             }
             Driver fresh;
@@ -838,16 +981,16 @@ void answerFor(const Context& c, int e, bool yes) {
             fresh.serial = w.session.nextDriverSerial;
             w.session.nextDriverSerial += 1;
             w.driver[d] = fresh;
-            out = "Selvä. Kaartola on nykyisin osa organisaatiotasi.";
+            out = translate("Evening", "Selvä. Kaartola on nykyisin osa organisaatiotasi.");
             return;
         }
         case 57:
             if (yes) {
                 c.money(2000000);
                 c.teamMotivation(-3);
-                out = "Rahaa tulee, mutta tiimi häpeää mainoksia.";
+                out = translate("Evening", "Rahaa tulee, mutta tiimi häpeää mainoksia.");
             } else {
-                out = "Et lähde mukaan. Hyvä niin.";
+                out = translate("Evening", "Et lähde mukaan. Hyvä niin.");
             }
             return;
         case 59:
@@ -860,9 +1003,9 @@ void answerFor(const Context& c, int e, bool yes) {
                 other.electronicsLevel = std::min(
                     20.0, other.electronicsLevel +
                               floorDecimal(10 * w.difficulty.factor[2] * rng.rnd() / 2) / 10.0);
-                out = "Tietoja vaihdetaan. Molemmat tallit oppivat jotain.";
+                out = translate("Evening", "Tietoja vaihdetaan. Molemmat tallit oppivat jotain.");
             } else {
-                out = "Pidät tietosi omana tietonasi.";
+                out = translate("Evening", "Pidät tietosi omana tietonasi.");
             }
             return;
         default:

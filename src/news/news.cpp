@@ -25,13 +25,17 @@ int Int(double x) {
 }
 
 // One of the given texts, each with equal chance.
-std::string oneOf(Random& rng, std::initializer_list<const char*> texts) {
+std::string oneOf(Random& rng, std::initializer_list<Text> texts) {
     const int n = static_cast<int>(texts.size());
-    return texts.begin()[std::clamp(Int(rng.rnd() * n), 0, n - 1)];
+    return translate(texts.begin()[std::clamp(Int(rng.rnd() * n), 0, n - 1)]);
 }
 
 std::string quoted(const std::string& text) {
-    return "”" + text + "”";
+    return withArgs(translate("News", "”%1”"), {text});
+}
+
+std::string quietWeek() {
+    return translate(kQuietWeek);
 }
 
 template <class Draw, class Eligible>
@@ -76,12 +80,10 @@ class Story {
 
   private:
     const std::string& team(int t) const { return w_.team[t].name; }
-    std::string talli(int t) const { return team(t) + "-talli"; }
-    std::string tallin(int t) const { return team(t) + "-tallin"; }
     const std::string& boss(int t) const { return w_.team[t].bossName; }
     const std::string& driver(int d) const { return w_.driver[d].name; }
-    std::string pick(std::initializer_list<const char*> texts) { return oneOf(rng_, texts); }
-    std::string say(std::initializer_list<const char*> texts) { return quoted(pick(texts)); }
+    std::string pick(std::initializer_list<Text> texts) { return oneOf(rng_, texts); }
+    std::string say(std::initializer_list<Text> texts) { return quoted(pick(texts)); }
     int another() { return anotherTeam(w_, rng_); }
     int otherThanCurrent(int n) { return teamOtherThanCurrent(w_, rng_, n); }
     int computerDriver() { return randomComputerRaceDriver(w_, rng_); }
@@ -133,15 +135,15 @@ std::string Story::compose(int k) {
         case 66:
         case 67: {
             const int x = computerDriver();
-            if (x == 0) return kQuietWeek;
+            if (x == 0) return quietWeek();
             return withDriver(k, x);
         }
         default:
             break;
     }
-    if (k >= kFirstQuietItem || k < 1) return kQuietWeek;
+    if (k >= kFirstQuietItem || k < 1) return quietWeek();
     const int a = another();
-    if (a == 0) return kQuietWeek;
+    if (a == 0) return quietWeek();
     return withTeam(k, a);
 }
 
@@ -151,159 +153,206 @@ std::string Story::special(int k) {
     switch (k) {
         case 1: {
             const auto [a, b] = twoOtherTeams(w_, rng_);
-            if (a == 0 || b == 0) return kQuietWeek;
-            std::string text = "Paddockilla kiertää huhu, jonka mukaan " + talli(a) +
-                               " on käyttänyt liian leveitä ilmanohjaimia. " + talli(b) +
-                               " vaati autoliitolta välitöntä tutkimusta. " + tallin(a) + " pomo " +
-                               boss(a) + " tuhahti: ";
-            text += say({"Meillä ei ole mitään salattavaa. Tulkaa vaikka mittanauhan kanssa.",
-                         "Kateus on suomalaisten kansallissairaus, ja näköjään muidenkin.",
-                         "Ilmanohjaimemme ovat täsmälleen niin leveät kuin pitääkin.",
+            if (a == 0 || b == 0) return quietWeek();
+            const std::string denial = say(
+                {KP_TEXT("News",
+                         "Meillä ei ole mitään salattavaa. Tulkaa vaikka mittanauhan kanssa."),
+                 KP_TEXT("News", "Kateus on suomalaisten kansallissairaus, ja näköjään muidenkin."),
+                 KP_TEXT("News", "Ilmanohjaimemme ovat täsmälleen niin leveät kuin pitääkin."),
+                 KP_TEXT("News",
                          "Jos he käyttäisivät yhtä paljon aikaa autonsa kehittämiseen kuin "
-                         "valittamiseen, he voittaisivat joskus.",
-                         "En kommentoi huhuja. Ne ovat huhuja."});
-            text += "\nTutkimus ei löytänyt autoista mitään laitonta. " + tallin(b) + " pomo " +
-                    boss(b) + " kommentoi: ";
-            text += say({"Hyvä on, mutta pidämme heitä silmällä.",
-                         "Tutkijat eivät selvästikään katsoneet tarpeeksi tarkkaan.",
-                         "Emme ole vieläkään vakuuttuneita.",
-                         "No, ainakin he tietävät nyt, että heitä seurataan.",
-                         "Pahoittelemme. Mittanauhamme taisi olla venynyt."});
-            return text;
+                         "valittamiseen, he voittaisivat joskus."),
+                 KP_TEXT("News", "En kommentoi huhuja. Ne ovat huhuja.")});
+            const std::string answer =
+                say({KP_TEXT("News", "Hyvä on, mutta pidämme heitä silmällä."),
+                     KP_TEXT("News", "Tutkijat eivät selvästikään katsoneet tarpeeksi tarkkaan."),
+                     KP_TEXT("News", "Emme ole vieläkään vakuuttuneita."),
+                     KP_TEXT("News", "No, ainakin he tietävät nyt, että heitä seurataan."),
+                     KP_TEXT("News", "Pahoittelemme. Mittanauhamme taisi olla venynyt.")});
+            return withArgs(
+                translate("News",
+                          "Paddockilla kiertää huhu, jonka mukaan %1-talli on käyttänyt "
+                          "liian leveitä ilmanohjaimia. %2-talli vaati autoliitolta "
+                          "välitöntä tutkimusta. %1-tallin pomo %3 tuhahti: %4\n"
+                          "Tutkimus ei löytänyt autoista mitään laitonta. %2-tallin "
+                          "pomo %5 kommentoi: %6"),
+                {team(a), team(b), boss(a), denial, boss(b), answer});
         }
         case 2: {
             const int a = otherThanCurrent(10);
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             row(a).money += 10000000;
-            return "Autoliitto myöntää maksaneensa " + team(a) +
-                   "-tallille liian vähän matkakorvauksia. Virhe korjataan, ja talli saa "
-                   "tililleen 10 miljoonaa euroa.";
+            return withArgs(translate("News",
+                                      "Autoliitto myöntää maksaneensa %1-tallille liian vähän "
+                                      "matkakorvauksia. Virhe korjataan, ja talli saa "
+                                      "tililleen 10 miljoonaa euroa."),
+                            {team(a)});
         }
         case 3: {
             const int a = otherThanCurrent(10);
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             row(a).money -= 10000000;
-            return "Autoliiton tilintarkastajat huomasivat " + tallin(a) +
-                   " saaneen 10 miljoonaa euroa liikaa matkakorvauksia. Rahat on palautettava "
-                   "heti, tai talli suljetaan kilpailuista.";
+            return withArgs(translate("News",
+                                      "Autoliiton tilintarkastajat huomasivat %1-tallin saaneen "
+                                      "10 miljoonaa euroa liikaa matkakorvauksia. Rahat on "
+                                      "palautettava heti, tai talli suljetaan kilpailuista."),
+                            {team(a)});
         }
         case 4: {
             const int a = otherThanCurrent(10);
-            if (a == 0) return kQuietWeek;
-            return "Huhujen mukaan " + tallin(a) +
-                   " testiautot ovat olleet alipainoisia. Tallin pääsuunnittelija " +
-                   row(a).designerName + " vastasi: " +
-                   say({"Autot punnitaan joka päivä. Alipainoisia ovat vain mekaanikkomme.",
-                        "Höpö höpö. Testiautot painavat enemmän kuin kilpa-autot.",
-                        "Jos auto olisi alipainoinen, se olisi myös nopeampi. Katsokaa "
-                        "aikoja.",
-                        "Tällaiset juorut kertovat vain, että meitä pelätään.",
-                        "En ole kuullut mitään niin typerää sitten viime viikon."});
+            if (a == 0) return quietWeek();
+            return withArgs(
+                translate("News",
+                          "Huhujen mukaan %1-tallin testiautot ovat olleet alipainoisia. "
+                          "Tallin pääsuunnittelija %2 vastasi: %3"),
+                {team(a), row(a).designerName,
+                 say({KP_TEXT("News",
+                              "Autot punnitaan joka päivä. Alipainoisia ovat vain mekaanikkomme."),
+                      KP_TEXT("News", "Höpö höpö. Testiautot painavat enemmän kuin kilpa-autot."),
+                      KP_TEXT("News",
+                              "Jos auto olisi alipainoinen, se olisi myös nopeampi. Katsokaa "
+                              "aikoja."),
+                      KP_TEXT("News", "Tällaiset juorut kertovat vain, että meitä pelätään."),
+                      KP_TEXT("News",
+                              "En ole kuullut mitään niin typerää sitten viime viikon.")})});
         }
         case 5: {
             const int a = otherThanCurrent(10);
-            if (a == 0) return kQuietWeek;
-            std::string text = "Kuuluisa rockyhtye Kumiankat soitti " + tallin(a) +
-                               " tehtaalla henkilökunnan juhlissa. Yhtyeen " +
-                               pick({"laulaja Pena Kiljunen", "kitaristi Late Leikkari"}) +
-                               " kertoi illasta: ";
-            static constexpr std::pair<const char*, int> kReplies[] = {
-                {"Mekaanikot lauloivat mukana koko illan. Tunnelma oli katossa!", 3},
-                {"Hieno yleisö, ja ruokakin oli hyvää.", 2},
-                {"Ihan mukava keikka, vaikka pomo lähti kesken kotiin.", 1},
-                {"Soitimme, he kuuntelivat. Siinä se.", 0},
-                {"Vahvistimet hajosivat kesken toisen kappaleen. Harmitti kaikkia.", -1},
-                {"Joku kaatoi olutta miksauspöytään ja loppuilta meni tappeluksi.", -2},
+            if (a == 0) return quietWeek();
+            const std::string member = pick({KP_TEXT("News", "laulaja Pena Kiljunen"),
+                                             KP_TEXT("News", "kitaristi Late Leikkari")});
+            static constexpr std::pair<Text, int> kReplies[] = {
+                {KP_TEXT("News", "Mekaanikot lauloivat mukana koko illan. Tunnelma oli katossa!"),
+                 3},
+                {KP_TEXT("News", "Hieno yleisö, ja ruokakin oli hyvää."), 2},
+                {KP_TEXT("News", "Ihan mukava keikka, vaikka pomo lähti kesken kotiin."), 1},
+                {KP_TEXT("News", "Soitimme, he kuuntelivat. Siinä se."), 0},
+                {KP_TEXT("News",
+                         "Vahvistimet hajosivat kesken toisen kappaleen. Harmitti kaikkia."),
+                 -1},
+                {KP_TEXT("News", "Joku kaatoi olutta miksauspöytään ja loppuilta meni tappeluksi."),
+                 -2},
             };
             const auto& [reply, lift] = kReplies[std::clamp(Int(rng_.rnd() * 6), 0, 5)];
             row(a).motivation += lift;
-            return text + quoted(reply);
+            return withArgs(translate("News",
+                                      "Kuuluisa rockyhtye Kumiankat soitti %1-tallin tehtaalla "
+                                      "henkilökunnan juhlissa. Yhtyeen %2 kertoi illasta: %3"),
+                            {team(a), member, quoted(translate(reply))});
         }
         case 6: {
             const auto [a, b] = twoOtherTeams(w_, rng_);
-            if (a == 0 || b == 0) return kQuietWeek;
-            std::string text = tallin(a) + " pomo " + boss(a) + " haastoi " + tallin(b) +
-                               " pomon " + boss(b) +
-                               " kottikärrypallo-otteluun kahden miljoonan euron panoksesta. ";
+            if (a == 0 || b == 0) return quietWeek();
+            const std::string text =
+                withArgs(translate("News",
+                                   "%1-tallin pomo %2 haastoi %3-tallin pomon %4 "
+                                   "kottikärrypallo-otteluun kahden miljoonan euron "
+                                   "panoksesta. "),
+                         {team(a), boss(a), team(b), boss(b)});
             switch (std::clamp(Int(rng_.rnd() * 3), 0, 2)) {
                 case 0:
                     row(a).money += 2000000;
                     row(b).money -= 2000000;
-                    return text + boss(a) + " voitti ottelun selvästi ja kuittasi rahat.";
+                    return text +
+                           withArgs(
+                               translate("News", "%1 voitti ottelun selvästi ja kuittasi rahat."),
+                               {boss(a)});
                 case 1:
                     row(b).money += 2000000;
                     row(a).money -= 2000000;
-                    return text + boss(b) +
-                           " kaatoi haastajansa kärryineen ja vei kaksi miljoonaa.";
+                    return text +
+                           withArgs(translate("News",
+                                              "%1 kaatoi haastajansa kärryineen ja vei kaksi "
+                                              "miljoonaa."),
+                                    {boss(b)});
                 default:
-                    return text + "Ottelu päättyi tasapeliin, eikä raha vaihtanut omistajaa.";
+                    return text +
+                           translate("News",
+                                     "Ottelu päättyi tasapeliin, eikä raha vaihtanut omistajaa.");
             }
         }
         case 7: {
             const int current = s.currentTeam;
             const int a = drawUntil([&] { return 1 + Int(rng_.rnd() * 11); },
                                     [&](int t) { return t != current; });
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             const int b =
                 drawUntil([&] { return 1 + Int(rng_.rnd() * 11); }, [&](int t) { return t != a; });
-            std::string text = "Autoliitto vaatii " + talli(a) +
-                               "a muuttamaan autonsa aerodynamiikkaa. Tallin pomo " + boss(a) +
-                               " vastasi: ";
+            auto text = [&](const std::string& reply) {
+                return withArgs(translate("News",
+                                          "Autoliitto vaatii %1-tallia muuttamaan autonsa "
+                                          "aerodynamiikkaa. Tallin pomo %2 vastasi: %3"),
+                                {team(a), boss(a), quoted(reply)});
+            };
             const int reply = std::clamp(Int(rng_.rnd() * 5), 0, 4);
             switch (reply) {
                 case 0:
-                    return text + quoted("Muutamme sitä, kunhan " + team(b) +
-                                         "-tallikin muuttaa omaansa.");
+                    return text(withArgs(
+                        translate("News", "Muutamme sitä, kunhan %1-tallikin muuttaa omaansa."),
+                        {team(b)}));
                 case 1:
-                    return text + quoted("Aerodynamiikkamme on laillista. Piste.");
+                    return text(translate("News", "Aerodynamiikkamme on laillista. Piste."));
                 case 2:
-                    return text + quoted("Hyvä on, ruuvaamme siiven toisin päin.");
+                    return text(translate("News", "Hyvä on, ruuvaamme siiven toisin päin."));
                 case 3:
-                    return text + quoted("Tämä on ajojahti. Menemme oikeuteen.");
+                    return text(translate("News", "Tämä on ajojahti. Menemme oikeuteen."));
                 default:
-                    return text + quoted("Kuka sen aerodynamiikan oikein huomasi?");
+                    return text(translate("News", "Kuka sen aerodynamiikan oikein huomasi?"));
             }
         }
         case 8:
-            return "Autoliitto ja autonvalmistajat ovat riitaantuneet sarjan tulevaisuudesta. " +
-                   pick({"Valmistajat uhkaavat perustaa oman sarjansa.",
-                         "Neuvottelut jatkuvat ensi viikolla salaisessa paikassa.",
-                         "Autoliiton puheenjohtaja lupaa, ettei kukaan lähde mihinkään.",
-                         "Riidan sovittelijaksi on pyydetty paikallista kansanedustajaa.",
-                         "Osapuolet eivät puhu toisilleen, vain lehdistön kautta."});
+            return translate("News",
+                             "Autoliitto ja autonvalmistajat ovat riitaantuneet sarjan "
+                             "tulevaisuudesta. ") +
+                   pick({KP_TEXT("News", "Valmistajat uhkaavat perustaa oman sarjansa."),
+                         KP_TEXT("News", "Neuvottelut jatkuvat ensi viikolla salaisessa paikassa."),
+                         KP_TEXT("News",
+                                 "Autoliiton puheenjohtaja lupaa, ettei kukaan lähde mihinkään."),
+                         KP_TEXT("News",
+                                 "Riidan sovittelijaksi on pyydetty paikallista kansanedustajaa."),
+                         KP_TEXT("News",
+                                 "Osapuolet eivät puhu toisilleen, vain lehdistön kautta.")});
         case 10:
-            return "Puhelinvalmistaja Kännyköö menettää ohjelmoijiaan Kalle Koodarin "
-                   "insinöörikoululle, joka kouluttaa tallien insinöörejä. Kännyköön johto on "
-                   "huolissaan, sillä kouluun on jonoa.";
+            return translate(
+                "News",
+                "Puhelinvalmistaja Kännyköö menettää ohjelmoijiaan Kalle Koodarin "
+                "insinöörikoululle, joka kouluttaa tallien insinöörejä. Kännyköön johto on "
+                "huolissaan, sillä kouluun on jonoa.");
         case 11: {
             // Only a race still to come can be in danger; after the season's last one the
             // week is quiet.
-            if (s.nextRace < 1 || s.nextRace > kRaceRows) return kQuietWeek;
+            if (s.nextRace < 1 || s.nextRace > kRaceRows) return quietWeek();
             const int slot = s.nextRace + Int((18 - s.nextRace) * rng_.rnd());
             const int r = std::clamp(slot, s.nextRace, kRaceRows);
             const int a = another();
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             const int d = randomRaceDriver(w_, rng_);
-            if (d == 0) return kQuietWeek;
-            return "Maassa " + w_.track[r].country +
-                   " on puhjennut levottomuuksia, ja sen osakilpailu (" + w_.track[r].name +
-                   ") on vaarassa. " + tallin(a) + " pomo " + boss(a) +
-                   " sanoo, että kuljettajat päättävät itse, ajavatko he. Sarjan kaupallinen "
-                   "johtaja ilmoitti, että poissaolevilta kuljettajilta viedään pisteitä. " +
-                   driver(d) + " kapinoi ja uhkaa jättää kilpailun väliin.";
+            if (d == 0) return quietWeek();
+            return withArgs(
+                translate("News",
+                          "Maassa %1 on puhjennut levottomuuksia, ja sen osakilpailu (%2) on "
+                          "vaarassa. %3-tallin pomo %4 sanoo, että kuljettajat päättävät "
+                          "itse, ajavatko he. Sarjan kaupallinen johtaja ilmoitti, että "
+                          "poissaolevilta kuljettajilta viedään pisteitä. %5 kapinoi ja "
+                          "uhkaa jättää kilpailun väliin."),
+                {w_.track[r].country, w_.track[r].name, team(a), boss(a), driver(d)});
         }
         case 12: {
             // Two different race drivers; a grid with fewer has no quarrel to tell.
             const int a = randomRaceDriver(w_, rng_);
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             const int b = otherRandomRaceDriver(w_, rng_, a);
-            if (b == 0 || b == a) return kQuietWeek;
-            return driver(a) + " arvosteli kilpailijoitaan rajusti, ja eniten sai kuulla " +
-                   driver(b) + ". " + driver(a) + " jatkoi: " +
-                   say({"Hän ajaa kuin mummo sunnuntaina.", "Ilman autoaan hän olisi bussikuski.",
-                        "Sanon vain sen, minkä kaikki tietävät.",
-                        "Ohittaisin hänet vaikka peruuttamalla.",
-                        "En ymmärrä, miksi kukaan antaa hänelle autoa."});
+            if (b == 0 || b == a) return quietWeek();
+            return withArgs(
+                translate("News",
+                          "%1 arvosteli kilpailijoitaan rajusti, ja eniten sai "
+                          "kuulla %2. %1 jatkoi: %3"),
+                {driver(a), driver(b),
+                 say({KP_TEXT("News", "Hän ajaa kuin mummo sunnuntaina."),
+                      KP_TEXT("News", "Ilman autoaan hän olisi bussikuski."),
+                      KP_TEXT("News", "Sanon vain sen, minkä kaikki tietävät."),
+                      KP_TEXT("News", "Ohittaisin hänet vaikka peruuttamalla."),
+                      KP_TEXT("News", "En ymmärrä, miksi kukaan antaa hänelle autoa.")})});
         }
         case 28: {
             if (s.week > 4) {
@@ -330,126 +379,156 @@ std::string Story::special(int k) {
                         const std::string nameA = driver(da);
                         const std::string nameB = driver(db);
                         swapDrivers(w_, da, db);
-                        return "Yllätyskauppa! " + talli(a) + " ja " + talli(b) +
-                               " vaihtavat kuljettajia kesken kauden: " + nameA + " siirtyy " +
-                               tallin(b) + " riveihin ja " + nameB + " " + tallin(a) + " riveihin.";
+                        return withArgs(translate("News",
+                                                  "Yllätyskauppa! %1-talli ja %2-talli vaihtavat "
+                                                  "kuljettajia kesken kauden: %3 siirtyy %2-tallin "
+                                                  "riveihin ja %4 %1-tallin riveihin."),
+                                        {team(a), team(b), nameA, nameB});
                     }
                 }
             }
-            return "Sarjan kaupallinen johtaja vaatii lisää ohituksia. Hänen mukaansa katsojat "
-                   "eivät jaksa seurata kulkueita, joissa kukaan ei pääse kenenkään ohi.";
+            return translate(
+                "News",
+                "Sarjan kaupallinen johtaja vaatii lisää ohituksia. Hänen mukaansa katsojat "
+                "eivät jaksa seurata kulkueita, joissa kukaan ei pääse kenenkään ohi.");
         }
         case 29:
-            return "Tallipäälliköt esittivät yhteisessä kokouksessaan painovoiman "
-                   "lakkauttamista, jotta autot kevenisivät. Sarjan kaupallinen johtaja torjui "
-                   "ehdotuksen: ”Painovoima pitää katsojat katsomossa.”";
+            return translate(
+                "News",
+                "Tallipäälliköt esittivät yhteisessä kokouksessaan painovoiman "
+                "lakkauttamista, jotta autot kevenisivät. Sarjan kaupallinen johtaja torjui "
+                "ehdotuksen: ”Painovoima pitää katsojat katsomossa.”");
         case 35: {
             const int n = s.teamCount;
             const int a = drawUntil([&] { return Int(n * rng_.rnd() / 2 + n / 2.0); },
                                     [&](int t) { return t >= 1 && !isManagedTeam(w_, t); });
-            if (a == 0) return kQuietWeek;
-            std::string text = tallin(a) + " pomo " + boss(a) +
-                               " arvosteli televisiorahojen jakoa: " +
-                               say({"Isot tallit saavat kaiken, me emme mitään.",
-                                    "Rahanjako on yhtä reilu kuin lottoarvonta, jossa voittajat "
-                                    "tiedetään etukäteen.",
-                                    "Ilman pieniä talleja ei olisi koko sarjaa.",
-                                    "Meidän osuudellamme ei osteta edes renkaita.",
-                                    "Joku vie tästä välistä, enkä se ole minä."});
-            text += "\nSarjan kaupallinen johtaja vastasi: " +
-                    say({"Raha jaetaan menestyksen mukaan. Menestykää.",
-                         "Valittaminen on ilmaista, rahat eivät.",
-                         "Tutkimme asiaa, kunhan ehdimme.", "Ovi on auki, jos sarja ei kelpaa.",
-                         "Kaikki saavat ansionsa mukaan, jotkut vain vähemmän."});
-            return text;
+            if (a == 0) return quietWeek();
+            const std::string complaint =
+                say({KP_TEXT("News", "Isot tallit saavat kaiken, me emme mitään."),
+                     KP_TEXT("News",
+                             "Rahanjako on yhtä reilu kuin lottoarvonta, jossa voittajat "
+                             "tiedetään etukäteen."),
+                     KP_TEXT("News", "Ilman pieniä talleja ei olisi koko sarjaa."),
+                     KP_TEXT("News", "Meidän osuudellamme ei osteta edes renkaita."),
+                     KP_TEXT("News", "Joku vie tästä välistä, enkä se ole minä.")});
+            const std::string answer =
+                say({KP_TEXT("News", "Raha jaetaan menestyksen mukaan. Menestykää."),
+                     KP_TEXT("News", "Valittaminen on ilmaista, rahat eivät."),
+                     KP_TEXT("News", "Tutkimme asiaa, kunhan ehdimme."),
+                     KP_TEXT("News", "Ovi on auki, jos sarja ei kelpaa."),
+                     KP_TEXT("News", "Kaikki saavat ansionsa mukaan, jotkut vain vähemmän.")});
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 arvosteli televisiorahojen jakoa: %3\n"
+                                      "Sarjan kaupallinen johtaja vastasi: %4"),
+                            {team(a), boss(a), complaint, answer});
         }
         case 39:
             for (int t = 1; t <= std::min(s.teamCount, kTeamRows); ++t)
                 row(t).money -= 3000000;
-            return "Autoliitto perii jokaiselta tallilta 3 miljoonaa euroa uuden "
-                   "turvallisuusrahaston pääomaksi. Tallit eivät ilahtuneet.";
+            return translate("News",
+                             "Autoliitto perii jokaiselta tallilta 3 miljoonaa euroa uuden "
+                             "turvallisuusrahaston pääomaksi. Tallit eivät ilahtuneet.");
         case 42:
-            return "Sarjan kaupallinen johtaja muisteli haastattelussa, miten formulat ovat "
-                   "muuttuneet kymmenessä vuodessa: " +
-                   say({"Autot ovat nopeampia ja kuljettajat nuorempia.",
-                        "Ennen puhuttiin moottoreista, nyt puhutaan rahasta.",
-                        "Televisio on tehnyt tästä maailman suurimman sirkuksen.",
-                        "Mikään ei ole muuttunut, paitsi hinnat.",
-                        "Ennen varikolla haisi öljy, nykyään parfyymi."});
+            return withArgs(
+                translate("News",
+                          "Sarjan kaupallinen johtaja muisteli haastattelussa, "
+                          "miten formulat ovat muuttuneet kymmenessä vuodessa: "
+                          "%1"),
+                {say({KP_TEXT("News", "Autot ovat nopeampia ja kuljettajat nuorempia."),
+                      KP_TEXT("News", "Ennen puhuttiin moottoreista, nyt puhutaan rahasta."),
+                      KP_TEXT("News", "Televisio on tehnyt tästä maailman suurimman sirkuksen."),
+                      KP_TEXT("News", "Mikään ei ole muuttunut, paitsi hinnat."),
+                      KP_TEXT("News", "Ennen varikolla haisi öljy, nykyään parfyymi.")})});
         case 43: {
             const int d = drawUntil([&] { return 1 + Int(4 * s.teamCount * rng_.rnd()); },
                                     [&](int r) {
                                         return r >= 1 && r <= kSeatRows && !driver(r).empty() &&
                                                !isManagedTeam(w_, teamOfDriver(r));
                                     });
-            if (d == 0) return kQuietWeek;
+            if (d == 0) return quietWeek();
             Driver& x = w_.driver[d];
             if (Int(rng_.rnd() * 2) == 0) {
                 x.skill[2] = std::min(20, x.skill[2] + 2);
-                return x.name +
-                       " kertoo saavuttaneensa korkeamman olotilan uuden ruokavalion ansiosta. "
-                       "Porkkanat ja meditaatio näkyvät jo kierrosajoissa.";
+                return withArgs(translate("News",
+                                          "%1 kertoo saavuttaneensa korkeamman olotilan uuden "
+                                          "ruokavalion ansiosta. Porkkanat ja meditaatio "
+                                          "näkyvät jo kierrosajoissa."),
+                                {x.name});
             }
             x.skill[2] = std::max(0, x.skill[2] - 1);
-            return x.name +
-                   " on alkanut pelätä ajamista. Hän nostaa kaasua jokaisessa "
-                   "mutkassa ja myöntää näkevänsä painajaisia valleista.";
+            return withArgs(translate("News",
+                                      "%1 on alkanut pelätä ajamista. Hän nostaa kaasua "
+                                      "jokaisessa mutkassa ja myöntää näkevänsä painajaisia "
+                                      "valleista."),
+                            {x.name});
         }
         case 52:
-            return "Sarjan kaupallinen johtaja ehdottaa jännityksen lisäämiseksi, että tallit "
-                   "vaihtaisivat kuljettajia kesken kauden tai että kärkiautoihin lastattaisiin "
-                   "lisäpainoja.";
+            return translate(
+                "News",
+                "Sarjan kaupallinen johtaja ehdottaa jännityksen lisäämiseksi, että tallit "
+                "vaihtaisivat kuljettajia kesken kauden tai että kärkiautoihin lastattaisiin "
+                "lisäpainoja.");
         case 55: {
             const auto [a, b] = twoOtherTeams(w_, rng_);
-            if (a == 0 || b == 0) return kQuietWeek;
-            std::string text = talli(a) + " haastaa " + talli(b) +
-                               "n oikeuteen vaihdelaatikkonsa kopioinnista. " + tallin(a) +
-                               " pomo " + boss(a) + " sanoi: " +
-                               say({"Meillä on piirustukset, heillä on kopiokone.",
-                                    "Tunnistamme omat hammasrattaamme kaukaa.",
-                                    "Vaadimme korvauksia viimeistä ruuvia myöten."});
-            text += "\nSarjan kaupallinen johtaja kommentoi: " +
-                    say({"Riidelkööt. Lehdet myyvät.", "Toivottavasti he sopivat ennen kisaa.",
-                         "Vaihdelaatikoita on vain yksi oikea malli, kaikki kopioivat."});
-            return text;
+            if (a == 0 || b == 0) return quietWeek();
+            const std::string claim =
+                say({KP_TEXT("News", "Meillä on piirustukset, heillä on kopiokone."),
+                     KP_TEXT("News", "Tunnistamme omat hammasrattaamme kaukaa."),
+                     KP_TEXT("News", "Vaadimme korvauksia viimeistä ruuvia myöten.")});
+            const std::string comment = say(
+                {KP_TEXT("News", "Riidelkööt. Lehdet myyvät."),
+                 KP_TEXT("News", "Toivottavasti he sopivat ennen kisaa."),
+                 KP_TEXT("News", "Vaihdelaatikoita on vain yksi oikea malli, kaikki kopioivat.")});
+            return withArgs(translate("News",
+                                      "%1-talli haastaa %2-tallin oikeuteen vaihdelaatikkonsa "
+                                      "kopioinnista. %1-tallin pomo %3 sanoi: %4\n"
+                                      "Sarjan kaupallinen johtaja kommentoi: %5"),
+                            {team(a), team(b), boss(a), claim, comment});
         }
         case 57:
-            return "Lehdistö pohtii, pitäisikö kaikista autoista tehdä yhtä luotettavia. "
-                   "Kriitikoiden mukaan kilpailu muuttuisi silloin pelkäksi paraatiksi.";
+            return translate("News",
+                             "Lehdistö pohtii, pitäisikö kaikista autoista tehdä yhtä luotettavia. "
+                             "Kriitikoiden mukaan kilpailu muuttuisi silloin pelkäksi paraatiksi.");
         case 61: {
             if (s.week <= 3)
-                return "Nollatutkimus toteaa: kissat eivät osaa ajaa formula-autoilla.";
+                return translate("News",
+                                 "Nollatutkimus toteaa: kissat eivät osaa ajaa formula-autoilla.");
             const int a = another();
-            if (a == 0) return kQuietWeek;
-            return tallin(a) + " pomo " + boss(a) +
-                   " määräsi koko tallille kuntoharjoittelua. Tallin ykköskuljettaja " +
-                   driver(seatRow(a, 1)) +
-                   " kommentoi: ”Minä ajan autoa, en juokse sen "
-                   "perässä.”";
+            if (a == 0) return quietWeek();
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 määräsi koko tallille "
+                                      "kuntoharjoittelua. Tallin ykköskuljettaja %3 "
+                                      "kommentoi: ”Minä ajan autoa, en juokse sen perässä.”"),
+                            {team(a), boss(a), driver(seatRow(a, 1))});
         }
         case 63: {
             if (s.week > 4) {
                 const int n = s.teamCount;
                 const int a = drawUntil([&] { return 6 + Int(n * rng_.rnd() / 2); },
                                         [&](int t) { return !isManagedTeam(w_, t); });
-                if (a == 0 || a > kTeamRows) return kQuietWeek;
+                if (a == 0 || a > kTeamRows) return quietWeek();
                 Driver& first = w_.driver[seatRow(a, 1)];
                 for (int i = 0; i < 5; ++i) {
                     const int skill = std::clamp(1 + Int(rng_.rnd() * 5), 1, 5);
                     first.skill[skill] = std::min(20, first.skill[skill] + 1);
                 }
-                return tallin(a) + " pomo " + boss(a) + " kehuu ykköskuljettajansa " + first.name +
-                       " kehitystä: ”Poika oppii joka päivä jotain uutta.”";
+                return withArgs(translate("News",
+                                          "%1-tallin pomo %2 kehuu ykköskuljettajansa %3 "
+                                          "kehitystä: ”Poika oppii joka päivä jotain uutta.”"),
+                                {team(a), boss(a), first.name});
             }
             const int a = another();
-            if (a == 0) return kQuietWeek;
+            if (a == 0) return quietWeek();
             Driver& first = w_.driver[seatRow(a, 1)];
             setMotivation(first, 3, 3);
-            return tallin(a) + " pomo " + boss(a) + " kehui televisiossa ykköskuljettajaansa " +
-                   first.name + ": ”Hänestä tulee vielä maailmanmestari.”";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 kehui televisiossa "
+                                      "ykköskuljettajaansa %3: ”Hänestä tulee vielä "
+                                      "maailmanmestari.”"),
+                            {team(a), boss(a), first.name});
         }
         default:
-            return kQuietWeek;
+            return quietWeek();
     }
 }
 
@@ -462,10 +541,12 @@ std::string Story::withDriver(int k, int x) {
         case 13: {
             d.salary = std::round(static_cast<double>(d.salary) * 0.85 * 10) / 10;
             if (t >= 1 && t <= kTeamRows) row(t).motivation += Int(rng_.rnd() * 2);
-            return name + " riehui lennolla humalassa ja joutui pariksi päiväksi putkaan. " +
-                   tallin(t) + " pomo " + boss(t) +
-                   " kommentoi: ”Palkasta lähtee 15 prosenttia. Toivottavasti lento oli sen "
-                   "arvoinen.”";
+            return withArgs(translate("News",
+                                      "%1 riehui lennolla humalassa ja joutui pariksi päiväksi "
+                                      "putkaan. %2-tallin pomo %3 kommentoi: ”Palkasta "
+                                      "lähtee 15 prosenttia. Toivottavasti lento oli sen "
+                                      "arvoinen.”"),
+                            {name, team(t), boss(t)});
         }
         case 17:
             if (t >= 1 && t <= kTeamRows) row(t).motivation += 1;
@@ -473,65 +554,84 @@ std::string Story::withDriver(int k, int x) {
                 const int points = 1 + Int(rng_.rnd() * 3);
                 setMotivation(d, points, 1 + Int(rng_.rnd() * 5));
             }
-            return name + " on rakastunut korviaan myöten. Hän kertoo: " +
-                   say({"Hän on ihanin ihminen, jonka olen tavannut.",
-                        "Ajan nyt vain hänen vuokseen.", "Kaikki on taas hyvin, myös jarrupisteet.",
-                        "En kerro nimeä, mutta hän tykkää vauhdista.",
-                        "Sydän hakkaa kovempaa kuin moottori."});
+            return withArgs(
+                translate("News", "%1 on rakastunut korviaan myöten. Hän kertoo: %2"),
+                {name, say({KP_TEXT("News", "Hän on ihanin ihminen, jonka olen tavannut."),
+                            KP_TEXT("News", "Ajan nyt vain hänen vuokseen."),
+                            KP_TEXT("News", "Kaikki on taas hyvin, myös jarrupisteet."),
+                            KP_TEXT("News", "En kerro nimeä, mutta hän tykkää vauhdista."),
+                            KP_TEXT("News", "Sydän hakkaa kovempaa kuin moottori.")})});
         case 19: {
             const int points = Int(rng_.rnd() * 3) - 3;
             setMotivation(d, points, 1 + Int(rng_.rnd() * 5));
         }
-            return name +
-                   " on masentunut. Hän on viettänyt viikon verhot kiinni eikä vastaa "
-                   "tallin puheluihin.";
+            return withArgs(translate("News",
+                                      "%1 on masentunut. Hän on viettänyt viikon verhot kiinni "
+                                      "eikä vastaa tallin puheluihin."),
+                            {name});
         case 20:
-            return name +
-                   " tunnustaa pelkäävänsä ajamista, ja testeissä hän ajoi rajusti "
-                   "ulos. Hän sanoo: " +
-                   say({"Seinä tuli vastaan yllättäen.", "Ensi kerralla jarrutan aikaisemmin.",
-                        "Ehkä minun pitäisi ruveta kokiksi.", "Auto oli kunnossa, minä en.",
-                        "En muista mitään, ja hyvä niin."});
+            return withArgs(translate("News",
+                                      "%1 tunnustaa pelkäävänsä ajamista, ja testeissä hän ajoi "
+                                      "rajusti ulos. Hän sanoo: %2"),
+                            {name, say({KP_TEXT("News", "Seinä tuli vastaan yllättäen."),
+                                        KP_TEXT("News", "Ensi kerralla jarrutan aikaisemmin."),
+                                        KP_TEXT("News", "Ehkä minun pitäisi ruveta kokiksi."),
+                                        KP_TEXT("News", "Auto oli kunnossa, minä en."),
+                                        KP_TEXT("News", "En muista mitään, ja hyvä niin.")})});
         case 21:
-            return name +
-                   " juoksi maratonin maailmanennätysajassa hyväntekeväisyystapahtumassa. "
-                   "Hän kommentoi: " +
-                   say({"Auto ei ollut mukana, joten oli pakko juosta.",
-                        "Kunto on kohdallaan, nyt vain auto perässä.",
-                        "Kuljettajat ovat urheilijoita, nyt sen näkee jokainen.",
-                        "Seuraavaksi juoksen kierroksen radalla autoa nopeammin.",
-                        "Jalat ovat hieman kipeät, mutta kaasujalka toimii."});
+            return withArgs(
+                translate("News",
+                          "%1 juoksi maratonin maailmanennätysajassa hyväntekeväisyystapahtumassa. "
+                          "Hän kommentoi: %2"),
+                {name,
+                 say({KP_TEXT("News", "Auto ei ollut mukana, joten oli pakko juosta."),
+                      KP_TEXT("News", "Kunto on kohdallaan, nyt vain auto perässä."),
+                      KP_TEXT("News", "Kuljettajat ovat urheilijoita, nyt sen näkee jokainen."),
+                      KP_TEXT("News", "Seuraavaksi juoksen kierroksen radalla autoa nopeammin."),
+                      KP_TEXT("News", "Jalat ovat hieman kipeät, mutta kaasujalka toimii.")})});
         case 27:
             d.contractYears += 1;
             setMotivation(d, 2, 3);
-            return name + " jatkoi sopimustaan " + tallin(t) +
-                   " kanssa vuodella. Kuljettaja on tyytyväinen.";
+            return withArgs(translate("News",
+                                      "%1 jatkoi sopimustaan %2-tallin kanssa vuodella. "
+                                      "Kuljettaja on tyytyväinen."),
+                            {name, team(t)});
         case 53:
-            return name +
-                   " on kotimaassaan suurempi tähti kuin koskaan. Hänen kasvonsa "
-                   "koristavat jo maitopurkkeja.";
+            return withArgs(translate("News",
+                                      "%1 on kotimaassaan suurempi tähti kuin koskaan. Hänen "
+                                      "kasvonsa koristavat jo maitopurkkeja."),
+                            {name});
         case 54:
-            return name +
-                   " juhli syntymäpäiväänsä ystäviensä kanssa ajelemalla "
-                   "kaksipaikkaisella kilpa-autolla. Kukaan ei loukkaantunut.";
+            return withArgs(translate("News",
+                                      "%1 juhli syntymäpäiväänsä ystäviensä kanssa ajelemalla "
+                                      "kaksipaikkaisella kilpa-autolla. Kukaan ei loukkaantunut."),
+                            {name});
         case 64:
             setMotivation(d, 5, 3);
-            return name +
-                   " näki unta pitkähiuksisesta naisesta, ja aamulla ajo kulki kuin "
-                   "siivillä.";
+            return withArgs(
+                translate(
+                    "News",
+                    "%1 näki unta pitkähiuksisesta naisesta, ja aamulla ajo kulki kuin siivillä."),
+                {name});
         case 65:
             setMotivation(d, -5, 4);
-            return name + " myöntää, että laji on odotettua rankempi. Hän on aivan puhki.";
+            return withArgs(
+                translate("News",
+                          "%1 myöntää, että laji on odotettua rankempi. Hän on aivan puhki."),
+                {name});
         case 66:
             d.condition -= 5;
-            return name + " mursi jalkansa testeissä, mutta aikoo ajaa kipsi jalassa.";
+            return withArgs(
+                translate("News", "%1 mursi jalkansa testeissä, mutta aikoo ajaa kipsi jalassa."),
+                {name});
         case 67:
             d.condition += 2;
-            return name +
-                   " vannoo luontaistuotteiden nimeen. Kunto on kohonnut "
-                   "huomattavasti.";
+            return withArgs(
+                translate("News",
+                          "%1 vannoo luontaistuotteiden nimeen. Kunto on kohonnut huomattavasti."),
+                {name});
         default:
-            return kQuietWeek;
+            return quietWeek();
     }
 }
 
@@ -539,159 +639,244 @@ std::string Story::withDriver(int k, int x) {
 std::string Story::withTeam(int k, int a) {
     Team& t = row(a);
     const std::string& b = t.bossName;
-    const std::string who = tallin(a) + " pomo " + b;
+    const std::string& name = t.name;
     switch (k) {
         case 9:
-            return "Ohjelmistomoguli Pilli Kateus haluaa testata uutta "
-                   "Ikkuna-käyttöjärjestelmäänsä " +
-                   tallin(a) + " tietokoneissa. " + who + " vastasi: " +
-                   say({"Mielellään, kunhan ruutu ei sinisty kesken kisan.",
-                        "Meillä on jo tarpeeksi ongelmia.",
-                        "Jos hän maksaa, me testaamme mitä vain.",
-                        "Käytämme mieluummin laskutikkua.", "Sopii, mutta vain testiautoissa."});
+            return withArgs(
+                translate("News",
+                          "Ohjelmistomoguli Pilli Kateus haluaa testata uutta "
+                          "Ikkuna-käyttöjärjestelmäänsä %1-tallin "
+                          "tietokoneissa. %1-tallin pomo %2 vastasi: %3"),
+                {name, b,
+                 say({KP_TEXT("News", "Mielellään, kunhan ruutu ei sinisty kesken kisan."),
+                      KP_TEXT("News", "Meillä on jo tarpeeksi ongelmia."),
+                      KP_TEXT("News", "Jos hän maksaa, me testaamme mitä vain."),
+                      KP_TEXT("News", "Käytämme mieluummin laskutikkua."),
+                      KP_TEXT("News", "Sopii, mutta vain testiautoissa.")})});
         case 14:
             t.engineLevel = std::max(0.0, static_cast<double>(t.engineLevel) - 0.5);
-            return "Autoliitto kieltää moottoreista erään metalliseoksen. " + who + " vastasi: " +
-                   say({"Tämä iskee meihin kaikkein kovimmin.",
-                        "Joudumme rakentamaan moottorit uudestaan.",
-                        "Kielto on suunnattu suoraan meitä vastaan.",
-                        "Onneksi meillä on vielä teippiä.",
-                        "Tämä maksaa meille puoli sekuntia kierrokselta."});
+            return withArgs(
+                translate("News",
+                          "Autoliitto kieltää moottoreista erään metalliseoksen. "
+                          "%1-tallin pomo %2 vastasi: %3"),
+                {name, b,
+                 say({KP_TEXT("News", "Tämä iskee meihin kaikkein kovimmin."),
+                      KP_TEXT("News", "Joudumme rakentamaan moottorit uudestaan."),
+                      KP_TEXT("News", "Kielto on suunnattu suoraan meitä vastaan."),
+                      KP_TEXT("News", "Onneksi meillä on vielä teippiä."),
+                      KP_TEXT("News", "Tämä maksaa meille puoli sekuntia kierrokselta.")})});
         case 15:
             t.engineLevel = std::min(20.0, static_cast<double>(t.engineLevel) + 0.5);
-            return who + " esitteli uuden moottorin. " +
-                   say({"Tämä on tehokkain moottori, jonka olemme koskaan tehneet.",
-                        "Kilpailijat saavat katsella pakoputkiamme.",
-                        "Hevosvoimia on nyt enemmän kuin tallissa heiniä.",
-                        "Moottori kestää ja kulkee.", "Nyt ei ole enää selityksiä."});
+            return withArgs(
+                translate("News", "%1-tallin pomo %2 esitteli uuden moottorin. %3"),
+                {name, b,
+                 say({KP_TEXT("News", "Tämä on tehokkain moottori, jonka olemme koskaan tehneet."),
+                      KP_TEXT("News", "Kilpailijat saavat katsella pakoputkiamme."),
+                      KP_TEXT("News", "Hevosvoimia on nyt enemmän kuin tallissa heiniä."),
+                      KP_TEXT("News", "Moottori kestää ja kulkee."),
+                      KP_TEXT("News", "Nyt ei ole enää selityksiä.")})});
         case 16:
             if (constructorsPosition(w_, a) > a) {
                 const std::string old = b;
                 if (replaceBoss(w_, rng_, a))
-                    return tallin(a) + " pomo " + old +
-                           " sai potkut huonon menestyksen vuoksi. Uusi pomo " + t.bossName +
-                           " sanoi: " +
-                           say({"Nyt alkaa uusi aikakausi.", "Teen tästä tallista voittajan.",
-                                "Ensimmäiseksi siivoamme varaston.",
-                                "Odottakaa tuloksia parin kisan päästä.",
-                                "Edeltäjäni jätti minulle paljon töitä."});
+                    return withArgs(
+                        translate("News",
+                                  "%1-tallin pomo %2 sai potkut huonon "
+                                  "menestyksen vuoksi. Uusi pomo %3 sanoi: %4"),
+                        {name, old, t.bossName,
+                         say({KP_TEXT("News", "Nyt alkaa uusi aikakausi."),
+                              KP_TEXT("News", "Teen tästä tallista voittajan."),
+                              KP_TEXT("News", "Ensimmäiseksi siivoamme varaston."),
+                              KP_TEXT("News", "Odottakaa tuloksia parin kisan päästä."),
+                              KP_TEXT("News", "Edeltäjäni jätti minulle paljon töitä.")})});
             }
-            return "Henkilökunta palkitsi " + tallin(a) + " pomon " + b +
-                   " vuoden esimiehenä. Pomo liikuttui: " +
-                   say({"Tämä on elämäni hienoin hetki.", "Kiitos, mutta työ jatkuu.",
-                        "Ansaitsette palkankorotuksen. Ehkä.", "En ansaitse tätä, mutta otan sen.",
-                        "Kiitos kaikille, myös kanttiinin tädille."});
+            return withArgs(translate("News",
+                                      "Henkilökunta palkitsi %1-tallin pomon %2 vuoden "
+                                      "esimiehenä. Pomo liikuttui: %3"),
+                            {name, b,
+                             say({KP_TEXT("News", "Tämä on elämäni hienoin hetki."),
+                                  KP_TEXT("News", "Kiitos, mutta työ jatkuu."),
+                                  KP_TEXT("News", "Ansaitsette palkankorotuksen. Ehkä."),
+                                  KP_TEXT("News", "En ansaitse tätä, mutta otan sen."),
+                                  KP_TEXT("News", "Kiitos kaikille, myös kanttiinin tädille.")})});
         case 18:
             t.motivation -= 5;
-            return tallin(a) + " sisällä kuohuu: pääsuunnittelija " + t.designerName +
-                   " on riidoissa lähes koko henkilökunnan kanssa.";
+            return withArgs(translate("News",
+                                      "%1-tallin sisällä kuohuu: pääsuunnittelija %2 on "
+                                      "riidoissa lähes koko henkilökunnan kanssa."),
+                            {name, t.designerName});
         case 22:
-            return who +
-                   " kuvattiin noloissa merkeissä yökerhon takaovella. Kuvat "
-                   "myyvät lehtiä ympäri maailmaa.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 kuvattiin noloissa merkeissä yökerhon "
+                                      "takaovella. Kuvat myyvät lehtiä ympäri maailmaa."),
+                            {name, b});
         case 23:
-            return "Autoliitto määräsi " + talli(a) +
-                   "n luovuttamaan takasiipiensä mallit "
-                   "tarkastettaviksi. " +
-                   who + " vastasi: " +
-                   say({"Ottakaa vain, niissä ei ole mitään salaista.",
-                        "Tämä on teollisuusvakoilua virallisella leimalla.",
-                        "Siivet ovat laillisia, malleista en tiedä.",
-                        "Toivottavasti he palauttavat ne ehjinä.",
-                        "Lähetämme mallit, mutta ilman ohjeita."});
+            return withArgs(
+                translate("News",
+                          "Autoliitto määräsi %1-tallin luovuttamaan "
+                          "takasiipiensä mallit tarkastettaviksi. %1-tallin "
+                          "pomo %2 vastasi: %3"),
+                {name, b,
+                 say({KP_TEXT("News", "Ottakaa vain, niissä ei ole mitään salaista."),
+                      KP_TEXT("News", "Tämä on teollisuusvakoilua virallisella leimalla."),
+                      KP_TEXT("News", "Siivet ovat laillisia, malleista en tiedä."),
+                      KP_TEXT("News", "Toivottavasti he palauttavat ne ehjinä."),
+                      KP_TEXT("News", "Lähetämme mallit, mutta ilman ohjeita.")})});
         case 24:
             t.motivation += 1;
-            return talli(a) +
-                   " järjesti juhlat kaikille elossa oleville entisille "
-                   "maailmanmestareille. Tunnelma oli korkealla.";
+            return withArgs(translate("News",
+                                      "%1-talli järjesti juhlat kaikille elossa oleville entisille "
+                                      "maailmanmestareille. Tunnelma oli korkealla."),
+                            {name});
         case 25:
             t.motivation -= 1;
-            return tallin(a) + " henkilökunta sai ruokamyrkytyksen tehtaan ruokalassa.";
+            return withArgs(
+                translate("News",
+                          "%1-tallin henkilökunta sai ruokamyrkytyksen tehtaan ruokalassa."),
+                {name});
         case 26:
             t.money += 10000000;
             t.motivation += 1;
-            return talli(a) + " sai onnekkaan sattuman kautta 10 miljoonaa euroa.";
+            return withArgs(
+                translate("News", "%1-talli sai onnekkaan sattuman kautta 10 miljoonaa euroa."),
+                {name});
         case 30:
             t.motivation += 1;
-            return who + " menestyi loistavasti televisiovisassa.";
+            return withArgs(
+                translate("News", "%1-tallin pomo %2 menestyi loistavasti televisiovisassa."),
+                {name, b});
         case 31:
             t.motivation -= 1;
-            return who +
-                   " nolasi itsensä televisiovisassa, kun hän ei tiennyt, montako "
-                   "rengasta autossa on.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 nolasi itsensä televisiovisassa, kun hän "
+                                      "ei tiennyt, montako rengasta autossa on."),
+                            {name, b});
         case 32:
             t.motivation += 1;
-            return talli(a) + " joutui epäillyksi veropetoksesta, mutta pomo " + b +
-                   " puhdisti tallin maineen.";
+            return withArgs(translate("News",
+                                      "%1-talli joutui epäillyksi veropetoksesta, mutta pomo "
+                                      "%2 puhdisti tallin maineen."),
+                            {name, b});
         case 33:
             t.motivation += 1;
-            return tallin(a) +
-                   " kiista autoliiton kanssa etenee oikeuteen. Talli puolustaa "
-                   "kantaansa tiukasti.";
+            return withArgs(translate("News",
+                                      "%1-tallin kiista autoliiton kanssa etenee oikeuteen. Talli "
+                                      "puolustaa kantaansa tiukasti."),
+                            {name});
         case 34:
-            return talli(a) +
-                   " aloittaa suuren mainoskampanjan. Tallin logo nähdään pian "
-                   "joka bussipysäkillä.";
+            return withArgs(translate("News",
+                                      "%1-talli aloittaa suuren mainoskampanjan. Tallin logo "
+                                      "nähdään pian joka bussipysäkillä."),
+                            {name});
         case 36:
-            return who + " arvosteli omia kuljettajiaan: " +
-                   say({"He ajavat kuin olisivat sunnuntaiajelulla.",
-                        "Auto on hyvä, kuljettajat eivät.", "Joku heistä saa pian lähteä.",
-                        "He syövät enemmän kuin ajavat.", "Olen nähnyt parempaa kartingradalla."});
+            return withArgs(translate("News", "%1-tallin pomo %2 arvosteli omia kuljettajiaan: %3"),
+                            {name, b,
+                             say({KP_TEXT("News", "He ajavat kuin olisivat sunnuntaiajelulla."),
+                                  KP_TEXT("News", "Auto on hyvä, kuljettajat eivät."),
+                                  KP_TEXT("News", "Joku heistä saa pian lähteä."),
+                                  KP_TEXT("News", "He syövät enemmän kuin ajavat."),
+                                  KP_TEXT("News", "Olen nähnyt parempaa kartingradalla.")})});
         case 37:
             t.money -= 20000000;
-            return "Autoliitto sakotti " + talli(a) +
-                   "a 20 miljoonalla eurolla laittomien osien kehittämisestä.";
+            return withArgs(translate("News",
+                                      "Autoliitto sakotti %1-tallia 20 miljoonalla eurolla "
+                                      "laittomien osien kehittämisestä."),
+                            {name});
         case 38:
-            return who + " kertoo avio-ongelmista: vaimo on kyllästynyt kisamatkoihin.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 kertoo avio-ongelmista: vaimo on "
+                                      "kyllästynyt kisamatkoihin."),
+                            {name, b});
         case 40:
-            return who + " arvosteli muiden tallipäälliköiden nöyryyttä autoliiton edessä.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 arvosteli muiden tallipäälliköiden "
+                                      "nöyryyttä autoliiton edessä."),
+                            {name, b});
         case 41:
-            return who + " oli kadoksissa kaksi päivää. Hän löytyi kalastamasta.";
+            return withArgs(
+                translate(
+                    "News",
+                    "%1-tallin pomo %2 oli kadoksissa kaksi päivää. Hän löytyi kalastamasta."),
+                {name, b});
         case 44:
-            return "Verottaja penkoo " + tallin(a) + " kirjanpitoa.";
+            return withArgs(translate("News", "Verottaja penkoo %1-tallin kirjanpitoa."), {name});
         case 45:
-            return tallin(a) + " pääsuunnittelija " + t.designerName +
-                   " haluaa autoihin radiot, jotta kuljettajat kuulisivat kisatilanteen.";
+            return withArgs(translate("News",
+                                      "%1-tallin pääsuunnittelija %2 haluaa autoihin radiot, "
+                                      "jotta kuljettajat kuulisivat kisatilanteen."),
+                            {name, t.designerName});
         case 46:
-            return who + " kehui pääsuunnittelijaansa " + t.designerName + ": ”Hän on alan paras.”";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 kehui pääsuunnittelijaansa %3: ”Hän on "
+                                      "alan paras.”"),
+                            {name, b, t.designerName});
         case 47:
-            return who + " varoittaa tallin olevan rahoitusvaikeuksissa.";
+            return withArgs(
+                translate("News",
+                          "%1-tallin pomo %2 varoittaa tallin olevan rahoitusvaikeuksissa."),
+                {name, b});
         case 48:
-            return who +
-                   " jäi kiinni valkoisen jauheen syömisestä. Jauhe osoittautui "
-                   "pyykinpesutableteiksi.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 jäi kiinni valkoisen jauheen syömisestä. "
+                                      "Jauhe osoittautui pyykinpesutableteiksi."),
+                            {name, b});
         case 49:
-            return who + " haluaa sarjaan radan Etelämantereelle.";
+            return withArgs(
+                translate("News", "%1-tallin pomo %2 haluaa sarjaan radan Etelämantereelle."),
+                {name, b});
         case 50:
-            return who + " vastustaa maksettuja kuljettajapaikkoja.";
+            return withArgs(
+                translate("News", "%1-tallin pomo %2 vastustaa maksettuja kuljettajapaikkoja."),
+                {name, b});
         case 51:
-            return who + " kertoo, että uusi auto ei ehdi kauden ensimmäisiin kisoihin.";
+            return withArgs(translate("News",
+                                      "%1-tallin pomo %2 kertoo, että uusi auto ei ehdi kauden "
+                                      "ensimmäisiin kisoihin."),
+                            {name, b});
         case 56: {
             t.money -= 10000000;
-            std::string text =
-                talli(a) +
-                " jäi kiinni muiden tallien vakoilusta ja sai 10 miljoonan euron "
-                "sakot. Pomo " +
-                b + " vastasi: " +
-                say({"Kaikki tekevät sitä, me vain jäimme kiinni.", "Se oli väärinkäsitys.",
-                     "Kiikarit olivat lintuharrastusta varten.", "Maksamme, mutta emme kadu.",
-                     "Tästä ei puhuta enempää."});
+            std::string text = withArgs(
+                translate("News",
+                          "%1-talli jäi kiinni muiden tallien vakoilusta ja sai 10 miljoonan "
+                          "euron sakot. Pomo %2 vastasi: %3"),
+                {name, b,
+                 say({KP_TEXT("News", "Kaikki tekevät sitä, me vain jäimme kiinni."),
+                      KP_TEXT("News", "Se oli väärinkäsitys."),
+                      KP_TEXT("News", "Kiikarit olivat lintuharrastusta varten."),
+                      KP_TEXT("News", "Maksamme, mutta emme kadu."),
+                      KP_TEXT("News", "Tästä ei puhuta enempää.")})});
             const std::string old = b;
             if (replaceBoss(w_, rng_, a))
-                text += "\n" + talli(a) + " vaihtoi pomoa: " + old + " lähti, tilalle tulee " +
-                        t.bossName + ".";
+                text += "\n" +
+                        withArgs(translate("News",
+                                           "%1-talli vaihtoi pomoa: %2 lähti, tilalle tulee %3."),
+                                 {name, old, t.bossName});
             return text;
         }
         case 58:
-            return who + " myöntää, että tallilla on vakavia rahoitusvaikeuksia.";
+            return withArgs(
+                translate(
+                    "News",
+                    "%1-tallin pomo %2 myöntää, että tallilla on vakavia rahoitusvaikeuksia."),
+                {name, b});
         case 59:
-            return who + " iloitsee: laihat vuodet ovat ohi sponsorin ansiosta.";
+            return withArgs(
+                translate("News",
+                          "%1-tallin pomo %2 iloitsee: laihat vuodet ovat ohi sponsorin ansiosta."),
+                {name, b});
         case 60:
-            return who + " myöntää, että ykköskuljettajan sopimus on liian kallis.";
+            return withArgs(
+                translate(
+                    "News",
+                    "%1-tallin pomo %2 myöntää, että ykköskuljettajan sopimus on liian kallis."),
+                {name, b});
         case 62:
-            return who + " ilmoittaa tuovansa seuraavaan kisaan uusia osia.";
+            return withArgs(
+                translate("News",
+                          "%1-tallin pomo %2 ilmoittaa tuovansa seuraavaan kisaan uusia osia."),
+                {name, b});
         default:
-            return kQuietWeek;
+            return quietWeek();
     }
 }
 
@@ -708,7 +893,8 @@ int teamOtherThanCurrent(const World& w, Random& rng, int n) {
 }
 
 std::string newsTitle(const World& w) {
-    return "Formulauutiset teille tarjoaa " + w.settings.newsProvider + ".";
+    return withArgs(translate("News", "Formulauutiset teille tarjoaa %1."),
+                    {w.settings.newsProvider});
 }
 
 int drawNewsItem(World& w, Random& rng) {
@@ -747,14 +933,19 @@ void composeNews(World& w, Random& rng) {
     rng.reseedFromClock();
     switch (std::clamp(Int(rng.rnd() * 3), 0, 2)) {
         case 0:
-            w.texts.news[1] = "Hyvää iltaa. Olen " + reader(1) + " ja tässä ovat formulasähkeet.";
+            w.texts.news[1] =
+                withArgs(translate("News", "Hyvää iltaa. Olen %1 ja tässä ovat formulasähkeet."),
+                         {reader(1)});
             break;
         case 1:
-            w.texts.news[1] =
-                "Iltaa. Minä olen " + reader(2) + " ja tältä näyttävät formulauutiset.";
+            w.texts.news[1] = withArgs(
+                translate("News", "Iltaa. Minä olen %1 ja tältä näyttävät formulauutiset."),
+                {reader(2)});
             break;
         default:
-            w.texts.news[1] = "Ehtoota. Olen " + reader(1) + " ja kerron teille formulasähkeet.";
+            w.texts.news[1] =
+                withArgs(translate("News", "Ehtoota. Olen %1 ja kerron teille formulasähkeet."),
+                         {reader(1)});
             break;
     }
     rng.reseedFromClock();
@@ -764,15 +955,17 @@ void composeNews(World& w, Random& rng) {
     w.texts.news[2] = std::move(body);
     switch (std::clamp(Int(rng.rnd() * 3), 0, 2)) {
         case 0:
-            w.texts.news[3] =
-                "Siinä olivatkin tämän päivän tärkeimmät F1 asiat. Pysykää kanavalla.";
+            w.texts.news[3] = translate(
+                "News", "Siinä olivatkin tämän päivän tärkeimmät F1 asiat. Pysykää kanavalla.");
             break;
         case 1:
-            w.texts.news[3] = "Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa.";
+            w.texts.news[3] =
+                translate("News", "Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa.");
             break;
         default:
-            w.texts.news[3] =
-                "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.";
+            w.texts.news[3] = translate(
+                "News",
+                "No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.");
             break;
     }
 }

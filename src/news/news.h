@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -15,7 +16,7 @@ namespace kisapomo {
 inline constexpr int kNewsItems = 100;
 // Items from here on are the quiet weeks.
 inline constexpr int kFirstQuietItem = 68;
-inline constexpr const char* kQuietWeek = "Viikolla on hiljaista...";
+inline constexpr Text kQuietWeek = KP_TEXT("News", "Viikolla on hiljaista...");
 
 // Fills Texts.news: 1 the greeting, 2 the body, 3 the closing line. Draws a news item other
 // than last week's (Session.lastNewsItem), applies its effects and then the weekly world

@@ -5,6 +5,7 @@
 #include "economy/bank.h"
 #include "race/entries.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -38,38 +39,62 @@ std::string replaced(std::string text, std::string_view mark, const std::string&
     return text;
 }
 
+std::string info() {
+    return translate("Pools", "Info");
+}
+
 std::string driverName(const World& w, int d) {
     return d >= 1 && d <= kDriverRows ? w.driver[d].name : std::string();
 }
 
 // The tips, with {D} a random race driver, {R} the next race's track, {T} a random team,
 // {B} a random team's boss and {N} a random row number.
-constexpr const char* kTipTexts[kTips + 1] = {
-    "",
-    "Kuulin varikolta, että {D} on syönyt koko viikon pelkkää puuroa. Se joko toimii tai "
-    "sitten ei.",
-    "Tallin {T} mekaanikot ovat hukanneet lempijakoavaimensa. Siitä voi päätellä mitä vain.",
-    "Pallo on pyöreä ja rengaskin on pyöreä. Enempää en tästä kisasta uskalla sanoa.",
-    "{D} kertoi minulle ajavansa tänään kovempaa kuin koskaan. Hän sanoo niin joka kisan alla.",
-    "Jos {D} pääsee maaliin, hän on hyvin todennäköisesti maalissa. Sen lupaan.",
-    "Mummoni veikkaa aina, että {D} voittaa. Mummo ei ole vielä kertaakaan osunut oikeaan.",
-    "{D} on ajanut rataa {R} simulaattorissa niin monta kierrosta, että tuntee jokaisen "
-    "kuopan nimeltä. Oikeassa autossa kuopat ovat tosin eri paikoissa.",
-    "Näin unta, jossa {D} ajoi voittoon polkupyörällä. Unet eivät yleensä toteudu.",
-    "Ykkönen, risti tai kakkonen. Jokin niistä on melko varmasti oikein.",
-    "Kolikko on tällä viikolla paras asiantuntija. Heitä sitä jokaisen rivin kohdalla.",
-    "{D} on vaihtanut onnenkalsarinsa. Se voi tarkoittaa mitä tahansa.",
-    "Tilastojen mukaan jompikumpi tallikavereista on yleensä edellä. Tähän voi luottaa.",
-    "Älä ikinä veikkaa kuljettajaa nimeltä {D}. Tai veikkaa, mistäpä minä tiedän.",
-    "Rivi {N} on tämän viikon varma kohde. En vain muista, kumpaan suuntaan.",
-    "Sateella kaikki on mahdollista, poutasäällä melkein kaikki.",
-    "Kysyin asiaa tallin kahvinkeittimeltä. Se vastasi porisemalla, mikä tarkoittanee ristiä.",
-    "{D} lupasi tarjota kahvit, jos hänen puolelleen veikataan. Lupaukset ovat halpoja.",
-    "Paras vinkkini: täytä rivi silmät kiinni. Niin tekevät ammattilaisetkin.",
-    "{D} on harjoitellut varikkopysähdyksiä omassa autotallissaan koko viikon. Naapurit eivät "
-    "ole ilahtuneita.",
-    "Tallipäällikkö {B} veikkasi eilen kaikki rivit ykkösiksi. Kannattaa varmaan valita jotain "
-    "muuta.",
+constexpr Text kTipTexts[kTips + 1] = {
+    Text{"Pools", ""},
+    KP_TEXT("Pools",
+            "Kuulin varikolta, että {D} on syönyt koko viikon pelkkää puuroa. Se joko toimii tai "
+            "sitten ei."),
+    KP_TEXT(
+        "Pools",
+        "Tallin {T} mekaanikot ovat hukanneet lempijakoavaimensa. Siitä voi päätellä mitä vain."),
+    KP_TEXT("Pools",
+            "Pallo on pyöreä ja rengaskin on pyöreä. Enempää en tästä kisasta uskalla sanoa."),
+    KP_TEXT("Pools",
+            "{D} kertoi minulle ajavansa tänään kovempaa kuin koskaan. Hän sanoo niin joka kisan "
+            "alla."),
+    KP_TEXT("Pools", "Jos {D} pääsee maaliin, hän on hyvin todennäköisesti maalissa. Sen lupaan."),
+    KP_TEXT(
+        "Pools",
+        "Mummoni veikkaa aina, että {D} voittaa. Mummo ei ole vielä kertaakaan osunut oikeaan."),
+    KP_TEXT("Pools",
+            "{D} on ajanut rataa {R} simulaattorissa niin monta kierrosta, että tuntee jokaisen "
+            "kuopan nimeltä. Oikeassa autossa kuopat ovat tosin eri paikoissa."),
+    KP_TEXT("Pools",
+            "Näin unta, jossa {D} ajoi voittoon polkupyörällä. Unet eivät yleensä toteudu."),
+    KP_TEXT("Pools", "Ykkönen, risti tai kakkonen. Jokin niistä on melko varmasti oikein."),
+    KP_TEXT("Pools",
+            "Kolikko on tällä viikolla paras asiantuntija. Heitä sitä jokaisen rivin kohdalla."),
+    KP_TEXT("Pools", "{D} on vaihtanut onnenkalsarinsa. Se voi tarkoittaa mitä tahansa."),
+    KP_TEXT("Pools",
+            "Tilastojen mukaan jompikumpi tallikavereista on yleensä edellä. Tähän voi luottaa."),
+    KP_TEXT("Pools",
+            "Älä ikinä veikkaa kuljettajaa nimeltä {D}. Tai veikkaa, mistäpä minä tiedän."),
+    KP_TEXT("Pools", "Rivi {N} on tämän viikon varma kohde. En vain muista, kumpaan suuntaan."),
+    KP_TEXT("Pools", "Sateella kaikki on mahdollista, poutasäällä melkein kaikki."),
+    KP_TEXT(
+        "Pools",
+        "Kysyin asiaa tallin kahvinkeittimeltä. Se vastasi porisemalla, mikä tarkoittanee ristiä."),
+    KP_TEXT("Pools",
+            "{D} lupasi tarjota kahvit, jos hänen puolelleen veikataan. Lupaukset ovat halpoja."),
+    KP_TEXT("Pools", "Paras vinkkini: täytä rivi silmät kiinni. Niin tekevät ammattilaisetkin."),
+    KP_TEXT(
+        "Pools",
+        "{D} on harjoitellut varikkopysähdyksiä omassa autotallissaan koko viikon. Naapurit eivät "
+        "ole ilahtuneita."),
+    KP_TEXT(
+        "Pools",
+        "Tallipäällikkö {B} veikkasi eilen kaikki rivit ykkösiksi. Kannattaa varmaan valita jotain "
+        "muuta."),
 };
 
 }  // namespace
@@ -90,7 +115,7 @@ std::string correctSign(const World& w, int row) {
 
 std::string poolTip(const World& w, Random& rng, int tip) {
     if (tip < 1 || tip > kTips) return {};
-    std::string text = kTipTexts[tip];
+    std::string text = translate(kTipTexts[tip]);
     if (text.find("{D}") != std::string::npos)
         text = replaced(text, "{D}", driverName(w, randomRaceDriver(w, rng)));
     if (text.find("{R}") != std::string::npos) {
@@ -119,9 +144,11 @@ PoolView poolView(const World& w) {
     }
     if (pool.stake[t] != 0) v.stake = plainNumber(pool.stake[t]);
     v.standing = pool.standingBet[m];
-    v.money = "Rahaa käytössä: " + euroDigits(w.team[t].money / 1000000) + " M€.";
+    v.money = withArgs(translate("Pools", "Rahaa käytössä: %1 M€."),
+                       {euroDigits(w.team[t].money / 1000000)});
     const auto& commentator = w.settings.commentatorName[1];
-    v.tipCaption = commentator[1] + " " + commentator[2] + " antaa veikkausvihjeen:";
+    v.tipCaption = withArgs(translate("Pools", "%1 %2 antaa veikkausvihjeen:"),
+                            {commentator[1], commentator[2]});
     return v;
 }
 
@@ -135,19 +162,19 @@ Outcome placeBet(World& w, const std::vector<std::string>& picks, std::string_vi
                  bool standing) {
     const int m = currentManagerOf(w);
     const int t = currentTeamOf(w);
-    if (m == 0 || t == 0) return refuse("Info", "Peliä ei ole käynnissä.");
+    if (m == 0 || t == 0) return refuse(info(), translate("Pools", "Peliä ei ole käynnissä."));
 
     // The box's leading number; a minus sign in front of it is refused rather than read as
     // nothing, so that the player sees why his bet was not taken.
     std::size_t first = stakeText.find_first_not_of(" \t");
     if (first != std::string_view::npos && stakeText[first] == '-' &&
         readTypedAmount(stakeText.substr(first + 1)) > 0)
-        return refuse("Info", "Panos ei voi olla negatiivinen.");
+        return refuse(info(), translate("Pools", "Panos ei voi olla negatiivinen."));
     const double stake = readTypedAmount(stakeText);
     if (stake > kMaxPoolStake)
-        return refuse("Info",
-                      "Niin suurta panosta ei oteta vastaan. Suurin sallittu panos on "
-                      "1 000 000 000 euroa.");
+        return refuse(info(), translate("Pools",
+                                        "Niin suurta panosta ei oteta vastaan. Suurin sallittu "
+                                        "panos on 1 000 000 000 euroa."));
 
     Pool& pool = w.pool;
     for (int r = 1; r <= rowCount(w) && r < static_cast<int>(picks.size()); ++r) {

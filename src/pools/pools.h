@@ -11,6 +11,7 @@
 
 #include "world/outcome.h"
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -87,18 +88,19 @@ PoolResultsView settlePoolResults(World& world, Random& rng);
 
 // The screens' fixed texts.
 namespace pool_texts {
-inline constexpr const char* kTitle = "Formulavakio";
-inline constexpr const char* kHeading = "1      X      2";
-inline constexpr const char* kNoBetNoWin = "Jos et veikkaa, et voi voittaa!";
-inline constexpr const char* kStake = "Panos:";
-inline constexpr const char* kStakeUnit = "euroa";
-inline constexpr const char* kStanding = "Veikkaa kestona";
-inline constexpr const char* kHelp = "?";
-inline constexpr const char* kBet = "Veikkaa";
-inline constexpr const char* kBack = "Takaisin";
-inline constexpr const char* kBetTaken = "Veikkauksesi on jätetty. Onnea matkaan!";
-inline constexpr const char* kHelpTitle = "Selityksiä";
-inline constexpr const char* kHelpText =
+inline constexpr Text kTitle = KP_TEXT("Pools", "Formulavakio");
+inline constexpr Text kHeading = KP_TEXT("Pools", "1      X      2");
+inline constexpr Text kNoBetNoWin = KP_TEXT("Pools", "Jos et veikkaa, et voi voittaa!");
+inline constexpr Text kStake = KP_TEXT("Pools", "Panos:");
+inline constexpr Text kStakeUnit = KP_TEXT("Pools", "euroa");
+inline constexpr Text kStanding = KP_TEXT("Pools", "Veikkaa kestona");
+inline constexpr Text kHelp = KP_TEXT("Pools", "?");
+inline constexpr Text kBet = KP_TEXT("Pools", "Veikkaa");
+inline constexpr Text kBack = KP_TEXT("Pools", "Takaisin");
+inline constexpr Text kBetTaken = KP_TEXT("Pools", "Veikkauksesi on jätetty. Onnea matkaan!");
+inline constexpr Text kHelpTitle = KP_TEXT("Pools", "Selityksiä");
+inline constexpr Text kHelpText = KP_TEXT(
+    "Pools",
     "Jokainen rivi on yhden tallin kaksinkamppailu: vasemmalla tallin ensimmäinen kuljettaja, "
     "oikealla toinen.\n\n"
     "1 = vasemmanpuoleinen kuljettaja sijoittuu kilpailussa paremmin kuin tallitoverinsa.\n"
@@ -107,15 +109,16 @@ inline constexpr const char* kHelpText =
     "Viisi oikein palauttaa panoksen, ja jokainen oikea rivi sen lisäksi tuo viidesosan "
     "panoksesta lisää. Vähemmällä panos menetetään.\n\n"
     "Kestoveikkaus pelaa saman rivin samalla panoksella jokaisessa kilpailussa, kunnes muutat "
-    "veikkaustasi.";
+    "veikkaustasi.");
 
-inline constexpr const char* kResultsTitle = "Tällä kertaa veikkaukset menivät seuraavasti...";
-inline constexpr const char* kCorrectRow = "Oikea rivi:";
-inline constexpr const char* kBettorColumn = "Veikkaaja:";
-inline constexpr const char* kRowColumn = "Rivi:";
-inline constexpr const char* kCorrectColumn = "Oikein (kpl):";
-inline constexpr const char* kPrizeColumn = "Voittosumma:";
-inline constexpr const char* kOk = "OK";
+inline constexpr Text kResultsTitle =
+    KP_TEXT("Pools", "Tällä kertaa veikkaukset menivät seuraavasti...");
+inline constexpr Text kCorrectRow = KP_TEXT("Pools", "Oikea rivi:");
+inline constexpr Text kBettorColumn = KP_TEXT("Pools", "Veikkaaja:");
+inline constexpr Text kRowColumn = KP_TEXT("Pools", "Rivi:");
+inline constexpr Text kCorrectColumn = KP_TEXT("Pools", "Oikein (kpl):");
+inline constexpr Text kPrizeColumn = KP_TEXT("Pools", "Voittosumma:");
+inline constexpr Text kOk = KP_TEXT("Pools", "OK");
 }  // namespace pool_texts
 
 }  // namespace kisapomo

@@ -9,6 +9,7 @@
 #include "race/entries.h"
 #include "race/simulation.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -27,11 +28,12 @@ std::string fill(std::string_view text, std::initializer_list<Fill> values) {
     return out;
 }
 
-// Draws a variant of a set: Int(Rnd x k) + 1; returns its text and number.
-std::pair<std::string_view, int> choose(Random& rng, BroadcastText set) {
+// Draws a variant of a set: Int(Rnd x k) + 1; returns its text in the game's language and its
+// number.
+std::pair<std::string, int> choose(Random& rng, BroadcastText set) {
     const auto texts = broadcastTexts(set);
     const int v = rng.pick(static_cast<int>(texts.size()));
-    return {texts[static_cast<std::size_t>(v - 1)], v};
+    return {translate(texts[static_cast<std::size_t>(v - 1)]), v};
 }
 
 // Name of the driver in position p of the latest session; empty when there is none.
@@ -51,31 +53,35 @@ const std::string& driverName(const World& w, int d) {
 PressConferenceView composePressConference(const World& w, Random& rng, PressConferenceKind kind) {
     const bool race = kind == PressConferenceKind::AfterRace;
     PressConferenceView view;
-    view.question = std::string("Ja siirrämme lehdistötilaisuuden puolelle.") + "\n" +
-                    (race ? "Kisa on ohi ja meillä on kolme parasta kuljettajaa haastateltavana. "
-                            "Tervetuloa "
-                          : "Aika-ajo on ohi ja täällä meillä on kolme parasta haastateltavana. "
-                            "Tervetuloa ") +
-                    nameAtPosition(w, 1) + ", " + nameAtPosition(w, 2) + " ja " +
-                    nameAtPosition(w, 3) + ". " + "Mitkä ovat mietteenne?";
+    const std::string question =
+        race ? translate("Broadcast",
+                         "Ja siirrämme lehdistötilaisuuden puolelle.\nKisa on ohi ja meillä on "
+                         "kolme parasta kuljettajaa haastateltavana. Tervetuloa %1, %2 ja %3. "
+                         "Mitkä ovat mietteenne?")
+             : translate("Broadcast",
+                         "Ja siirrämme lehdistötilaisuuden puolelle.\nAika-ajo on ohi ja täällä "
+                         "meillä on kolme parasta haastateltavana. Tervetuloa %1, %2 ja %3. "
+                         "Mitkä ovat mietteenne?");
+    view.question =
+        withArgs(question, {nameAtPosition(w, 1), nameAtPosition(w, 2), nameAtPosition(w, 3)});
 
     const auto [first, firstVariant] =
         choose(rng, race ? BroadcastText::RaceFirst : BroadcastText::QualifyingFirst);
     // The pole sitter's third answer blames the cars of a random team for being in the way.
     view.answer[0] = !race && firstVariant == 3
                          ? fill(first, {{"{team}", w.team[randomTeam(w, rng)].name}})
-                         : std::string(first);
-    view.answer[1] = std::string(
-        choose(rng, race ? BroadcastText::RaceSecond : BroadcastText::QualifyingSecond).first);
+                         : first;
+    view.answer[1] =
+        choose(rng, race ? BroadcastText::RaceSecond : BroadcastText::QualifyingSecond).first;
     const auto [third, thirdVariant] =
         choose(rng, race ? BroadcastText::RaceThird : BroadcastText::QualifyingThird);
     view.answer[2] = race && thirdVariant == 4
                          ? fill(third, {{"{points}", plainNumber(w.rules.pointsForPlace[3])}})
-                         : std::string(third);
+                         : third;
 
-    view.closing =
-        "...And now word for your own language. Starting...\n"
-        "Ja me päätämme lähetyksen tähän.";
+    view.closing = translate("Broadcast",
+                             "...And now word for your own language. Starting...\n"
+                             "Ja me päätämme lähetyksen tähän.");
     return view;
 }
 
@@ -121,11 +127,11 @@ std::string composeRaceCommentary(World& w, Random& rng) {
         w.raceWork.weather = wet ? kWetWeather : kDryWeather;
         const auto texts =
             broadcastTexts(wet ? BroadcastText::WetWeather : BroadcastText::DryWeather);
-        say(fill(texts[static_cast<std::size_t>(v - 1)], {{"{c1first}", c1first}}));
+        say(fill(translate(texts[static_cast<std::size_t>(v - 1)]), {{"{c1first}", c1first}}));
     }
     // 4 the track, 5 transition
-    say(std::string(choose(rng, BroadcastText::Track).first));
-    say(std::string(choose(rng, BroadcastText::Transition).first));
+    say(choose(rng, BroadcastText::Track).first);
+    say(choose(rng, BroadcastText::Transition).first);
     // 6 team news: the first variant is about a random team's engine and first driver
     {
         const auto [line, v] = choose(rng, BroadcastText::TeamNews);
@@ -140,14 +146,14 @@ std::string composeRaceCommentary(World& w, Random& rng) {
     // 7 warm-up lap
     {
         const auto [line, v] = choose(rng, BroadcastText::WarmUpLap);
-        say(v == 1 ? fill(line, {{"{driver}", randomDriver()}}) : std::string(line));
+        say(v == 1 ? fill(line, {{"{driver}", randomDriver()}}) : line);
     }
     // 8 the start; a flying start gets commentator 2's reaction
     {
         const auto [line, v] = choose(rng, BroadcastText::Start);
         if (v == 1) {
             say(fill(line, {{"{driver}", randomDriver()}, {"{c2first}", c2first}}));
-            say(std::string(choose(rng, BroadcastText::StartReaction).first));
+            say(choose(rng, BroadcastText::StartReaction).first);
         } else if (v == 2) {
             say(twoDrivers(line));
         } else {
@@ -160,21 +166,21 @@ std::string composeRaceCommentary(World& w, Random& rng) {
         }
     }
     // 9 incident question
-    say(std::string(choose(rng, BroadcastText::Incident).first));
+    say(choose(rng, BroadcastText::Incident).first);
     // 10 driver banter
     {
         const auto [line, v] = choose(rng, BroadcastText::DriverBanter);
-        say(v != 3 ? fill(line, {{"{driver}", randomDriver()}}) : std::string(line));
+        say(v != 3 ? fill(line, {{"{driver}", randomDriver()}}) : line);
     }
     // 11 to the break, 12 the break
     {
         const auto [line, v] = choose(rng, BroadcastText::ToTheBreak);
-        say(v == 2 ? fill(line, {{"{driver}", randomDriver()}}) : std::string(line));
+        say(v == 2 ? fill(line, {{"{driver}", randomDriver()}}) : line);
     }
     rng.pick(1);
     say("...");
     // 13 back from the break
-    say(std::string(choose(rng, BroadcastText::BackFromBreak).first));
+    say(choose(rng, BroadcastText::BackFromBreak).first);
     // 14 race situation
     {
         const auto [line, v] = choose(rng, BroadcastText::RaceSituation);
@@ -187,7 +193,7 @@ std::string composeRaceCommentary(World& w, Random& rng) {
         if (v == 4)
             say(fill(line, {{"{team}", w.team[randomTeam(w, rng)].name}}));
         else if (v == 3)
-            say(std::string(line));
+            say(line);
         else
             say(fill(line, {{"{driver}", randomDriver()}}));
     }
@@ -196,16 +202,16 @@ std::string composeRaceCommentary(World& w, Random& rng) {
     say(fill(choose(rng, BroadcastText::WinnerTip).first, {{"{driver}", randomDriver()}}));
     // 19 the second break
     rng.pick(1);
-    say("Ja katkolle.\n...");
+    say(translate("Broadcast", "Ja katkolle.\n..."));
     // 20 last laps
     {
         const auto [line, v] = choose(rng, BroadcastText::LastLaps);
-        say(v == 2 ? twoDrivers(line) : std::string(line));
+        say(v == 2 ? twoDrivers(line) : line);
     }
     // 21 the finish
     {
         const auto [line, v] = choose(rng, BroadcastText::Finish);
-        say(v == 3 ? fill(line, {{"{driver}", randomDriver()}}) : std::string(line));
+        say(v == 3 ? fill(line, {{"{driver}", randomDriver()}}) : line);
     }
     return text;
 }

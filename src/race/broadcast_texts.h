@@ -11,6 +11,8 @@
 
 #include <span>
 
+#include "world/text.h"
+
 namespace kisapomo {
 
 enum class BroadcastText {
@@ -47,6 +49,6 @@ enum class BroadcastText {
 };
 
 // The variants of a set, variant 1 first.
-std::span<const char* const> broadcastTexts(BroadcastText set);
+std::span<const Text> broadcastTexts(BroadcastText set);
 
 }  // namespace kisapomo

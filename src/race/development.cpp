@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include "world/decimal.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -14,54 +15,66 @@ int Int(double x) {
     return static_cast<int>(std::floor(x));
 }
 
-const char* const kManagerNotices[kDevAreas + 1] = {
-    "",
-    "Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun.",
-    "Insinöörit kehittivät uuden, paremman, jäähdytysmenetelmän. Autosi pysyvät nyt paljon "
-    "viileämpinä.",
-    "Moottoritoimittajamme lupasi meille uudet kehitysversiot moottoreista.",
-    "Insinöörit rakensivat vaihteistosta kevyemmän ja nopeamman version.",
-    "Rengastoimittajamme on kehittänyt paremmat renkaat.",
-    "Öljylaboratorio on kehittänyt paremmat öljy- ja bensaseokset.",
-    "Insinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia elektronisia "
-    "härveleitä.",
+// Row 0 is never shown.
+constexpr Text kNone = {"Development", ""};
+
+constexpr Text kManagerNotices[kDevAreas + 1] = {
+    kNone,
+    KP_TEXT("Development", "Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun."),
+    KP_TEXT("Development",
+            "Insinöörit kehittivät uuden, paremman, jäähdytysmenetelmän. Autosi pysyvät nyt "
+            "paljon viileämpinä."),
+    KP_TEXT("Development",
+            "Moottoritoimittajamme lupasi meille uudet kehitysversiot moottoreista."),
+    KP_TEXT("Development", "Insinöörit rakensivat vaihteistosta kevyemmän ja nopeamman version."),
+    KP_TEXT("Development", "Rengastoimittajamme on kehittänyt paremmat renkaat."),
+    KP_TEXT("Development", "Öljylaboratorio on kehittänyt paremmat öljy- ja bensaseokset."),
+    KP_TEXT("Development",
+            "Insinöörit ovat pistäneet parastaan ja ovatkin saaneet aikaan paljon uusia "
+            "elektronisia härveleitä."),
 };
 
-const char* const kComputerNews[kDevAreas + 1][2] = {
-    {"", ""},
-    {"-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun.",
-     " onnistuu kehittämään aerodynamiikkaansa."},
-    {"-tallin insinöörit ovat kehittäneet autoihinsa uusia jäähdytyksen kannalta loistavia "
-     "ideoita.",
-     " parantaa autojensa jäähdytysratkaisuja."},
-    {" saa uuden kehitysversion moottoristaan.",
-     "-talli ottaa käyttöönsä uuden version moottoreistaan."},
-    {"-talli saa uuden vaihteiston.", " kehittää aikaisempaa paremman vaihdelaatikon."},
-    {"-talli saa uudet ja tehokkaat renkaat.", " saa rengastoimittajaltaan uudenlaiset renkaat."},
-    {"-tallin laboratorio kehittää aivan uuden, erittäin laadukkaan, bensiiniseoksen.",
-     " saa kehitettyä liukkaamman öljyseoksen."},
-    {" on kehittänyt uuden elektronisen järjestelmän autoihinsa.",
-     "-talli kehittää autojensa elektroniikkaa."},
+// A computer team's development as a line of the team news; %1 is the team's name.
+constexpr Text kComputerNews[kDevAreas + 1][2] = {
+    {kNone, kNone},
+    {KP_TEXT("Development", "%1-talli kehittää autoihinsa paremman aerodynamiikkaratkaisun."),
+     KP_TEXT("Development", "%1 onnistuu kehittämään aerodynamiikkaansa.")},
+    {KP_TEXT("Development",
+             "%1-tallin insinöörit ovat kehittäneet autoihinsa uusia jäähdytyksen kannalta "
+             "loistavia ideoita."),
+     KP_TEXT("Development", "%1 parantaa autojensa jäähdytysratkaisuja.")},
+    {KP_TEXT("Development", "%1 saa uuden kehitysversion moottoristaan."),
+     KP_TEXT("Development", "%1-talli ottaa käyttöönsä uuden version moottoreistaan.")},
+    {KP_TEXT("Development", "%1-talli saa uuden vaihteiston."),
+     KP_TEXT("Development", "%1 kehittää aikaisempaa paremman vaihdelaatikon.")},
+    {KP_TEXT("Development", "%1-talli saa uudet ja tehokkaat renkaat."),
+     KP_TEXT("Development", "%1 saa rengastoimittajaltaan uudenlaiset renkaat.")},
+    {KP_TEXT("Development",
+             "%1-tallin laboratorio kehittää aivan uuden, erittäin laadukkaan, bensiiniseoksen."),
+     KP_TEXT("Development", "%1 saa kehitettyä liukkaamman öljyseoksen.")},
+    {KP_TEXT("Development", "%1 on kehittänyt uuden elektronisen järjestelmän autoihinsa."),
+     KP_TEXT("Development", "%1-talli kehittää autojensa elektroniikkaa.")},
 };
 
 // Reliability found by testing, components in the order engine, gearbox, electronics, oils.
-const char* const kTestNotices[5] = {
-    "",
-    "Testaus paljastaa moottorissa olleen luotettavuusongelman.",
-    "Vaihteistosta saadaan luotettavampi versio.",
-    "Testauksen saldona uudet sähköjohtimet lisäävät luotettavuutta.",
-    "Uusi bensaseos on havaittu todella luotettavaksi.",
+constexpr Text kTestNotices[5] = {
+    kNone,
+    KP_TEXT("Development", "Testaus paljastaa moottorissa olleen luotettavuusongelman."),
+    KP_TEXT("Development", "Vaihteistosta saadaan luotettavampi versio."),
+    KP_TEXT("Development", "Testauksen saldona uudet sähköjohtimet lisäävät luotettavuutta."),
+    KP_TEXT("Development", "Uusi bensaseos on havaittu todella luotettavaksi."),
 };
 
-const char* const kComputerTestNews[5][2] = {
-    {"", ""},
-    {" saa moottoristaan luotettavamman version.",
-     "-talli saa käyttöönsä luotettavammat moottorit."},
-    {" kehittää luotettavamman vaihteiston.",
-     "-tallin insinöörit rakentavat luotettavamman vaihteiston."},
-    {" parantaa elektroniikan luotettavuutta.",
-     "-tallin elektroniikkapuolen luotettavuus paranee."},
-    {" saa luotettavammat öljyt ja bensat.", "-talli kehittää luotettavammat öljyt."},
+constexpr Text kComputerTestNews[5][2] = {
+    {kNone, kNone},
+    {KP_TEXT("Development", "%1 saa moottoristaan luotettavamman version."),
+     KP_TEXT("Development", "%1-talli saa käyttöönsä luotettavammat moottorit.")},
+    {KP_TEXT("Development", "%1 kehittää luotettavamman vaihteiston."),
+     KP_TEXT("Development", "%1-tallin insinöörit rakentavat luotettavamman vaihteiston.")},
+    {KP_TEXT("Development", "%1 parantaa elektroniikan luotettavuutta."),
+     KP_TEXT("Development", "%1-tallin elektroniikkapuolen luotettavuus paranee.")},
+    {KP_TEXT("Development", "%1 saa luotettavammat öljyt ja bensat."),
+     KP_TEXT("Development", "%1-talli kehittää luotettavammat öljyt.")},
 };
 
 Currency* reliabilityOf(Team& team, int component) {
@@ -172,11 +185,11 @@ void developManagerCar(World& w, Random& rng) {
     const double d = drive(w, t, facilities(team) + manager.staff[1] / 50);
     for (int k = 1; k <= kDevAreas; ++k) {
         const int r = Int(rng.rnd() * 50) + 2;
-        if (roll(team, k, r, d, rng)) notices += std::string(kManagerNotices[k]) + "\n";
+        if (roll(team, k, r, d, rng)) notices += translate(kManagerNotices[k]) + "\n";
     }
     if (manager.carDesignWeeks == 1) {
         if (!notices.empty()) notices += "...\n";
-        notices += "Suunnittelupuolelta tulee viesti:\n";
+        notices += translate("Development", "Suunnittelupuolelta tulee viesti:") + "\n";
         const Rows<int, 5>& s = team.designerSkill;
         const int base[6] = {s[1], s[2], s[3], s[4], s[3], s[4]};
         double candidate[6];
@@ -195,23 +208,29 @@ void developManagerCar(World& w, Random& rng) {
             team.electronicsLevel = candidate[3];
             team.gearboxReliability = candidate[4];
             team.electronicsReliability = candidate[5];
-            notices +=
-                "Auton uusi kehitysversio on valmis. Kehitystyö on varsin onnistunut. Jo aamulla "
-                "voinet käydä ihailemassa uutta autoasi.\n";
+            notices += translate("Development",
+                                 "Auton uusi kehitysversio on valmis. Kehitystyö on varsin "
+                                 "onnistunut. Jo aamulla voinet käydä ihailemassa uutta "
+                                 "autoasi.") +
+                       "\n";
         } else {
-            notices +=
-                "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan mitään uutta. "
-                "Suunnitteluun kohdistetut euron valuivat hukkaan...\n";
+            notices += translate("Development",
+                                 "Pääsuunnittelijasi ei tällä kerralla keksinyt oikeastaan "
+                                 "mitään uutta. Suunnitteluun kohdistetut euron valuivat "
+                                 "hukkaan...") +
+                       "\n";
         }
     }
     if (manager.windTunnelWeeks == 1) {
-        appendSeparated(notices,
-                        "Tuulitunneli on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!");
+        appendSeparated(notices, translate("Development",
+                                           "Tuulitunneli on valmis ja voit ottaa "
+                                           "sen käyttöösi vaikka tänä iltana!"));
         team.windTunnel[1] = true;
     }
     if (manager.testTrackWeeks == 1) {
-        appendSeparated(notices,
-                        "Testirtata on valmis ja voit ottaa sen käyttöösi vaikka tänä iltana!");
+        appendSeparated(notices, translate("Development",
+                                           "Testirtata on valmis ja voit ottaa sen "
+                                           "käyttöösi vaikka tänä iltana!"));
         team.testTrack[1] = true;
     }
 }
@@ -225,7 +244,8 @@ void developComputerCars(World& w, Random& rng) {
         for (int k = 1; k <= kDevAreas; ++k) {
             const int r = Int(rng.rnd() * 40) + 2;
             if (!roll(team, k, r, d, rng)) continue;
-            appendTeamNews(w, team.name + kComputerNews[k][Int(rng.rnd() * 2)]);
+            appendTeamNews(w,
+                           withArgs(translate(kComputerNews[k][Int(rng.rnd() * 2)]), {team.name}));
         }
     }
 }
@@ -242,7 +262,7 @@ void testReliability(World& w, Random& rng) {
         if (!(r < team.testBudget + bonus) || !between(*reliability)) continue;
         *reliability += gain;
         capAll(team);
-        w.texts.evening[3] += std::string(kTestNotices[k]) + "\n";
+        w.texts.evening[3] += translate(kTestNotices[k]) + "\n";
     }
 }
 
@@ -259,41 +279,47 @@ void testComputerReliability(World& w, Random& rng) {
             if (!(r < team.testBudget + bonus) || !between(*reliability)) continue;
             *reliability += gain;
             capAll(team);
-            appendTeamNews(w, team.name + kComputerTestNews[k][Int(rng.rnd() * 2)]);
+            appendTeamNews(
+                w, withArgs(translate(kComputerTestNews[k][Int(rng.rnd() * 2)]), {team.name}));
         }
     }
 }
 
-const std::array<const char*, 8> kDevelopmentAreaCaptions = {
-    "",         "Aerodynamiikka:", "Jäähdytys:",    "Moottori:", "Vaihdelaatikko:",
-    "Renkaat:", "Öljyt:",          "Elektroniikka:"};
+const std::array<Text, 8> kDevelopmentAreaCaptions = {
+    kNone,
+    KP_TEXT("Development", "Aerodynamiikka:"),
+    KP_TEXT("Development", "Jäähdytys:"),
+    KP_TEXT("Development", "Moottori:"),
+    KP_TEXT("Development", "Vaihdelaatikko:"),
+    KP_TEXT("Development", "Renkaat:"),
+    KP_TEXT("Development", "Öljyt:"),
+    KP_TEXT("Development", "Elektroniikka:"),
+};
 
-std::string developmentTotalLabel(const Team& team) {
-    // The figure grouped in threes as on the headquarters, without its padding spaces.
-    std::string figure = groupedEuroText(weeklyDevelopmentCost(team));
+namespace {
+
+// A figure grouped in threes as on the headquarters, without its padding spaces.
+std::string groupedFigure(double euros) {
+    std::string figure = groupedEuroText(euros);
     figure.erase(0, figure.find_first_not_of(' '));
     figure.erase(figure.find_last_not_of(' ') + 1);
-    std::string text = "Yhteensä: ";
-    text += figure;
-    text += " euroa/viikko";
-    return text;
+    return figure;
+}
+
+}  // namespace
+
+std::string developmentTotalLabel(const Team& team) {
+    return withArgs(translate("Development", "Yhteensä: %1 euroa/viikko"),
+                    {groupedFigure(weeklyDevelopmentCost(team))});
 }
 
 std::string developmentCostLabel(int grade) {
-    static const char* const kLabels[11] = {
-        "",
-        " 15 000 euroa/viikko",
-        " 30 000 euroa/viikko",
-        " 45 000 euroa/viikko",
-        " 60 000 euroa/viikko",
-        " 75 000 euroa/viikko",
-        "100 000 euroa/viikko",
-        "150 000 euroa/viikko",
-        "200 000 euroa/viikko",
-        "300 000 euroa/viikko",
-        "400 000 euroa/viikko",
-    };
-    return grade >= 1 && grade <= 10 ? kLabels[grade] : "";
+    if (grade < 1 || grade > 10) return "";
+    // The figures line up on their right edge: "100 000" is the widest.
+    std::string figure = groupedFigure(developmentCost(grade));
+    constexpr std::size_t kWidest = 7;
+    if (figure.size() < kWidest) figure.insert(0, kWidest - figure.size(), ' ');
+    return withArgs(translate("Development", "%1 euroa/viikko"), {figure});
 }
 
 bool setDevelopmentGrade(World& w, int area, int grade) {

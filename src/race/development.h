@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -30,7 +31,7 @@ std::string developmentCostLabel(int grade);
 std::string developmentTotalLabel(const Team& team);
 
 // What the development page shows and stores.
-extern const std::array<const char*, 8> kDevelopmentAreaCaptions;  // 1..7
+extern const std::array<Text, 8> kDevelopmentAreaCaptions;  // 1..7
 // Stores a slider's grade for the current manager's team; grades outside 1..10 are ignored.
 bool setDevelopmentGrade(World& world, int area, int grade);
 

@@ -8,6 +8,7 @@
 
 #include "race/entries.h"
 #include "world/decimal.h"
+#include "world/text.h"
 #include "world/time_text.h"
 
 namespace kisapomo {
@@ -97,21 +98,25 @@ bool fails(Random& rng, Currency reliability, Currency condition, int modifier) 
     return rng.pick(40) > limit;
 }
 
-constexpr std::array<const char*, 3> kEngineFailures = {"KONERIKKO", "KIERTOKANKI KATKESI",
-                                                        "KANNENTIIVISTE PETTI"};
-constexpr std::array<const char*, 2> kGearboxFailures = {"VAIHTEISTO HAJOSI", "VAIHTEET HÄVISIVÄT"};
-constexpr std::array<const char*, 2> kOilFailures = {"ÖLJYNPAINEET HÄVISIVÄT",
-                                                     "BENSALETKU KATKESI"};
-constexpr std::array<const char*, 2> kElectronicsFailures = {"SÄHKÖVIKA", "ELEKTRONIIKKA PETTI"};
+constexpr std::array kEngineFailures = {KP_TEXT("Race", "KONERIKKO"),
+                                        KP_TEXT("Race", "KIERTOKANKI KATKESI"),
+                                        KP_TEXT("Race", "KANNENTIIVISTE PETTI")};
+constexpr std::array kGearboxFailures = {KP_TEXT("Race", "VAIHTEISTO HAJOSI"),
+                                         KP_TEXT("Race", "VAIHTEET HÄVISIVÄT")};
+constexpr std::array kOilFailures = {KP_TEXT("Race", "ÖLJYNPAINEET HÄVISIVÄT"),
+                                     KP_TEXT("Race", "BENSALETKU KATKESI")};
+constexpr std::array kElectronicsFailures = {KP_TEXT("Race", "SÄHKÖVIKA"),
+                                             KP_TEXT("Race", "ELEKTRONIIKKA PETTI")};
+constexpr Text kOffTrack = KP_TEXT("Race", "ULOSAJO");
 
 template <std::size_t N>
-const char* reasonAmong(Random& rng, const std::array<const char*, N>& reasons) {
-    return reasons[static_cast<std::size_t>(rng.pick(static_cast<int>(N)) - 1)];
+const Text* reasonAmong(Random& rng, const std::array<Text, N>& reasons) {
+    return &reasons[static_cast<std::size_t>(rng.pick(static_cast<int>(N)) - 1)];
 }
 
 // The race's failure checks for a car of team t, first failure ends them. Returns the reason
 // or nullptr when the car finishes.
-const char* raceFailure(const World& w, int t, Random& rng) {
+const Text* raceFailure(const World& w, int t, Random& rng) {
     const Team& team = w.team[t];
     const auto reliabilityModifier = [&](int part) { return team.partMaterial[part][3]; };
     if (fails(rng, team.engineReliability, team.componentCondition[1], reliabilityModifier(2)))
@@ -122,7 +127,7 @@ const char* raceFailure(const World& w, int t, Random& rng) {
         return reasonAmong(rng, kOilFailures);
     if (fails(rng, team.electronicsReliability, team.componentCondition[4], 0))
         return reasonAmong(rng, kElectronicsFailures);
-    if (rng.pick(23) > 20 + reliabilityModifier(1) + reliabilityModifier(4)) return "ULOSAJO";
+    if (rng.pick(23) > 20 + reliabilityModifier(1) + reliabilityModifier(4)) return &kOffTrack;
     return nullptr;
 }
 
@@ -268,9 +273,9 @@ void simulateSession(World& w, Random& rng, SessionKind kind, int weather) {
         const long long lap = 1000 * seconds + msFromDraw(rng, 500) + 1000LL * rw.gridPosition[e];
         long long time = 10 * lap + distance;
         const int retiredOrder = msFromDraw(rng, 100) + 1;
-        if (const char* reason = raceFailure(w, t, rng)) {
+        if (const Text* reason = raceFailure(w, t, rng)) {
             time = kUnclassifiedMs - 1 + retiredOrder;
-            rw.timeText[e] = reason;
+            rw.timeText[e] = translate(*reason);
         }
         if (!hasEligibleDriver(w, raceEntryDriver(e))) {
             rw.timeText[e].clear();

@@ -5,11 +5,14 @@
 #include "race/championship.h"
 #include "race/development.h"
 #include "race/simulation.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
-int Int(double x) { return static_cast<int>(std::floor(x)); }
+int Int(double x) {
+    return static_cast<int>(std::floor(x));
+}
 
 void exchange(World& w, std::vector<SeatExchange>& made, int a, int b) {
     std::swap(w.driver[a], w.driver[b]);
@@ -49,6 +52,7 @@ void undoExchanges(World& w, const std::vector<SeatExchange>& exchanges) {
 
 void TestWeek::run(World& w, Random& rng) {
     simulateSession(w, rng, SessionKind::Lap, weather_);
+    view_.title = translate(kTestWeekTitle);
     view_.report = report_;
     view_.rows = resultRows(w);
     view_.managerName = w.session.managerCount == 2 ? w.team[w.session.currentTeam].bossName : "";
@@ -62,11 +66,18 @@ TestWeekView TestWeek::open(World& w, Random& rng, int week) {
         w.raceWork.lastTrack = Int(rng.rnd() * 17) + 1;
         weather_ = Int(rng.rnd() * 4) + 1 == 1 ? 2 : 1;
         const Settings& s = w.settings;
-        report_ = "Tämän viikon testiraportin teille kerron minä " + s.commentatorName[1][1] + " " +
-                  s.commentatorName[1][2] + ". Viikon testit ajetaan " +
-                  (weather_ == 1 ? "aurinkoisessa " : "sateisessa ") + "säässä paikassa nimeltä " +
-                  w.track[static_cast<int>(w.raceWork.lastTrack)].name +
-                  ".\nJa mm. tällaisia aikoja on ajettu:";
+        report_ = withArgs(
+            weather_ == 1
+                ? translate("Race",
+                            "Tämän viikon testiraportin teille kerron minä %1. Viikon testit "
+                            "ajetaan aurinkoisessa säässä paikassa nimeltä %2.\nJa mm. tällaisia "
+                            "aikoja on ajettu:")
+                : translate("Race",
+                            "Tämän viikon testiraportin teille kerron minä %1. Viikon testit "
+                            "ajetaan sateisessa säässä paikassa nimeltä %2.\nJa mm. tällaisia "
+                            "aikoja on ajettu:"),
+            {s.commentatorName[1][1] + " " + s.commentatorName[1][2],
+             w.track[static_cast<int>(w.raceWork.lastTrack)].name});
     }
     run(w, rng);
     return view_;

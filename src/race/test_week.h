@@ -6,13 +6,16 @@
 
 #include "race/weekend.h"
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
 
+inline constexpr Text kTestWeekTitle = KP_TEXT("Race", "T e s t i v i i k k o");
+
 // What the test-week page shows.
 struct TestWeekView {
-    std::string title = "T e s t i v i i k k o";
+    std::string title = translate(kTestWeekTitle);
     std::string report;
     std::vector<ResultRow> rows;
     std::string managerName;  // with two managers: the current manager's name, else empty

@@ -8,6 +8,7 @@
 #include "race/championship.h"
 #include "race/entries.h"
 #include "race/simulation.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -104,11 +105,16 @@ SessionResultsView enterQualifyingResults(World& w, Random& rng) {
     updateLapRecord(w);
 
     SessionResultsView view;
-    view.title = "Aika-ajo";
-    view.introduction = std::string("Tervetuloa seuraamaan lauantain aika-ajoa täältä ") +
-                        (rw.weather == kWetWeather ? "sateisessa " : "aurinkoisessa ") +
-                        "paikasta nimeltä " + raceTrackName(w) +
-                        "... ...Aika-ajon tulokset ovat seuraavat:";
+    view.title = translate("Race", "Aika-ajo");
+    view.introduction = withArgs(
+        rw.weather == kWetWeather
+            ? translate("Race",
+                        "Tervetuloa seuraamaan lauantain aika-ajoa täältä sateisessa paikasta "
+                        "nimeltä %1... ...Aika-ajon tulokset ovat seuraavat:")
+            : translate("Race",
+                        "Tervetuloa seuraamaan lauantain aika-ajoa täältä aurinkoisessa paikasta "
+                        "nimeltä %1... ...Aika-ajon tulokset ovat seuraavat:"),
+        {raceTrackName(w)});
     view.rows = resultRows(w);
     return view;
 }
@@ -125,12 +131,17 @@ SessionResultsView enterWarmupResults(World& w, Random& rng) {
     simulateSession(w, rng, SessionKind::Lap, rw.weather);
 
     SessionResultsView view;
-    view.title = "Warm up";
+    view.title = translate("Race", "Warm up");
     view.introduction =
-        std::string("Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli ") +
-        "on Warm upin aika. Säätiedoitus on luvannut koko päiväksi " +
-        (rw.weather == kWetWeather ? "sadetta." : "poutaa.") +
-        " Ja nyt autot lähtevät radalle... " + "...Warm up on loppunut ja tulokset ovat:";
+        rw.weather == kWetWeather
+            ? translate("Race",
+                        "Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli "
+                        "on Warm upin aika. Säätiedoitus on luvannut koko päiväksi sadetta. Ja nyt "
+                        "autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:")
+            : translate("Race",
+                        "Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli "
+                        "on Warm upin aika. Säätiedoitus on luvannut koko päiväksi poutaa. Ja nyt "
+                        "autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:");
     view.rows = resultRows(w);
     return view;
 }
@@ -162,11 +173,11 @@ SessionResultsView enterRaceResults(World& w, Random& rng) {
     raceResultTexts(w);
 
     SessionResultsView view;
-    view.title = "Kilpailu";
-    view.introduction = "...Ja kilpailun tulokset ovat seuraavat:";
-    view.lastColumnHeading = "Keskeytyksen syy:";
+    view.title = translate("Race", "Kilpailu");
+    view.introduction = translate("Race", "...Ja kilpailun tulokset ovat seuraavat:");
+    view.lastColumnHeading = translate("Race", "Keskeytyksen syy:");
     view.rows = raceResultRows(w);
-    view.fastestLapCaption = "Kilpailun nopein kierros:";
+    view.fastestLapCaption = translate("Race", "Kilpailun nopein kierros:");
     if (rw.fastestLapEntry != 0)
         view.fastestLapDriver = w.driver[raceEntryDriver(rw.fastestLapEntry)].name;
     view.fastestLapTime = rw.fastestLapText;

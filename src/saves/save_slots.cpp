@@ -7,6 +7,7 @@
 #include "world/files.h"
 #include "world/names.h"
 #include "world/settings.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -56,36 +57,44 @@ const char* nameAt(std::size_t at) {
 std::string pairProblem(const FileSet& set, int slot, bool backup) {
     auto label = [&](const char* name) { return inQuotes(labelOf(slot, name, backup)); };
     auto missing = [&](const char* name) {
-        return "Tiedosto " + label(name) + " puuttuu tai sitä ei voi avata.";
+        return withArgs(translate("Saves", "Tiedosto %1 puuttuu tai sitä ei voi avata."),
+                        {label(name)});
+    };
+    auto unreadable = [&](const char* name, int error) {
+        return withArgs(translate("Saves", "Tiedostoa %1 ei voi lukea: %2."),
+                        {label(name), fileErrorReason(error, false)});
     };
     switch (set.state) {
         case FileSetState::Empty:
             return missing(kInfo);
         case FileSetState::Unreadable:
-            if (set.markError != 0)
-                return "Tiedostoa " + label(kMark) +
-                       " ei voi lukea: " + fileErrorReason(set.markError, false) + ".";
+            if (set.markError != 0) return unreadable(kMark, set.markError);
             for (const std::size_t at : {kInfoAt, kDataAt}) {
                 const int error = set.readErrors[at];
-                if (error != 0 && error != ENOENT)
-                    return "Tiedostoa " + label(nameAt(at)) +
-                           " ei voi lukea: " + fileErrorReason(error, false) + ".";
+                if (error != 0 && error != ENOENT) return unreadable(nameAt(at), error);
             }
             break;
         case FileSetState::Torn: {
-            std::string text = "Tallennus on jäänyt kesken tai vioittunut: ";
+            std::string what;
             if (set.badFile < 0) {
-                text += "tiedosto " + label(kMark) +
-                        ", joka kertoo mitkä tiedostot kuuluvat yhteen, on vioittunut.";
+                what = withArgs(translate("Saves",
+                                          "tiedosto %1, joka kertoo mitkä tiedostot "
+                                          "kuuluvat yhteen, on vioittunut."),
+                                {label(kMark)});
             } else {
                 const auto at = static_cast<std::size_t>(set.badFile);
-                text += "tiedosto " + label(nameAt(at)) +
-                        (set.readErrors[at] == ENOENT
-                             ? " puuttuu."
-                             : " ei ole samasta tallennuksesta kuin paikan muut tiedostot.");
+                what = withArgs(set.readErrors[at] == ENOENT
+                                    ? translate("Saves", "tiedosto %1 puuttuu.")
+                                    : translate("Saves",
+                                                "tiedosto %1 ei ole samasta tallennuksesta "
+                                                "kuin paikan muut tiedostot."),
+                                {label(nameAt(at))});
             }
-            return text + " Jos kopioit tallennuksen tähän itse, poista tiedosto " + label(kMark) +
-                   ".";
+            return withArgs(translate("Saves",
+                                      "Tallennus on jäänyt kesken tai vioittunut: %1 Jos "
+                                      "kopioit tallennuksen tähän itse, poista tiedosto "
+                                      "%2."),
+                            {what, label(kMark)});
         }
         default:
             for (const std::size_t at : {kInfoAt, kDataAt})
@@ -139,6 +148,15 @@ bool pairLoads(const fs::path& saveRoot, int slot, bool backup, const World& bas
     return parsePair(found, slot, backup, base, check, damaged);
 }
 
+std::string previousKept() {
+    return translate("Saves", "Edellinen tallennus on tallessa.");
+}
+
+// The title of the save's message boxes.
+std::string savingTitle() {
+    return translate("Saves", "Tallennus");
+}
+
 // What the slot holds after a save that failed, said plainly: the old game, the new one
 // after all, or what else is there.
 std::string slotAfterFailure(const World& world, const fs::path& saveRoot,
@@ -151,18 +169,28 @@ std::string slotAfterFailure(const World& world, const fs::path& saveRoot,
     FileSet set;
     if (readPair(saveRoot, slot, false, world, now, ignored, &set)) {
         if (set.contents[kInfoAt] == newInfo && set.contents[kDataAt] == newData)
-            return " Peli ehti kuitenkin tallentua paikkaan " + number +
-                   ", mutta levyn virheen vuoksi on varminta tallentaa uudelleen.";
-        if (oldLoads && set.contents == old.contents) return " Edellinen tallennus on tallessa.";
-        return " Paikassa " + number + " on ehjä tallennus, mutta se ei ole tämä peli.";
+            return " " + withArgs(translate("Saves",
+                                            "Peli ehti kuitenkin tallentua paikkaan %1, "
+                                            "mutta levyn virheen vuoksi on varminta "
+                                            "tallentaa uudelleen."),
+                                  {number});
+        if (oldLoads && set.contents == old.contents) return " " + previousKept();
+        return " " + withArgs(translate("Saves",
+                                        "Paikassa %1 on ehjä tallennus, mutta se ei ole "
+                                        "tämä peli."),
+                              {number});
     }
-    if (set.state == FileSetState::Empty) return " Tallennuspaikka " + number + " on yhä tyhjä.";
+    if (set.state == FileSetState::Empty)
+        return " " + withArgs(translate("Saves", "Tallennuspaikka %1 on yhä tyhjä."), {number});
     World backup;
     if (readPair(saveRoot, slot, true, world, backup, ignored))
-        return " Paikan " + number +
-               " tallennus ei lataudu, mutta sen varmuuskopio on tallessa, ja sen voi ladata "
-               "Lataa peli -ikkunasta.";
-    return " Paikassa " + number + " ei nyt ole ladattavaa tallennusta.";
+        return " " + withArgs(translate("Saves",
+                                        "Paikan %1 tallennus ei lataudu, mutta sen "
+                                        "varmuuskopio on tallessa, ja sen voi ladata "
+                                        "Lataa peli -ikkunasta."),
+                              {number});
+    return " " +
+           withArgs(translate("Saves", "Paikassa %1 ei nyt ole ladattavaa tallennusta."), {number});
 }
 
 }  // namespace
@@ -188,33 +216,35 @@ std::vector<std::string> describeSlot(const fs::path& saveRoot, int slot) {
     std::vector<std::string> broken;
     switch (set.state) {
         case FileSetState::Empty:
-            return {"TYHJÄ"};
+            return {translate("Saves", "TYHJÄ")};
         case FileSetState::Unmarked:
-            if (set.readErrors[kInfoAt] != 0) return {"TYHJÄ"};
+            if (set.readErrors[kInfoAt] != 0) return {translate("Saves", "TYHJÄ")};
             break;
         case FileSetState::Torn:
-            broken = {"Tallennus on jäänyt kesken tai vioittunut."};
+            broken = {translate("Saves", "Tallennus on jäänyt kesken tai vioittunut.")};
             break;
         case FileSetState::Unreadable:
-            broken = {"Tallennusta ei voi lukea."};
+            broken = {translate("Saves", "Tallennusta ei voi lukea.")};
             break;
         default:
             break;
     }
     if (!broken.empty()) {
-        if (backupExists(saveRoot, slot)) broken.push_back("Varmuuskopio on tallessa.");
+        if (backupExists(saveRoot, slot))
+            broken.push_back(translate("Saves", "Varmuuskopio on tallessa."));
         return broken;
     }
     SlotInfo info;
     if (readInfoFile(set.contents[kInfoAt], labelOf(slot, kInfo, false), info))
-        return {"Tallennus on vioittunut."};
-    return {"Pelaajia: " + std::to_string(info.managerCount),
-            "Manageri: " + info.bossName,
-            "Talli: " + info.teamName,
-            "Kausi: " + std::to_string(info.year),
-            "Viikko: " + std::to_string(info.week),
-            "Edellisen kauden sijoitus: " + std::to_string(info.currentTeam),
-            "Talleja: " + std::to_string(info.teamCount)};
+        return {translate("Saves", "Tallennus on vioittunut.")};
+    return {withArgs(translate("Saves", "Pelaajia: %1"), {std::to_string(info.managerCount)}),
+            withArgs(translate("Saves", "Manageri: %1"), {info.bossName}),
+            withArgs(translate("Saves", "Talli: %1"), {info.teamName}),
+            withArgs(translate("Saves", "Kausi: %1"), {std::to_string(info.year)}),
+            withArgs(translate("Saves", "Viikko: %1"), {std::to_string(info.week)}),
+            withArgs(translate("Saves", "Edellisen kauden sijoitus: %1"),
+                     {std::to_string(info.currentTeam)}),
+            withArgs(translate("Saves", "Talleja: %1"), {std::to_string(info.teamCount)})};
 }
 
 bool backupExists(const fs::path& saveRoot, int slot) {
@@ -233,24 +263,35 @@ std::string backupQuestion(const fs::path& saveRoot, int slot) {
     const FileSet set = readSlotPair(saveRoot, slot, true);
     SlotInfo info;
     const std::string number = std::to_string(slot);
-    std::string text = "Tallennuspaikan " + number +
-                       " tallennus on vioittunut, eikä sitä voi ladata. Paikassa on tallessa "
-                       "sitä edellinen tallennus";
     if (!readInfoFile(set.contents[kInfoAt], labelOf(slot, kInfo, true), info))
-        text += ": manageri " + info.bossName + ", talli " + info.teamName + ", kausi " +
-                std::to_string(info.year) + ", viikko " + std::to_string(info.week);
-    return text +
-           ".\n\nHaluatko ladata sen? Peli jatkuu silloin siitä, ja seuraava tallennus "
-           "korvaa paikan " +
-           number + " vioittuneen tallennuksen.";
+        return withArgs(translate("Saves",
+                                  "Tallennuspaikan %1 tallennus on vioittunut, eikä sitä "
+                                  "voi ladata. Paikassa on tallessa sitä edellinen "
+                                  "tallennus: manageri %2, talli %3, kausi %4, viikko "
+                                  "%5.\n\nHaluatko ladata sen? Peli jatkuu silloin "
+                                  "siitä, ja seuraava tallennus korvaa paikan %1 "
+                                  "vioittuneen tallennuksen."),
+                        {number, info.bossName, info.teamName, std::to_string(info.year),
+                         std::to_string(info.week)});
+    return withArgs(translate("Saves",
+                              "Tallennuspaikan %1 tallennus on vioittunut, eikä sitä voi "
+                              "ladata. Paikassa on tallessa sitä edellinen tallennus."
+                              "\n\nHaluatko ladata sen? Peli jatkuu silloin siitä, ja "
+                              "seuraava tallennus korvaa paikan %1 vioittuneen "
+                              "tallennuksen."),
+                    {number});
 }
 
 PreparedSave prepareSave(const World& world) {
     PreparedSave save;
     save.slot = world.session.saveSlot;
-    save.failed = save.slot == kUnsavedSlot
-                      ? std::string("Tallentamattoman pelin automaattinen tallennus epäonnistui. ")
-                      : "Pelin tallennus paikkaan " + shownSlot(save.slot) + " epäonnistui. ";
+    save.failed =
+        save.slot == kUnsavedSlot
+            ? translate("Saves", "Tallentamattoman pelin automaattinen tallennus epäonnistui.") +
+                  " "
+            : withArgs(translate("Saves", "Pelin tallennus paikkaan %1 epäonnistui."),
+                       {shownSlot(save.slot)}) +
+                  " ";
     // A game that could not be loaded back is not written at all: the slot stays as it is.
     save.unsavable = checkSavable(world, &save.files);
     // The old pair is read against this world's name pools and settings' names.
@@ -265,16 +306,17 @@ Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
     if (save.unsavable) {
         FileSet old;
         const bool oldLoads = pairLoads(saveRoot, slot, false, world, old);
-        return refuse("Tallennus", failed + save.unsavable->message() + " Mitään ei tallennettu." +
-                                       (oldLoads ? " Edellinen tallennus on tallessa." : ""));
+        return refuse(savingTitle(), failed + save.unsavable->message() + " " +
+                                         translate("Saves", "Mitään ei tallennettu.") +
+                                         (oldLoads ? " " + previousKept() : std::string()));
     }
     const fs::path folder = slotFolder(saveRoot, slot);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        return refuse("Tallennus", failed + "Kansiota \"" + folderName(slot) +
-                                       "\" ei voitu luoda: " + fileErrorReason(error.value()) +
-                                       ".");
+        return refuse(savingTitle(),
+                      failed + withArgs(translate("Saves", "Kansiota \"%1\" ei voitu luoda: %2."),
+                                        {folderName(slot), fileErrorReason(error.value())}));
     const std::string& newInfo = save.files.info;
     const std::string& newData = save.files.saveData;
 
@@ -284,7 +326,7 @@ Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
     const bool oldLoads = pairLoads(saveRoot, slot, false, world, old);
     auto refused = [&](const std::string& failure) {
         return refuse(
-            "Tallennus",
+            savingTitle(),
             failed + failure + slotAfterFailure(world, saveRoot, newInfo, newData, old, oldLoads));
     };
     if (oldLoads) {
@@ -312,19 +354,30 @@ Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const Worl
     std::string error;
     FileSet set;
     if (!readPair(saveRoot, slot, fromBackup, base, loaded, error, &set)) {
-        const std::string which = fromBackup ? "varmuuskopiota" : "tallennusta";
-        return refuse("Lataa peli", "Tallennuspaikan " + std::to_string(slot) + " " + which +
-                                        " ei voitu ladata. " + error);
+        const std::string text =
+            fromBackup ? translate("Saves", "Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2")
+                       : translate("Saves", "Tallennuspaikan %1 tallennusta ei voitu ladata. %2");
+        return refuse(translate("Saves", "Lataa peli"),
+                      withArgs(text, {std::to_string(slot), error}));
     }
     if (set.state == FileSetState::Unfinished) {
         const auto unfinished = finishFileSet(set, pairOf(saveRoot, slot, fromBackup),
                                               markOf(saveRoot, slot, fromBackup));
-        std::string text = "Tallennuspaikan " + std::to_string(slot) + " " +
-                           (fromBackup ? "varmuuskopion" : "tallennuksen") +
-                           " kirjoittaminen oli keskeytynyt, mutta sen tiedostot olivat valmiina, "
-                           "joten peli ladattiin sellaisena kuin se tallennettiin.";
-        text += unfinished ? " Tallennusta ei kuitenkaan voitu viimeistellä levylle: " + *unfinished
-                           : " Tallennus on nyt viimeistelty.";
+        std::string text = withArgs(
+            fromBackup ? translate("Saves",
+                                   "Tallennuspaikan %1 varmuuskopion kirjoittaminen oli "
+                                   "keskeytynyt, mutta sen tiedostot olivat valmiina, "
+                                   "joten peli ladattiin sellaisena kuin se tallennettiin.")
+                       : translate("Saves",
+                                   "Tallennuspaikan %1 tallennuksen kirjoittaminen oli "
+                                   "keskeytynyt, mutta sen tiedostot olivat valmiina, "
+                                   "joten peli ladattiin sellaisena kuin se tallennettiin."),
+            {std::to_string(slot)});
+        text += " " + (unfinished ? withArgs(translate("Saves",
+                                                       "Tallennusta ei kuitenkaan voitu "
+                                                       "viimeistellä levylle: %1"),
+                                             {*unfinished})
+                                  : translate("Saves", "Tallennus on nyt viimeistelty."));
         if (notice) *notice = text;
     }
     loaded.session.saveSlot = slot;

@@ -2,21 +2,45 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 
 #include "world/invariants.h"
 #include "world/names.h"
+#include "world/text.h"
 #include "world/value_ranges.h"
 
 namespace kisapomo {
 
 namespace {
 
+// The names of the items, for a message about one, in the game's language: each is translated
+// the first time it is met in a read or a write and kept while that lasts.
+class ItemNames {
+  public:
+    ItemWhat what(Text text) { return ItemWhat(name(text)); }
+    ItemWhat what(Text text, int first) { return ItemWhat(name(text), first); }
+    ItemWhat what(Text text, int first, Text middle, int second) {
+        return ItemWhat(name(text), first, name(middle), second);
+    }
+
+  private:
+    std::string_view name(Text text) {
+        auto it = names_.find(text.source);
+        if (it == names_.end()) it = names_.emplace(text.source, translate(text)).first;
+        return it->second;
+    }
+    std::map<const char*, std::string> names_;
+};
+
 // The writer and the reader walk the same description of the file (sections() below), so the
 // two always agree item for item. A text the writer refuses is named by its place in the file.
 class FileWriter {
   public:
     static constexpr bool kReading = false;
-    void at(const ItemWhat& where) { where_ = where; }
+    template <typename... Parts>
+    void at(const Parts&... parts) {
+        where_ = names_.what(parts...);
+    }
     void text(std::string& v) {
         const bool wasOk = out.ok();
         out.text(v);
@@ -41,6 +65,7 @@ class FileWriter {
     ItemWriter out;
 
   private:
+    ItemNames names_;
     ItemWhat where_{""};
     std::string refusedAt_;
 };
@@ -51,7 +76,10 @@ class FileReader {
   public:
     static constexpr bool kReading = true;
     explicit FileReader(ItemReader& in) : in_(in) {}
-    void at(const ItemWhat& where) { where_ = where; }
+    template <typename... Parts>
+    void at(const Parts&... parts) {
+        where_ = names_.what(parts...);
+    }
     void text(std::string& v) { in_.text(v, where_); }
     void integer(int& v, ValueRange r = kAnyValue) {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
@@ -71,6 +99,7 @@ class FileReader {
 
   private:
     ItemReader& in_;
+    ItemNames names_;
     ItemWhat where_{""};
 };
 
@@ -84,21 +113,21 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // A: tracks.
     for (int r = 1; r <= kTrackRows; ++r) {
         Track& k = w.track[r];
-        io.at({"osio A, rata ", r});
+        io.at(KP_TEXT("Saves", "osio A, rata "), r);
         io.text(k.name), io.text(k.country), io.text(k.lengthKm), io.text(k.laps), io.end();
         io.number(k.recordLapMs), io.text(k.recordDriver), io.text(k.recordTeam);
         io.text(k.recordYear), io.end();
     }
     // B: calendar.
     for (int r = 1; r <= kRaceRows; ++r) {
-        io.at({"osio B, kilpailu ", r});
+        io.at(KP_TEXT("Saves", "osio B, kilpailu "), r);
         io.number(w.calendar[r].raceWeek), io.text(w.calendar[r].winner), io.end();
     }
     if (!io.ok()) return;
     // C: teams, 19 records each.
     for (int t = 1; t <= T; ++t) {
         Team& m = w.team[t];
-        io.at({"osio C, talli ", t});
+        io.at(KP_TEXT("Saves", "osio C, talli "), t);
         io.text(m.name), io.text(m.bossName), io.single(m.pointsTotal, kCount);
         io.integer(m.polesTotal, kCount);
         io.end();
@@ -142,22 +171,22 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     }
     // D..G: per team designer skills, development levels, component condition, race points.
     for (int t = 1; t <= T; ++t) {
-        io.at({"osio D, talli ", t});
+        io.at(KP_TEXT("Saves", "osio D, talli "), t);
         for (int k = 1; k <= 5; ++k)
             io.integer(w.team[t].designerSkill[k]), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at({"osio E, talli ", t});
+        io.at(KP_TEXT("Saves", "osio E, talli "), t);
         for (int a = 1; a <= kDevAreas; ++a)
             io.currency(w.team[t].devLevel[a], kDevelopmentGrade), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at({"osio F, talli ", t});
+        io.at(KP_TEXT("Saves", "osio F, talli "), t);
         for (int k = 1; k <= kComponents; ++k)
             io.currency(w.team[t].componentCondition[k], kCondition), io.end();
     }
     for (int t = 1; t <= T; ++t) {
-        io.at({"osio G, talli ", t});
+        io.at(KP_TEXT("Saves", "osio G, talli "), t);
         for (int r = 1; r <= kRaceRows; ++r)
             io.integer(w.team[t].racePoints[r], kCount), io.end();
     }
@@ -165,7 +194,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // H: drivers, 7 records each.
     for (int d = 1; d <= kDriverRows; ++d) {
         Driver& v = w.driver[d];
-        io.at({"osio H, kuljettaja ", d});
+        io.at(KP_TEXT("Saves", "osio H, kuljettaja "), d);
         io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
         io.currency(v.salary), io.end();
         io.single(v.pointsTotal, kCount), io.integer(v.polesTotal, kCount);
@@ -184,12 +213,12 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.flag(v.retiring), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
-        io.at({"osio I, kuljettaja ", d});
+        io.at(KP_TEXT("Saves", "osio I, kuljettaja "), d);
         for (int k = 1; k <= 5; ++k)
             io.integer(w.driver[d].skill[k]), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
-        io.at({"osio J, kuljettaja ", d});
+        io.at(KP_TEXT("Saves", "osio J, kuljettaja "), d);
         for (int r = 1; r <= kRaceRows; ++r)
             io.integer(w.driver[d].racePoints[r], kCount), io.end();
     }
@@ -201,7 +230,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             TyreOffer& ty = w.tyreOffer[m][j];
             EngineOffer& e = w.engineOffer[m][j];
             OilOffer& o = w.oilOffer[m][j];
-            io.at({"osio K, manageri ", m, ", tarjous ", j});
+            io.at(KP_TEXT("Saves", "osio K, manageri "), m, KP_TEXT("Saves", ", tarjous "), j);
             io.number(e.reliability), io.number(o.reliability), io.end();
             io.text(s.name), io.number(s.value), io.number(s.years), io.end();
             io.number(s.penalty), io.number(s.target), io.flag(s.open), io.end();
@@ -219,7 +248,8 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int m = 1; m <= M; ++m) {
         for (int j = 1; j <= kDesignerOfferRows; ++j) {
             DesignerOffer& d = w.designerOffer[m][j];
-            io.at({"osio L, manageri ", m, ", suunnittelija ", j});
+            io.at(KP_TEXT("Saves", "osio L, manageri "), m, KP_TEXT("Saves", ", suunnittelija "),
+                  j);
             io.text(d.name), io.number(d.reserved), io.end();
             io.number(d.salary), io.number(d.age), io.flag(d.agreed), io.end();
             io.flag(d.open), io.number(d.askSalary), io.end();
@@ -227,23 +257,24 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     }
     for (int m = 1; m <= M; ++m) {
         for (int j = 1; j <= kDesignerOfferRows; ++j) {
-            io.at({"osio M, manageri ", m, ", suunnittelija ", j});
+            io.at(KP_TEXT("Saves", "osio M, manageri "), m, KP_TEXT("Saves", ", suunnittelija "),
+                  j);
             for (int k = 1; k <= 5; ++k)
                 io.number(w.designerOffer[m][j].skill[k]), io.end();
         }
     }
     if (!io.ok()) return;
     // N: the bosses' names.
-    io.at("osio N, pomojen nimien määrä");
+    io.at(KP_TEXT("Saves", "osio N, pomojen nimien määrä"));
     io.count(w.namePools.managerNameCount, kManagerNames), io.end();
     if (!io.ok()) return;
     for (int k = 1; k <= w.namePools.managerNameCount; ++k) {
-        io.at({"osio N, pomo ", k});
+        io.at(KP_TEXT("Saves", "osio N, pomo "), k);
         io.text(w.namePools.managerNames[k]), io.end();
     }
     // O: the pool coupons of twelve bettors.
     for (int b = 1; b <= 12; ++b) {
-        io.at({"osio O, veikkaaja ", b});
+        io.at(KP_TEXT("Saves", "osio O, veikkaaja "), b);
         io.number(w.pool.stake[b], kEuros), io.end();
         for (int r = 1; r <= 12; ++r)
             io.text(w.pool.pick[r][b]), io.end();
@@ -254,7 +285,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     static constexpr int kSerialPairs[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 0}};
     TopTwenty& top = w.topTwenty;
     for (int k = 1; k <= kTopTwentyRows; ++k) {
-        io.at({"osio P, sija ", k});
+        io.at(KP_TEXT("Saves", "osio P, sija "), k);
         for (const auto& pair : kNamePairs) {
             for (int l : pair)
                 if (l) io.text(top[l].name[k]);
@@ -273,74 +304,74 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     }
     if (!io.ok()) return;
     // Q: the season's gadget rules; R: twelve teams' gadgets, whatever the team count.
-    io.at("osio Q");
+    io.at(KP_TEXT("Saves", "osio Q"));
     for (int g = 1; g <= kRuledGadgets; ++g)
         io.integer(w.rules.gadgetAllowed[g]), io.end();
     for (int t = 1; t <= 12; ++t) {
-        io.at({"osio R, talli ", t});
+        io.at(KP_TEXT("Saves", "osio R, talli "), t);
         for (int g = 1; g <= kGadgets; ++g)
             io.flag(w.team[t].gadget[g]), io.end();
     }
     // S: the factory materials of each manager's team.
     for (int m = 1; m <= M; ++m) {
-        io.at({"osio S, manageri ", m});
+        io.at(KP_TEXT("Saves", "osio S, manageri "), m);
         auto& parts = IO::kReading ? materials[m] : w.team[w.manager[m].team].partMaterial;
         for (int p = 1; p <= kMaterialParts; ++p)
             for (int v = 1; v <= kMaterialValues; ++v)
                 io.integer(parts[p][v]), io.end();
     }
     // T: the points table.
-    io.at("osio T");
+    io.at(KP_TEXT("Saves", "osio T"));
     for (int p = 1; p <= kPointPlaces; ++p)
         io.number(w.rules.pointsForPlace[p], kPlacePoints), io.end();
     // U..AB: game values, always for both managers.
     Session& s = w.session;
     Manager& m1 = w.manager[1];
     Manager& m2 = w.manager[2];
-    io.at("osio U");
+    io.at(KP_TEXT("Saves", "osio U"));
     io.integer(s.lastNewsItem), io.integer(m1.lastEvent), io.integer(m2.lastEvent);
     io.integer(w.settings.commentators), io.end();
-    io.at("osio V");
+    io.at(KP_TEXT("Saves", "osio V"));
     io.integer(s.currentTeam), io.integer(s.nextRace), io.reserved(), io.number(m1.carDesignWeeks);
     io.number(m2.carDesignWeeks), io.integer(s.currentManager), io.end();
-    io.at("osio W");
+    io.at(KP_TEXT("Saves", "osio W"));
     io.integer(m1.windTunnelWeeks), io.integer(m2.windTunnelWeeks), io.integer(m1.testTrackWeeks);
     io.integer(m2.testTrackWeeks), io.end();
-    io.at("osio X");
+    io.at(KP_TEXT("Saves", "osio X"));
     io.number(w.raceWork.phase), io.currency(s.offerAmount, kEuros);
     io.number(w.raceWork.lastTrack), io.number(w.difficulty.factor[1], kDifficultyFactor);
     io.number(w.difficulty.factor[2], kDifficultyFactor);
     io.number(w.difficulty.factor[3], kDifficultyFactor), io.integer(s.startYear, kYear);
     io.integer(s.nextDriverSerial);
     io.end();
-    io.at("osio Y");
+    io.at(KP_TEXT("Saves", "osio Y"));
     io.number(m1.staff[1]), io.number(m1.staff[2]), io.number(m2.staff[1]), io.number(m2.staff[2]);
     io.end();
-    io.at("osio Z");
+    io.at(KP_TEXT("Saves", "osio Z"));
     io.flag(m1.mafiaBorrowed), io.flag(m2.mafiaBorrowed), io.flag(w.settings.commentaryOn);
     io.flag(m1.equalEquipment), io.flag(m2.equalEquipment), io.end();
-    io.at("osio AA");
+    io.at(KP_TEXT("Saves", "osio AA"));
     io.flag(m1.autoTestDrivers), io.flag(m2.autoTestDrivers), io.end();
-    io.at("osio AB");
+    io.at(KP_TEXT("Saves", "osio AB"));
     io.integer(m1.team), io.integer(m2.team), io.end();
     // AC: whether each manager's headquarters lists the week's advice. Saves made before the
     // choice was kept end at AB; their managers see the advice.
     if (io.atEnd()) return;
-    io.at("osio AC");
+    io.at(KP_TEXT("Saves", "osio AC"));
     io.flag(m1.adviceOn), io.flag(m2.adviceOn), io.end();
 }
 
 template <typename IO>
 void infoRecords(IO& io, SlotInfo& info) {
-    io.at("talli ja managerien määrä");
+    io.at(KP_TEXT("Saves", "talli ja managerien määrä"));
     io.integer(info.currentTeam), io.integer(info.managerCount), io.end();
-    io.at("managerin nimi");
+    io.at(KP_TEXT("Saves", "managerin nimi"));
     io.text(info.bossName), io.end();
-    io.at("tallin nimi");
+    io.at(KP_TEXT("Saves", "tallin nimi"));
     io.text(info.teamName), io.end();
-    io.at("vuosi ja viikko");
+    io.at(KP_TEXT("Saves", "vuosi ja viikko"));
     io.integer(info.year, kYear), io.integer(info.week, kWeek), io.end();
-    io.at("tallien määrä");
+    io.at(KP_TEXT("Saves", "tallien määrä"));
     io.integer(info.teamCount), io.end();
 }
 
@@ -374,23 +405,37 @@ struct Pair {
     }
     // "<info> says <what>, but <data> says <other>", in the player's words.
     std::string says(const std::string& what, const std::string& other) const {
-        return shortName(infoLabel) + ":n mukaan " + what + ", mutta " + shortName(dataLabel) +
-               ":n mukaan " + other;
+        return withArgs(translate("Saves", "%1:n mukaan %2, mutta %3:n mukaan %4"),
+                        {shortName(infoLabel), what, shortName(dataLabel), other});
     }
     FileError disagree(const std::string& how) const {
         return {infoLabel, 0, "",
-                "eivät ole samasta tallennuksesta: " + how +
-                    ". Jos kopioit tallennuksen tähän itse, kopioi molemmat tiedostot samasta "
-                    "tallennuksesta",
+                withArgs(translate("Saves",
+                                   "eivät ole samasta tallennuksesta: %1. Jos kopioit "
+                                   "tallennuksen tähän itse, kopioi molemmat tiedostot "
+                                   "samasta tallennuksesta"),
+                         {how}),
                 dataLabel};
     }
 };
 
+// "1 pelaaja", "2 pelaajaa": a count as info.444 tells it.
 std::string players(int n) {
-    return num(n) + (n == 1 ? " pelaaja" : " pelaajaa");
+    return n == 1 ? translate("Saves", "1 pelaaja")
+                  : withArgs(translate("Saves", "%1 pelaajaa"), {num(n)});
 }
 std::string teams(int n) {
-    return num(n) + (n == 1 ? " talli" : " tallia");
+    return n == 1 ? translate("Saves", "1 talli")
+                  : withArgs(translate("Saves", "%1 tallia"), {num(n)});
+}
+// "1 pelaajan", "12 tallin": a count of the game savedata.444 is from.
+std::string ofPlayers(int n) {
+    return n == 1 ? translate("Saves", "1 pelaajan")
+                  : withArgs(translate("Saves", "%1 pelaajan"), {num(n)});
+}
+std::string ofTeams(int n) {
+    return n == 1 ? translate("Saves", "1 tallin")
+                  : withArgs(translate("Saves", "%1 tallin"), {num(n)});
 }
 
 // When savedata.444 does not read whole for the teams and managers info.444 gives, whether
@@ -403,20 +448,20 @@ std::optional<std::string> otherShape(const std::string& saveData, const SlotInf
             World scratch = blank;
             if (readSections(saveData, pair.dataLabel, T, M, scratch)) continue;
             const std::string data = Pair::shortName(pair.dataLabel);
-            std::string infoSays, dataIs;
+            std::string infoHas, dataIs;
             if (M == info.managerCount) {
-                infoSays = "pelissä on " + teams(info.teamCount);
-                dataIs = num(T) + " tallin";
+                infoHas = teams(info.teamCount);
+                dataIs = ofTeams(T);
             } else if (T == info.teamCount) {
-                infoSays = "pelissä on " + players(info.managerCount);
-                dataIs = num(M) + " pelaajan";
+                infoHas = players(info.managerCount);
+                dataIs = ofPlayers(M);
             } else {
-                infoSays =
-                    "pelissä on " + players(info.managerCount) + " ja " + teams(info.teamCount);
-                dataIs = num(M) + " pelaajan ja " + num(T) + " tallin";
+                const std::string both = translate("Saves", "%1 ja %2");
+                infoHas = withArgs(both, {players(info.managerCount), teams(info.teamCount)});
+                dataIs = withArgs(both, {ofPlayers(M), ofTeams(T)});
             }
-            return Pair::shortName(pair.infoLabel) + ":n mukaan " + infoSays + ", mutta " + data +
-                   " on " + dataIs + " pelistä";
+            return withArgs(translate("Saves", "%1:n mukaan pelissä on %2, mutta %3 on %4 pelistä"),
+                            {Pair::shortName(pair.infoLabel), infoHas, data, dataIs});
         }
     }
     return std::nullopt;
@@ -429,44 +474,53 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
     const Session& s = w.session;
     if (s.currentTeam != info.currentTeam) {
         const bool known = s.currentTeam >= 1 && s.currentTeam <= kTeamRows;
-        return pair.says(
-            "vuorossa on talli " + num(info.currentTeam) + " " + inQuotes(info.teamName),
-            "talli " + num(s.currentTeam) +
-                (known ? " " + inQuotes(w.team[s.currentTeam].name) : std::string()));
+        return pair.says(withArgs(translate("Saves", "vuorossa on talli %1 %2"),
+                                  {num(info.currentTeam), inQuotes(info.teamName)}),
+                         known
+                             ? withArgs(translate("Saves", "talli %1 %2"),
+                                        {num(s.currentTeam), inQuotes(w.team[s.currentTeam].name)})
+                             : withArgs(translate("Saves", "talli %1"), {num(s.currentTeam)}));
     }
     const Team& team = w.team[info.currentTeam];
     if (team.bossName != info.bossName)
-        return pair.says("manageri on " + inQuotes(info.bossName), inQuotes(team.bossName));
+        return pair.says(withArgs(translate("Saves", "manageri on %1"), {inQuotes(info.bossName)}),
+                         inQuotes(team.bossName));
     if (team.name != info.teamName)
-        return pair.says("talli on " + inQuotes(info.teamName), inQuotes(team.name));
+        return pair.says(withArgs(translate("Saves", "talli on %1"), {inQuotes(info.teamName)}),
+                         inQuotes(team.name));
 
-    const std::string year = "on vuosi " + num(info.year);
+    const std::string year = withArgs(translate("Saves", "on vuosi %1"), {num(info.year)});
     if (s.startYear > info.year)
-        return pair.says(year, "peli alkoi vasta vuonna " + num(s.startYear));
+        return pair.says(
+            year, withArgs(translate("Saves", "peli alkoi vasta vuonna %1"), {num(s.startYear)}));
     for (int r = 1; r <= kTrackRows; ++r) {
         const std::string& text = w.track[r].recordYear;
         int recordYear = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), recordYear);
         if (ec == std::errc() && end == text.data() + text.size() && recordYear > info.year)
-            return pair.says(year, "radan " + inQuotes(w.track[r].name) +
-                                       " kierrosennätys ajettiin vasta vuonna " + num(recordYear));
+            return pair.says(
+                year,
+                withArgs(translate("Saves", "radan %1 kierrosennätys ajettiin vasta vuonna %2"),
+                         {inQuotes(w.track[r].name), num(recordYear)}));
     }
 
     // While a week is planned, every race of an earlier week has been run and none of this
     // week or later. From week 51 on the calendar holds the next season's weeks, and a race
     // a data file put in week 51 or later is never run, so the next race may then lie behind.
     constexpr int kNextCalendarWeek = 51;
-    const std::string week = "on viikko " + num(info.week);
+    const std::string week = withArgs(translate("Saves", "on viikko %1"), {num(info.week)});
     const int next = s.nextRace;
     if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
     if (next >= 1 && info.week < kNextCalendarWeek && w.calendar[next].raceWeek < info.week)
-        return pair.says(week, "seuraava kilpailu ajetaan jo viikolla " +
-                                   formatNumber(w.calendar[next].raceWeek));
+        return pair.says(week,
+                         withArgs(translate("Saves", "seuraava kilpailu ajetaan jo viikolla %1"),
+                                  {formatNumber(w.calendar[next].raceWeek)}));
     const int lastRun = next == 0 ? kRaceRows : next - 1;
     if (lastRun >= 1 && w.calendar[lastRun].raceWeek >= info.week)
-        return pair.says(week, next == 0 ? std::string("kauden kaikki kilpailut on jo ajettu")
-                                         : "viikon " + formatNumber(w.calendar[lastRun].raceWeek) +
-                                               " kilpailu on jo ajettu");
+        return pair.says(week, next == 0
+                                   ? translate("Saves", "kauden kaikki kilpailut on jo ajettu")
+                                   : withArgs(translate("Saves", "viikon %1 kilpailu on jo ajettu"),
+                                              {formatNumber(w.calendar[lastRun].raceWeek)}));
     return std::nullopt;
 }
 
@@ -521,14 +575,14 @@ std::optional<FileError> readInfoFile(const std::string& content, const std::str
     infoRecords(io, read);
     if (!in.finish()) return in.error();
     auto bad = [&](const std::string& what, int value) {
-        return FileError{label, 0, "", "on viallinen: " + what + " " + std::to_string(value)};
+        return FileError{label, 0, "", withArgs(what, {std::to_string(value)})};
     };
     if (read.teamCount < 1 || read.teamCount > kTeamRows)
-        return bad("tallien määrä", read.teamCount);
+        return bad(translate("Saves", "on viallinen: tallien määrä %1"), read.teamCount);
     if (read.managerCount < 1 || read.managerCount > kManagerRows)
-        return bad("managerien määrä", read.managerCount);
+        return bad(translate("Saves", "on viallinen: managerien määrä %1"), read.managerCount);
     if (read.currentTeam < 1 || read.currentTeam > read.teamCount)
-        return bad("pelaajan talli", read.currentTeam);
+        return bad(translate("Saves", "on viallinen: pelaajan talli %1"), read.currentTeam);
     info = std::move(read);
     return std::nullopt;
 }
@@ -568,7 +622,8 @@ std::optional<FileError> readSavedGame(const std::string& infoText, const std::s
     }
     if (auto other = disagreement(info, w, pair)) return pair.disagree(*other);
     if (auto broken = checkInvariants(w))
-        return FileError{saveDataLabel, 0, "", "on ristiriitainen: " + *broken};
+        return FileError{saveDataLabel, 0, "",
+                         withArgs(translate("Saves", "on ristiriitainen: %1"), {*broken})};
     out = std::move(w);
     return std::nullopt;
 }

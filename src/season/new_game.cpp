@@ -5,11 +5,12 @@
 #include "world/difficulty.h"
 #include "world/names.h"
 #include "world/settings.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 std::vector<std::string> NewGameSetup::playerChoices() {
-    return {"Yksi", "Kaksi"};
+    return {translate("NewGame", "Yksi"), translate("NewGame", "Kaksi")};
 }
 
 std::vector<std::string> NewGameSetup::difficultyChoices() {
@@ -36,10 +37,12 @@ NewGameSetup::NewGameSetup(const World& current, std::optional<FileError> poolEr
 
 Outcome NewGameSetup::confirmBasics(int managers, int difficultyEntry, int year,
                                     const std::filesystem::path& dataDir, Random& rng) {
-    if (stage_ != Stage::Basics) return refuse("Info", "Valinnat on jo tehty.");
+    if (stage_ != Stage::Basics)
+        return refuse("Info", translate("NewGame", "Valinnat on jo tehty."));
     if (poolError_) return refuse("Info", poolError_->message());
     if (managers < 1 || managers > 2 || difficultyEntry < 0 || difficultyEntry > kCustomEntry)
-        return refuse("Info", "Valitse pelaajat, vaikeustaso ja aloitusvuosi.");
+        return refuse("Info",
+                      translate("NewGame", "Valitse pelaajat, vaikeustaso ja aloitusvuosi."));
     World next = world_;
     next.session.managerCount = managers;
     if (difficultyEntry < kCustomEntry) {
@@ -58,7 +61,8 @@ Outcome NewGameSetup::confirmBasics(int managers, int difficultyEntry, int year,
 }
 
 Outcome NewGameSetup::confirmDifficulty(int money, int computer, int luck) {
-    if (stage_ != Stage::Difficulty) return refuse("Info", "Vaikeustaso on jo valittu.");
+    if (stage_ != Stage::Difficulty)
+        return refuse("Info", translate("NewGame", "Vaikeustaso on jo valittu."));
     world_.difficulty.factor = {0, sliderFactor(money), sliderFactor(computer), sliderFactor(luck)};
     stage_ = Stage::Manager;
     return std::nullopt;
@@ -68,22 +72,23 @@ std::vector<std::string> NewGameSetup::teamChoices() const {
     std::vector<std::string> names;
     for (int t = 1; t <= world_.session.teamCount; ++t)
         names.push_back(world_.team[t].name);
-    if (world_.session.teamCount < kTeamRows) names.emplace_back("Uusi talli");
+    if (world_.session.teamCount < kTeamRows) names.push_back(translate("NewGame", "Uusi talli"));
     return names;
 }
 
 Outcome NewGameSetup::confirmManager(int position, std::string_view managerName, Random& rng) {
-    if (stage_ != Stage::Manager) return refuse("Info", "Manageria ei voi nyt valita.");
+    if (stage_ != Stage::Manager)
+        return refuse("Info", translate("NewGame", "Manageria ei voi nyt valita."));
     const int count = world_.session.teamCount;
     const bool founds = position == count && count < kTeamRows;
     if (position < 0 || (position >= count && !founds))
-        return refuse("Info", "Valitse talli listasta.");
+        return refuse("Info", translate("NewGame", "Valitse talli listasta."));
     const int team = position + 1;
     if (manager_ == 2 && !founds && team == world_.manager[1].team)
-        return refuse("Info", "Et voi valita samaa tallia kuin Manageri 1");
+        return refuse("Info", translate("NewGame", "Et voi valita samaa tallia kuin Manageri 1"));
     // The name heads the headquarters and describes the saves: it cannot be left blank.
     const std::string name = takeTypedName(managerName);
-    if (name.empty()) return refuse("Info", "Kirjoita managerille nimi.");
+    if (name.empty()) return refuse("Info", translate("NewGame", "Kirjoita managerille nimi."));
     Manager& m = world_.manager[manager_];
     m.team = team;
     world_.session.currentTeam = team;
@@ -99,12 +104,14 @@ Outcome NewGameSetup::confirmManager(int position, std::string_view managerName,
 }
 
 Outcome NewGameSetup::confirmOwnTeam(std::string_view teamName, Random& rng) {
-    if (stage_ != Stage::OwnTeam) return refuse("Info", "Tallia ei voi nyt perustaa.");
+    if (stage_ != Stage::OwnTeam)
+        return refuse("Info", translate("NewGame", "Tallia ei voi nyt perustaa."));
     // Spaces at the ends are dropped: a name of spaces alone would show blank in every list.
     const std::string name = takeTypedName(teamName);
-    if (name.empty()) return refuse("Info", "Kirjoita tallille nimi.");
+    if (name.empty()) return refuse("Info", translate("NewGame", "Kirjoita tallille nimi."));
     for (int t = 1; t <= world_.session.teamCount; ++t)
-        if (world_.team[t].name == name) return refuse("Info", "Nimi on jo käytössä!");
+        if (world_.team[t].name == name)
+            return refuse("Info", translate("NewGame", "Nimi on jo käytössä!"));
     const int team = world_.manager[manager_].team;
     world_.team[team].name = name;
     world_.manager[manager_].staff = {0, 10, 500};

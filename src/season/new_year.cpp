@@ -16,24 +16,36 @@ int Int(double x) {
 }
 
 struct GadgetRule {
-    const char* allowed;
-    const char* banned;
+    Text allowed;
+    Text banned;
 };
 
 const GadgetRule kGadgetRules[kRuledGadgets + 1] = {
-    {"", ""},
-    {"-Sallimme luistoneston käytön.", "-Kiellämme luistoneston käytön."},
-    {"-Turbo on tästä lähtien sallittu.", "-Turbo on tästä lähtien kielletty."},
-    {"-Lukkiutumattomat jarrut lisäävät kuljettajien turvallisuutta ja ne ovat nyt sallittujen "
-     "apujen listalla.",
-     "-Lukkiutumattomat jarrut vähentävät kuljettajien turvallisuutta ja ne ovat nyt "
-     "kiellettyjen apujen listalla."},
-    {"-Olemme todenneet aktiivijousituksen lajille hyväksi, joten sen käyttö on sallittu.",
-     "-Olemme todenneet aktiivijousituksen lajille haitaksi, joten sen käyttö on kielletty."},
-    {"-Maaefektin käyttö tuo lisää ohituksia kilpailuihin, joten sallimme sen käytön.",
-     "-Maaefektin käyttö tuo lisää riskejä kilpailuihin, joten kiellämme sen käytön."},
-    {"-Sallimme aika-ajomoottorien käytön, koska ne tuovat kilpailuihin vaihtelua.",
-     "-Kiellämme aika-ajomoottorit, koska ne lisäävät tallien tasoeroa liikaa."},
+    {Text{"NewYear", ""}, Text{"NewYear", ""}},  // no gadget 0
+    {KP_TEXT("NewYear", "-Sallimme luistoneston käytön."),
+     KP_TEXT("NewYear", "-Kiellämme luistoneston käytön.")},
+    {KP_TEXT("NewYear", "-Turbo on tästä lähtien sallittu."),
+     KP_TEXT("NewYear", "-Turbo on tästä lähtien kielletty.")},
+    {KP_TEXT(
+         "NewYear",
+         "-Lukkiutumattomat jarrut lisäävät kuljettajien turvallisuutta ja ne ovat nyt sallittujen "
+         "apujen listalla."),
+     KP_TEXT("NewYear",
+             "-Lukkiutumattomat jarrut vähentävät kuljettajien turvallisuutta ja ne ovat nyt "
+             "kiellettyjen apujen listalla.")},
+    {KP_TEXT("NewYear",
+             "-Olemme todenneet aktiivijousituksen lajille hyväksi, joten sen käyttö on sallittu."),
+     KP_TEXT(
+         "NewYear",
+         "-Olemme todenneet aktiivijousituksen lajille haitaksi, joten sen käyttö on kielletty.")},
+    {KP_TEXT("NewYear",
+             "-Maaefektin käyttö tuo lisää ohituksia kilpailuihin, joten sallimme sen käytön."),
+     KP_TEXT("NewYear",
+             "-Maaefektin käyttö tuo lisää riskejä kilpailuihin, joten kiellämme sen käytön.")},
+    {KP_TEXT("NewYear",
+             "-Sallimme aika-ajomoottorien käytön, koska ne tuovat kilpailuihin vaihtelua."),
+     KP_TEXT("NewYear",
+             "-Kiellämme aika-ajomoottorit, koska ne lisäävät tallien tasoeroa liikaa.")},
 };
 
 void clampSkills(Rows<int, 5>& skill) {
@@ -52,11 +64,12 @@ int randomSkill(Random& rng) {
 
 }  // namespace
 
-const char* const kNewYearIntroduction =
+const Text kNewYearIntroduction = KP_TEXT(
+    "NewYear",
     "Hyvää uutta vuotta! Kansainvälinen liitto juhlistaa kauden vaihdetta perinteiseen "
     "tapaansa uusilla säännöillä: moottorien tehoja rajoitetaan, renkaisiin tulee lisää uria "
     "ja siivet saavat luvan painaa vähemmän. Mitä kaikkea tänä vuonna muuttuu? Sen meille "
-    "kertoo Pamppu-setä:";
+    "kertoo Pamppu-setä:");
 
 std::string skillsText(const Rows<int, 5>& skills) {
     std::string out;
@@ -89,15 +102,18 @@ void judgeSponsor(World& w, Random& rng, int t, NewYearView& view) {
     }
     if (missed) {
         view.sponsorPenalty =
-            "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja perii sinulta " +
-            plainNumber(team.sponsorPenalty) + " miljoonaa euroa itselleen.";
+            withArgs(translate("NewYear",
+                               "Sposorisi ei ollut tyytyväinen tallisi kauden suorituksiin ja "
+                               "perii sinulta %1 miljoonaa euroa itselleen."),
+                     {plainNumber(team.sponsorPenalty)});
         team.money = team.money - team.sponsorPenalty * 1000000.0;
     }
     const double x = w.difficulty.factor[3] * rng.rnd() * 3;
     if ((x <= 1 || position > t) && team.sponsorYears == 1) {
-        view.sponsorWithdrawal =
+        view.sponsorWithdrawal = translate(
+            "NewYear",
             "Sponsorisi ei ole tyytyväinen kuluneen kauden menestykseen, ja koska sopimuskin "
-            "loppuu, päättävät he vetäytyä jatkoneuvotteluista.";
+            "loppuu, päättävät he vetäytyä jatkoneuvotteluista.");
         team.sponsorName.clear();
         team.sponsorMoney = 0;
         team.sponsorYears = 0;
@@ -170,19 +186,23 @@ std::string changeRules(World& w, Random& rng) {
         changed.push_back(k);
         const bool nowAllowed = w.rules.gadgetAllowed[k] == 0;
         w.rules.gadgetAllowed[k] = nowAllowed ? -1 : 0;
-        lines += std::string(nowAllowed ? kGadgetRules[k].allowed : kGadgetRules[k].banned) + "\n";
+        lines += translate(nowAllowed ? kGadgetRules[k].allowed : kGadgetRules[k].banned) + "\n";
     }
     if (1 + Int(rng.rnd() * 4) == 3) {
         if (w.rules.pointsForPlace[8] == 0) {
             w.rules.pointsForPlace = {0, 10, 8, 6, 5, 4, 3, 2, 1};
-            lines +=
-                "\n-Muutamme pistelaskusysteemin 10-8-6-5-4-3-2-1-muotoon. Tämän toivomme "
-                "tasoittavan tallien eroja.\n";
+            lines += "\n" +
+                     translate("NewYear",
+                               "-Muutamme pistelaskusysteemin 10-8-6-5-4-3-2-1-muotoon. Tämän "
+                               "toivomme tasoittavan tallien eroja.") +
+                     "\n";
         } else {
             w.rules.pointsForPlace = {0, 10, 6, 4, 3, 2, 1, 0, 0};
-            lines +=
-                "\n-Muutamme pistelaskusysteemin 10-6-4-3-2-1-muotoon. Tämän uskomme "
-                "lisäävän taistelua pisteistä.\n";
+            lines += "\n" +
+                     translate("NewYear",
+                               "-Muutamme pistelaskusysteemin 10-6-4-3-2-1-muotoon. Tämän "
+                               "uskomme lisäävän taistelua pisteistä.") +
+                     "\n";
         }
     }
     return lines;
@@ -191,8 +211,8 @@ std::string changeRules(World& w, Random& rng) {
 NewYearView showNewYearScreen(World& w, Random& rng, NewYearMemory& memory) {
     NewYearView view;
     view.year = w.session.year + 1;
-    view.title = "Kausi " + std::to_string(view.year) + " alkaa";
-    view.introduction = kNewYearIntroduction;
+    view.title = withArgs(translate("NewYear", "Kausi %1 alkaa"), {std::to_string(view.year)});
+    view.introduction = translate(kNewYearIntroduction);
     const int t = w.session.currentTeam;
     if (w.session.managerCount == 2) view.header = w.team[t].bossName + " - " + w.team[t].name;
     const bool first = w.session.currentManager == 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/random.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -12,10 +13,12 @@ namespace kisapomo {
 // What the new-year page shows to one manager.
 // The skills' short names (1..5) that head the columns of a table of skills: qualifying,
 // race, testing, dry and wet for a driver; a chief designer's five skills likewise.
-inline constexpr std::array<const char*, 6> kDriverSkillShortNames = {"",   "AA", "KI",
-                                                                      "TE", "KU", "MÄ"};
-inline constexpr std::array<const char*, 6> kDesignerSkillShortNames = {"",   "AE", "JÄ",
-                                                                        "VA", "EL", "KT"};
+inline constexpr std::array<Text, 6> kDriverSkillShortNames = {
+    Text{"NewYear", ""},      KP_TEXT("NewYear", "AA"), KP_TEXT("NewYear", "KI"),
+    KP_TEXT("NewYear", "TE"), KP_TEXT("NewYear", "KU"), KP_TEXT("NewYear", "MÄ")};
+inline constexpr std::array<Text, 6> kDesignerSkillShortNames = {
+    Text{"NewYear", ""},      KP_TEXT("NewYear", "AE"), KP_TEXT("NewYear", "JÄ"),
+    KP_TEXT("NewYear", "VA"), KP_TEXT("NewYear", "EL"), KP_TEXT("NewYear", "KT")};
 
 struct NewYearView {
     int year = 0;        // the year now beginning
@@ -68,6 +71,6 @@ void beginNewYear(World& world);
 // Five skills as the new-year page lists them: "14 12 17 15 13".
 std::string skillsText(const Rows<int, 5>& skills);
 
-extern const char* const kNewYearIntroduction;
+extern const Text kNewYearIntroduction;
 
 }  // namespace kisapomo

@@ -7,6 +7,7 @@
 #include "shell/manager_plan.h"
 #include "world/development_cost.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -16,28 +17,41 @@ namespace {
 constexpr int kLastRaces = 3;
 
 struct ContractWords {
-    const char* contract;  // "Moottorisopimus"
+    Text ended;   // "Moottorisopimus on päättynyt."
+    Text ending;  // "Moottorisopimus päättyy kauden lopussa."
     AdvicePage page;
 };
 
 ContractWords wordsOf(TeamContract kind) {
     switch (kind) {
         case TeamContract::FirstDriver:
-            return {"Ykköskuljettajan sopimus", AdvicePage::Drivers};
+            return {KP_TEXT("Advice", "Ykköskuljettajan sopimus on päättynyt."),
+                    KP_TEXT("Advice", "Ykköskuljettajan sopimus päättyy kauden lopussa."),
+                    AdvicePage::Drivers};
         case TeamContract::SecondDriver:
-            return {"Kakkoskuljettajan sopimus", AdvicePage::Drivers};
+            return {KP_TEXT("Advice", "Kakkoskuljettajan sopimus on päättynyt."),
+                    KP_TEXT("Advice", "Kakkoskuljettajan sopimus päättyy kauden lopussa."),
+                    AdvicePage::Drivers};
         case TeamContract::Engine:
-            return {"Moottorisopimus", AdvicePage::Engines};
+            return {KP_TEXT("Advice", "Moottorisopimus on päättynyt."),
+                    KP_TEXT("Advice", "Moottorisopimus päättyy kauden lopussa."),
+                    AdvicePage::Engines};
         case TeamContract::Tyres:
-            return {"Rengassopimus", AdvicePage::Tyres};
+            return {KP_TEXT("Advice", "Rengassopimus on päättynyt."),
+                    KP_TEXT("Advice", "Rengassopimus päättyy kauden lopussa."), AdvicePage::Tyres};
         case TeamContract::Oils:
-            return {"Öljysopimus", AdvicePage::Oils};
+            return {KP_TEXT("Advice", "Öljysopimus on päättynyt."),
+                    KP_TEXT("Advice", "Öljysopimus päättyy kauden lopussa."), AdvicePage::Oils};
         case TeamContract::Designer:
-            return {"Pääsuunnittelijan sopimus", AdvicePage::Engineers};
+            return {KP_TEXT("Advice", "Pääsuunnittelijan sopimus on päättynyt."),
+                    KP_TEXT("Advice", "Pääsuunnittelijan sopimus päättyy kauden lopussa."),
+                    AdvicePage::Engineers};
         case TeamContract::Sponsor:
             break;
     }
-    return {"Pääsponsorin sopimus", AdvicePage::Sponsors};
+    return {KP_TEXT("Advice", "Pääsponsorin sopimus on päättynyt."),
+            KP_TEXT("Advice", "Pääsponsorin sopimus päättyy kauden lopussa."),
+            AdvicePage::Sponsors};
 }
 
 std::string holderOf(const World& w, int team, TeamContract kind) {
@@ -76,25 +90,33 @@ void contractAdvice(const World& w, int team, std::vector<Advice>& out) {
         const ContractWords words = wordsOf(kind);
         const std::string holder = holderOf(w, team, kind);
         if (held.expired()) {
-            std::string reason = kind == TeamContract::Sponsor
-                                     ? holder + " ei maksa tallille mitään ilman jatkosopimusta."
-                                     : holder + " ei ole tallin käytössä ilman jatkosopimusta.";
+            std::string reason = withArgs(kind == TeamContract::Sponsor
+                                              ? translate("Advice",
+                                                          "%1 ei maksa tallille mitään ilman "
+                                                          "jatkosopimusta.")
+                                              : translate("Advice",
+                                                          "%1 ei ole tallin käytössä ilman "
+                                                          "jatkosopimusta."),
+                                          {holder});
             const std::string week = nextRaceWeek(w);
-            if (!week.empty()) reason += " Seuraava kilpailu on viikolla " + week + ".";
-            out.push_back({std::string(words.contract) + " on päättynyt.", reason, words.page});
+            if (!week.empty())
+                reason +=
+                    withArgs(translate("Advice", " Seuraava kilpailu on viikolla %1."), {week});
+            out.push_back({translate(words.ended), reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
-            out.push_back({std::string(words.contract) + " päättyy kauden lopussa.",
-                           holder +
-                               ": 1 vuosi jäljellä. Jatkosopimuksen voi tehdä uuden vuoden alussa "
-                               "ennen ensimmäistä kilpailua.",
+            out.push_back({translate(words.ending),
+                           withArgs(translate("Advice",
+                                              "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
+                                              "uuden vuoden alussa ennen ensimmäistä kilpailua."),
+                                    {holder}),
                            words.page});
         }
     }
 }
 
 std::string designTerms() {
-    return "Uusi auto maksaa " + plainNumber(kCarDesignPrice / 1e6) + " M€ ja valmistuu " +
-           plainNumber(kCarDesignCounterStart - 1) + " viikossa.";
+    return withArgs(translate("Advice", "Uusi auto maksaa %1 M€ ja valmistuu %2 viikossa."),
+                    {plainNumber(kCarDesignPrice / 1e6), plainNumber(kCarDesignCounterStart - 1)});
 }
 
 void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
@@ -103,39 +125,47 @@ void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) 
     const bool designer = heldContract(w, team, TeamContract::Designer).running();
     if (t.coolingLevel == 0) {
         if (designer)
-            out.push_back({"Tallilla ei ole autoa.",
-                           "Pääsuunnittelija piirtää uuden auton tehtaalla. " + designTerms(),
-                           AdvicePage::Factory});
+            out.push_back(
+                {translate("Advice", "Tallilla ei ole autoa."),
+                 withArgs(translate("Advice", "Pääsuunnittelija piirtää uuden auton tehtaalla. %1"),
+                          {designTerms()}),
+                 AdvicePage::Factory});
         else
-            out.push_back({"Tallilla ei ole autoa.",
-                           "Uuden auton piirtää pääsuunnittelija, eikä tallilla ole sellaista "
-                           "sopimuksella.",
+            out.push_back({translate("Advice", "Tallilla ei ole autoa."),
+                           translate("Advice",
+                                     "Uuden auton piirtää pääsuunnittelija, eikä tallilla ole "
+                                     "sellaista sopimuksella."),
                            AdvicePage::Engineers});
         return;
     }
     if (designer && designBeatsCar(t) && moneyInHand(w, manager) >= kCarDesignPrice) {
         const auto& s = t.designerSkill;
-        out.push_back({"Pääsuunnittelija piirtäisi paremman auton.",
-                       "Hänen taitonsa (AE " + std::to_string(s[1]) + ", JÄ " +
-                           std::to_string(s[2]) + ", VA " + std::to_string(s[3]) + ", EL " +
-                           std::to_string(s[4]) + ") lupaavat enemmän kuin auton nykyiset arvot. " +
-                           designTerms(),
+        out.push_back({translate("Advice", "Pääsuunnittelija piirtäisi paremman auton."),
+                       withArgs(translate("Advice",
+                                          "Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) "
+                                          "lupaavat enemmän kuin auton nykyiset arvot. "
+                                          "%5"),
+                                {std::to_string(s[1]), std::to_string(s[2]), std::to_string(s[3]),
+                                 std::to_string(s[4]), designTerms()}),
                        AdvicePage::Factory});
     }
 }
 
 struct ReliabilityArea {
-    int area;        // development area
-    const char* of;  // the part in the genitive
+    int area;            // development area
+    Text reliabilityOf;  // "%1" is the reliability
     Currency Team::*level;
     Currency Team::*reliability;
 };
 
 constexpr ReliabilityArea kReliabilityAreas[] = {
-    {3, "moottorin", &Team::engineLevel, &Team::engineReliability},
-    {4, "vaihdelaatikon", &Team::gearboxLevel, &Team::gearboxReliability},
-    {6, "öljyjen", &Team::oilLevel, &Team::oilReliability},
-    {7, "elektroniikan", &Team::electronicsLevel, &Team::electronicsReliability},
+    {3, KP_TEXT("Advice", "moottorin luotettavuus on %1/20"), &Team::engineLevel,
+     &Team::engineReliability},
+    {4, KP_TEXT("Advice", "vaihdelaatikon luotettavuus on %1/20"), &Team::gearboxLevel,
+     &Team::gearboxReliability},
+    {6, KP_TEXT("Advice", "öljyjen luotettavuus on %1/20"), &Team::oilLevel, &Team::oilReliability},
+    {7, KP_TEXT("Advice", "elektroniikan luotettavuus on %1/20"), &Team::electronicsLevel,
+     &Team::electronicsReliability},
 };
 
 // Testing is what mends reliability, and development moves it both ways; only the test weeks
@@ -153,38 +183,43 @@ void testingAdvice(const World& w, int manager, int team, std::vector<Advice>& o
         if (!lowest || reliability < static_cast<double>(t.*lowest->reliability)) lowest = &a;
     }
     if (!lowest) return;
-    out.push_back({"Testaukseen ei käytetä rahaa.",
-                   "Kehitystyö muuttaa luotettavuutta kumpaankin suuntaan, ja vain testaus "
-                   "korjaa sitä: " +
-                       std::string(lowest->of) + " luotettavuus on " +
-                       plainNumber(t.*lowest->reliability) + "/20.",
+    out.push_back({translate("Advice", "Testaukseen ei käytetä rahaa."),
+                   withArgs(translate("Advice",
+                                      "Kehitystyö muuttaa luotettavuutta kumpaankin suuntaan, ja "
+                                      "vain testaus korjaa sitä: %1."),
+                            {withArgs(translate(lowest->reliabilityOf),
+                                      {plainNumber(t.*lowest->reliability)})}),
                    AdvicePage::Organisation});
 }
 
-std::optional<std::string> developmentLine(const YearlyProjection& p) {
-    for (const AccountLine& line : p.lines)
-        if (line.label == "Kehitystyö:") return line.millions;
-    return std::nullopt;
+// The projection's development line, M€ as it shows it (none when nothing is projected).
+std::optional<std::string> developmentLine(const World& w, int manager, const YearlyProjection& p) {
+    if (p.lines.empty()) return std::nullopt;
+    const int team = w.manager[manager].team;
+    return twoDecimals(52 * weeklyDevelopmentCost(w.team[team]) / 1e6);
 }
 
 void moneyAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
     if (moneyAtSeasonEnd(w, manager) >= 0) return;
     const YearlyProjection p = yearlyProjection(w, manager);
-    const std::string money =
-        "Rahaa on " + twoDecimals(static_cast<double>(w.team[team].money) / 1e6) + " M€";
-    const std::optional<std::string> development = developmentLine(p);
+    const std::string money = twoDecimals(static_cast<double>(w.team[team].money) / 1e6);
+    const std::optional<std::string> development = developmentLine(w, manager, p);
     if (weeklyDevelopmentCost(w.team[team]) > 0 && development &&
         moneyAtSeasonEndWithoutDevelopment(w, manager) >= 0) {
-        out.push_back({"Kehitystyön tasot eivät kanna kauden loppuun.",
-                       money + ", ja vuoden menot ja tulot ovat " + p.totalMillions +
-                           " M€, joista kehitystyö vie " + *development +
-                           " M€. Pienemmillä tasoilla rahat riittävät kauden loppuun.",
+        out.push_back({translate("Advice", "Kehitystyön tasot eivät kanna kauden loppuun."),
+                       withArgs(translate("Advice",
+                                          "Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€, "
+                                          "joista kehitystyö vie %3 M€. Pienemmillä tasoilla "
+                                          "rahat riittävät kauden loppuun."),
+                                {money, p.totalMillions, *development}),
                        AdvicePage::Development});
         return;
     }
-    out.push_back({"Rahat eivät riitä kauden loppuun.",
-                   money + ", ja vuoden menot ja tulot ovat " + p.totalMillions + " M€.",
-                   AdvicePage::Organisation});
+    out.push_back(
+        {translate("Advice", "Rahat eivät riitä kauden loppuun."),
+         withArgs(translate("Advice", "Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€."),
+                  {money, p.totalMillions}),
+         AdvicePage::Organisation});
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include <functional>
 
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
-const std::array<const char*, 11> kLevelRowCaptions = {
-    "Aerodynamiikka:",     "Jäähdytys:",         "Moottori:",
-    "Vaihdelaatikko:",     "Renkaat:",           "Öljyt:",
-    "Elektroniikka:",      "Ykköskuljettaja:",   "Kakkoskuljettaja:",
-    "1. testikuljettaja:", "2. testikuljettaja:"};
+const std::array<Text, 11> kLevelRowCaptions = {
+    KP_TEXT("Headquarters", "Aerodynamiikka:"),    KP_TEXT("Headquarters", "Jäähdytys:"),
+    KP_TEXT("Headquarters", "Moottori:"),          KP_TEXT("Headquarters", "Vaihdelaatikko:"),
+    KP_TEXT("Headquarters", "Renkaat:"),           KP_TEXT("Headquarters", "Öljyt:"),
+    KP_TEXT("Headquarters", "Elektroniikka:"),     KP_TEXT("Headquarters", "Ykköskuljettaja:"),
+    KP_TEXT("Headquarters", "Kakkoskuljettaja:"),  KP_TEXT("Headquarters", "1. testikuljettaja:"),
+    KP_TEXT("Headquarters", "2. testikuljettaja:")};
 const std::array<const char*, 11> kLevelScales = {"/20", "/20",  "/20",  "/20",  "/40", "/20",
                                                   "/20", "/100", "/100", "/100", "/100"};
 
@@ -123,27 +126,29 @@ std::vector<std::string> headquartersWarnings(const World& w, int t) {
     const Driver& s3 = w.driver[seatRow(t, 3)];
     const Driver& s4 = w.driver[seatRow(t, 4)];
     std::vector<std::string> out;
-    if (team.money < 0) out.emplace_back("Saldo on miinuksella!");
-    if (team.coolingLevel == 0) out.emplace_back("Ajokkia ei ole!");
-    if (team.engineYears == 0) out.emplace_back("Moottoreita ei ole!");
-    if (team.tyreYears == 0) out.emplace_back("Renkaita ei ole!");
-    if (team.oilYears == 0) out.emplace_back("Öljysopimusta ei ole!");
-    if (team.sponsorYears == 0) out.emplace_back("Pääsponsori puuttuu!");
-    if (team.designerYears == 0) out.emplace_back("Pääsuunnittelija puuttuu!");
-    if (s1.name.empty()) out.emplace_back("Ykköskuljettaja puuttuu!");
-    if (s2.name.empty()) out.emplace_back("Kakkoskuljettaja puuttuu!");
+    if (team.money < 0) out.push_back(translate("Headquarters", "Saldo on miinuksella!"));
+    if (team.coolingLevel == 0) out.push_back(translate("Headquarters", "Ajokkia ei ole!"));
+    if (team.engineYears == 0) out.push_back(translate("Headquarters", "Moottoreita ei ole!"));
+    if (team.tyreYears == 0) out.push_back(translate("Headquarters", "Renkaita ei ole!"));
+    if (team.oilYears == 0) out.push_back(translate("Headquarters", "Öljysopimusta ei ole!"));
+    if (team.sponsorYears == 0) out.push_back(translate("Headquarters", "Pääsponsori puuttuu!"));
+    if (team.designerYears == 0)
+        out.push_back(translate("Headquarters", "Pääsuunnittelija puuttuu!"));
+    if (s1.name.empty()) out.push_back(translate("Headquarters", "Ykköskuljettaja puuttuu!"));
+    if (s2.name.empty()) out.push_back(translate("Headquarters", "Kakkoskuljettaja puuttuu!"));
     if (!s1.name.empty() && s1.contractYears == 0)
-        out.emplace_back("Ykköskuljettajalla ei ole sopimusta!");
+        out.push_back(translate("Headquarters", "Ykköskuljettajalla ei ole sopimusta!"));
     if (!s2.name.empty() && s2.contractYears == 0)
-        out.emplace_back("Kakkoskuljettajalla ei ole sopimusta!");
+        out.push_back(translate("Headquarters", "Kakkoskuljettajalla ei ole sopimusta!"));
     if (!s3.name.empty() && s3.contractYears == 0)
-        out.emplace_back("Kolmoskuljettajalla ei ole sopimusta!");
+        out.push_back(translate("Headquarters", "Kolmoskuljettajalla ei ole sopimusta!"));
     if (!s4.name.empty() && s4.contractYears == 0)
-        out.emplace_back("Neloskuljettajalla ei ole sopimusta!");
+        out.push_back(translate("Headquarters", "Neloskuljettajalla ei ole sopimusta!"));
     bool illegal = false;
     for (int g = 1; g <= kGadgets; ++g)
         if (team.gadget[g] && (g > kRuledGadgets || w.rules.gadgetAllowed[g] == 0)) illegal = true;
-    if (illegal) out.emplace_back("Autoissamme on sääntöjenvastaisia osia!");
+    if (illegal)
+        out.push_back(translate("Headquarters", "Autoissamme on sääntöjenvastaisia osia!"));
     return out;
 }
 
@@ -161,7 +166,8 @@ HeadquartersView headquartersView(const World& w) {
     v.poolEnabled = r >= 1 && r <= kRaceRows && w.calendar[r].raceWeek == w.session.week;
     v.title = std::to_string(w.session.week) + "\n" + std::to_string(w.session.year) + "\n" +
               team.bossName;
-    v.money = groupedEuroText(team.money) + " € (" + twoDecimals(team.money / 1000000.0) + " M€)";
+    v.money = withArgs(translate("Headquarters", "%1 € (%2 M€)"),
+                       {groupedEuroText(team.money), twoDecimals(team.money / 1000000.0)});
     v.motivation = plainNumber(team.motivation);
     v.driverNames = w.driver[s1].name + "\n" + w.driver[s2].name;
     Places rank{};
@@ -173,10 +179,12 @@ HeadquartersView headquartersView(const World& w) {
     v.driverPoints = points(s1) + "\n" + points(s2);
     if (r >= 1 && r <= kRaceRows) {
         const Track& track = w.track[r];
-        v.nextRace = "Paikka: " + track.name + "\nMaa: " + track.country +
-                     "\nRadan pituus: " + shownDecimal(track.lengthKm) +
-                     " km\nKierrosten lukumäärä: " + track.laps +
-                     "\nViikolla: " + plainNumber(w.calendar[r].raceWeek) + "\n";
+        v.nextRace = withArgs(translate("Headquarters",
+                                        "Paikka: %1\nMaa: %2\nRadan pituus: %3 "
+                                        "km\nKierrosten lukumäärä: %4\nViikolla: "
+                                        "%5\n"),
+                              {track.name, track.country, shownDecimal(track.lengthKm), track.laps,
+                               plainNumber(w.calendar[r].raceWeek)});
     }
     const double levels[7] = {
         team.aeroLevel, team.coolingLevel, team.engineLevel, team.gearboxLevel,
@@ -206,9 +214,12 @@ HeadquartersView headquartersView(const World& w) {
 Refusal handOverNotice(const World& w) {
     const int m = std::clamp(w.session.currentManager, 1, kManagerRows);
     const std::string& name = w.team[std::clamp(w.manager[m].team, 0, kTeamRows)].bossName;
-    std::string text = "Manageri " + std::to_string(m);
-    if (!name.empty()) text += " (" + name + ")";
-    return {"Vuoro vaihtuu", text + ": sinun vuorosi"};
+    const std::string number = std::to_string(m);
+    return {translate("Headquarters", "Vuoro vaihtuu"),
+            name.empty()
+                ? withArgs(translate("Headquarters", "Manageri %1: sinun vuorosi"), {number})
+                : withArgs(translate("Headquarters", "Manageri %1 (%2): sinun vuorosi"),
+                           {number, name})};
 }
 
 }  // namespace kisapomo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/outcome.h"
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -40,7 +41,7 @@ HeadquartersView headquartersView(const World& world);
 Refusal handOverNotice(const World& world);
 
 // Captions of the level table, the scale texts after the levels and after the reliabilities.
-extern const std::array<const char*, 11> kLevelRowCaptions;
+extern const std::array<Text, 11> kLevelRowCaptions;
 extern const std::array<const char*, 11> kLevelScales;
 
 }  // namespace kisapomo

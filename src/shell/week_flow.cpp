@@ -1,5 +1,7 @@
 #include "shell/week_flow.h"
 
+#include <string>
+
 #include "computer/computer_teams.h"
 #include "news/evening.h"
 #include "news/news.h"
@@ -9,6 +11,7 @@
 #include "season/world_update.h"
 #include "stats/career.h"
 #include "stats/records.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -47,11 +50,15 @@ void WeekFlow::recordHistory(World& w) {
     recordWeek(history_, w);
     auto prepared = prepareHistory(history_, w, saveRoot_);
     if (!prepared) return;
-    writes_->queue([history = std::move(*prepared), told = historyWriteTold_]() -> Outcome {
+    // The text is taken here: the job runs on the writer's thread.
+    std::string notWritten =
+        translate("WeekFlow", "Kaavioiden viikkohistoriaa ei voitu tallentaa. %1");
+    writes_->queue([history = std::move(*prepared), told = historyWriteTold_,
+                    notWritten = std::move(notWritten)]() -> Outcome {
         auto failure = writePreparedHistory(history);
         // Told once: the week goes on without the file.
         if (!failure || told->exchange(true)) return std::nullopt;
-        return Refusal{"Info", "Kaavioiden viikkohistoriaa ei voitu tallentaa. " + *failure};
+        return Refusal{"Info", withArgs(notWritten, {*failure})};
     });
 }
 
@@ -59,12 +66,13 @@ void WeekFlow::recordHistory(World& w) {
 // careers. One job for both: a folder that takes neither is told once.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
+    std::string notWritten = translate("WeekFlow", "Uran tietoja ei voitu tallentaa. %1");
     writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
-                    root = saveRoot_]() -> Outcome {
+                    root = saveRoot_, notWritten = std::move(notWritten)]() -> Outcome {
         Outcome refused = writeArchive(archive, root);
         const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
         if (refused || !careerFailure) return refused;
-        return Refusal{"Info", "Uran tietoja ei voitu tallentaa. " + *careerFailure};
+        return Refusal{"Info", withArgs(notWritten, {*careerFailure})};
     });
 }
 

@@ -9,6 +9,7 @@
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -242,15 +243,17 @@ std::optional<std::string> writePreparedCareer(const PreparedCareer& career) {
 CareerTable careerTable(const World& w, const fs::path& saveRoot) {
     CareerTable table;
     const int managers = managerCount(w);
-    table.headings = {"Kausi", "Mestari", "Mestarin talli"};
+    table.headings = {translate("Career", "Kausi"), translate("Career", "Mestari"),
+                      translate("Career", "Mestarin talli")};
     for (int m = 1; m <= managers; ++m) {
         // With two managers each one's columns start with his name above his team.
         const std::string who =
             managers > 1 ? w.team[w.manager[m].team].bossName + ": " : std::string();
-        table.headings.push_back(who + "Talli");
-        for (const char* heading :
-             {"Sija", "Pisteet", "Voitot", "Paalut", "Rahat (M€)", "Autotaso"})
-            table.headings.emplace_back(heading);
+        table.headings.push_back(who + translate("Career", "Talli"));
+        for (Text heading : {KP_TEXT("Career", "Sija"), KP_TEXT("Career", "Pisteet"),
+                             KP_TEXT("Career", "Voitot"), KP_TEXT("Career", "Paalut"),
+                             KP_TEXT("Career", "Rahat (M€)"), KP_TEXT("Career", "Autotaso")})
+            table.headings.push_back(translate(heading));
     }
     if (!w.gameRunning()) return table;
 
@@ -283,10 +286,13 @@ CareerTable careerTable(const World& w, const fs::path& saveRoot) {
         table.rows.push_back(std::move(row));
     }
     // Under each manager's team: how many constructors' and drivers' titles it won.
-    std::vector<std::string> constructors = {"Mestaruudet", "", ""}, drivers = {"", "", ""};
+    std::vector<std::string> constructors = {translate("Career", "Mestaruudet"), "", ""},
+                             drivers = {"", "", ""};
     for (int m = 1; m <= managers; ++m) {
-        constructors.push_back("valmistajien " + std::to_string(constructorTitles[m]));
-        drivers.push_back("kuljettajien " + std::to_string(driverTitles[m]));
+        constructors.push_back(withArgs(translate("Career", "valmistajien %1"),
+                                        {std::to_string(constructorTitles[m])}));
+        drivers.push_back(
+            withArgs(translate("Career", "kuljettajien %1"), {std::to_string(driverTitles[m])}));
         constructors.resize(constructors.size() + 6);
         drivers.resize(drivers.size() + 6);
     }
@@ -296,25 +302,26 @@ CareerTable careerTable(const World& w, const fs::path& saveRoot) {
 
 Chart careerChart(const World& w, const std::vector<CareerSeason>& seasons) {
     Chart c;
-    c.title = "Ura kausi kaudelta";
-    c.xTitle = "Kausi";
+    c.title = translate("Career", "Ura kausi kaudelta");
+    c.xTitle = translate("Career", "Kausi");
     const int first = w.session.startYear;
     const int last = std::max(lastFinishedYear(w), first);
     c.xMin = first;
     c.xMax = std::max(last, first + 1);
     c.xTicks = static_cast<int>(c.xMax - c.xMin) + 1;
     const int teams = std::max(std::clamp(w.session.teamCount, 0, kTeamRows), 2);
-    c.axes = {{"Valmistajien sija", true, 1, static_cast<double>(teams)},
-              {"Pisteet", false, 0, 0},
-              {"Rahat (M€)", false, 0, 0}};
-    if (seasons.empty()) c.note = "Yhtään kautta ei ole vielä pelattu loppuun.";
+    c.axes = {{translate("Career", "Valmistajien sija"), true, 1, static_cast<double>(teams)},
+              {translate("Career", "Pisteet"), false, 0, 0},
+              {translate("Career", "Rahat (M€)"), false, 0, 0}};
+    if (seasons.empty())
+        c.note = translate("Career", "Yhtään kautta ei ole vielä pelattu loppuun.");
     for (int m = 1; m <= managerCount(w); ++m) {
         const std::string name = w.team[w.manager[m].team].name;
         // Each line a colour of its own (no team colour): a manager's three lines side by side.
         const bool own = m == w.session.currentManager;
-        ChartLine position{name + ": sija", {}, own, 0, 0, 0};
-        ChartLine points{name + ": pisteet", {}, own, 0, 1, 1};
-        ChartLine money{name + ": rahat (M€)", {}, own, 0, 2, 2};
+        ChartLine position{withArgs(translate("Career", "%1: sija"), {name}), {}, own, 0, 0, 0};
+        ChartLine points{withArgs(translate("Career", "%1: pisteet"), {name}), {}, own, 0, 1, 1};
+        ChartLine money{withArgs(translate("Career", "%1: rahat (M€)"), {name}), {}, own, 0, 2, 2};
         for (const CareerSeason& s : seasons) {
             const CareerTeamSeason& t = s.manager[m];
             const double x = s.year;

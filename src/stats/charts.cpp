@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "stats/information.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
 
-constexpr const char* kNoRaceYet = "Kauden ensimmäistä kilpailua ei ole vielä ajettu.";
+constexpr Text kNoRaceYet = KP_TEXT("Charts", "Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
 
 bool managedTeam(const World& w, int t) {
     for (int m = 1; m <= std::min(w.session.managerCount, kManagerRows); ++m)
@@ -33,23 +34,23 @@ std::vector<int> teamsByPoints(const World& w) {
 
 Chart pointsChart(const World& w, ChartKind kind) {
     Chart c;
-    c.xTitle = "Kilpailu";
-    c.yTitle = "Pisteet";
+    c.xTitle = translate("Charts", "Kilpailu");
+    c.yTitle = translate("Charts", "Pisteet");
     c.xMin = 0;
     c.xMax = kRaceRows;
     c.xTicks = kRaceRows + 1;
     const int races = racesRun(w);
-    if (races == 0) c.note = kNoRaceYet;
+    if (races == 0) c.note = translate(kNoRaceYet);
 
     if (kind == ChartKind::TeamPoints) {
-        c.title = "Tallien pisteet kilpailu kilpailulta";
+        c.title = translate("Charts", "Tallien pisteet kilpailu kilpailulta");
         for (int t : teamsByPoints(w))
             c.lines.push_back({w.team[t].name, cumulativePoints(w.team[t].racePoints, races),
                                managedTeam(w, t), t});
         return c;
     }
 
-    c.title = "Kuljettajien pisteet kilpailu kilpailulta";
+    c.title = translate("Charts", "Kuljettajien pisteet kilpailu kilpailulta");
     std::vector<int> order;
     for (int d = 1; d <= kDriverRows; ++d)
         if (!w.driver[d].name.empty()) order.push_back(d);
@@ -78,9 +79,11 @@ Chart pointsChart(const World& w, ChartKind kind) {
 Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
     Chart c;
     const bool money = kind == ChartKind::Money;
-    c.title = money ? "Tallien rahat viikoittain" : "Autojen tasojen summa viikoittain";
-    c.xTitle = "Viikko";
-    c.yTitle = money ? "Rahat (milj. €)" : "Tasojen summa";
+    c.title = money ? translate("Charts", "Tallien rahat viikoittain")
+                    : translate("Charts", "Autojen tasojen summa viikoittain");
+    c.xTitle = translate("Charts", "Viikko");
+    c.yTitle =
+        money ? translate("Charts", "Rahat (milj. €)") : translate("Charts", "Tasojen summa");
     c.xMin = 1;
     c.xMax = 52;
     c.xTicks = 18;
@@ -112,9 +115,9 @@ Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
 
 Chart headquartersChart(const World& w, const SeasonHistory& h) {
     Chart c;
-    c.title = "Rahat viikoittain";
-    c.xTitle = "Viikko";
-    c.yTitle = "milj. €";
+    c.title = translate("Charts", "Rahat viikoittain");
+    c.xTitle = translate("Charts", "Viikko");
+    c.yTitle = translate("Charts", "milj. €");
     c.xMin = 1;
     c.xMax = 52;
     c.xTicks = 5;
@@ -133,9 +136,12 @@ Chart headquartersChart(const World& w, const SeasonHistory& h) {
 }
 
 std::vector<std::string> chartNames() {
-    return {
-        "Kuljettajien pisteet",         "Tallien pisteet",        "Tallien rahat", "Autojen tasot",
-        "Edellinen kausi: kuljettajat", "Edellinen kausi: tallit"};
+    return {translate("Charts", "Kuljettajien pisteet"),
+            translate("Charts", "Tallien pisteet"),
+            translate("Charts", "Tallien rahat"),
+            translate("Charts", "Autojen tasot"),
+            translate("Charts", "Edellinen kausi: kuljettajat"),
+            translate("Charts", "Edellinen kausi: tallit")};
 }
 
 int racesRun(const World& w) {
@@ -176,19 +182,20 @@ Chart earlierSeasonChart(const World& w, const std::filesystem::path& saveRoot, 
     if (!w.gameRunning()) return {};
     const bool teams = kind == ChartKind::EarlierTeams;
     Chart c;
-    c.xTitle = "Kilpailu";
-    c.yTitle = "Pisteet";
+    c.xTitle = translate("Charts", "Kilpailu");
+    c.yTitle = translate("Charts", "Pisteet");
     c.xMin = 0;
     c.xMax = kRaceRows;
     c.xTicks = kRaceRows + 1;
     if (!seasonChoice(w).any) {
-        c.title =
-            teams ? "Edellisen kauden tallien pisteet" : "Edellisen kauden kuljettajien pisteet";
-        c.note = "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.";
+        c.title = teams ? translate("Charts", "Edellisen kauden tallien pisteet")
+                        : translate("Charts", "Edellisen kauden kuljettajien pisteet");
+        c.note = translate("Charts", "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.");
         return c;
     }
-    const std::string season = "Kauden " + std::to_string(year);
-    c.title = season + (teams ? " tallien pisteet" : " kuljettajien pisteet");
+    c.title = withArgs(teams ? translate("Charts", "Kauden %1 tallien pisteet")
+                             : translate("Charts", "Kauden %1 kuljettajien pisteet"),
+                       {std::to_string(year)});
     const SeasonArchive archive = readSeasonArchive(w, saveRoot, year);
     const ArchiveList& list = teams ? archive.teams : archive.drivers;
     c.note = list.problem;

@@ -10,6 +10,7 @@
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
+#include "world/text.h"
 #include "world/time_text.h"
 
 namespace kisapomo {
@@ -20,7 +21,8 @@ constexpr int kNameWidth = 15;
 constexpr int kMostNameBlanks = 10;
 constexpr int kTrackNameWidth = 14;
 constexpr double kNoRecordMs = 599999;
-constexpr const char* kNotRecorded = "Ei tilastoitu";
+// Kept as it stands in the data and the saves; only its showing is translated.
+constexpr Text kNotRecorded = KP_TEXT("Statistics", "Ei tilastoitu");
 // The archive keeps drivers of rows 1..100 only, and at most every team.
 constexpr int kArchivedDrivers = 100;
 
@@ -38,6 +40,10 @@ std::string pointsText(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
     return shownDecimal(text);
+}
+
+std::string shownRecord(const std::string& stored) {
+    return stored == kNotRecorded.source ? translate(kNotRecorded) : stored;
 }
 
 int teamsInUse(const World& w) {
@@ -73,41 +79,66 @@ std::string topTwentyValue(int list, double value) {
 std::string driverSlotTitle(int slot) {
     switch (slot) {
         case 1:
-            return "Ykköskuljettaja";
+            return translate("OtherTeams", "Ykköskuljettaja");
         case 2:
-            return "Kakkoskuljettaja";
+            return translate("OtherTeams", "Kakkoskuljettaja");
         case 3:
-            return "1. testikuljettaja";
+            return translate("OtherTeams", "1. testikuljettaja");
         default:
-            return "2. testikuljettaja";
+            return translate("OtherTeams", "2. testikuljettaja");
     }
 }
+
+// Why one of a season's archives cannot be shown: %1 is the year, %2 the file or the error.
+struct ArchiveTexts {
+    Text missing;
+    Text unreadable;
+    Text damaged;
+};
+
+const ArchiveTexts kDriverArchiveTexts = {
+    KP_TEXT("Statistics",
+            "Kauden %1 kuljettajien pisteitä ei löydy: tiedostoa \"%2\" ei ole. Kauden tilastot "
+            "tallentuvat sen tallennuspaikan kansioon, johon peli oli tallennettu kauden "
+            "päättyessä."),
+    KP_TEXT("Statistics",
+            "Kauden %1 kuljettajien pisteitä ei voi näyttää: tiedostoa \"%2\" ei voi lukea."),
+    KP_TEXT("Statistics", "Kauden %1 kuljettajien pisteitä ei voi näyttää. %2"),
+};
+
+const ArchiveTexts kTeamArchiveTexts = {
+    KP_TEXT("Statistics",
+            "Kauden %1 tallien pisteitä ei löydy: tiedostoa \"%2\" ei ole. Kauden tilastot "
+            "tallentuvat sen tallennuspaikan kansioon, johon peli oli tallennettu kauden "
+            "päättyessä."),
+    KP_TEXT("Statistics",
+            "Kauden %1 tallien pisteitä ei voi näyttää: tiedostoa \"%2\" ei voi lukea."),
+    KP_TEXT("Statistics", "Kauden %1 tallien pisteitä ei voi näyttää. %2"),
+};
 
 std::string archiveLabel(const World& w, const std::string& file) {
     return "save" + std::to_string(((w.session.saveSlot % 10) + 10) % 10) + "/" + file;
 }
 
 ArchiveList readArchiveFile(const World& w, const std::filesystem::path& folder,
-                            const std::string& file, const std::string& what, int year,
+                            const std::string& file, const ArchiveTexts& what, int year,
                             int maxRecords) {
     const std::string label = archiveLabel(w, file);
-    const std::string season = "Kauden " + std::to_string(year) + " " + what;
+    const std::string y = std::to_string(year);
     std::error_code error;
     if (!std::filesystem::is_regular_file(folder / file, error)) {
         ArchiveList missing;
-        missing.problem = season + " ei löydy: tiedostoa \"" + label +
-                          "\" ei ole. Kauden tilastot tallentuvat sen tallennuspaikan kansioon, "
-                          "johon peli oli tallennettu kauden päättyessä.";
+        missing.problem = withArgs(translate(what.missing), {y, label});
         return missing;
     }
     std::string content;
     if (!readWholeFile(folder / file, content)) {
         ArchiveList unreadable;
-        unreadable.problem = season + " ei voi näyttää: tiedostoa \"" + label + "\" ei voi lukea.";
+        unreadable.problem = withArgs(translate(what.unreadable), {y, label});
         return unreadable;
     }
     ArchiveList list = parseArchive(std::move(content), label, maxRecords);
-    if (!list.problem.empty()) list.problem = season + " ei voi näyttää. " + list.problem;
+    if (!list.problem.empty()) list.problem = withArgs(translate(what.damaged), {y, list.problem});
     return list;
 }
 
@@ -129,10 +160,10 @@ std::string racePointsCell(int points) {
 
 StandingsRow standingsHeadings() {
     StandingsRow row;
-    row[0] = "Nimi";
+    row[0] = translate("Statistics", "Nimi");
     for (int r = 1; r <= kRaceRows; ++r)
         row[static_cast<std::size_t>(r)] = std::to_string(r);
-    row[kStandingsColumns - 1] = "Yhteispisteet";
+    row[kStandingsColumns - 1] = translate("Statistics", "Yhteispisteet");
     return row;
 }
 
@@ -159,10 +190,12 @@ std::vector<StandingsRow> teamPointsRows(const World& w) {
 }
 
 std::string topTwentyExplanation() {
-    return "Suurin osa tilastoista päivittyy kesken kauden. Listoilla ovat koko formulahistorian "
-           "parhaat, myös jo lopettaneet kuljettajat ja tallit. Mestaruudet lasketaan kauden "
-           "päätyttyä, ja pistekeskiarvoon pääsee vasta ensimmäisen kilpailun jälkeen.\n"
-           "Pistekeskiarvo = pistettä / kilpailu";
+    return translate(
+        "Statistics",
+        "Suurin osa tilastoista päivittyy kesken kauden. Listoilla ovat koko formulahistorian "
+        "parhaat, myös jo lopettaneet kuljettajat ja tallit. Mestaruudet lasketaan kauden "
+        "päätyttyä, ja pistekeskiarvoon pääsee vasta ensimmäisen kilpailun jälkeen.\n"
+        "Pistekeskiarvo = pistettä / kilpailu");
 }
 
 TopTwentyView topTwentyView(const World& w, int list) {
@@ -179,7 +212,9 @@ TopTwentyView topTwentyView(const World& w, int list) {
 }
 
 LapRecordRow lapRecordHeadings() {
-    return {"Radan nimi", "Radan pituus", "Nopein kierros", "Ajaja", "Talli", "Vuosi"};
+    return {translate("Statistics", "Radan nimi"),     translate("Statistics", "Radan pituus"),
+            translate("Statistics", "Nopein kierros"), translate("Statistics", "Ajaja"),
+            translate("Statistics", "Talli"),          translate("Statistics", "Vuosi")};
 }
 
 std::vector<LapRecordRow> lapRecordRows(const World& w) {
@@ -193,12 +228,13 @@ std::vector<LapRecordRow> lapRecordRows(const World& w) {
             const bool recorded = track.recordLapMs > 0 && track.recordLapMs < kNoRecordMs;
             if (recorded)
                 rows.push_back({name, shownDecimal(track.lengthKm),
-                                lapTimeText(std::llround(track.recordLapMs)), track.recordDriver,
-                                track.recordTeam, track.recordYear});
+                                lapTimeText(std::llround(track.recordLapMs)),
+                                shownRecord(track.recordDriver), shownRecord(track.recordTeam),
+                                shownRecord(track.recordYear)});
             else
                 rows.push_back({name, shownDecimal(track.lengthKm),
-                                lapTimeText(std::llround(kNoRecordMs)), kNotRecorded, kNotRecorded,
-                                kNotRecorded});
+                                lapTimeText(std::llround(kNoRecordMs)), translate(kNotRecorded),
+                                translate(kNotRecorded), translate(kNotRecorded)});
         }
         // The season's races end with track 17; the other circuits follow a blank line.
         if (r == kRaceRows && !rows.empty()) rows.push_back({});
@@ -207,7 +243,12 @@ std::vector<LapRecordRow> lapRecordRows(const World& w) {
 }
 
 CalendarRow calendarHeadings() {
-    return {"Viikko", "Nimi", "Maa", "Radan pituus", "Kierroslukumäärä", "Voittaja"};
+    return {translate("Statistics", "Viikko"),
+            translate("Statistics", "Nimi"),
+            translate("Statistics", "Maa"),
+            translate("Statistics", "Radan pituus"),
+            translate("Statistics", "Kierroslukumäärä"),
+            translate("Statistics", "Voittaja")};
 }
 
 std::vector<CalendarRow> calendarRows(const World& w) {
@@ -237,16 +278,18 @@ SeasonChoice seasonChoice(const World& w) {
 ArchiveList parseArchive(std::string content, const std::string& label, int maxRecords) {
     ArchiveList list;
     ItemReader reader(std::move(content), label);
+    // What the items are called in the message of a damaged file.
+    const std::string nameWhat = translate("Statistics", "tietueen %1 nimi");
+    const std::string pointsWhat = translate("Statistics", "tietueen %1 kisan %2 pisteet");
     int n = 0;
-    reader.count(n, maxRecords, "tietueiden määrä");
+    reader.count(n, maxRecords, translate("Statistics", "tietueiden määrä"));
     for (int i = 1; i <= n && reader.ok(); ++i) {
         std::string name;
         Rows<int, kRaceRows> races{};
         long long sum = 0;
-        reader.text(name, "tietueen " + std::to_string(i) + " nimi");
+        reader.text(name, withArgs(nameWhat, {std::to_string(i)}));
         for (int r = 1; r <= kRaceRows; ++r) {
-            reader.integer(races[r], "tietueen " + std::to_string(i) + " kisan " +
-                                         std::to_string(r) + " pisteet");
+            reader.integer(races[r], withArgs(pointsWhat, {std::to_string(i), std::to_string(r)}));
             sum += races[r];
         }
         if (reader.ok()) {
@@ -266,10 +309,10 @@ SeasonArchive readSeasonArchive(const World& w, const std::filesystem::path& sav
     SeasonArchive archive;
     const std::filesystem::path folder = slotFolder(saveRoot, w.session.saveSlot);
     const std::string y = std::to_string(year);
-    archive.drivers = readArchiveFile(w, folder, "stat" + y + ".444", "kuljettajien pisteitä", year,
+    archive.drivers = readArchiveFile(w, folder, "stat" + y + ".444", kDriverArchiveTexts, year,
                                       kArchivedDrivers);
     archive.teams =
-        readArchiveFile(w, folder, "stad" + y + ".444", "tallien pisteitä", year, kTeamRows);
+        readArchiveFile(w, folder, "stad" + y + ".444", kTeamArchiveTexts, year, kTeamRows);
     return archive;
 }
 
@@ -290,7 +333,8 @@ std::string withSeason(const std::string& career, int season) {
 }
 
 std::array<std::string, 3> driverBoxHeadings() {
-    return {"Nimi", "Kansallisuus", "Ikä"};
+    return {translate("OtherTeams", "Nimi"), translate("OtherTeams", "Kansallisuus"),
+            translate("OtherTeams", "Ikä")};
 }
 
 OtherTeamView otherTeamView(const World& w, int t) {
@@ -300,23 +344,27 @@ OtherTeamView otherTeamView(const World& w, int t) {
     const Team& team = exists ? w.team[t] : kNoTeam;
     view.team = exists ? t : 0;
     view.identity = {
-        {"Tallin nimi:", team.name},
-        {"Tallipäällikkö:", team.bossName},
-        {"Pääsuunnittelija:", team.designerName},
-        {"Pääsponsori:", team.sponsorName},
-        {"Moottori:", team.engineSupplier},
-        {"Renkaat:", team.tyreSupplier},
-        {"Öljyt", team.oilSupplier},
+        {translate("OtherTeams", "Tallin nimi:"), team.name},
+        {translate("OtherTeams", "Tallipäällikkö:"), team.bossName},
+        {translate("OtherTeams", "Pääsuunnittelija:"), team.designerName},
+        {translate("OtherTeams", "Pääsponsori:"), team.sponsorName},
+        {translate("OtherTeams", "Moottori:"), team.engineSupplier},
+        {translate("OtherTeams", "Renkaat:"), team.tyreSupplier},
+        {translate("OtherTeams", "Öljyt"), team.oilSupplier},
     };
     view.records = {
-        {"Kilpailuja", std::to_string(team.racesTotal)},
-        {"Voittoja:", withSeason(std::to_string(team.winsTotal), team.seasonWins)},
-        {"Paaluja:", withSeason(std::to_string(team.polesTotal), team.seasonPoles)},
-        {"Pisteitä:", withSeason(pointsText(team.pointsTotal), team.seasonPoints)},
-        {"Nopeimpia kierroksia:",
+        {translate("OtherTeams", "Kilpailuja"), std::to_string(team.racesTotal)},
+        {translate("OtherTeams", "Voittoja:"),
+         withSeason(std::to_string(team.winsTotal), team.seasonWins)},
+        {translate("OtherTeams", "Paaluja:"),
+         withSeason(std::to_string(team.polesTotal), team.seasonPoles)},
+        {translate("OtherTeams", "Pisteitä:"),
+         withSeason(pointsText(team.pointsTotal), team.seasonPoints)},
+        {translate("OtherTeams", "Nopeimpia kierroksia:"),
          withSeason(std::to_string(team.fastestLapsTotal), team.seasonFastestLaps)},
-        {"Kuljettajien mestaruuksia:", std::to_string(team.driverTitles)},
-        {"Valmistajien mestaruuksia:", std::to_string(team.constructorTitles)},
+        {translate("OtherTeams", "Kuljettajien mestaruuksia:"), std::to_string(team.driverTitles)},
+        {translate("OtherTeams", "Valmistajien mestaruuksia:"),
+         std::to_string(team.constructorTitles)},
     };
     if (!exists) {
         for (Field& field : view.identity)
@@ -335,11 +383,15 @@ OtherTeamView otherTeamView(const World& w, int t) {
         box.nationality = d.nationality;
         box.age = std::to_string(d.age);
         box.records = {
-            {"Kilpailuja:", withSeason(std::to_string(d.racesTotal), d.seasonRaces)},
-            {"Pisteet:", withSeason(pointsText(d.pointsTotal), d.seasonPoints)},
-            {"Voitot:", withSeason(std::to_string(d.winsTotal), d.seasonWins)},
-            {"Paalut:", withSeason(std::to_string(d.polesTotal), d.seasonPoles)},
-            {"Nopeimmat kierrokset:",
+            {translate("OtherTeams", "Kilpailuja:"),
+             withSeason(std::to_string(d.racesTotal), d.seasonRaces)},
+            {translate("OtherTeams", "Pisteet:"),
+             withSeason(pointsText(d.pointsTotal), d.seasonPoints)},
+            {translate("OtherTeams", "Voitot:"),
+             withSeason(std::to_string(d.winsTotal), d.seasonWins)},
+            {translate("OtherTeams", "Paalut:"),
+             withSeason(std::to_string(d.polesTotal), d.seasonPoles)},
+            {translate("OtherTeams", "Nopeimmat kierrokset:"),
              withSeason(std::to_string(d.fastestLapsTotal), d.seasonFastestLaps)},
         };
         view.drivers.push_back(std::move(box));

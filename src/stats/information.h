@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -32,7 +33,7 @@ using StandingsRow = std::array<std::string, kStandingsColumns>;
 // "Nimi", the race numbers 1..17 and "Yhteispisteet".
 StandingsRow standingsHeadings();
 // The heading above the race columns.
-inline constexpr const char* kRacesHeading = "Kisat";
+inline constexpr Text kRacesHeading = KP_TEXT("Statistics", "Kisat");
 
 // Drivers 1..136 and teams 1..teamCount with season points, ranked by points, more first,
 // equal points by the lower row. Empty before the first race has given points.
@@ -129,11 +130,13 @@ StatisticsView openStatistics(World& world);
 
 // --- The other teams --------------------------------------------------------------------------
 
-inline constexpr const char* kOtherTeamsIntroduction =
+inline constexpr Text kOtherTeamsIntroduction = KP_TEXT(
+    "OtherTeams",
     "Tallisi ei ole ainut formulatalli. Onkin hyvä tietää muista talleista jotain. Tämä menu "
-    "kertoo kaiken tärkeän...";
-inline constexpr const char* kSeasonNote = "Suluissa ovat tämän kauden saavutukset.";
-inline constexpr const char* kTeamSliderCaption = "Valitse talli:";
+    "kertoo kaiken tärkeän...");
+inline constexpr Text kSeasonNote =
+    KP_TEXT("OtherTeams", "Suluissa ovat tämän kauden saavutukset.");
+inline constexpr Text kTeamSliderCaption = KP_TEXT("OtherTeams", "Valitse talli:");
 // The columns of a driver box's first line: name, nationality and age.
 std::array<std::string, 3> driverBoxHeadings();
 

@@ -7,6 +7,7 @@
 #include "saves/save_slots.h"
 #include "world/files.h"
 #include "world/item_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -239,15 +240,17 @@ Outcome writeArchive(const PreparedArchive& archive, const std::filesystem::path
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string year = std::to_string(archive.year);
-    const std::string failed = "Kauden " + year + " tilastoja ei voitu tallentaa. ";
+    const std::string title = translate("Records", "Tallennus");
+    const std::string failed =
+        withArgs(translate("Records", "Kauden %1 tilastoja ei voitu tallentaa."), {year}) + " ";
     if (error)
-        return refuse("Tallennus", failed + "Kansiota \"" + folder.filename().string() +
-                                       "\" ei voitu luoda: " + fileErrorReason(error.value()) +
-                                       ".");
+        return refuse(
+            title, failed + withArgs(translate("Records", "Kansiota \"%1\" ei voitu luoda: %2."),
+                                     {folder.filename().string(), fileErrorReason(error.value())}));
     if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), archive.drivers))
-        return refuse("Tallennus", failed + *failure);
+        return refuse(title, failed + *failure);
     if (auto failure = writeFileAtomically(folder / ("stad" + year + ".444"), archive.teams))
-        return refuse("Tallennus", failed + *failure);
+        return refuse(title, failed + *failure);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include "world/decimal.h"
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -21,17 +22,22 @@ int managerOf(const World& w, int t) {
     return 0;
 }
 
-const char* const kCalendarComments[] = {
-    "",
-    "No niin, kalenteri menee kyllä aika lailla uusiksi. Varikkoväki saa opetella uudet "
-    "reitit hotelleilleen.",
-    "Tästä kaudesta tulee kaksin verroin jännittävämpi kuin edellisestä, sen lupaan. "
-    "Tai ainakin melkein lupaan.",
-    "Kisapaikkoja jouduttiin muuttamaan oikein radikaalisti. Osa tiimeistä ei vieläkään "
-    "tiedä, mihin maahan rekat pitää ajaa.",
-    "Mitään radikaalia ei tällä kertaa muutettu. Hyvä niin, vanhassa vara parempi.",
-    "Tulevasta kaudesta tulee jännittävä. Sen näkee jo kalenterista, jos oikein siristää "
-    "silmiään.",
+const Text kCalendarComments[] = {
+    Text{"Calendar", ""},
+    KP_TEXT("Calendar",
+            "No niin, kalenteri menee kyllä aika lailla uusiksi. Varikkoväki saa opetella uudet "
+            "reitit hotelleilleen."),
+    KP_TEXT("Calendar",
+            "Tästä kaudesta tulee kaksin verroin jännittävämpi kuin edellisestä, sen lupaan. "
+            "Tai ainakin melkein lupaan."),
+    KP_TEXT("Calendar",
+            "Kisapaikkoja jouduttiin muuttamaan oikein radikaalisti. Osa tiimeistä ei vieläkään "
+            "tiedä, mihin maahan rekat pitää ajaa."),
+    KP_TEXT("Calendar",
+            "Mitään radikaalia ei tällä kertaa muutettu. Hyvä niin, vanhassa vara parempi."),
+    KP_TEXT("Calendar",
+            "Tulevasta kaudesta tulee jännittävä. Sen näkee jo kalenterista, jos oikein siristää "
+            "silmiään."),
 };
 
 }  // namespace
@@ -62,11 +68,12 @@ CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
     CalendarBroadcast out;
     const std::string& provider = w.settings.newsProvider;
     const int comment = Int(rng.rnd() * 5) + 1;
-    out.introduction = "Tervetuloa " + provider +
-                       ":n erikoislähetykseen. FIA on juuri päättänyt tulevan kauden "
-                       "kilpailukalenterin. Kautta meille kommentoi Pamppu Kiertola:\n" +
-                       kCalendarComments[comment] +
-                       "\nJa ensi kauden kilpailukalenteri näyttää seuraavalta:";
+    out.introduction = withArgs(
+        translate("Calendar",
+                  "Tervetuloa %1:n erikoislähetykseen. FIA on juuri päättänyt tulevan kauden "
+                  "kilpailukalenterin. Kautta meille kommentoi Pamppu Kiertola:\n%2\nJa ensi "
+                  "kauden kilpailukalenteri näyttää seuraavalta:"),
+        {provider, translate(kCalendarComments[comment])});
 
     rng.reseedFromClock();
     std::vector<int> weeks;
@@ -96,14 +103,16 @@ CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
         out.rows.push_back({plainNumber(w.calendar[r].raceWeek), t.name, t.country,
                             shownDecimal(t.lengthKm), t.laps});
     }
-    out.closing = "Tässä oli " + provider + ":n erikoislähetys. Pysykää kanavalla.";
+    out.closing = withArgs(
+        translate("Calendar", "Tässä oli %1:n erikoislähetys. Pysykää kanavalla."), {provider});
     return out;
 }
 
 FinalStandings awardFinalStandings(World& w, Random& rng) {
     FinalStandings out;
     out.year = w.session.year;
-    out.title = "Kausi " + std::to_string(out.year) + ": lopputulokset";
+    out.title =
+        withArgs(translate("Standings", "Kausi %1: lopputulokset"), {std::to_string(out.year)});
     const std::vector<int> drivers = driverStandings(w);
     if (!drivers.empty() && w.driver[drivers.front()].seasonPoints > 0) {
         const int champion = drivers.front();

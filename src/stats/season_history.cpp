@@ -7,6 +7,7 @@
 #include "saves/save_slots.h"
 #include "world/files.h"
 #include "world/item_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -19,7 +20,7 @@ constexpr int kVersion = 1;
 constexpr int kMaxWeeks = 60;
 constexpr double kMoneyLimit = 1e12;  // euros either way; far beyond any real game
 constexpr double kLevelLimit = 1000;
-constexpr const char* kStartsAtLoad = " Rahan ja tasojen kaaviot alkavat latauksesta.";
+constexpr Text kStartsAtLoad = KP_TEXT("History", "Rahan ja tasojen kaaviot alkavat latauksesta.");
 
 // A game saved or loaded is bound to one of the slots; a new game not saved yet keeps its
 // archives, its autosave and its history in slot 9's folder, but starts a history of its own.
@@ -63,7 +64,7 @@ Identity identityOf(const World& w, int year) {
 
 SeasonHistory withNote(std::string note) {
     SeasonHistory h;
-    h.note = std::move(note) + kStartsAtLoad;
+    h.note = std::move(note) + " " + translate(kStartsAtLoad);
     return h;
 }
 
@@ -118,42 +119,54 @@ SeasonHistory parseHistory(const std::string& content, const std::string& label,
     ItemReader in(content, label);
     std::string magic;
     int version = 0;
-    in.text(magic, "tiedoston tunniste");
-    if (in.ok() && magic != kMagic) in.fail("tiedoston tunniste", "löytyi \"" + magic + "\"");
-    in.integer(version, kVersion, kVersion, "tiedoston versio");
+    // What the items are called in the message of a damaged file.
+    const std::string mark = translate("History", "tiedoston tunniste");
+    in.text(magic, mark);
+    if (in.ok() && magic != kMagic)
+        in.fail(mark, withArgs(translate("History", "löytyi \"%1\""), {magic}));
+    in.integer(version, kVersion, kVersion, translate("History", "tiedoston versio"));
 
     Identity id;
-    in.integer(id.startYear, "aloitusvuosi");
-    in.integer(id.year, "kausi");
-    in.count(id.teamCount, kTeamRows, "tallien määrä");
-    in.count(id.managerCount, kManagerRows, "managerien määrä");
+    in.integer(id.startYear, translate("History", "aloitusvuosi"));
+    in.integer(id.year, translate("History", "kausi"));
+    in.count(id.teamCount, kTeamRows, translate("History", "tallien määrä"));
+    in.count(id.managerCount, kManagerRows, translate("History", "managerien määrä"));
+    const std::string managerTeam = translate("History", "managerin %1 talli");
     for (int m = 1; m <= kManagerRows; ++m)
-        in.integer(id.managerTeam[m], 0, kTeamRows, "managerin " + std::to_string(m) + " talli");
+        in.integer(id.managerTeam[m], 0, kTeamRows, withArgs(managerTeam, {std::to_string(m)}));
+    const std::string teamName = translate("History", "tallin %1 nimi");
     for (int t = 1; in.ok() && t <= id.teamCount; ++t)
-        in.text(id.teamName[t], "tallin " + std::to_string(t) + " nimi");
+        in.text(id.teamName[t], withArgs(teamName, {std::to_string(t)}));
 
     SeasonHistory h;
     h.year = id.year;
     int weeks = 0;
-    in.count(weeks, kMaxWeeks, "viikkojen määrä");
+    in.count(weeks, kMaxWeeks, translate("History", "viikkojen määrä"));
+    const std::string weekNumber = translate("History", "viikon numero");
+    const std::string teamMoney = translate("History", "tallin %1 rahat");
+    const std::string teamLevels = translate("History", "tallin %1 tasot");
     for (int i = 0; in.ok() && i < weeks; ++i) {
         HistoryWeek hw;
         const int after = h.weeks.empty() ? 0 : h.weeks.back().week;
-        in.integer(hw.week, after + 1, 53, "viikon numero");
+        in.integer(hw.week, after + 1, 53, weekNumber);
         for (int t = 1; in.ok() && t <= id.teamCount; ++t) {
-            const std::string team = "tallin " + std::to_string(t) + " ";
-            in.currency(hw.team[t].money, -kMoneyLimit, kMoneyLimit, team + "rahat");
-            in.currency(hw.team[t].carLevels, 0, kLevelLimit, team + "tasot");
+            const std::string number = std::to_string(t);
+            in.currency(hw.team[t].money, -kMoneyLimit, kMoneyLimit, withArgs(teamMoney, {number}));
+            in.currency(hw.team[t].carLevels, 0, kLevelLimit, withArgs(teamLevels, {number}));
         }
         h.weeks.push_back(hw);
     }
     in.finish();
-    if (!in.ok()) return withNote("Viikkohistoriaa ei voitu lukea. " + in.error().message());
+    if (!in.ok())
+        return withNote(withArgs(translate("History", "Viikkohistoriaa ei voitu lukea. %1"),
+                                 {in.error().message()}));
 
     // A file left by another game, or by another season of this one, says nothing of this.
     if (!(id == identityOf(w, w.session.year)))
-        return withNote("Tiedoston \"" + label +
-                        "\" viikkohistoria on toisesta pelistä tai kaudesta.");
+        return withNote(
+            withArgs(translate("History",
+                               "Tiedoston \"%1\" viikkohistoria on toisesta pelistä tai kaudesta."),
+                     {label}));
     std::erase_if(h.weeks, [&w](const HistoryWeek& hw) { return hw.week > w.session.week; });
     return h;
 }
@@ -165,9 +178,11 @@ SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
     int error = 0;
     if (!readWholeFile(slotFolder(saveRoot, w.session.saveSlot) / kHistoryFile, content, &error)) {
         if (error == ENOENT)
-            return withNote("Tallennuksen kansiossa ei ole viikkohistoriaa (\"" + label + "\").");
-        return withNote("Tiedostoa \"" + label +
-                        "\" ei voitu lukea: " + fileErrorReason(error, false) + ".");
+            return withNote(withArgs(
+                translate("History", "Tallennuksen kansiossa ei ole viikkohistoriaa (\"%1\")."),
+                {label}));
+        return withNote(withArgs(translate("History", "Tiedostoa \"%1\" ei voitu lukea: %2."),
+                                 {label, fileErrorReason(error, false)}));
     }
     return parseHistory(std::move(content), label, w);
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "world/text.h"
 #include "world/value_ranges.h"
 
 namespace kisapomo {
@@ -11,6 +12,10 @@ namespace {
 
 std::string num(int n) {
     return std::to_string(n);
+}
+
+std::string found(const std::string& value) {
+    return withArgs(translate("Files", "löytyi %1"), {value});
 }
 
 // Reads of numbers within their ranges (see value_ranges.h).
@@ -40,9 +45,13 @@ template <std::size_t N>
 bool readNameList(ItemReader& in, std::array<std::string, N>& names, int& count,
                   const std::string& what) {
     int n = 0;
-    if (!in.count(n, static_cast<int>(N) - 1, what + ": nimien määrä")) return false;
+    if (!in.count(n, static_cast<int>(N) - 1,
+                  withArgs(translate("DataFiles", "%1: nimien määrä"), {what})))
+        return false;
+    const std::string name = translate("DataFiles", "%1: nimi %2");
     for (int i = 1; i <= n; ++i) {
-        if (!in.text(names[static_cast<std::size_t>(i)], what + ": nimi " + num(i))) return false;
+        if (!in.text(names[static_cast<std::size_t>(i)], withArgs(name, {what, num(i)})))
+            return false;
     }
     count = n;
     return true;
@@ -58,92 +67,119 @@ bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file,
 }
 
 bool readTeam(ItemReader& in, Team& team, int t) {
-    const std::string w = "tallin " + num(t) + " ";
-    bool ok = in.text(team.name, w + "nimi") && in.text(team.bossName, w + "pomo") &&
-              in.text(team.designerName, w + "pääsuunnittelija");
+    const std::string pattern = translate("DataFiles", "tallin %1 %2");
+    const auto w = [&](const std::string& field) { return withArgs(pattern, {num(t), field}); };
+    bool ok = in.text(team.name, w(translate("DataFiles", "nimi"))) &&
+              in.text(team.bossName, w(translate("DataFiles", "pomo"))) &&
+              in.text(team.designerName, w(translate("DataFiles", "pääsuunnittelija")));
     for (int k = 1; ok && k <= 5; ++k)
-        ok = whole(in, team.designerSkill[k], w + "pääsuunnittelijan taito " + num(k));
-    return ok && whole(in, team.designerYears, w + "pääsuunnittelijan sopimusvuodet") &&
-           amount(in, team.designerSalary, w + "pääsuunnittelijan palkka") &&
-           whole(in, team.designerAge, w + "pääsuunnittelijan ikä") &&
-           in.text(team.engineSupplier, w + "moottoritoimittaja") &&
-           amount(in, team.engineLevel, w + "moottorin taso", kCarLevel) &&
-           amount(in, team.engineReliability, w + "moottorin luotettavuus", kReliability) &&
-           whole(in, team.engineYears, w + "moottorisopimuksen vuodet") &&
-           amount(in, team.enginePrice, w + "moottorisopimuksen hinta") &&
-           in.text(team.tyreSupplier, w + "rengastoimittaja") &&
-           amount(in, team.tyreLevel[1], w + "renkaiden kuivataso", kCarLevel) &&
-           amount(in, team.tyreLevel[2], w + "renkaiden märkätaso", kCarLevel) &&
-           whole(in, team.tyreYears, w + "rengassopimuksen vuodet") &&
-           amount(in, team.tyrePrice, w + "rengassopimuksen hinta") &&
-           in.text(team.oilSupplier, w + "öljytoimittaja") &&
-           amount(in, team.oilLevel, w + "öljyjen taso", kCarLevel) &&
-           amount(in, team.oilReliability, w + "öljyjen luotettavuus", kReliability) &&
-           whole(in, team.oilYears, w + "öljysopimuksen vuodet") &&
-           amount(in, team.oilPrice, w + "öljysopimuksen hinta") &&
-           in.text(team.sponsorName, w + "pääsponsori") &&
-           amount(in, team.sponsorMoney, w + "sponsorirahat") &&
-           whole(in, team.sponsorYears, w + "sponsorisopimuksen vuodet");
+        ok = whole(in, team.designerSkill[k],
+                   w(withArgs(translate("DataFiles", "pääsuunnittelijan taito %1"), {num(k)})));
+    return ok &&
+           whole(in, team.designerYears,
+                 w(translate("DataFiles", "pääsuunnittelijan sopimusvuodet"))) &&
+           amount(in, team.designerSalary, w(translate("DataFiles", "pääsuunnittelijan palkka"))) &&
+           whole(in, team.designerAge, w(translate("DataFiles", "pääsuunnittelijan ikä"))) &&
+           in.text(team.engineSupplier, w(translate("DataFiles", "moottoritoimittaja"))) &&
+           amount(in, team.engineLevel, w(translate("DataFiles", "moottorin taso")), kCarLevel) &&
+           amount(in, team.engineReliability, w(translate("DataFiles", "moottorin luotettavuus")),
+                  kReliability) &&
+           whole(in, team.engineYears, w(translate("DataFiles", "moottorisopimuksen vuodet"))) &&
+           amount(in, team.enginePrice, w(translate("DataFiles", "moottorisopimuksen hinta"))) &&
+           in.text(team.tyreSupplier, w(translate("DataFiles", "rengastoimittaja"))) &&
+           amount(in, team.tyreLevel[1], w(translate("DataFiles", "renkaiden kuivataso")),
+                  kCarLevel) &&
+           amount(in, team.tyreLevel[2], w(translate("DataFiles", "renkaiden märkätaso")),
+                  kCarLevel) &&
+           whole(in, team.tyreYears, w(translate("DataFiles", "rengassopimuksen vuodet"))) &&
+           amount(in, team.tyrePrice, w(translate("DataFiles", "rengassopimuksen hinta"))) &&
+           in.text(team.oilSupplier, w(translate("DataFiles", "öljytoimittaja"))) &&
+           amount(in, team.oilLevel, w(translate("DataFiles", "öljyjen taso")), kCarLevel) &&
+           amount(in, team.oilReliability, w(translate("DataFiles", "öljyjen luotettavuus")),
+                  kReliability) &&
+           whole(in, team.oilYears, w(translate("DataFiles", "öljysopimuksen vuodet"))) &&
+           amount(in, team.oilPrice, w(translate("DataFiles", "öljysopimuksen hinta"))) &&
+           in.text(team.sponsorName, w(translate("DataFiles", "pääsponsori"))) &&
+           amount(in, team.sponsorMoney, w(translate("DataFiles", "sponsorirahat"))) &&
+           whole(in, team.sponsorYears, w(translate("DataFiles", "sponsorisopimuksen vuodet")));
 }
 
 // `serials` holds the serials of the drivers before this one; no two drivers share one, and
 // each lies below `nextSerial`, the serial the next new driver gets.
 bool readDriver(ItemReader& in, Driver& driver, int d, std::set<int>& serials, int nextSerial) {
-    const std::string w = "kuljettajapaikan " + num(d) + " ";
-    if (!(in.text(driver.name, w + "nimi") && whole(in, driver.serial, w + "sarjanumero")))
+    const std::string pattern = translate("DataFiles", "kuljettajapaikan %1 %2");
+    const auto w = [&](const std::string& field) { return withArgs(pattern, {num(d), field}); };
+    if (!(in.text(driver.name, w(translate("DataFiles", "nimi"))) &&
+          whole(in, driver.serial, w(translate("DataFiles", "sarjanumero")))))
         return false;
     if (driver.serial != 0 && !serials.insert(driver.serial).second) {
-        in.fail(w + "sarjanumero, jota ei ole vielä käytetty",
-                "sarjanumero " + num(driver.serial) + " on jo toisella kuljettajalla");
+        in.fail(w(translate("DataFiles", "sarjanumero, jota ei ole vielä käytetty")),
+                withArgs(translate("DataFiles", "sarjanumero %1 on jo toisella kuljettajalla"),
+                         {num(driver.serial)}));
         return false;
     }
     if (driver.serial >= nextSerial) {
-        in.fail(w + "sarjanumero, pienempi kuin seuraavan kuljettajan " + num(nextSerial),
-                "löytyi " + num(driver.serial));
+        in.fail(w(withArgs(
+                    translate("DataFiles", "sarjanumero, pienempi kuin seuraavan kuljettajan %1"),
+                    {num(nextSerial)})),
+                found(num(driver.serial)));
         return false;
     }
-    bool ok = in.text(driver.nationality, w + "kansallisuus");
+    bool ok = in.text(driver.nationality, w(translate("DataFiles", "kansallisuus")));
     for (int k = 1; ok && k <= 5; ++k)
-        ok = whole(in, driver.skill[k], w + "taito " + num(k));
-    return ok && whole(in, driver.contractYears, w + "sopimusvuodet") &&
-           amount(in, driver.salary, w + "palkka") && whole(in, driver.age, w + "ikä") &&
-           whole(in, driver.racesTotal, w + "kilpailut", kCount) &&
-           whole(in, driver.winsTotal, w + "voitot", kCount) &&
-           whole(in, driver.polesTotal, w + "paalut", kCount) &&
-           whole(in, driver.fastestLapsTotal, w + "nopeimmat kierrokset", kCount) &&
-           real(in, driver.pointsTotal, w + "pisteet", kCount) &&
-           whole(in, driver.titles, w + "mestaruudet", kCount);
+        ok = whole(in, driver.skill[k], w(withArgs(translate("DataFiles", "taito %1"), {num(k)})));
+    return ok && whole(in, driver.contractYears, w(translate("DataFiles", "sopimusvuodet"))) &&
+           amount(in, driver.salary, w(translate("DataFiles", "palkka"))) &&
+           whole(in, driver.age, w(translate("DataFiles", "ikä"))) &&
+           whole(in, driver.racesTotal, w(translate("DataFiles", "kilpailut")), kCount) &&
+           whole(in, driver.winsTotal, w(translate("DataFiles", "voitot")), kCount) &&
+           whole(in, driver.polesTotal, w(translate("DataFiles", "paalut")), kCount) &&
+           whole(in, driver.fastestLapsTotal, w(translate("DataFiles", "nopeimmat kierrokset")),
+                 kCount) &&
+           real(in, driver.pointsTotal, w(translate("DataFiles", "pisteet")), kCount) &&
+           whole(in, driver.titles, w(translate("DataFiles", "mestaruudet")), kCount);
 }
 
 bool readTeamHistory(ItemReader& in, Team& team, int t) {
-    const std::string w = "tallin " + num(t) + " historia: ";
-    return whole(in, team.racesTotal, w + "kilpailut", kCount) &&
-           whole(in, team.winsTotal, w + "voitot", kCount) &&
-           whole(in, team.polesTotal, w + "paalut", kCount) &&
-           whole(in, team.fastestLapsTotal, w + "nopeimmat kierrokset", kCount) &&
-           real(in, team.pointsTotal, w + "pisteet", kCount) &&
-           whole(in, team.driverTitles, w + "kuljettajien mestaruudet", kCount) &&
-           whole(in, team.constructorTitles, w + "valmistajien mestaruudet", kCount);
+    const std::string pattern = translate("DataFiles", "tallin %1 historia: %2");
+    const auto w = [&](const std::string& field) { return withArgs(pattern, {num(t), field}); };
+    return whole(in, team.racesTotal, w(translate("DataFiles", "kilpailut")), kCount) &&
+           whole(in, team.winsTotal, w(translate("DataFiles", "voitot")), kCount) &&
+           whole(in, team.polesTotal, w(translate("DataFiles", "paalut")), kCount) &&
+           whole(in, team.fastestLapsTotal, w(translate("DataFiles", "nopeimmat kierrokset")),
+                 kCount) &&
+           real(in, team.pointsTotal, w(translate("DataFiles", "pisteet")), kCount) &&
+           whole(in, team.driverTitles, w(translate("DataFiles", "kuljettajien mestaruudet")),
+                 kCount) &&
+           whole(in, team.constructorTitles, w(translate("DataFiles", "valmistajien mestaruudet")),
+                 kCount);
 }
 
 bool readCar(ItemReader& in, Team& team, int t) {
-    const std::string w = "tallin " + num(t) + " auto: ";
-    return amount(in, team.aeroLevel, w + "aerodynamiikka", kCarLevel) &&
-           amount(in, team.coolingLevel, w + "jäähdytys", kCarLevel) &&
-           amount(in, team.gearboxLevel, w + "vaihdelaatikko", kCarLevel) &&
-           amount(in, team.gearboxReliability, w + "vaihdelaatikon luotettavuus", kReliability) &&
-           amount(in, team.electronicsLevel, w + "elektroniikka", kCarLevel) &&
-           amount(in, team.electronicsReliability, w + "elektroniikan luotettavuus", kReliability);
+    const std::string pattern = translate("DataFiles", "tallin %1 auto: %2");
+    const auto w = [&](const std::string& field) { return withArgs(pattern, {num(t), field}); };
+    return amount(in, team.aeroLevel, w(translate("DataFiles", "aerodynamiikka")), kCarLevel) &&
+           amount(in, team.coolingLevel, w(translate("DataFiles", "jäähdytys")), kCarLevel) &&
+           amount(in, team.gearboxLevel, w(translate("DataFiles", "vaihdelaatikko")), kCarLevel) &&
+           amount(in, team.gearboxReliability,
+                  w(translate("DataFiles", "vaihdelaatikon luotettavuus")), kReliability) &&
+           amount(in, team.electronicsLevel, w(translate("DataFiles", "elektroniikka")),
+                  kCarLevel) &&
+           amount(in, team.electronicsReliability,
+                  w(translate("DataFiles", "elektroniikan luotettavuus")), kReliability);
 }
 
 bool readDataFile(ItemReader& in, World& w) {
     int teams = 0;
-    if (!whole(in, teams, "tallien määrä")) return false;
+    if (!whole(in, teams, translate("DataFiles", "tallien määrä"))) return false;
     if (teams < 1 || teams > kTeamRows) {
-        in.fail("tallien määrä 1–" + num(kTeamRows), "löytyi " + num(teams));
+        in.fail(withArgs(translate("DataFiles", "tallien määrä 1–%1"), {num(kTeamRows)}),
+                found(num(teams)));
         return false;
     }
-    if (!whole(in, w.session.nextDriverSerial, "seuraava kuljettajan sarjanumero")) return false;
+    if (!whole(in, w.session.nextDriverSerial,
+               translate("DataFiles", "seuraava kuljettajan sarjanumero")))
+        return false;
     w.session.teamCount = teams;
     for (int t = 1; t <= teams; ++t)
         if (!readTeam(in, w.team[t], t)) return false;
@@ -152,33 +188,42 @@ bool readDataFile(ItemReader& in, World& w) {
         if (!readDriver(in, w.driver[d], d, serials, w.session.nextDriverSerial)) return false;
     for (int t = 1; t <= teams; ++t)
         if (!readTeamHistory(in, w.team[t], t)) return false;
+    const std::string grade = translate("DataFiles", "tallin %1 kehitystaso %2");
     for (int t = 1; t <= teams; ++t)
         for (int a = 1; a <= kDevAreas; ++a)
-            if (!amount(in, w.team[t].devLevel[a], "tallin " + num(t) + " kehitystaso " + num(a),
+            if (!amount(in, w.team[t].devLevel[a], withArgs(grade, {num(t), num(a)}),
                         kDevelopmentGrade))
                 return false;
     for (int t = 1; t <= teams; ++t)
         if (!readCar(in, w.team[t], t)) return false;
     for (int r = 1; r <= kRaceRows; ++r) {
-        const std::string what = "kilpailun " + num(r) + " viikko";
+        const std::string what = withArgs(translate("DataFiles", "kilpailun %1 viikko"), {num(r)});
         if (!in.number(w.calendar[r].raceWeek, kWeek.lo, kWeek.hi, what)) return false;
         if (r > 1 && w.calendar[r].raceWeek <= w.calendar[r - 1].raceWeek) {
-            in.fail(what + ", myöhempi kuin edellisen kilpailun",
-                    "löytyi " + formatNumber(w.calendar[r].raceWeek));
+            in.fail(
+                withArgs(translate("DataFiles", "%1, myöhempi kuin edellisen kilpailun"), {what}),
+                found(formatNumber(w.calendar[r].raceWeek)));
             return false;
         }
     }
     for (int g = 1; g <= kRuledGadgets; ++g)
-        if (!whole(in, w.rules.gadgetAllowed[g], "vempaimen " + num(g) + " sääntö")) return false;
+        if (!whole(in, w.rules.gadgetAllowed[g],
+                   withArgs(translate("DataFiles", "vempaimen %1 sääntö"), {num(g)})))
+            return false;
     return readToLastItem(in);
 }
 
 bool readTrackFile(ItemReader& in, World& w) {
     for (int r = 1; r <= kTrackRows; ++r) {
         Track& track = w.track[r];
-        const std::string what = "radan " + num(r) + " ";
-        if (!(in.text(track.name, what + "paikka") && in.text(track.country, what + "maa") &&
-              in.text(track.lengthKm, what + "pituus") && in.text(track.laps, what + "kierrokset")))
+        const std::string pattern = translate("DataFiles", "radan %1 %2");
+        const auto what = [&](const std::string& field) {
+            return withArgs(pattern, {num(r), field});
+        };
+        if (!(in.text(track.name, what(translate("DataFiles", "paikka"))) &&
+              in.text(track.country, what(translate("DataFiles", "maa"))) &&
+              in.text(track.lengthKm, what(translate("DataFiles", "pituus"))) &&
+              in.text(track.laps, what(translate("DataFiles", "kierrokset")))))
             return false;
     }
     return readToLastItem(in);
@@ -200,26 +245,34 @@ bool readStatFile(ItemReader& in, World& w) {
                                          kTeamFastestLaps,
                                          kTeamDriverTitles,
                                          kTeamConstructorTitles};
+    const std::string rowPattern = translate("DataFiles", "%1, rivi %2");
+    const std::string namePattern = translate("DataFiles", "%1: nimi");
+    const std::string valuePattern = translate("DataFiles", "%1: arvo");
+    const std::string serialPattern = translate("DataFiles", "%1: sarjanumero");
     for (int b = 1; b <= 13; ++b) {
         const int l = kBlockList[b];
         TopTwentyList& list = w.topTwenty[l];
-        const std::string what = "lista " + num(b) + " (" + TopTwenty::caption(l) + ")";
+        const std::string what =
+            withArgs(translate("DataFiles", "lista %1 (%2)"), {num(b), TopTwenty::caption(l)});
         int n = 0;
-        if (!in.count(n, kTopTwentyRows, what + ": rivien määrä")) return false;
+        if (!in.count(n, kTopTwentyRows,
+                      withArgs(translate("DataFiles", "%1: rivien määrä"), {what})))
+            return false;
         const bool points = l == kDriverPoints || l == kTeamPoints;
         for (int k = 1; k <= n; ++k) {
-            const std::string row = what + ", rivi " + num(k);
-            if (!in.text(list.name[k], row + ": nimi")) return false;
+            const std::string row = withArgs(rowPattern, {what, num(k)});
+            if (!in.text(list.name[k], withArgs(namePattern, {row}))) return false;
             if (points) {
                 float value = 0;
-                if (!real(in, value, row + ": arvo", kCount)) return false;
+                if (!real(in, value, withArgs(valuePattern, {row}), kCount)) return false;
                 list.value[k] = value;
             } else {
                 int value = 0;
-                if (!whole(in, value, row + ": arvo", kCount)) return false;
+                if (!whole(in, value, withArgs(valuePattern, {row}), kCount)) return false;
                 list.value[k] = value;
             }
-            if (TopTwenty::isDriverList(l) && !whole(in, list.serial[k], row + ": sarjanumero"))
+            if (TopTwenty::isDriverList(l) &&
+                !whole(in, list.serial[k], withArgs(serialPattern, {row})))
                 return false;
         }
     }
@@ -232,18 +285,20 @@ std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::
     NamePools fresh = pools;
     std::optional<FileError> error;
     if (!readPoolFile(dataDir, "sponsori.444", fresh.sponsorNames, fresh.sponsorNameCount,
-                      "sponsorit", error) ||
+                      translate("DataFiles", "sponsorit"), error) ||
         !readPoolFile(dataDir, "moottori.444", fresh.engineNames, fresh.engineNameCount,
-                      "moottoritoimittajat", error) ||
-        !readPoolFile(dataDir, "oljyt.444", fresh.oilNames, fresh.oilNameCount, "öljytoimittajat",
-                      error) ||
+                      translate("DataFiles", "moottoritoimittajat"), error) ||
+        !readPoolFile(dataDir, "oljyt.444", fresh.oilNames, fresh.oilNameCount,
+                      translate("DataFiles", "öljytoimittajat"), error) ||
         !readPoolFile(dataDir, "renkaat.444", fresh.tyreNames, fresh.tyreNameCount,
-                      "rengastoimittajat", error))
+                      translate("DataFiles", "rengastoimittajat"), error))
         return error;
     for (int g = 1; g <= kNameGroups; ++g) {
         ItemReader in = open(dataDir, "driver" + num(g) + ".444");
-        readNameList(in, fresh.countries[g], fresh.countryCount[g], "kansallisuudet") &&
-            readNameList(in, fresh.surnames[g], fresh.surnameCount[g], "sukunimet");
+        readNameList(in, fresh.countries[g], fresh.countryCount[g],
+                     translate("DataFiles", "kansallisuudet")) &&
+            readNameList(in, fresh.surnames[g], fresh.surnameCount[g],
+                         translate("DataFiles", "sukunimet"));
         if (!readToLastItem(in)) return in.error();
     }
     // Clear the rows beyond each count so that no stale name survives a re-read.
@@ -282,7 +337,7 @@ std::optional<FileError> readWorld(World& world, const std::filesystem::path& da
     {
         ItemReader in = open(dataDir, "manageri.444");
         readNameList(in, fresh.namePools.managerNames, fresh.namePools.managerNameCount,
-                     "pomojen nimet");
+                     translate("DataFiles", "pomojen nimet"));
         if (!readToLastItem(in)) return in.error();
     }
     {

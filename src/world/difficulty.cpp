@@ -1,10 +1,12 @@
 #include "world/difficulty.h"
 
 #include "world/number_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
-const char* const kCustomDifficultyHelp =
+const Text kCustomDifficultyHelp = KP_TEXT(
+    "Difficulty",
     "Rahansaanti: kerroin määrää jokaisen tallin aloituskassan, myös tietokoneen tallien "
     "(100 miljoonaa euroa kertaa kerroin), ja sen, kuinka anteliaita sponsorit ovat "
     "sinulle: sponsorien tarjoukset ja sponsorisi jatkosopimuksen summa uutena vuonna "
@@ -19,7 +21,7 @@ const char* const kCustomDifficultyHelp =
     "usein onni on puolellasi, kuinka suuria tarjouksia saat ja paljonko onnekas tilaisuus "
     "parantaa autoa; kauden lopussa se määrää, kuinka helposti sponsori, jonka sopimus "
     "päättyy, vetäytyy jatkoneuvotteluista. Kilpailuihin se ei vaikuta. Tietokoneen tallit "
-    "ovat aina yhtä onnekkaita, valitsitpa mitä tahansa.";
+    "ovat aina yhtä onnekkaita, valitsitpa mitä tahansa.");
 
 double sliderFactor(int position) {
     static constexpr double kFactors[] = {0.5, 0.67, 0.85, 1.0, 1.2};
@@ -32,13 +34,25 @@ std::string sliderValueText(int position) {
     return "× " + twoDecimals(sliderFactor(position));
 }
 
+std::string shownDifficultyName(std::string_view name) {
+    // The levels' names as the game writes them, and as the player reads them.
+    static constexpr Text kShown[] = {
+        KP_TEXT("Difficulty", "Helppo"),     KP_TEXT("Difficulty", "Normaali"),
+        KP_TEXT("Difficulty", "Vaikea"),     KP_TEXT("Difficulty", "Extreme"),
+        KP_TEXT("Difficulty", "Mukautettu"),
+    };
+    for (const Text& shown : kShown)
+        if (name == shown.source) return translate(shown);
+    return std::string(name);
+}
+
 std::string difficultyName(const Difficulty& difficulty) {
     for (const DifficultyPreset& preset : kDifficultyPresets) {
         if (difficulty.factor[1] == preset.money && difficulty.factor[2] == preset.computer &&
             difficulty.factor[3] == preset.luck)
-            return preset.name;
+            return shownDifficultyName(preset.name);
     }
-    return kCustomDifficultyName;
+    return shownDifficultyName(kCustomDifficultyName);
 }
 
 }  // namespace kisapomo

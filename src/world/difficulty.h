@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -14,7 +16,9 @@ struct DifficultyPreset {
     double luck;      // "Onnekkuus"
 };
 
-// The four fixed levels in the order the new-game list shows them (before "Mukautettu").
+// The four fixed levels in the order the new-game list shows them (before "Mukautettu"). The
+// names are the levels' own, the same in every language (the headless player's --difficulty
+// takes them); shownDifficultyName() gives the name a player reads.
 inline constexpr std::array<DifficultyPreset, 4> kDifficultyPresets{{
     {"Helppo", 1.0, 0.85, 1.0},
     {"Normaali", 0.85, 1.0, 1.0},
@@ -32,9 +36,14 @@ std::string sliderValueText(int position);
 
 // The "?" text of the custom difficulty, a paragraph for each lever: what each factor truly
 // touches in the game.
-extern const char* const kCustomDifficultyHelp;
+extern const Text kCustomDifficultyHelp;
 
-// The name of the level whose three factors equal the game's exactly; "Mukautettu" otherwise.
+// A level's name (a preset's or kCustomDifficultyName) in the game's language; any other text
+// as it stands.
+std::string shownDifficultyName(std::string_view name);
+
+// The name of the level whose three factors equal the game's exactly, "Mukautettu" otherwise,
+// as the player reads it (in the game's language).
 std::string difficultyName(const Difficulty& difficulty);
 
 }  // namespace kisapomo

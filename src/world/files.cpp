@@ -11,6 +11,7 @@
 
 #include "world/item_format.h"
 #include "world/names.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -62,40 +63,43 @@ UseFileCalls::~UseFileCalls() {
 std::string fileErrorReason(int error, bool writing) {
     switch (error) {
         case ENOSPC:
-            return "levy on täynnä";
+            return translate("Files", "levy on täynnä");
         case EDQUOT:
-            return "levytilan kiintiö on käytetty loppuun";
+            return translate("Files", "levytilan kiintiö on käytetty loppuun");
         case EACCES:
         case EPERM:
-            return writing ? "kirjoitusoikeus puuttuu" : "lukuoikeus puuttuu";
+            return writing ? translate("Files", "kirjoitusoikeus puuttuu")
+                           : translate("Files", "lukuoikeus puuttuu");
         case EROFS:
-            return "levy on vain luettavissa";
+            return translate("Files", "levy on vain luettavissa");
         case ENOENT:
-            return writing ? "kansiota ei ole" : "tiedostoa ei ole";
+            return writing ? translate("Files", "kansiota ei ole")
+                           : translate("Files", "tiedostoa ei ole");
         case ENOTDIR:
-            return "polun varrella on tiedosto kansion paikalla";
+            return translate("Files", "polun varrella on tiedosto kansion paikalla");
         case EISDIR:
         case ENOTEMPTY:
         case EEXIST:
-            return "tiedoston paikalla on kansio";
+            return translate("Files", "tiedoston paikalla on kansio");
         case EIO:
-            return "levyn luku- tai kirjoitusvirhe";
+            return translate("Files", "levyn luku- tai kirjoitusvirhe");
         case ENAMETOOLONG:
-            return "polku on liian pitkä";
+            return translate("Files", "polku on liian pitkä");
         case ELOOP:
-            return "polun linkit kiertävät kehää";
+            return translate("Files", "polun linkit kiertävät kehää");
         case EMFILE:
         case ENFILE:
-            return "liian monta tiedostoa on auki";
+            return translate("Files", "liian monta tiedostoa on auki");
         case ENOMEM:
-            return "muisti loppui";
+            return translate("Files", "muisti loppui");
         case EBUSY:
         case ETXTBSY:
-            return "tiedosto on toisen ohjelman käytössä";
+            return translate("Files", "tiedosto on toisen ohjelman käytössä");
         case EXDEV:
-            return "tiedostot ovat eri levyillä";
+            return translate("Files", "tiedostot ovat eri levyillä");
         default:
-            return "järjestelmä ilmoitti virheestä (koodi " + std::to_string(error) + ")";
+            return withArgs(translate("Files", "järjestelmä ilmoitti virheestä (koodi %1)"),
+                            {std::to_string(error)});
     }
 }
 
@@ -106,18 +110,18 @@ std::string quotedName(const std::filesystem::path& path) {
 }
 
 std::string cannotWrite(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quotedName(shown) + " ei voitu kirjoittaa: " + fileErrorReason(error) +
-           ".";
+    return withArgs(translate("Files", "Tiedostoa %1 ei voitu kirjoittaa: %2."),
+                    {quotedName(shown), fileErrorReason(error)});
 }
 
 std::string cannotStore(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quotedName(shown) +
-           " ei voitu tallentaa levylle: " + fileErrorReason(error) + ".";
+    return withArgs(translate("Files", "Tiedostoa %1 ei voitu tallentaa levylle: %2."),
+                    {quotedName(shown), fileErrorReason(error)});
 }
 
 std::string cannotReplace(const std::filesystem::path& shown, int error) {
-    return "Tiedostoa " + quotedName(shown) +
-           " ei voitu korvata uudella: " + fileErrorReason(error) + ".";
+    return withArgs(translate("Files", "Tiedostoa %1 ei voitu korvata uudella: %2."),
+                    {quotedName(shown), fileErrorReason(error)});
 }
 
 // Writes `content` into `temporary` and flushes it to the disk; `shown` is the file the
@@ -176,8 +180,8 @@ std::optional<std::string> syncFolder(const std::filesystem::path& path) {
         calls.close(dir);  // after the flush nothing depends on the close
     }
     if (error == 0) return std::nullopt;
-    return "Kansion " + quotedName(folder) +
-           " muutoksia ei voitu tallentaa levylle: " + fileErrorReason(error) + ".";
+    return withArgs(translate("Files", "Kansion %1 muutoksia ei voitu tallentaa levylle: %2."),
+                    {quotedName(folder), fileErrorReason(error)});
 }
 
 // The mark of a set: a tag, then one record per file (its name, size and hash), then the

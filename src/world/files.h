@@ -44,8 +44,8 @@ class UseFileCalls {
     FileCalls* previous_;
 };
 
-// Why a file call failed, in plain Finnish ("levy on täynnä"), from its errno. `writing` picks
-// the words for a write ("kirjoitusoikeus puuttuu", "kansiota ei ole") or a read.
+// Why a file call failed, in plain words of the game's language ("levy on täynnä"), from its errno.
+// `writing` picks the words for a write ("kirjoitusoikeus puuttuu", "kansiota ei ole") or a read.
 std::string fileErrorReason(int error, bool writing = true);
 
 // Writes `content` to `path` so that afterwards the file holds either its old content or the

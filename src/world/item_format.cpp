@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "world/files.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -66,6 +67,28 @@ std::string shorten(std::string_view raw) {
     return std::string(s.substr(0, cut)) + "…";
 }
 
+// What a read expected, named in its message.
+constexpr Text kTextKind = KP_TEXT("Files", "teksti");
+constexpr Text kNumberKind = KP_TEXT("Files", "numero");
+constexpr Text kWholeKind = KP_TEXT("Files", "kokonaisluku");
+constexpr Text kFlagKind = KP_TEXT("Files", "totuusarvo -1 tai 0");
+
+std::string found(std::string_view text) {
+    return withArgs(translate("Files", "löytyi \"%1\""), {text});
+}
+std::string foundNumber(std::string_view number) {
+    return withArgs(translate("Files", "löytyi %1"), {number});
+}
+std::string endedEarly() {
+    return translate("Files", "tiedosto päättyi kesken");
+}
+std::string emptyItem() {
+    return translate("Files", "kohta on tyhjä");
+}
+std::string tooLarge() {
+    return translate("Files", "luku on liian suuri");
+}
+
 std::string describe(std::string expected, const ItemWhat& what) {
     if (what.empty()) return expected;
     expected += " (";
@@ -116,26 +139,33 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
     return extra + 1;
 }
 
+namespace {
+
+std::string tooLong() {
+    return withArgs(translate("Files", "teksti on yli %1 merkkiä pitkä"),
+                    {std::to_string(kMaxTextCharacters)});
+}
+
+}  // namespace
+
 std::string textProblem(std::string_view value) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < value.size();) {
         if (plainAscii(static_cast<unsigned char>(value[i]))) {
-            if (value[i] == '"') return "tekstissä on lainausmerkki";
+            if (value[i] == '"') return translate("Files", "tekstissä on lainausmerkki");
             ++i;
-            if (++characters > kMaxTextCharacters)
-                return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
+            if (++characters > kMaxTextCharacters) return tooLong();
             continue;
         }
         const std::size_t length = utf8SequenceAt(value, i);
-        if (length == 0) return "teksti ei ole kelvollista UTF-8-merkistöä";
+        if (length == 0) return translate("Files", "teksti ei ole kelvollista UTF-8-merkistöä");
         const auto c = static_cast<unsigned char>(value[i]);
-        if (isLineEnd(value[i])) return "tekstissä on rivinvaihto";
+        if (isLineEnd(value[i])) return translate("Files", "tekstissä on rivinvaihto");
         // C0 controls and DEL, and the C1 controls U+0080..U+009F (encoded C2 80..C2 9F).
         if (c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(value[i + 1]) < 0xA0))
-            return "tekstissä on ohjausmerkki";
+            return translate("Files", "tekstissä on ohjausmerkki");
         i += length;
-        if (++characters > kMaxTextCharacters)
-            return "teksti on yli " + std::to_string(kMaxTextCharacters) + " merkkiä pitkä";
+        if (++characters > kMaxTextCharacters) return tooLong();
     }
     return {};
 }
@@ -152,13 +182,23 @@ std::string ItemWhat::str() const {
 
 std::string FileError::message() const {
     if (!pairedFile.empty())
-        return "Tiedostot \"" + file + "\" ja \"" + pairedFile + "\" " + problem + ".";
-    std::string text = "Tiedosto \"" + file + "\" ";
-    if (item <= 0) return text + problem + ".";
-    text += "on viallinen: kohta " + std::to_string(item);
-    if (!expected.empty()) text += ": odotettiin " + expected;
-    if (!problem.empty()) text += (expected.empty() ? ": " : ", mutta ") + problem;
-    return text + ".";
+        return withArgs(translate("Files", "Tiedostot \"%1\" ja \"%2\" %3."),
+                        {file, pairedFile, problem});
+    if (item <= 0) return withArgs(translate("Files", "Tiedosto \"%1\" %2."), {file, problem});
+    const std::string at = std::to_string(item);
+    if (!expected.empty() && !problem.empty())
+        return withArgs(translate("Files",
+                                  "Tiedosto \"%1\" on viallinen: kohta %2: odotettiin "
+                                  "%3, mutta %4."),
+                        {file, at, expected, problem});
+    if (!expected.empty())
+        return withArgs(
+            translate("Files", "Tiedosto \"%1\" on viallinen: kohta %2: odotettiin %3."),
+            {file, at, expected});
+    if (!problem.empty())
+        return withArgs(translate("Files", "Tiedosto \"%1\" on viallinen: kohta %2: %3."),
+                        {file, at, problem});
+    return withArgs(translate("Files", "Tiedosto \"%1\" on viallinen: kohta %2."), {file, at});
 }
 
 ItemReader::ItemReader(std::string content, std::string label) : content_(std::move(content)) {
@@ -172,9 +212,11 @@ ItemReader ItemReader::fromFile(const std::filesystem::path& path, std::string l
     if (!readWholeFile(path, content, &error)) {
         ItemReader reader(std::string(), std::move(label));
         if (error == ENOENT)
-            reader.failAt(0, "", "puuttuu tai sitä ei voi avata");
+            reader.failAt(0, "", translate("Files", "puuttuu tai sitä ei voi avata"));
         else
-            reader.failAt(0, "", "ei voi lukea: " + fileErrorReason(error, false));
+            reader.failAt(
+                0, "",
+                withArgs(translate("Files", "ei voi lukea: %1"), {fileErrorReason(error, false)}));
         return reader;
     }
     return ItemReader(std::move(content), std::move(label));
@@ -247,13 +289,13 @@ bool ItemReader::nextToken(Token& token, const ItemWhat& what) {
 }
 
 void ItemReader::failUnclosed(std::string_view value, const ItemWhat& what) {
-    failAt(item_, describe("teksti", what),
-           "lainausmerkki jää sulkematta (\"" + shorten(value) + ")");
+    failAt(item_, describe(translate(kTextKind), what),
+           withArgs(translate("Files", "lainausmerkki jää sulkematta (\"%1)"), {shorten(value)}));
 }
 
 void ItemReader::failAfterItem(const ItemWhat& what) {
-    failAt(item_, describe("pilkku tai rivinvaihto kohdan jälkeen", what),
-           "löytyi \"" + shorten(std::string_view(content_).substr(pos_, 10)) + "\"");
+    failAt(item_, describe(translate("Files", "pilkku tai rivinvaihto kohdan jälkeen"), what),
+           found(shorten(std::string_view(content_).substr(pos_, 10))));
 }
 
 bool ItemReader::text(std::string& out, const ItemWhat& what) {
@@ -261,27 +303,27 @@ bool ItemReader::text(std::string& out, const ItemWhat& what) {
     if (!nextToken(token, what)) return false;
     switch (token.kind) {
         case Kind::End:
-            failAt(item_, describe("teksti", what), "tiedosto päättyi kesken");
+            failAt(item_, describe(translate(kTextKind), what), endedEarly());
             return false;
         case Kind::Empty:
-            failAt(item_, describe("teksti", what), "kohta on tyhjä");
+            failAt(item_, describe(translate(kTextKind), what), emptyItem());
             return false;
         case Kind::Bare:
-            failAt(item_, describe("teksti lainausmerkeissä", what),
-                   "löytyi \"" + shorten(token.value) + "\"");
+            failAt(item_, describe(translate("Files", "teksti lainausmerkeissä"), what),
+                   found(shorten(token.value)));
             return false;
         case Kind::Text:
             break;
     }
     if (std::string problem = textProblem(token.value); !problem.empty()) {
-        failAt(item_, describe("teksti", what), std::move(problem));
+        failAt(item_, describe(translate(kTextKind), what), std::move(problem));
         return false;
     }
     out.assign(token.value);
     return true;
 }
 
-bool ItemReader::bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName) {
+bool ItemReader::bareItem(std::string_view& out, const ItemWhat& what, Text kindName) {
     Token token;
     if (!nextToken(token, what)) return false;
     if (token.kind == Kind::Bare) {
@@ -293,23 +335,23 @@ bool ItemReader::bareItem(std::string_view& out, const ItemWhat& what, std::stri
 }
 
 // The messages are built only when something is wrong: numbers are most of every file.
-void ItemReader::failNotBare(const Token& token, const ItemWhat& what, std::string_view kindName) {
-    const std::string expected = describe(std::string(kindName), what);
+void ItemReader::failNotBare(const Token& token, const ItemWhat& what, Text kindName) {
+    const std::string expected = describe(translate(kindName), what);
     switch (token.kind) {
         case Kind::End:
-            failAt(item_, expected, "tiedosto päättyi kesken");
+            failAt(item_, expected, endedEarly());
             break;
         case Kind::Empty:
-            failAt(item_, expected, "kohta on tyhjä");
+            failAt(item_, expected, emptyItem());
             break;
         default:
-            failAt(item_, expected, "löytyi teksti \"" + shorten(token.value) + "\"");
+            failAt(item_, expected,
+                   withArgs(translate("Files", "löytyi teksti \"%1\""), {shorten(token.value)}));
             break;
     }
 }
 
-bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what,
-                          std::string_view kindName) {
+bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what, Text kindName) {
     double value = 0;
     const auto result = std::from_chars(v.data(), v.data() + v.size(), value);
     if (v.empty() || result.ec != std::errc() || result.ptr != v.data() + v.size() ||
@@ -321,9 +363,8 @@ bool ItemReader::toNumber(std::string_view v, double& out, const ItemWhat& what,
     return true;
 }
 
-void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
-                               std::string_view kindName) {
-    failAt(item_, describe(std::string(kindName), what), "löytyi \"" + shorten(v) + "\"");
+void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what, Text kindName) {
+    failAt(item_, describe(translate(kindName), what), found(shorten(v)));
 }
 
 // Most items of every file are plain numbers right before a comma or a line end; they are
@@ -373,21 +414,21 @@ void ItemReader::failNotNumber(std::string_view v, const ItemWhat& what,
 }
 
 [[gnu::always_inline]] inline bool ItemReader::bareNumber(double& out, const ItemWhat& what,
-                                                          std::string_view kindName) {
+                                                          Text kindName) {
     if (!failed_ && quickNumber(out)) return true;
     std::string_view v;
     return bareItem(v, what, kindName) && toNumber(v, out, what, kindName);
 }
 
 bool ItemReader::number(double& out, const ItemWhat& what) {
-    return bareNumber(out, what, "numero");
+    return bareNumber(out, what, kNumberKind);
 }
 
 bool ItemReader::single(float& out, const ItemWhat& what) {
     double value = 0;
-    if (!bareNumber(value, what, "numero")) return false;
+    if (!bareNumber(value, what, kNumberKind)) return false;
     if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        failAt(item_, describe("numero", what), "luku on liian suuri");
+        failAt(item_, describe(translate(kNumberKind), what), tooLarge());
         return false;
     }
     out = static_cast<float>(value);
@@ -401,12 +442,12 @@ bool ItemReader::isInt(double value) {
 }
 
 void ItemReader::failNotWhole(double value, const ItemWhat& what) {
-    failAt(item_, describe("kokonaisluku", what), "löytyi " + formatNumber(value));
+    failAt(item_, describe(translate(kWholeKind), what), foundNumber(formatNumber(value)));
 }
 
 bool ItemReader::integer(int& out, const ItemWhat& what) {
     double value = 0;
-    if (!bareNumber(value, what, "kokonaisluku")) return false;
+    if (!bareNumber(value, what, kWholeKind)) return false;
     if (!isInt(value)) {
         failNotWhole(value, what);
         return false;
@@ -417,10 +458,10 @@ bool ItemReader::integer(int& out, const ItemWhat& what) {
 
 bool ItemReader::currency(Currency& out, const ItemWhat& what) {
     double value = 0;
-    if (!bareNumber(value, what, "numero")) return false;
+    if (!bareNumber(value, what, kNumberKind)) return false;
     // Beyond this the four decimals no longer fit in the fixed point.
     if (std::fabs(value) > 9.0e14) {
-        failAt(item_, describe("numero", what), "luku on liian suuri");
+        failAt(item_, describe(translate(kNumberKind), what), tooLarge());
         return false;
     }
     out = value;
@@ -429,9 +470,9 @@ bool ItemReader::currency(Currency& out, const ItemWhat& what) {
 
 bool ItemReader::flag(bool& out, const ItemWhat& what) {
     double value = 0;
-    if (!bareNumber(value, what, "totuusarvo -1 tai 0")) return false;
+    if (!bareNumber(value, what, kFlagKind)) return false;
     if (value != 0 && value != -1 && value != 1) {
-        failAt(item_, describe("totuusarvo -1 tai 0", what), "löytyi " + formatNumber(value));
+        failAt(item_, describe(translate(kFlagKind), what), foundNumber(formatNumber(value)));
         return false;
     }
     out = value != 0;
@@ -442,8 +483,9 @@ bool ItemReader::count(int& out, int max, const ItemWhat& what) {
     int value = 0;
     if (!integer(value, what)) return false;
     if (value < 0 || value > max) {
-        failAt(item_, describe("määrä 0–" + std::to_string(max), what),
-               "löytyi " + std::to_string(value));
+        failAt(item_,
+               describe(withArgs(translate("Files", "määrä 0–%1"), {std::to_string(max)}), what),
+               foundNumber(std::to_string(value)));
         return false;
     }
     out = value;
@@ -457,13 +499,16 @@ bool ItemReader::within(double value, double lo, double hi, const ItemWhat& what
 }
 
 void ItemReader::failOutside(double value, double lo, double hi, const ItemWhat& what) {
-    failAt(item_, describe("luku väliltä " + formatNumber(lo) + "–" + formatNumber(hi), what),
-           "löytyi " + formatNumber(value));
+    failAt(item_,
+           describe(withArgs(translate("Files", "luku väliltä %1–%2"),
+                             {formatNumber(lo), formatNumber(hi)}),
+                    what),
+           foundNumber(formatNumber(value)));
 }
 
 bool ItemReader::integer(int& out, int lo, int hi, const ItemWhat& what) {
     double value = 0;
-    if (!bareNumber(value, what, "kokonaisluku")) return false;
+    if (!bareNumber(value, what, kWholeKind)) return false;
     if (!isInt(value)) {
         failNotWhole(value, what);
         return false;
@@ -513,9 +558,9 @@ bool ItemReader::finish() {
            (isSpace(content_[p]) || isLineEnd(content_[p]) || content_[p] == ','))
         ++p;
     if (p < content_.size()) {
-        failAt(item_ + 1, "tiedoston loppu",
-               "tiedostossa on ylimääräisiä kohtia (\"" +
-                   shorten(std::string_view(content_).substr(p, 20)) + "\")");
+        failAt(item_ + 1, translate("Files", "tiedoston loppu"),
+               withArgs(translate("Files", "tiedostossa on ylimääräisiä kohtia (\"%1\")"),
+                        {shorten(std::string_view(content_).substr(p, 20))}));
         return false;
     }
     return true;
@@ -557,7 +602,8 @@ ItemWriter& ItemWriter::text(std::string_view value) {
 
 FileError ItemWriter::error(std::string label) const {
     if (ok()) return {std::move(label), 0, "", ""};
-    return {std::move(label), badItem_, "teksti", problem_ + " (\"" + badText_ + "\")"};
+    return {std::move(label), badItem_, translate(kTextKind),
+            withArgs(translate("Files", "%1 (\"%2\")"), {problem_, badText_})};
 }
 
 ItemWriter& ItemWriter::number(double value) {

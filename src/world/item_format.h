@@ -14,11 +14,13 @@
 #include <string_view>
 
 #include "world/currency.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 // Why a file could not be read: which file, which item (counting from 1; 0 = the file as a
-// whole) and what was expected there. message() is the Finnish text shown to the player.
+// whole) and what was expected there. message() is the text shown to the player, in the
+// game's language.
 struct FileError {
     std::string file;
     int item = 0;
@@ -101,21 +103,21 @@ class ItemReader {
         std::string_view value;
     };
     bool nextToken(Token& token, const ItemWhat& what);
-    bool bareItem(std::string_view& out, const ItemWhat& what, std::string_view kindName);
-    bool toNumber(std::string_view v, double& out, const ItemWhat& what, std::string_view kindName);
+    bool bareItem(std::string_view& out, const ItemWhat& what, Text kindName);
+    bool toNumber(std::string_view v, double& out, const ItemWhat& what, Text kindName);
     bool quickNumber(double& out);
     static bool isInt(double value);
     [[gnu::cold, gnu::noinline]] void failNotWhole(double value, const ItemWhat& what);
-    bool bareNumber(double& out, const ItemWhat& what, std::string_view kindName);
+    bool bareNumber(double& out, const ItemWhat& what, Text kindName);
     bool within(double value, double lo, double hi, const ItemWhat& what);
     void failAt(int item, std::string_view expected, std::string problem);
     // The messages of the reads, kept out of their way.
     [[gnu::cold, gnu::noinline]] void failUnclosed(std::string_view value, const ItemWhat& what);
     [[gnu::cold, gnu::noinline]] void failAfterItem(const ItemWhat& what);
     [[gnu::cold, gnu::noinline]] void failNotBare(const Token& token, const ItemWhat& what,
-                                                  std::string_view kindName);
+                                                  Text kindName);
     [[gnu::cold, gnu::noinline]] void failNotNumber(std::string_view v, const ItemWhat& what,
-                                                    std::string_view kindName);
+                                                    Text kindName);
     [[gnu::cold, gnu::noinline]] void failOutside(double value, double lo, double hi,
                                                   const ItemWhat& what);
 

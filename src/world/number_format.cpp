@@ -6,11 +6,13 @@
 
 #include "world/decimal.h"
 #include "world/item_format.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
 std::string withSeparator(std::string text) {
+    if (currentLanguage() == Language::English) return text;
     for (char& c : text)
         if (c == '.') c = kDecimalComma;
     return text;
@@ -53,12 +55,15 @@ std::string groupedEuroText(Currency amount) {
     plain += digits;
     // Walking from the last character, a space follows every character whose distance from
     // the end is a multiple of three.
+    // English groups with commas inside the number: " 85,000,000 ".
+    const char group = currentLanguage() == Language::English ? ',' : ' ';
     std::string out;
     const std::size_t n = plain.size();
     for (std::size_t i = 0; i < n; ++i) {
         out += plain[i];
         const std::size_t fromEnd = n - 1 - i;
-        if (fromEnd % 3 == 0) out += ' ';
+        if (fromEnd % 3 == 0)
+            out += fromEnd == 0 || plain[i] == ' ' || plain[i] == '-' ? ' ' : group;
     }
     return out;
 }

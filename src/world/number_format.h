@@ -6,8 +6,9 @@
 
 namespace kisapomo {
 
-// Every number shown to the player is written the Finnish way, with a decimal comma, whatever
-// the machine's locale; the game's files always use a full stop.
+// Every number shown to the player is written the way of the game's language, whatever the
+// machine's locale: Finnish with a decimal comma ("85,53"), English with a full stop
+// ("85.53"). The game's files always use a full stop.
 inline constexpr char kDecimalComma = ',';
 
 // "0.00" and "0.0" formats: fixed decimals, no thousands grouping, a decimal comma.

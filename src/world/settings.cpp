@@ -8,14 +8,14 @@ namespace {
 
 // The second caption has two spaces before the second name, as the dialog has always shown it.
 constexpr std::array<CommentatorPair, kCommentatorPairs + 1> kPairs{{
-    {"", "", "", "", "", "", ""},
-    {"Aarni Ruutila ja Eino Kaasumaa", "Aarni", "Ruutila", "Eino", "Kaasumaa", "Kierrosviesti",
-     "Kierrosviesti"},
-    {"Veli Lippola ja  Taisto Kurvinen", "Veli", "Lippola", "Taisto", "Kurvinen", "Varikkolehti",
-     "Varikkolehti"},
+    {Text{"Settings", ""}, "", "", "", "", "", ""},
+    {KP_TEXT("Settings", "Aarni Ruutila ja Eino Kaasumaa"), "Aarni", "Ruutila", "Eino", "Kaasumaa",
+     "Kierrosviesti", "Kierrosviesti"},
+    {KP_TEXT("Settings", "Veli Lippola ja  Taisto Kurvinen"), "Veli", "Lippola", "Taisto",
+     "Kurvinen", "Varikkolehti", "Varikkolehti"},
     // The dialog names the channel, the broadcasts the programme.
-    {"Onni Varikkola ja Urho Mutkala", "Onni", "Varikkola", "Urho", "Mutkala", "Kisaruutu",
-     "Kurvikanava"},
+    {KP_TEXT("Settings", "Onni Varikkola ja Urho Mutkala"), "Onni", "Varikkola", "Urho", "Mutkala",
+     "Kisaruutu", "Kurvikanava"},
 }};
 
 }  // namespace

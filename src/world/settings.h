@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "world/text.h"
 #include "world/world.h"
 
 namespace kisapomo {
 
 struct CommentatorPair {
-    const char* caption;  // the option in the settings dialog
+    Text caption;  // the option in the settings dialog
     const char* firstName1;
     const char* surname1;
     const char* firstName2;

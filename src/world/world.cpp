@@ -1,27 +1,29 @@
 #include "world/world.h"
 
+#include "world/text.h"
+
 namespace kisapomo {
 
-const char* TopTwenty::caption(int l) {
-    static const char* const captions[kTopTwentyLists + 1] = {
-        "",
-        "Eniten kilpailuja, kuljettajat",
-        "Eniten pisteitä, kuljettajat",
-        "Eniten voittoja, kuljettajat",
-        "Eniten paaluja, kuljettajat",
-        "Eniten kilpailujen nopeimpia kierroksia, kuljettajat",
-        "Eniten mestaruuksia, kuljettajat",
-        "Paras pistekeskiarvo, kuljettajat",
-        "Eniten kilpailuja, tallit",
-        "Eniten pisteitä, tallit",
-        "Eniten voittoja, tallit",
-        "Eniten paaluja, tallit",
-        "Eniten kilpailujen nopeimpia kierroksia, tallit",
-        "Eniten kuljettajien mestaruuksia, tallit",
-        "Eniten valmistajien mestaruuksia, tallit",
-        "Paras pistekeskiarvo, tallit",
+std::string TopTwenty::caption(int l) {
+    static constexpr Text kCaptions[kTopTwentyLists + 1] = {
+        Text{"TopTwenty", ""},
+        KP_TEXT("TopTwenty", "Eniten kilpailuja, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten pisteitä, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten voittoja, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten paaluja, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten kilpailujen nopeimpia kierroksia, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten mestaruuksia, kuljettajat"),
+        KP_TEXT("TopTwenty", "Paras pistekeskiarvo, kuljettajat"),
+        KP_TEXT("TopTwenty", "Eniten kilpailuja, tallit"),
+        KP_TEXT("TopTwenty", "Eniten pisteitä, tallit"),
+        KP_TEXT("TopTwenty", "Eniten voittoja, tallit"),
+        KP_TEXT("TopTwenty", "Eniten paaluja, tallit"),
+        KP_TEXT("TopTwenty", "Eniten kilpailujen nopeimpia kierroksia, tallit"),
+        KP_TEXT("TopTwenty", "Eniten kuljettajien mestaruuksia, tallit"),
+        KP_TEXT("TopTwenty", "Eniten valmistajien mestaruuksia, tallit"),
+        KP_TEXT("TopTwenty", "Paras pistekeskiarvo, tallit"),
     };
-    return (l >= 1 && l <= kTopTwentyLists) ? captions[l] : "";
+    return (l >= 1 && l <= kTopTwentyLists) ? translate(kCaptions[l]) : std::string();
 }
 
 void resetWorld(World& world) {

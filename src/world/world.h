@@ -312,8 +312,8 @@ struct TopTwenty {
     TopTwentyList& operator[](int l) { return list[static_cast<std::size_t>(l)]; }
     const TopTwentyList& operator[](int l) const { return list[static_cast<std::size_t>(l)]; }
 
-    // Caption of list l as the statistics screen shows it.
-    static const char* caption(int l);
+    // Caption of list l as the statistics screen shows it, in the game's language.
+    static std::string caption(int l);
     // True for the seven driver lists (they carry serials).
     static bool isDriverList(int l) { return l >= kDriverRaces && l <= kDriverAverage; }
 };

@@ -52,7 +52,7 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     rng = scripted({0.0});
     EXPECT_TRUE(negotiateDesigner(w, 3, 5, rng)->agreed());
     DesignerView view = designerView(w, 3);
-    EXPECT_EQ(view.controls.status, kTalkAgreed);
+    EXPECT_EQ(view.controls.status, translate(kTalkAgreed));
     EXPECT_TRUE(view.controls.sign);
     EXPECT_FALSE(view.controls.steps || view.controls.negotiate);
 
@@ -173,7 +173,7 @@ TEST(Designer, OneWhoRefusedToRenewWillNotTalkInTheMarketEither) {
     ASSERT_FALSE(terminateDesigner(room, rng));
     EXPECT_EQ(room.designerOffer[1][6].name, "Kieltäytyjä");
     EXPECT_FALSE(room.designerOffer[1][6].open);
-    EXPECT_EQ(designerView(room, 6).controls.status, kTalkClosed);
+    EXPECT_EQ(designerView(room, 6).controls.status, translate(kTalkClosed));
     EXPECT_FALSE(negotiateDesigner(room, 6, 1, rng));
 }
 
@@ -188,7 +188,7 @@ TEST(Designer, RenewalAsksMoreForALongerContractAndOpensTheNextSeason) {
     openDesignerScreen(w);
     EXPECT_EQ(static_cast<double>(w.session.offerAmount), 6);
     EXPECT_TRUE(designerView(w, 1).renewal.shown);
-    EXPECT_EQ(designerView(w, 1).renewal.controls.status, kRenewalOngoing);
+    EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kRenewalOngoing));
     // Team 3, three years: R′ = 6 + 3/6.
     w.session.offerAmount = 6.4;
     Random rng = scripted({0.0, 0.0});
@@ -197,7 +197,7 @@ TEST(Designer, RenewalAsksMoreForALongerContractAndOpensTheNextSeason) {
     w.session.offerAmount = 6.5;
     rng = scripted({0.0});
     EXPECT_TRUE(negotiateDesignerRenewal(w, 3, rng)->agreed());
-    EXPECT_EQ(designerView(w, 1).renewal.controls.status, kTalkAgreed);
+    EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kTalkAgreed));
     ASSERT_FALSE(renewDesigner(w, 3));
     EXPECT_EQ(static_cast<double>(t.designerSalary), 6.5);
     EXPECT_EQ(t.designerYears, 3);
@@ -218,7 +218,7 @@ TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
     EXPECT_EQ(designerView(w, 2).agreedYears, 1);
     EXPECT_FALSE(reopenDesignerTalk(w, 2, 1));  // the same length: nothing reopens
     EXPECT_TRUE(reopenDesignerTalk(w, 2, 5));
-    EXPECT_EQ(designerView(w, 2).controls.status, kTalkOngoing);
+    EXPECT_EQ(designerView(w, 2).controls.status, translate(kTalkOngoing));
     EXPECT_TRUE(hireDesigner(w, 2, 5));  // open again, not agreed
     rng = scripted({0.9});
     ASSERT_TRUE(negotiateDesigner(w, 2, 1, rng)->agreed());
@@ -237,7 +237,7 @@ TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
     ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
     EXPECT_EQ(designerView(w, 1).renewal.agreedYears, 1);
     EXPECT_TRUE(reopenDesignerRenewal(w, 2));
-    EXPECT_EQ(designerView(w, 1).renewal.controls.status, kRenewalOngoing);
+    EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kRenewalOngoing));
     rng = scripted({0.9});
     ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
     ASSERT_FALSE(renewDesigner(w, 3));

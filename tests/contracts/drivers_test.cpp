@@ -216,7 +216,7 @@ TEST_F(DriversTest, ARenewalIsTalkedOverAndSigned) {
     DriverTalk talk = negotiateDriverRenewal(w(), rng_, 2, 1);
     ASSERT_FALSE(talk.refusal);
     EXPECT_EQ(talk.talk.result, TalkResult::Counter);
-    EXPECT_EQ(talk.talk.text, driverRenewalTexts().counter[0]);
+    EXPECT_EQ(talk.talk.text, translate(driverRenewalTexts().counter[0]));
     EXPECT_DOUBLE_EQ(driver(10).askedSalary[1], 2.1);
     EXPECT_TRUE(driver(10).talksOpen[1]);
     EXPECT_TRUE(renewDriver(w(), 2, 1));  // not agreed yet
@@ -419,7 +419,7 @@ TEST_F(DriversTest, TheSignedLengthIsTheOneTheDriverAgreedTo) {
     EXPECT_TRUE(reopenDriverTalk(w(), 0, 4));
     EXPECT_FALSE(driver(53).talksAgreed[1]);
     EXPECT_TRUE(driver(53).talksOpen[1]);
-    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, translate(kTalkOngoing));
     EXPECT_TRUE(driverMarketView(w(), 0, false).talkEnabled);
     w().session.chosenDriverSlot = 3;
     driver(11) = Driver{};
@@ -458,12 +458,12 @@ TEST_F(DriversTest, OneHiredAndReleasedInOneSeasonRefusesOnlyTheManagerHeQuarrel
     ASSERT_EQ(driver(54).name, "D. Vapaa");
 
     // Manager 1 never quarrelled with either of them; manager 2 only with D. Vapaa.
-    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
-    EXPECT_EQ(driverMarketView(w(), 1, false).status, kTalkOngoing);
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, translate(kTalkOngoing));
+    EXPECT_EQ(driverMarketView(w(), 1, false).status, translate(kTalkOngoing));
     w().session.currentManager = 2;
     w().session.currentTeam = 4;
-    EXPECT_EQ(driverMarketView(w(), 0, false).status, kTalkOngoing);
-    EXPECT_EQ(driverMarketView(w(), 1, false).status, kTalkClosed);
+    EXPECT_EQ(driverMarketView(w(), 0, false).status, translate(kTalkOngoing));
+    EXPECT_EQ(driverMarketView(w(), 1, false).status, translate(kTalkClosed));
     w().session.offerAmount = 3.0;
     rng_.script({0.0});
     EXPECT_TRUE(negotiateWithDriver(w(), rng_, 0, 1).talk.agreed());
@@ -510,16 +510,16 @@ TEST_F(DriversTest, TheBidStepsAndTheTestDriverOption) {
 
 TEST(DriverTexts, EveryReplyIsWritten) {
     for (const TalkTexts* set : {&driverTalkTexts(), &driverRenewalTexts()}) {
-        for (const char* t : set->breakOff)
-            EXPECT_NE(std::string(t), "");
-        for (const char* t : set->counter)
-            EXPECT_NE(std::string(t), "");
-        for (const char* t : set->walkOut)
-            EXPECT_NE(std::string(t), "");
-        for (const char* t : set->accept)
-            EXPECT_NE(std::string(t), "");
-        for (const char* t : set->delighted)
-            EXPECT_NE(std::string(t), "");
+        for (const Text t : set->breakOff)
+            EXPECT_NE(translate(t), "");
+        for (const Text t : set->counter)
+            EXPECT_NE(translate(t), "");
+        for (const Text t : set->walkOut)
+            EXPECT_NE(translate(t), "");
+        for (const Text t : set->accept)
+            EXPECT_NE(translate(t), "");
+        for (const Text t : set->delighted)
+            EXPECT_NE(translate(t), "");
     }
 }
 

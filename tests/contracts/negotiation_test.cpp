@@ -8,10 +8,16 @@
 namespace kisapomo {
 namespace {
 
+constexpr Text t(const char* source) {
+    return {"Test", source};
+}
+
 const TalkTexts kTexts = {
-    {"b1", "b2", "b3", "b4", "b5"}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"},
-    {"w1", "w2", "w3", "w4", "w5"}, {"a1", "a2", "a3", "a4", "a5"},
-    {"d1", "d2", "d3", "d4", "d5"},
+    {t("b1"), t("b2"), t("b3"), t("b4"), t("b5")},
+    {t("c1"), t("c2"), t("c3"), t("c4"), t("c5"), t("c6"), t("c7"), t("c8"), t("c9"), t("c10")},
+    {t("w1"), t("w2"), t("w3"), t("w4"), t("w5")},
+    {t("a1"), t("a2"), t("a3"), t("a4"), t("a5")},
+    {t("d1"), t("d2"), t("d3"), t("d4"), t("d5")},
 };
 
 TalkTerms engine(double asking, double bid, int team) {

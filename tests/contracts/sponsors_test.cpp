@@ -172,7 +172,7 @@ TEST(Sponsors, LaterTalksRaiseTheOfferOrLoseTheSponsor) {
         ASSERT_EQ(view.rows.size(), 15U);  // a lost sponsor stays listed
         EXPECT_EQ(view.sign, c.open);
         EXPECT_EQ(view.negotiate, c.open);
-        EXPECT_EQ(view.result.back() == kTalkClosed, !c.open);
+        EXPECT_EQ(view.result.back() == translate(kTalkClosed), !c.open);
         if (!c.open) {
             EXPECT_TRUE(negotiateSponsor(w, 2, 0, rng));
             EXPECT_TRUE(signSponsor(w, 2));
@@ -286,7 +286,7 @@ TEST(SponsorRenewal, TheFirstTalkPricesTargetAndLength) {
         ASSERT_TRUE(view.renewal.shown);
         EXPECT_TRUE(view.renewal.choices && view.renewal.negotiate);
         EXPECT_FALSE(view.renewal.sign);  // nothing to sign before the first talk
-        EXPECT_EQ(view.renewal.text, std::vector<std::string>{kRenewalOngoing});
+        EXPECT_EQ(view.renewal.text, std::vector<std::string>{translate(kRenewalOngoing)});
         EXPECT_TRUE(renewSponsor(w));
 
         Random rng = scripted({});
@@ -347,7 +347,7 @@ TEST(SponsorRenewal, LaterTalksRaiseItOrCloseItForTheSeason) {
         w.sponsorOffer[1][kSponsorRenewalRow] = SponsorOffer{};
         const SponsorView view = sponsorView(w, 1);
         EXPECT_FALSE(view.renewal.negotiate || view.renewal.sign || view.renewal.choices);
-        EXPECT_EQ(view.renewal.text.back(), kRenewalClosed);
+        EXPECT_EQ(view.renewal.text.back(), translate(kRenewalClosed));
         EXPECT_TRUE(negotiateSponsorRenewal(w, 1, 3, rng));
         EXPECT_TRUE(renewSponsor(w));
         EXPECT_EQ(w.team[3].sponsorYears, 0);

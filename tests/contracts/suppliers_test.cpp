@@ -88,7 +88,7 @@ TEST(Suppliers, TalksThatEndCloseTheEntryForGood) {
         double bid;
         std::initializer_list<double> draws;
         bool open;
-        const char* status;
+        Text status;
     };
     // Engine asking 20 from team 4: break-off below 12, required 20.
     const Case cases[] = {
@@ -105,7 +105,7 @@ TEST(Suppliers, TalksThatEndCloseTheEntryForGood) {
         EXPECT_EQ(w.engineOffer[1][1].open, c.open);
         EXPECT_EQ(w.engineOffer[1][1].askPrice, c.bid);  // the bid stays on the table
         const SupplierView view = supplierView(w, SupplierKind::Engine, 1);
-        EXPECT_EQ(view.controls.status, c.status);
+        EXPECT_EQ(view.controls.status, translate(c.status));
         EXPECT_EQ(view.controls.negotiate, c.open);
         EXPECT_FALSE(view.controls.sign);
         // Coming back later selects the entry with the bid it was left at.
@@ -173,7 +173,7 @@ TEST(Suppliers, AnExpiredContractIsRenewedAtTheAgreedBid) {
     SupplierView view = supplierView(w, SupplierKind::Engine, 1);
     EXPECT_TRUE(view.renewal.shown);
     EXPECT_FALSE(view.listEnabled);
-    EXPECT_EQ(view.renewal.controls.status, kRenewalOngoing);
+    EXPECT_EQ(view.renewal.controls.status, translate(kRenewalOngoing));
     EXPECT_TRUE(view.renewal.controls.negotiate);
 
     // Three years with u = 0 need 7.0: 6.9 is countered, 7.0 accepted.
@@ -186,7 +186,7 @@ TEST(Suppliers, AnExpiredContractIsRenewedAtTheAgreedBid) {
     rng = scripted({0.0, 0.0});
     EXPECT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
     view = supplierView(w, SupplierKind::Engine, 1);
-    EXPECT_EQ(view.renewal.controls.status, kTalkAgreed);
+    EXPECT_EQ(view.renewal.controls.status, translate(kTalkAgreed));
     EXPECT_TRUE(view.renewal.controls.sign);
     EXPECT_FALSE(view.renewal.controls.steps);
 
@@ -212,7 +212,7 @@ TEST(Suppliers, ARenewalIsSignedForTheLengthAgreedTo) {
     // Moved to one year after the answer: the offer is open again and cannot be signed.
     EXPECT_TRUE(reopenSupplierRenewal(w, SupplierKind::Engine, 1));
     SupplierView view = supplierView(w, SupplierKind::Engine, 1);
-    EXPECT_EQ(view.renewal.controls.status, kRenewalOngoing);
+    EXPECT_EQ(view.renewal.controls.status, translate(kRenewalOngoing));
     EXPECT_FALSE(view.renewal.controls.sign);
     EXPECT_TRUE(renewSupplier(w, SupplierKind::Engine, 1));
 
@@ -231,7 +231,7 @@ TEST(Suppliers, ABrokenOffRenewalStaysClosed) {
     EXPECT_EQ(negotiateSupplierRenewal(w, SupplierKind::Engine, 1, rng)->result,
               TalkResult::BreakOff);
     const SupplierView view = supplierView(w, SupplierKind::Engine, 1);
-    EXPECT_EQ(view.renewal.controls.status, kRenewalClosed);
+    EXPECT_EQ(view.renewal.controls.status, translate(kRenewalClosed));
     EXPECT_FALSE(view.renewal.controls.negotiate || view.renewal.controls.sign ||
                  view.renewal.controls.steps);
     w.session.offerAmount = 50;
@@ -276,7 +276,7 @@ TEST(Suppliers, TerminationCostsTheYearsLeftAndReopensTheMarket) {
         EXPECT_TRUE(view.listEnabled);
         EXPECT_FALSE(view.terminate);
         EXPECT_FALSE(view.renewal.shown);
-        EXPECT_EQ(view.controls.status, kTalkOngoing);
+        EXPECT_EQ(view.controls.status, translate(kTalkOngoing));
         EXPECT_EQ(view.card[0], "Nimi: ");
     }
     World none = supplierWorld(5);
@@ -311,11 +311,11 @@ TEST(Suppliers, NothingHappensWithoutARunningGame) {
 TEST(Suppliers, EveryReplySetIsFilled) {
     for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyres, SupplierKind::Oils}) {
         for (const TalkTexts* set : {&supplierTalkTexts(kind), &supplierRenewalTexts(kind)}) {
-            for (const char* text : set->counter)
-                EXPECT_TRUE(text && *text);
+            for (const Text text : set->counter)
+                EXPECT_NE(translate(text), "");
             for (const auto* group : {&set->breakOff, &set->walkOut, &set->accept, &set->delighted})
-                for (const char* text : *group)
-                    EXPECT_TRUE(text && *text);
+                for (const Text text : *group)
+                    EXPECT_NE(translate(text), "");
         }
     }
 }

@@ -206,7 +206,7 @@ TEST(YearlyProjection, ThirtyFiveTestWeeksAndSeventeenRaces) {
     EXPECT_EQ(find("Testaus:").euros, "35000000");
     EXPECT_EQ(find("Testaus:").millions, "35,00");
     EXPECT_EQ(find("Muut menot:").euros, "17000000");
-    EXPECT_EQ(find("Muut menot:").millions, "17.00");
+    EXPECT_EQ(find("Muut menot:").millions, "17,00");  // a decimal comma like every other line
     const double total = 120500000 - 4000000 - 40000000 - 5850000 - 5460000 - 11300000 -
                          35 * 300000 - 7000000 - 17500000 - 17000000;
     EXPECT_EQ(p.total, total);

@@ -92,7 +92,7 @@ TEST(NewsTargets, RedrawManagersAndCurrentTeamsAndGiveUpWhenNoneIsLeft) {
     // A single team run by the manager: nobody else to write about.
     w.session.teamCount = 1;
     EXPECT_EQ(anotherTeam(w, rng), 0);
-    EXPECT_EQ(newsItem(w, rng, 26), kQuietWeek);
+    EXPECT_EQ(newsItem(w, rng, 26), translate(kQuietWeek));
     EXPECT_EQ(w.team[1].money, Currency(50000000));
 }
 
@@ -307,7 +307,7 @@ TEST(NewsItems, QuietWeeksChangeNothing) {
     for (int k : {68, 85, 100}) {
         World w = smallWorld();
         Random rng = scripted({});
-        EXPECT_EQ(newsItem(w, rng, k), kQuietWeek);
+        EXPECT_EQ(newsItem(w, rng, k), translate(kQuietWeek));
         EXPECT_EQ(w.team[2].money, Currency(50000000));
     }
 }
@@ -333,7 +333,7 @@ TEST(NewsItems, UnrestThreatensOnlyARaceStillToCome) {
         Random rng = scripted({c.slotDraw, 0.3, 0.3, 0.0});
         const std::string story = newsItem(w, rng, 11);
         if (c.slot == 0) {
-            EXPECT_EQ(story, kQuietWeek) << c.slotDraw;
+            EXPECT_EQ(story, translate(kQuietWeek)) << c.slotDraw;
             continue;
         }
         const std::string n = std::to_string(c.slot);
@@ -367,7 +367,7 @@ TEST(NewsItems, ItemsWithoutTheirDriversAreQuietWeeks) {
     for (const Case& c : cases) {
         World w = *c.world;
         Random rng(3);
-        EXPECT_EQ(newsItem(w, rng, c.item), kQuietWeek) << c.item;
+        EXPECT_EQ(newsItem(w, rng, c.item), translate(kQuietWeek)) << c.item;
         for (int d : {1, 2}) {
             EXPECT_EQ(w.driver[d].contractYears, c.world->driver[d].contractYears) << c.item;
             EXPECT_EQ(w.driver[d].salary, c.world->driver[d].salary) << c.item;
@@ -392,7 +392,7 @@ TEST(NewsItems, ItemsWithoutTheirDriversAreQuietWeeks) {
 // else develops anything.
 TEST(WeeklyWorldUpdates, TheDevelopmentLinesFollowTheStoryOnLinesOfTheirOwn) {
     const std::string retired =
-        std::string(kQuietWeek) +
+        translate(kQuietWeek) +
         "\n\nKuski 5 päättää vetäytyä eläkkeelle nykyisen kontrahdin loputtua.\n";
     struct Case {
         std::string story;
@@ -400,12 +400,12 @@ TEST(WeeklyWorldUpdates, TheDevelopmentLinesFollowTheStoryOnLinesOfTheirOwn) {
         std::string expected;  // with the first of the two sentences
     };
     const Case cases[] = {
-        {kQuietWeek, true,
+        {translate(kQuietWeek), true,
          "Viikolla on hiljaista...\nBeeta saa uuden kehitysversion moottoristaan.\n"},
         {"Tarina päättyy.", true,
          "Tarina päättyy.\nBeeta saa uuden kehitysversion moottoristaan.\n"},
         {retired, true, retired + "Beeta saa uuden kehitysversion moottoristaan.\n"},
-        {kQuietWeek, false, kQuietWeek},
+        {translate(kQuietWeek), false, translate(kQuietWeek)},
         {"Tarina päättyy.", false, "Tarina päättyy."},
     };
     for (const Case& c : cases) {
@@ -433,12 +433,12 @@ TEST(WeeklyWorldUpdates, RetirementsOfTheComputerSideAreAnnouncedAfterTheItem) {
         w.driver[d].age = 33;
         w.driver[d].serial = d;
     }
-    std::string body = kQuietWeek;
+    std::string body = translate(kQuietWeek);
     Random rng = scripted({0.1});  // the draw that retires the first driver asked
     runWeeklyWorldUpdates(w, rng, body);
     EXPECT_FALSE(w.driver[1].retiring);
     EXPECT_TRUE(w.driver[5].retiring);
-    EXPECT_EQ(body.rfind(std::string(kQuietWeek) + "\n\nKuski 5 päättää", 0), 0u) << body;
+    EXPECT_EQ(body.rfind(translate(kQuietWeek) + "\n\nKuski 5 päättää", 0), 0u) << body;
 }
 
 TEST(ComposeNews, GreetingItemAndClosing) {
@@ -461,7 +461,7 @@ TEST(ComposeNews, GreetingItemAndClosing) {
         Random rng = scripted({c.greeting, 0.75});  // item 76: a quiet week
         composeNews(w, rng);
         EXPECT_EQ(w.texts.news[1], c.line);
-        EXPECT_EQ(w.texts.news[2].rfind(kQuietWeek, 0), 0u) << w.texts.news[2];
+        EXPECT_EQ(w.texts.news[2].rfind(translate(kQuietWeek), 0), 0u) << w.texts.news[2];
         EXPECT_NE(std::find(closings.begin(), closings.end(), w.texts.news[3]), closings.end());
         EXPECT_EQ(w.session.lastNewsItem, 76);
     }

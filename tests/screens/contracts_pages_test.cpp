@@ -104,7 +104,7 @@ TEST_F(ContractPagesTest, DismissingTheEngineSupplierAndSigningAnother) {
     EXPECT_TRUE(team().engineSupplier.empty());
     EXPECT_NEAR(static_cast<double>(team().money), money - price * 1000000, 1);
     EXPECT_TRUE(list()->isEnabled());
-    EXPECT_EQ(text("statusLabel"), kTalkOngoing);
+    EXPECT_EQ(text("statusLabel"), toQt(kTalkOngoing));
 
     list()->setCurrentCell(1, 0);
     const EngineOffer entry = world().engineOffer[1][2];
@@ -134,7 +134,7 @@ TEST_F(ContractPagesTest, AnExpiredSupplierShowsTheRenewalFrame) {
     team().tyreRenewAgreed = false;
     open(HeadquartersPage::Button::Tyres, SupplierPage::kTyresName);
     EXPECT_TRUE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("renewalStatusLabel"), kRenewalOngoing);
+    EXPECT_EQ(text("renewalStatusLabel"), toQt(kRenewalOngoing));
     EXPECT_EQ(text("renewalAmountLabel"), toQt(twoDecimals(team().tyrePrice)));
     auto* years = onPage<QSlider>(page_, "renewalYearsSlider");
     EXPECT_EQ(years->maximum(), 3);
@@ -216,7 +216,7 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     button("backButton")->click();
     open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
     ASSERT_TRUE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("renewalStatusLabel"), kRenewalOngoing);
+    EXPECT_EQ(text("renewalStatusLabel"), toQt(kRenewalOngoing));
     EXPECT_FALSE(button("renewButton")->isEnabled());
     onPage<QComboBox>(page_, "renewalTargetList")->setCurrentIndex(1);
     onPage<QSlider>(page_, "renewalYearsSlider")->setValue(3);
@@ -241,7 +241,7 @@ TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {
     open(HeadquartersPage::Button::Engineers, DesignerPage::kName);
     EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsinsinööri.");
     EXPECT_TRUE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("renewalStatusLabel"), kRenewalClosed);
+    EXPECT_EQ(text("renewalStatusLabel"), toQt(kRenewalClosed));
     EXPECT_TRUE(text("legendLabel").startsWith("AE = Aerodynamiikka"));
     saveScreenshot(*window_, "contracts_designer_held");
 

@@ -196,7 +196,7 @@ TEST_F(DriversPagesTest, AnExpiredDriverIsRenewedInTheFrame) {
     press(kDrivers, "renewalNegotiateButton");
     EXPECT_TRUE(d.talksAgreed[1]);
     EXPECT_EQ(text(kDrivers, "renewalStatusLabel"),
-              QString(driverRenewalTexts().delighted[0]) + "\nSovittu: 4,00 M€ / vuosi, 2 vuotta.");
+              toQt(driverRenewalTexts().delighted[0]) + "\nSovittu: 4,00 M€ / vuosi, 2 vuotta.");
     EXPECT_FALSE(enabledOn(kDrivers, "renewalNegotiateButton"));
     EXPECT_FALSE(enabledOn(kDrivers, "renewalStep4"));
 
@@ -304,7 +304,7 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     auto* table = on<QTableWidget>(kMarket, "marketTable");
     ASSERT_GT(table->rowCount(), 2);
     EXPECT_TRUE(table->item(0, 0)->font().strikeOut());
-    EXPECT_EQ(table->item(0, 0)->toolTip(), contract_screens::kClosedTip);
+    EXPECT_EQ(table->item(0, 0)->toolTip(), toQt(contract_screens::kClosedTip));
     EXPECT_FALSE(table->item(1, 0)->font().strikeOut());
 
     // "Ikä" sorts by age as a number, a second click turns the order round; the selection

@@ -52,8 +52,7 @@ class HeadquartersPageTest : public GameShellTest {
         EXPECT_EQ(text("nextRaceLabel"), toQt(view.nextRace));
         for (std::size_t i = 0; i < view.levels.size(); ++i) {
             const QString n = QString::number(i);
-            EXPECT_EQ(text(("levelCaption" + n).toLatin1()),
-                      QString::fromUtf8(kLevelRowCaptions[i]));
+            EXPECT_EQ(text(("levelCaption" + n).toLatin1()), toQt(kLevelRowCaptions[i]));
             EXPECT_EQ(text(("level" + n).toLatin1()), toQt(view.levels[i])) << i;
             EXPECT_EQ(text(("levelScale" + n).toLatin1()), QString::fromUtf8(kLevelScales[i]));
         }

@@ -108,8 +108,8 @@ TEST_F(PoolPagesTest, TheCouponShowsTheTeamsAndTakesTheBet) {
     prompt_.clear();
     pressOnPool("helpButton");
     ASSERT_EQ(prompt_.log().size(), 1u);
-    EXPECT_EQ(prompt_.log()[0].title, QString::fromUtf8(pool_texts::kHelpTitle));
-    EXPECT_EQ(prompt_.log()[0].text, QString::fromUtf8(pool_texts::kHelpText));
+    EXPECT_EQ(prompt_.log()[0].title, toQt(pool_texts::kHelpTitle));
+    EXPECT_EQ(prompt_.log()[0].text, toQt(pool_texts::kHelpText));
 
     // Back at the headquarters and in again: the coupon is shown as it was bet.
     pressOnPool("backButton");

@@ -51,7 +51,7 @@ TEST_F(DevelopmentPageTest, ASliderStoresItsGradeAndCost) {
     for (int area = 1; area <= DevelopmentPage::kAreas; ++area) {
         EXPECT_EQ(
             onPage<QLabel>(DevelopmentPage::kName, QString("areaCaption%1").arg(area))->text(),
-            QString::fromUtf8(kDevelopmentAreaCaptions[area]));
+            toQt(kDevelopmentAreaCaptions[area]));
         EXPECT_EQ(page()->slider(area)->minimum(), 1);
         EXPECT_EQ(page()->slider(area)->maximum(), 10);
         EXPECT_TRUE(page()->slider(area)->isEnabled());

@@ -26,7 +26,7 @@ class RacePagesTest : public GameShellTest {
         for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
             if (b->isVisible() && b->isEnabled() &&
                 (b->text() == "OK" || b->text() == QString::fromUtf8("Päätä testit") ||
-                 b->text() == "Ei"))
+                 b->text() == "Ei" || b->text() == "End testing" || b->text() == "No"))
                 return b;
         return nullptr;
     }

@@ -241,12 +241,15 @@ TEST_F(SaveDialogsTest, ASaveCutShortAfterItWasWrittenLoadsAndTheLoadSaysSo) {
     saveDialog()->actionButton()->click();
     playWeek();
     const std::string saved = writeSaveDataFile(game_.world);
+    // The week's autosave must be on disk first, or its renames would be the ones counted.
+    game_.flow.finishWrites();
     {
         // The program stops right after savedata.444 is in place (the backup's three renames
         // come first).
         test::FileFaults kill("rename", 3);
         UseFileCalls use(kill);
         action("mnuSave")->trigger();
+        game_.flow.finishWrites();
         ASSERT_TRUE(kill.stopped());
     }
     playWeek();

@@ -3,10 +3,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "saves/saved_game.h"
 #include "screenshot.h"
 #include "shell/screens/settings_dialog.h"
 #include "shell_fixture.h"
 #include "world/difficulty.h"
+#include "world/screens/language_setting.h"
 #include "world/settings.h"
 
 namespace kisapomo {
@@ -82,7 +84,7 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsOfTheGame) {
     EXPECT_TRUE(dialog_->isModal());
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());  // fixed size
     for (int p = 1; p <= kCommentatorPairs; ++p)
-        EXPECT_EQ(option(p)->text(), QString::fromUtf8(commentatorPair(p).caption));
+        EXPECT_EQ(option(p)->text(), toQt(commentatorPair(p).caption));
     EXPECT_EQ(option(2)->text(), "Veli Lippola ja  Taisto Kurvinen");
     EXPECT_EQ(commentary()->text(), "Kisoista tulee selostukset");
     EXPECT_EQ(dialog_->findChild<QLabel*>("noteLabel")->text(),
@@ -213,6 +215,31 @@ TEST_F(SettingsDialogTest, QuestionMarkExplains) {
               "asetuksia'.");
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(game_.world.settings.commentators, 1);
+}
+
+// The language belongs to the program: it is kept outside the saved game, shown again at the
+// next opening, and changing it says that it takes hold at the next start.
+TEST_F(SettingsDialogTest, TheLanguageIsTheProgramsAndTakesHoldAtTheNextStart) {
+    ASSERT_TRUE(storeLanguageChoice(LanguageChoice::Desktop));
+    const std::string saved = writeSaveDataFile(game_.world);
+    open();
+    auto* english = dialog_->findChild<QRadioButton*>("language2");
+    ASSERT_TRUE(english);
+    EXPECT_TRUE(dialog_->findChild<QRadioButton*>("language0")->isChecked());
+    english->click();
+    prompt_.clear();
+    press("changeButton");
+    EXPECT_EQ(storedLanguageChoice(), LanguageChoice::English);
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].text, "Kieli vaihtuu, kun peli käynnistetään uudelleen.");
+    EXPECT_EQ(writeSaveDataFile(game_.world), saved);
+
+    open();
+    EXPECT_TRUE(english->isChecked());
+    prompt_.clear();
+    press("changeButton");  // unchanged: nothing to say
+    EXPECT_TRUE(prompt_.log().empty());
+    ASSERT_TRUE(storeLanguageChoice(LanguageChoice::Desktop));
 }
 
 }  // namespace

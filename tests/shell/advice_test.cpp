@@ -170,6 +170,26 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
     }
 }
 
+// The money advice quotes the yearly projection as the organisation page shows it: its total
+// and its development line.
+TEST(WeeklyAdvice, TheDevelopmentAdviceQuotesTheYearlyProjection) {
+    World w = settledGame();
+    Team& t = w.team[w.session.currentTeam];
+    t.money = 2e6;
+    t.devLevel = {0, 10, 10, 10, 10, 10, 10, 10};
+    const std::vector<Advice> list = weeklyAdvice(w, 1);
+    const Advice* advice = find(list, "Kehitystyön tasot eivät kanna kauden loppuun.");
+    ASSERT_NE(advice, nullptr);
+    const YearlyProjection p = yearlyProjection(w, 1);
+    std::string development;
+    for (const AccountLine& line : p.lines)
+        if (line.label == "Kehitystyö:") development = line.millions;
+    ASSERT_FALSE(development.empty());
+    EXPECT_EQ(advice->reason, "Rahaa on 2,00 M€, ja vuoden menot ja tulot ovat " + p.totalMillions +
+                                  " M€, joista kehitystyö vie " + development +
+                                  " M€. Pienemmillä tasoilla rahat riittävät kauden loppuun.");
+}
+
 TEST(WeeklyAdvice, ListsContractsFirstThenTheCarTestingAndMoney) {
     World w = settledGame();
     Team& t = w.team[w.session.currentTeam];
@@ -321,7 +341,7 @@ std::string shownTexts(World w) {
     const DriversView drivers = driversView(w, 1);
     for (int slot = 1; slot <= 2; ++slot)
         add(drivers.cards[slot].contract);
-    add(factory_texts::kDesignExplanation);
+    add(translate(factory_texts::kDesignExplanation));
     return shown;
 }
 

@@ -38,6 +38,31 @@ TEST(AutoplayOptions, RefusesWhatCannotBePlayedAsGiven) {
     }
 }
 
+// A level is named as the game names it or in English; the game gets its own name.
+TEST(AutoplayOptions, DifficultyTakesTheLevelsOwnOrEnglishName) {
+    const struct {
+        const char* given;
+        const char* level;  // empty when refused
+    } cases[] = {
+        {"Helppo", "Helppo"},   {"Easy", "Helppo"},   {"Normaali", "Normaali"},
+        {"Normal", "Normaali"}, {"Vaikea", "Vaikea"}, {"Hard", "Vaikea"},
+        {"Extreme", "Extreme"}, {"Kova", ""},         {"Mukautettu", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        AutoplayOptions options;
+        std::string error;
+        const bool taken = parseAutoplayOptions(
+            {"--year", "2001", "--team", "3", "--weeks", "1", "--difficulty", c.given}, options,
+            error);
+        EXPECT_EQ(taken, *c.level != 0) << error;
+        if (taken)
+            EXPECT_EQ(options.difficulty, c.level);
+        else
+            EXPECT_NE(error.find("vaikeustaso"), std::string::npos) << error;
+    }
+}
+
 TEST(AutoplayOptions, HelpStopsAtOnceAndTheUsageNamesEveryOption) {
     AutoplayOptions options;
     std::string error;

@@ -34,7 +34,7 @@ TEST(ApplySettings, EachPairSetsNamesAndProvider) {
         EXPECT_EQ(w.settings.newsProvider, c.provider);
         EXPECT_STREQ(commentatorPair(c.pair).providerLabel, c.label);
     }
-    EXPECT_STREQ(commentatorPair(2).caption, "Veli Lippola ja  Taisto Kurvinen");
+    EXPECT_STREQ(commentatorPair(2).caption.source, "Veli Lippola ja  Taisto Kurvinen");
 }
 
 TEST(ApplySettings, OtherValuesChangeNothing) {

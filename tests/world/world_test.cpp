@@ -128,9 +128,9 @@ TEST(ResetWorld, LeavesWhatANewOrLoadedGameOverwrites) {
 }
 
 TEST(TopTwenty, CaptionsAndKinds) {
-    EXPECT_STREQ(TopTwenty::caption(kDriverRaces), "Eniten kilpailuja, kuljettajat");
-    EXPECT_STREQ(TopTwenty::caption(kTeamAverage), "Paras pistekeskiarvo, tallit");
-    EXPECT_STREQ(TopTwenty::caption(0), "");
+    EXPECT_EQ(TopTwenty::caption(kDriverRaces), "Eniten kilpailuja, kuljettajat");
+    EXPECT_EQ(TopTwenty::caption(kTeamAverage), "Paras pistekeskiarvo, tallit");
+    EXPECT_EQ(TopTwenty::caption(0), "");
     EXPECT_TRUE(TopTwenty::isDriverList(kDriverAverage));
     EXPECT_FALSE(TopTwenty::isDriverList(kTeamRaces));
 }

@@ -119,7 +119,7 @@ void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, 
                 struck.setStrikeOut(true);
                 item->setFont(struck);
                 item->setForeground(table.palette().color(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(kClosedTip);
+                item->setToolTip(toQt(kClosedTip));
             }
             table.setItem(r, c, item);
         }
@@ -170,10 +170,10 @@ OfferState offerState(const std::string& amount, const TalkControls& c) {
 
 OfferFrame::Parts OfferFrame::pricedRenewal() {
     Parts parts;
-    parts.title = supplier_texts::kRenewalFrame;
+    parts.title = toQt(supplier_texts::kRenewalFrame);
     parts.renewal = true;
-    parts.amountCaption = supplier_texts::kRenewalOffer;
-    parts.amountUnit = supplier_texts::kPerYear;
+    parts.amountCaption = toQt(supplier_texts::kRenewalOffer);
+    parts.amountUnit = toQt(supplier_texts::kPerYear);
     parts.yearsMost = kRenewalYearsMax;
     return parts;
 }
@@ -193,17 +193,17 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
     layout->setSpacing(8);
     if (parts.terms) layout->addLayout(parts.terms);
 
-    negotiate_ = button(supplier_texts::kNegotiate, name("negotiateButton"));
+    negotiate_ = button(toQt(supplier_texts::kNegotiate), name("negotiateButton"));
     connect(negotiate_, &QPushButton::clicked, this, [this] {
         if (negotiated) negotiated();
     });
-    if (parts.amountCaption) {
+    if (!parts.amountCaption.isEmpty()) {
         amount_ = valueLabel(name("amountLabel"));
         amount_->setMinimumWidth(60);
         auto* offer = new QHBoxLayout;
         offer->addWidget(new QLabel(parts.amountCaption));
         offer->addWidget(amount_);
-        if (parts.amountUnit) offer->addWidget(new QLabel(parts.amountUnit));
+        if (!parts.amountUnit.isEmpty()) offer->addWidget(new QLabel(parts.amountUnit));
         offer->addSpacing(12);
         static const char* const captions[] = {"<<", "<", ">", ">>"};
         static constexpr BidStep kinds[] = {BidStep::DownOne, BidStep::DownTenth, BidStep::UpTenth,
@@ -230,7 +230,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
         years_->setValue(1);
         years_->setTickPosition(QSlider::TicksBelow);
         years_->setTickInterval(1);
-        years_->setMinimumWidth(160);
+        years_->setMinimumWidth(100);  // so a renewal frame fits the column beside a list
         yearsValue_ = valueLabel(name("yearsLabel"));
         yearsValue_->setMinimumWidth(70);
         showYears(1);
@@ -245,14 +245,14 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        row->addWidget(
-            new QLabel(parts.yearsCaption ? parts.yearsCaption : supplier_texts::kLength));
+        row->addWidget(new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
+                                                               : parts.yearsCaption));
         row->addWidget(years_, 1);
         row->addWidget(yearsValue_);
         row->addSpacing(12);
         row->addWidget(negotiate_);
         layout->addLayout(row);
-    } else if (!parts.amountCaption) {
+    } else if (parts.amountCaption.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->addStretch();
         row->addWidget(negotiate_);
@@ -269,7 +269,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
     auto* answer = new QHBoxLayout;
     answer->addWidget(status_, 1);
     answer->addWidget(sign_, 0, Qt::AlignBottom);
-    if (parts.resultCaption) {
+    if (!parts.resultCaption.isEmpty()) {
         auto* result = new QGroupBox(parts.resultCaption);
         result->setObjectName(name("resultFrame"));
         result->setLayout(answer);

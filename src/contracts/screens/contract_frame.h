@@ -10,6 +10,7 @@
 
 #include "contracts/negotiation.h"
 #include "contracts/suppliers.h"
+#include "world/text.h"
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -41,7 +42,7 @@ void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, 
 int entryAt(const QTableWidget& table, int row);
 // Calls `select` with the market entry (from 0) whenever another row becomes current.
 void onEntrySelected(QTableWidget& table, QObject& context, std::function<void(int)> select);
-inline constexpr const char* kClosedTip = "Ei halua enää neuvotella kanssanne.";
+inline constexpr Text kClosedTip = KP_TEXT("Contracts", "Ei halua enää neuvotella kanssanne.");
 
 // --- Texts --------------------------------------------------------------------------------
 
@@ -75,14 +76,14 @@ OfferState offerState(const std::string& amount, const TalkControls& controls);
 class OfferFrame : public QGroupBox {
   public:
     struct Parts {
-        QString title;                        // the frame's caption, may be empty
-        bool renewal = false;                 // the names of a renewal frame
-        const char* amountCaption = nullptr;  // "Tarjoamme"...; none: no amount and no steps
-        const char* amountUnit = nullptr;     // "M€ / vuosi."
-        int yearsMost = 0;                    // the length slider 1..yearsMost; 0: none
-        const char* yearsCaption = nullptr;   // "Sopimuksen kesto" unless given
-        QBoxLayout* terms = nullptr;          // other terms before the amount (a sponsor's target)
-        const char* resultCaption = nullptr;  // a frame around the answer ("Neuvottelun tulos:")
+        QString title;                // the frame's caption, may be empty
+        bool renewal = false;         // the names of a renewal frame
+        QString amountCaption;        // "Tarjoamme"...; empty: no amount and no steps
+        QString amountUnit;           // "M€ / vuosi."
+        int yearsMost = 0;            // the length slider 1..yearsMost; 0: none
+        QString yearsCaption;         // "Sopimuksen kesto" unless given
+        QBoxLayout* terms = nullptr;  // other terms before the amount (a sponsor's target)
+        QString resultCaption;        // a frame around the answer ("Neuvottelun tulos:")
     };
     // The renewal of a supplier or a chief designer: a price a year and the length.
     static Parts pricedRenewal();

@@ -38,10 +38,10 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
 
     {
         OfferFrame::Parts s;
-        s.amountCaption = texts::kOffer;
-        s.amountUnit = texts::kPerYear;
+        s.amountCaption = toQt(texts::kOffer);
+        s.amountUnit = toQt(texts::kPerYear);
         s.yearsMost = kDesignerYearsMax;
-        s.resultCaption = texts::kResultFrame;
+        s.resultCaption = toQt(texts::kResultFrame);
         talk_ = new OfferFrame(s);
     }
     holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));

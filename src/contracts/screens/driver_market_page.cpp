@@ -32,20 +32,20 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     onEntrySelected(*table_, *this, [this](int row) { select(row); });
 
     auto* legends = new QVBoxLayout;
-    legends->addWidget(explanation(texts::kSkillLegend, "skillLegend"));
+    legends->addWidget(explanation(toQt(texts::kSkillLegend), "skillLegend"));
     legends->addSpacing(8);
-    legends->addWidget(explanation(texts::kCareerLegend, "careerLegend"));
+    legends->addWidget(explanation(toQt(texts::kCareerLegend), "careerLegend"));
     legends->addStretch();
 
     // The talks with the selected driver.
     {
         OfferFrame::Parts s;
-        s.title = texts::kMarketFrame;
-        s.amountCaption = texts::kOfferCaption;
-        s.amountUnit = texts::kOfferUnit;
+        s.title = toQt(texts::kMarketFrame);
+        s.amountCaption = toQt(texts::kOfferCaption);
+        s.amountUnit = toQt(texts::kOfferUnit);
         s.yearsMost = kDriverYearsMax;
-        s.yearsCaption = texts::kLength;
-        s.resultCaption = texts::kResultCaption;
+        s.yearsCaption = toQt(texts::kLength);
+        s.resultCaption = toQt(texts::kResultCaption);
         talk_ = new OfferFrame(s);
     }
     talk_->stepped = [this](BidStep step) {
@@ -68,7 +68,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     help_ = button("?", "helpButton");
     help_->setMinimumWidth(40);
     connect(help_, &QPushButton::clicked, this,
-            [this] { prompt().inform(texts::kHelpTitle, texts::kMarketHelp); });
+            [this] { prompt().inform(toQt(texts::kHelpTitle), toQt(texts::kMarketHelp)); });
     back_ = backButton();
     connect(back_, &QPushButton::clicked, this, [this] { host().showPage(DriversPage::kName); });
     auto* bottom = new QHBoxLayout;
@@ -79,7 +79,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(10);
-    page->addWidget(pageTitle("Vapaat kuljettajat"));
+    page->addWidget(pageTitle(toQt(translate("Drivers", "Vapaat kuljettajat"))));
     page->addLayout(listAndLegends, 1);
     page->addWidget(talk_);
     page->addLayout(bottom);

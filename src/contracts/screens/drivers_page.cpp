@@ -61,14 +61,14 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
     activeSlider_ = slider("activeSlider", 1, kDriverSlots);
     activeCaption_ = named(new QLabel, "activeCaption");
     activeCaption_->setFont(scaled(font(), 1.0, true));
-    hire_ = button(texts::kHire, "hireButton");
-    fire_ = button(texts::kFire, "fireButton");
+    hire_ = button(toQt(texts::kHire), "hireButton");
+    fire_ = button(toQt(texts::kFire), "fireButton");
     moveLeft_ = button("<", "moveLeftButton");
     moveRight_ = button(">", "moveRightButton");
     for (QPushButton* b : {hire_, fire_})
         b->setMinimumWidth(110);
 
-    auto* selector = new QGroupBox(texts::kActiveSelector);
+    auto* selector = new QGroupBox(toQt(texts::kActiveSelector));
     selector->setObjectName("activeFrame");
     auto* selectorLayout = new QVBoxLayout(selector);
     selectorLayout->addWidget(activeCaption_);
@@ -79,14 +79,14 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
     hireFire->addStretch();
     selectorLayout->addLayout(hireFire);
 
-    auto* places = new QGroupBox(texts::kChangePlaces);
+    auto* places = new QGroupBox(toQt(texts::kChangePlaces));
     places->setObjectName("changePlacesFrame");
     auto* placesLayout = new QHBoxLayout(places);
     placesLayout->addWidget(moveLeft_);
     placesLayout->addWidget(moveRight_);
     placesLayout->addStretch();
 
-    autoTest_ = new QCheckBox(texts::kAutoTestDrivers);
+    autoTest_ = new QCheckBox(toQt(texts::kAutoTestDrivers));
     autoTest_->setObjectName("autoTestBox");
 
     help_ = button("?", "helpButton");
@@ -113,10 +113,10 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(10);
-    page->addWidget(pageTitle(texts::kTitle));
+    page->addWidget(pageTitle(toQt(texts::kTitle)));
     page->addLayout(middle);
     page->addWidget(autoTest_);
-    page->addWidget(explanation(texts::kAutoTestExplanation, "autoTestExplanation"));
+    page->addWidget(explanation(toQt(texts::kAutoTestExplanation), "autoTestExplanation"));
     page->addStretch();
     page->addLayout(bottom);
 
@@ -130,19 +130,19 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
         refresh();
     });
     connect(help_, &QPushButton::clicked, this,
-            [this] { prompt().inform(texts::kHelpTitle, texts::kDriversHelp); });
+            [this] { prompt().inform(toQt(texts::kHelpTitle), toQt(texts::kDriversHelp)); });
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
 }
 
 QWidget* DriversPage::buildRenewalFrame() {
     {
         contract_screens::OfferFrame::Parts s;
-        s.title = texts::kRenewalFrame;
+        s.title = toQt(texts::kRenewalFrame);
         s.renewal = true;
-        s.amountCaption = texts::kRenewalOffer;
-        s.amountUnit = texts::kRenewalUnit;
+        s.amountCaption = toQt(texts::kRenewalOffer);
+        s.amountUnit = toQt(texts::kRenewalUnit);
         s.yearsMost = kRenewalYearsMax;
-        s.yearsCaption = texts::kLength;
+        s.yearsCaption = toQt(texts::kLength);
         renewal_ = new contract_screens::OfferFrame(s);
     }
     renewal_->stepped = [this](BidStep step) {

@@ -31,7 +31,7 @@ QComboBox* targetList(const QString& name, const std::vector<std::string>& targe
 
 QHBoxLayout* targetRow(QComboBox* list) {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(sponsor_texts::kTargetCaption));
+    row->addWidget(new QLabel(toQt(sponsor_texts::kTargetCaption)));
     row->addWidget(list);
     return row;
 }
@@ -54,7 +54,7 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     {
         OfferFrame::Parts s;
         s.terms = targetRow(target_);
-        s.resultCaption = texts::kResultFrame;
+        s.resultCaption = toQt(texts::kResultFrame);
         talk_ = new OfferFrame(s);
     }
     holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));
@@ -63,10 +63,10 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     renewalTarget_ = targetList("renewalTargetList", fixed.targets);
     {
         OfferFrame::Parts s;
-        s.title = texts::kRenewalFrame;
+        s.title = toQt(texts::kRenewalFrame);
         s.renewal = true;
         s.yearsMost = kRenewalYearsMax;
-        s.yearsCaption = sponsor_texts::kLength;
+        s.yearsCaption = toQt(sponsor_texts::kLength);
         s.terms = targetRow(renewalTarget_);
         renewal_ = new OfferFrame(s);
     }
@@ -150,7 +150,7 @@ void SponsorPage::talk() {
 void SponsorPage::sign() {
     if (!tell(prompt(), signSponsor(world(), row_))) return;
     onShow();
-    talk_->setSigned(sponsor_texts::kSigned);
+    talk_->setSigned(toQt(sponsor_texts::kSigned));
     refresh();
 }
 
@@ -163,7 +163,7 @@ void SponsorPage::talkRenewal() {
 void SponsorPage::renew() {
     if (!tell(prompt(), renewSponsor(world()))) return;
     onShow();
-    talk_->setSigned(sponsor_texts::kSigned);
+    talk_->setSigned(toQt(sponsor_texts::kSigned));
     refresh();
 }
 

@@ -44,9 +44,9 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
 
     {
         OfferFrame::Parts s;
-        s.amountCaption = texts::kOffer;
-        s.amountUnit = texts::kPerYear;
-        s.resultCaption = texts::kResultFrame;
+        s.amountCaption = toQt(texts::kOffer);
+        s.amountUnit = toQt(texts::kPerYear);
+        s.resultCaption = toQt(texts::kResultFrame);
         talk_ = new OfferFrame(s);
     }
     holder_ = cardFrame(toQt(fixed.cardTitle), toQt(fixed.terminateCaption));

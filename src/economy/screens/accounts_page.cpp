@@ -20,7 +20,7 @@ using economy_screens::scaled;
 AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.1, false));
-    auto* title = new QLabel("Viikon menot ja tulot:");
+    auto* title = new QLabel(toQt(translate("Economy", "Viikon menot ja tulot:")));
     title->setObjectName("titleLabel");
     title->setFont(scaled(font(), 1.5, true));
 
@@ -50,7 +50,7 @@ AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setFixedWidth(540);
 
-    ok_ = new QPushButton("OK");
+    ok_ = new QPushButton(toQt(translate("Economy", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);

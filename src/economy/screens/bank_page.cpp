@@ -39,18 +39,18 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     // --- Balance ----------------------------------------------------------------------------
-    auto* balance = frame(texts::kBalanceFrame, "balanceFrame");
+    auto* balance = frame(toQt(texts::kBalanceFrame), "balanceFrame");
     money_ = valueLabel("moneyLabel");
     money_->setFont(scaled(font(), 1.3, true));
     auto* balanceRow = new QHBoxLayout(balance);
     balanceRow->setContentsMargins(14, 10, 14, 10);
     balanceRow->setSpacing(8);
-    balanceRow->addWidget(new QLabel(texts::kMoney));
+    balanceRow->addWidget(new QLabel(toQt(texts::kMoney)));
     balanceRow->addWidget(money_);
-    balanceRow->addWidget(new QLabel(texts::kMoneyUnit));
+    balanceRow->addWidget(new QLabel(toQt(texts::kMoneyUnit)));
     balanceRow->addStretch();
 
-    auto* intro = explanation(texts::kIntro, "introLabel");
+    auto* intro = explanation(toQt(texts::kIntro), "introLabel");
     auto* top = new QHBoxLayout;
     top->setSpacing(16);
     top->addWidget(intro, 3);
@@ -63,23 +63,23 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     lenders->addWidget(lenderFrame(Lender::Mafia, mafia_, "mafia"), 1);
 
     // --- Transfer ---------------------------------------------------------------------------
-    auto* transferFrame = frame(texts::kTransferFrame, "transferFrame");
+    auto* transferFrame = frame(toQt(texts::kTransferFrame), "transferFrame");
     target_ = new QComboBox;
     target_->setObjectName("targetList");
     target_->setMinimumWidth(200);
     sum_ = amountBox("sumBox");
-    transfer_ = button(texts::kTransfer, "transferButton");
+    transfer_ = button(toQt(texts::kTransfer), "transferButton");
     transfer_->setMinimumWidth(120);
     auto* transferRow = new QHBoxLayout(transferFrame);
     transferRow->setContentsMargins(14, 10, 14, 10);
     transferRow->setSpacing(8);
-    transferRow->addWidget(new QLabel(texts::kTarget));
+    transferRow->addWidget(new QLabel(toQt(texts::kTarget)));
     transferRow->addWidget(target_);
-    transferRow->addWidget(new QLabel(texts::kTargetUnit));
+    transferRow->addWidget(new QLabel(toQt(texts::kTargetUnit)));
     transferRow->addSpacing(24);
-    transferRow->addWidget(new QLabel(texts::kSum));
+    transferRow->addWidget(new QLabel(toQt(texts::kSum)));
     transferRow->addWidget(sum_);
-    transferRow->addWidget(new QLabel(texts::kSumUnit));
+    transferRow->addWidget(new QLabel(toQt(texts::kSumUnit)));
     transferRow->addStretch();
     transferRow->addWidget(transfer_);
     connect(transfer_, &QPushButton::clicked, this, [this] {
@@ -95,7 +95,7 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(14);
-    page->addWidget(pageTitle(texts::kTitle));
+    page->addWidget(pageTitle(toQt(texts::kTitle)));
     page->addLayout(top);
     page->addLayout(lenders);
     page->addWidget(transferFrame);
@@ -105,25 +105,25 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
 
 QWidget* BankPage::lenderFrame(Lender lender, LenderWidgets& w, const QString& name) {
     const LenderTerms terms = lenderTerms(lender);
-    auto* box = frame(terms.caption, name + "Frame");
+    auto* box = frame(toQt(terms.caption), name + "Frame");
     w.loan = valueLabel(name + "LoanLabel");
-    w.limit = named(new QLabel(terms.limitText), name + "LimitLabel");
+    w.limit = named(new QLabel(toQt(terms.limitText)), name + "LimitLabel");
     w.amount = amountBox(name + "AmountBox");
-    w.borrow = button(texts::kBorrow, name + "BorrowButton");
-    w.repay = button(texts::kRepay, name + "RepayButton");
+    w.borrow = button(toQt(texts::kBorrow), name + "BorrowButton");
+    w.repay = button(toQt(texts::kRepay), name + "RepayButton");
     for (QPushButton* b : {w.borrow, w.repay})
         b->setMinimumWidth(130);
-    w.note = explanation(terms.note, name + "Note");
+    w.note = explanation(toQt(terms.note), name + "Note");
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    grid->addWidget(new QLabel(texts::kLoan), 0, 0);
+    grid->addWidget(new QLabel(toQt(texts::kLoan)), 0, 0);
     grid->addWidget(w.loan, 0, 1);
     grid->addWidget(w.limit, 0, 2);
-    grid->addWidget(new QLabel(texts::kAmount), 1, 0);
+    grid->addWidget(new QLabel(toQt(texts::kAmount)), 1, 0);
     grid->addWidget(w.amount, 1, 1);
-    grid->addWidget(new QLabel(texts::kAmountUnit), 1, 2);
+    grid->addWidget(new QLabel(toQt(texts::kAmountUnit)), 1, 2);
     grid->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -162,7 +162,7 @@ void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& exp
     if (note.empty()) note = explain(amount);
     apply(amount);
     refresh();
-    if (!note.empty()) prompt().inform("Info", toQt(note));
+    if (!note.empty()) prompt().inform(toQt(translate("Economy", "Info")), toQt(note));
 }
 
 void BankPage::onShow() {

@@ -31,11 +31,11 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     // --- New car design ---------------------------------------------------------------------
-    auto* designFrame = new QGroupBox(texts::kDesignFrame);
+    auto* designFrame = new QGroupBox(toQt(texts::kDesignFrame));
     designFrame->setObjectName("designFrame");
-    design_ = button(texts::kDesign, "designButton");
+    design_ = button(toQt(texts::kDesign), "designButton");
     design_->setMinimumWidth(150);
-    noDesigner_ = named(new QLabel(texts::kNoDesigner), "noDesignerLabel");
+    noDesigner_ = named(new QLabel(toQt(texts::kNoDesigner)), "noDesignerLabel");
     noDesigner_->setFont(scaled(font(), 1.0, true));
     noDesigner_->setStyleSheet("QLabel { color: #c00000; }");
     designProgress_ = named(new QLabel, "designProgressLabel");
@@ -47,29 +47,29 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     designRow->addWidget(designProgress_);
     designRow->addStretch();
     QVBoxLayout* designLayout = frameLayout(designFrame);
-    designLayout->addWidget(explanation(texts::kDesignExplanation, "designExplanation"));
+    designLayout->addWidget(explanation(toQt(texts::kDesignExplanation), "designExplanation"));
     designLayout->addLayout(designRow);
     connect(design_, &QPushButton::clicked, this, [this] { design(); });
 
     // --- Trucks -----------------------------------------------------------------------------
-    auto* trucksFrame = new QGroupBox(texts::kTrucksFrame);
+    auto* trucksFrame = new QGroupBox(toQt(texts::kTrucksFrame));
     trucksFrame->setObjectName("trucksFrame");
     trucks_ = valueLabel("trucksLabel");
-    buyTruck_ = button(texts::kBuyTruck, "buyTruckButton");
+    buyTruck_ = button(toQt(texts::kBuyTruck), "buyTruckButton");
     buyTruck_->setMinimumWidth(150);
     auto* trucksRow = new QHBoxLayout;
     trucksRow->setSpacing(8);
-    trucksRow->addWidget(named(new QLabel(texts::kTrucks), "trucksCaption"));
+    trucksRow->addWidget(named(new QLabel(toQt(texts::kTrucks)), "trucksCaption"));
     trucksRow->addWidget(trucks_);
     trucksRow->addStretch();
     trucksRow->addWidget(buyTruck_);
     QVBoxLayout* trucksLayout = frameLayout(trucksFrame);
-    trucksLayout->addWidget(explanation(texts::kTrucksExplanation, "trucksExplanation"));
+    trucksLayout->addWidget(explanation(toQt(texts::kTrucksExplanation), "trucksExplanation"));
     trucksLayout->addLayout(trucksRow);
     connect(buyTruck_, &QPushButton::clicked, this, [this] { buyTruck(); });
 
     // --- Materials --------------------------------------------------------------------------
-    auto* materialFrame = new QGroupBox(texts::kMaterialHeading);
+    auto* materialFrame = new QGroupBox(toQt(texts::kMaterialHeading));
     materialFrame->setObjectName("materialFrame");
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -93,7 +93,8 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     grid->setColumnStretch(2, 1);
     QVBoxLayout* materialLayout = frameLayout(materialFrame);
     materialLayout->addLayout(grid);
-    materialLayout->addWidget(explanation(texts::kMaterialExplanation, "materialExplanation"));
+    materialLayout->addWidget(
+        explanation(toQt(texts::kMaterialExplanation), "materialExplanation"));
     materialLayout->addStretch();
 
     back_ = backButton();
@@ -117,7 +118,7 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(14);
-    page->addWidget(pageTitle(texts::kTitle));
+    page->addWidget(pageTitle(toQt(texts::kTitle)));
     page->addLayout(columns, 1);
     page->addLayout(rightAligned(back_));
 }

@@ -56,16 +56,16 @@ QWidget* tabPage(QLayout* layout) {
 OrganisationPage::OrganisationPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
-    auto* intro = explanation(texts::kIntro, "introLabel");
+    auto* intro = explanation(toQt(texts::kIntro), "introLabel");
     intro->setStyleSheet({});
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("organisationTabs");
-    tabs_->addTab(buildProjectionTab(), "Menot ja tulot");
-    tabs_->addTab(buildStaffTab(), "Työvoima");
-    tabs_->addTab(buildTestingTab(), "Testaus");
-    tabs_->addTab(buildGadgetTab(), "Härvelit");
-    tabs_->addTab(buildFairPlayTab(), "Reilupeli");
+    tabs_->addTab(buildProjectionTab(), toQt(translate("Organisation", "Menot ja tulot")));
+    tabs_->addTab(buildStaffTab(), toQt(translate("Organisation", "Työvoima")));
+    tabs_->addTab(buildTestingTab(), toQt(translate("Organisation", "Testaus")));
+    tabs_->addTab(buildGadgetTab(), toQt(translate("Organisation", "Härvelit")));
+    tabs_->addTab(buildFairPlayTab(), toQt(translate("Organisation", "Reilupeli")));
 
     back_ = backButton();
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
@@ -73,14 +73,14 @@ OrganisationPage::OrganisationPage(ScreenHost& screens) : Page(screens) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(10);
-    page->addWidget(pageTitle(texts::kTitle));
+    page->addWidget(pageTitle(toQt(texts::kTitle)));
     page->addWidget(intro);
     page->addWidget(tabs_, 1);
     page->addLayout(rightAligned(back_));
 }
 
 QWidget* OrganisationPage::buildProjectionTab() {
-    auto* heading = named(new QLabel(texts::kProjection), "projectionHeading");
+    auto* heading = named(new QLabel(toQt(texts::kProjection)), "projectionHeading");
     heading->setFont(scaled(font(), 1.1, true));
     projection_ = accountTable("projectionTable");
     projection_->setMinimumWidth(480);
@@ -92,7 +92,7 @@ QWidget* OrganisationPage::buildProjectionTab() {
     column->addWidget(projection_, 100);
     column->addStretch(1);
 
-    auto* note = explanation(texts::kInterestNote, "interestNote");
+    auto* note = explanation(toQt(texts::kInterestNote), "interestNote");
     auto* noteFrame = new QGroupBox;
     auto* noteLayout = new QVBoxLayout(noteFrame);
     noteLayout->addWidget(note);
@@ -119,17 +119,17 @@ QWidget* OrganisationPage::buildStaffTab() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    auto row = [grid](int r, const char* caption, QLabel* value, const char* unitText) {
+    auto row = [grid](int r, const QString& caption, QLabel* value, const QString& unitText) {
         grid->addWidget(new QLabel(caption), r, 0);
         grid->addWidget(value, r, 1);
         grid->addWidget(unit(unitText), r, 2);
     };
-    row(0, texts::kStaffCount, staffCount_, texts::kStaffCountUnit);
-    row(1, texts::kWage, wage_, texts::kWageUnit);
+    row(0, toQt(texts::kStaffCount), staffCount_, toQt(texts::kStaffCountUnit));
+    row(1, toQt(texts::kWage), wage_, toQt(texts::kWageUnit));
     grid->addWidget(wageSlider_, 2, 0, 1, 3);
     grid->setRowMinimumHeight(3, 6);
-    row(4, texts::kWeeklyWages, weeklyWages_, texts::kEuroUnit);
-    row(5, texts::kYearlyWages, yearlyWages_, texts::kEuroUnit);
+    row(4, toQt(texts::kWeeklyWages), weeklyWages_, toQt(texts::kEuroUnit));
+    row(5, toQt(texts::kYearlyWages), yearlyWages_, toQt(texts::kEuroUnit));
     grid->setColumnMinimumWidth(1, 90);
     grid->setColumnStretch(3, 1);
 
@@ -137,17 +137,17 @@ QWidget* OrganisationPage::buildStaffTab() {
     amountSlider_->setValue(kStaffAmountDefault);
     amount_ = valueLabel("amountLabel");
     amount_->setMinimumWidth(30);
-    hire_ = button(texts::kHire, "hireButton");
-    fire_ = button(texts::kFire, "fireButton");
+    hire_ = button(toQt(texts::kHire), "hireButton");
+    fire_ = button(toQt(texts::kFire), "fireButton");
     for (QPushButton* b : {hire_, fire_})
         b->setMinimumWidth(110);
 
-    auto* hireFire = new QGroupBox(texts::kHireFireFrame);
+    auto* hireFire = new QGroupBox(toQt(texts::kHireFireFrame));
     hireFire->setObjectName("hireFireFrame");
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(amountSlider_, 1);
     amountRow->addWidget(amount_);
-    amountRow->addWidget(unit(texts::kAmountUnit));
+    amountRow->addWidget(unit(toQt(texts::kAmountUnit)));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(hire_);
     buttons->addWidget(fire_);
@@ -164,7 +164,7 @@ QWidget* OrganisationPage::buildStaffTab() {
     left->addStretch();
 
     auto* side = new QVBoxLayout;
-    side->addWidget(explanation(texts::kStaffExplanation, "staffExplanation"));
+    side->addWidget(explanation(toQt(texts::kStaffExplanation), "staffExplanation"));
     side->addStretch();
 
     connect(wageSlider_, &QSlider::valueChanged, this, [this](int euros) {
@@ -184,8 +184,8 @@ QWidget* OrganisationPage::buildStaffTab() {
 }
 
 OrganisationPage::FacilityWidgets OrganisationPage::facilityRow(Facility facility,
-                                                                const char* buildCaption,
-                                                                const char* inUseCaption,
+                                                                const QString& buildCaption,
+                                                                const QString& inUseCaption,
                                                                 const QString& name) {
     FacilityWidgets w;
     w.build = button(buildCaption, name + "BuildButton");
@@ -193,7 +193,7 @@ OrganisationPage::FacilityWidgets OrganisationPage::facilityRow(Facility facilit
     w.inUse = new QCheckBox(inUseCaption);
     w.inUse->setObjectName(name + "InUseBox");
     w.extra = valueLabel(name + "ExtraLabel");
-    w.extraUnit = named(unit(texts::kTestingUnit), name + "ExtraUnit");
+    w.extraUnit = named(unit(toQt(texts::kTestingUnit)), name + "ExtraUnit");
     keepPlace(w.extra);
     keepPlace(w.extraUnit);
     connect(w.build, &QPushButton::clicked, this, [this, facility] { build(facility); });
@@ -213,15 +213,15 @@ QWidget* OrganisationPage::buildTestingTab() {
 
     auto* budgetRow = new QHBoxLayout;
     budgetRow->setSpacing(10);
-    budgetRow->addWidget(new QLabel(texts::kTesting));
+    budgetRow->addWidget(new QLabel(toQt(texts::kTesting)));
     budgetRow->addWidget(testBudgetSlider_, 1);
     budgetRow->addWidget(testBudget_);
-    budgetRow->addWidget(unit(texts::kTestingUnit));
+    budgetRow->addWidget(unit(toQt(texts::kTestingUnit)));
 
-    windTunnel_ = facilityRow(Facility::WindTunnel, texts::kBuildWindTunnel,
-                              texts::kWindTunnelInUse, "windTunnel");
-    testTrack_ = facilityRow(Facility::TestTrack, texts::kBuildTestTrack, texts::kTestTrackInUse,
-                             "testTrack");
+    windTunnel_ = facilityRow(Facility::WindTunnel, toQt(texts::kBuildWindTunnel),
+                              toQt(texts::kWindTunnelInUse), "windTunnel");
+    testTrack_ = facilityRow(Facility::TestTrack, toQt(texts::kBuildTestTrack),
+                             toQt(texts::kTestTrackInUse), "testTrack");
     auto* facilities = new QGroupBox;
     facilities->setObjectName("facilitiesFrame");
     auto* grid = new QGridLayout(facilities);
@@ -242,15 +242,15 @@ QWidget* OrganisationPage::buildTestingTab() {
     layout->setSpacing(16);
     layout->addLayout(budgetRow);
     layout->addWidget(facilities);
-    layout->addWidget(explanation(texts::kTestingExplanation, "testingExplanation"));
+    layout->addWidget(explanation(toQt(texts::kTestingExplanation), "testingExplanation"));
     layout->addStretch();
     return tabPage(layout);
 }
 
 QWidget* OrganisationPage::buildGadgetTab() {
-    auto* maybe = new QGroupBox(texts::kMaybeAllowedFrame);
+    auto* maybe = new QGroupBox(toQt(texts::kMaybeAllowedFrame));
     maybe->setObjectName("maybeAllowedFrame");
-    auto* banned = new QGroupBox(texts::kBannedFrame);
+    auto* banned = new QGroupBox(toQt(texts::kBannedFrame));
     banned->setObjectName("bannedFrame");
     auto* maybeGrid = new QGridLayout(maybe);
     auto* bannedGrid = new QGridLayout(banned);
@@ -262,7 +262,7 @@ QWidget* OrganisationPage::buildGadgetTab() {
     }
     for (int g = 1; g <= kGadgets; ++g) {
         GadgetWidgets& w = gadgets_[static_cast<std::size_t>(g)];
-        w.box = new QCheckBox(gadgetCaption(g));
+        w.box = new QCheckBox(toQt(gadgetCaption(g)));
         w.box->setObjectName(QString("gadget%1Box").arg(g));
         connect(w.box, &QCheckBox::clicked, this, [this, g](bool checked) {
             setGadget(world(), g, checked);
@@ -287,17 +287,17 @@ QWidget* OrganisationPage::buildGadgetTab() {
     layout->setSpacing(10);
     layout->addLayout(frames);
     layout->addSpacing(6);
-    layout->addWidget(explanation(texts::kAllowedExplanation, "allowedExplanation"));
-    layout->addWidget(explanation(texts::kBannedExplanation, "bannedExplanation"));
-    layout->addWidget(explanation(texts::kQualifyingEngineNote, "qualifyingEngineNote"));
+    layout->addWidget(explanation(toQt(texts::kAllowedExplanation), "allowedExplanation"));
+    layout->addWidget(explanation(toQt(texts::kBannedExplanation), "bannedExplanation"));
+    layout->addWidget(explanation(toQt(texts::kQualifyingEngineNote), "qualifyingEngineNote"));
     layout->addStretch();
     return tabPage(layout);
 }
 
 QWidget* OrganisationPage::buildFairPlayTab() {
-    auto* frame = new QGroupBox(texts::kFairPlayFrame);
+    auto* frame = new QGroupBox(toQt(texts::kFairPlayFrame));
     frame->setObjectName("fairPlayFrame");
-    equalEquipment_ = new QCheckBox(texts::kEqualEquipment);
+    equalEquipment_ = new QCheckBox(toQt(texts::kEqualEquipment));
     equalEquipment_->setObjectName("equalEquipmentBox");
     connect(equalEquipment_, &QCheckBox::clicked, this, [this](bool checked) {
         setEqualEquipment(world(), checked);
@@ -307,7 +307,7 @@ QWidget* OrganisationPage::buildFairPlayTab() {
     frameLayout->setContentsMargins(12, 12, 12, 12);
     frameLayout->setSpacing(10);
     frameLayout->addWidget(equalEquipment_);
-    frameLayout->addWidget(explanation(texts::kFairPlayExplanation, "fairPlayExplanation"));
+    frameLayout->addWidget(explanation(toQt(texts::kFairPlayExplanation), "fairPlayExplanation"));
 
     auto* layout = new QVBoxLayout;
     layout->addWidget(frame);
@@ -330,7 +330,7 @@ void OrganisationPage::refresh() {
 void OrganisationPage::fill(const OrganisationView& view) {
     fillAccountTable(
         *projection_, view.projection.lines,
-        {texts::kProjectionTotal, view.projection.totalEuros, view.projection.totalMillions},
+        {texts::kProjectionTotal.source, view.projection.totalEuros, view.projection.totalMillions},
         view.projection.total < 0);
 
     staffCount_->setText(toQt(view.staffCount));
@@ -366,8 +366,8 @@ void OrganisationPage::fill(const OrganisationView& view) {
         w.box->setChecked(v.fitted);
         if (!w.ruling) continue;
         w.ruling->setText(toQt(v.ruling));
-        w.ruling->setStyleSheet(v.ruling == texts::kAllowed ? "QLabel { color: #1d6b2a; }"
-                                                            : "QLabel { color: #c00000; }");
+        w.ruling->setStyleSheet(v.allowed ? "QLabel { color: #1d6b2a; }"
+                                          : "QLabel { color: #c00000; }");
     }
     equalEquipment_->setChecked(view.equalEquipment);
 }

@@ -46,8 +46,8 @@ class OrganisationPage : public Page {
     QWidget* buildTestingTab();
     QWidget* buildGadgetTab();
     QWidget* buildFairPlayTab();
-    FacilityWidgets facilityRow(Facility facility, const char* buildCaption,
-                                const char* inUseCaption, const QString& name);
+    FacilityWidgets facilityRow(Facility facility, const QString& buildCaption,
+                                const QString& inUseCaption, const QString& name);
 
     // Refills every widget from the view without leaving the tab on view.
     void refresh();

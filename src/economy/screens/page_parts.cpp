@@ -82,7 +82,7 @@ void layOutContractPage(QWidget& page, const QString& title, const QString& intr
 }
 
 QPushButton* backButton() {
-    QPushButton* back = button("Takaisin", "backButton");
+    QPushButton* back = button(toQt(translate("Economy", "Takaisin")), "backButton");
     back->setMinimumSize(120, 34);
     return back;
 }
@@ -131,7 +131,8 @@ void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines
     table.setRowCount(rows);
     int row = 0;
     auto put = [&](const AccountLine& line, const QColor& figures, bool isTotal) {
-        const std::string* cells[] = {&line.label, &line.euros, &line.millions};
+        const std::string label = shownLabel(line);
+        const std::string* cells[] = {&label, &line.euros, &line.millions};
         for (int column = 0; column < 3; ++column) {
             QTableWidgetItem& item = setCell(table, row, column, toQt(*cells[column]));
             item.setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -142,8 +143,8 @@ void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines
         }
         ++row;
     };
-    auto heading = [&](const char* text, const QColor& colour, const QColor& band) {
-        QTableWidgetItem& item = setCell(table, row, 0, QString::fromUtf8(text));
+    auto heading = [&](Text text, const QColor& colour, const QColor& band) {
+        QTableWidgetItem& item = setCell(table, row, 0, toQt(text));
         item.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         item.setFont(bold);
         item.setForeground(colour);
@@ -155,9 +156,9 @@ void fillAccountTable(QTableWidget& table, const std::vector<AccountLine>& lines
     };
     for (const bool incomes : {true, false}) {
         if (incomes)
-            heading("Tulot", kIncomeText, kIncomeBand);
+            heading(KP_TEXT("Economy", "Tulot"), kIncomeText, kIncomeBand);
         else
-            heading("Menot", kCostText, kCostBand);
+            heading(KP_TEXT("Economy", "Menot"), kCostText, kCostBand);
         for (const AccountLine& line : lines)
             if (line.income == incomes) put(line, incomes ? kIncomeText : kCostText, false);
     }

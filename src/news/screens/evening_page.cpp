@@ -26,8 +26,8 @@ QLabel* textLabel(const char* objectName) {
     return label;
 }
 
-QPushButton* button(const char* caption, const char* objectName) {
-    auto* b = new QPushButton(QString::fromUtf8(caption));
+QPushButton* button(const QString& caption, const char* objectName) {
+    auto* b = new QPushButton(caption);
     b->setObjectName(objectName);
     b->setMinimumSize(110, 34);
     b->setAutoDefault(false);
@@ -41,7 +41,7 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     setFont(scaled(font(), 1.1, false));
 
     intro_ = textLabel("introLabel");
-    intro_->setText(QString::fromUtf8("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
+    intro_->setText(tr("Illan jo hämärtyessä kännykkääsi läsähtää tekstiviesti:"));
     intro_->setFont(scaled(font(), 1.2, true));
     manager_ = textLabel("managerLabel");
     manager_->setWordWrap(false);
@@ -66,11 +66,11 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     closing_ = textLabel("closingLabel");
-    closing_->setText(QString::fromUtf8("Suljet puhelimesi ja käyt nukkumaan."));
+    closing_->setText(tr("Suljet puhelimesi ja käyt nukkumaan."));
 
-    yes_ = button("Kyllä", "yesButton");
-    no_ = button("Ei", "noButton");
-    ok_ = button("OK", "okButton");
+    yes_ = button(tr("Kyllä"), "yesButton");
+    no_ = button(tr("Ei"), "noButton");
+    ok_ = button(tr("OK"), "okButton");
     ok_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(false); });

@@ -39,8 +39,8 @@ QLabel* label(const QString& text, const QString& name, bool wraps = false) {
     return l;
 }
 
-QPushButton* button(const char* caption, const QString& name) {
-    auto* b = new QPushButton(QString::fromUtf8(caption));
+QPushButton* button(Text caption, const QString& name) {
+    auto* b = new QPushButton(toQt(caption));
     b->setObjectName(name);
     b->setMinimumHeight(32);
     return b;
@@ -51,9 +51,9 @@ QPushButton* button(const char* caption, const QString& name) {
 PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
-    auto* title = label(QString::fromUtf8(texts::kTitle), "titleLabel");
+    auto* title = label(toQt(texts::kTitle), "titleLabel");
     title->setFont(scaled(font(), 1.6, true));
-    auto* slogan = label(QString::fromUtf8(texts::kNoBetNoWin), "sloganLabel");
+    auto* slogan = label(toQt(texts::kNoBetNoWin), "sloganLabel");
     QFont italic = scaled(font(), 1.0, false);
     italic.setItalic(true);
     slogan->setFont(italic);
@@ -69,7 +69,7 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     grid->setContentsMargins(14, 10, 14, 10);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(4);
-    auto* heading = label(QString::fromUtf8(texts::kHeading), "headingLabel");
+    auto* heading = label(toQt(texts::kHeading), "headingLabel");
     heading->setFont(scaled(font(), 1.0, true));
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 2, 1, 3);
@@ -108,11 +108,11 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     stake_->setAlignment(Qt::AlignRight);
     auto* stakeRow = new QHBoxLayout;
     stakeRow->setSpacing(8);
-    stakeRow->addWidget(label(QString::fromUtf8(texts::kStake), "stakeCaption"));
+    stakeRow->addWidget(label(toQt(texts::kStake), "stakeCaption"));
     stakeRow->addWidget(stake_);
-    stakeRow->addWidget(label(QString::fromUtf8(texts::kStakeUnit), "stakeUnit"));
+    stakeRow->addWidget(label(toQt(texts::kStakeUnit), "stakeUnit"));
     stakeRow->addStretch();
-    standing_ = new QCheckBox(QString::fromUtf8(texts::kStanding));
+    standing_ = new QCheckBox(toQt(texts::kStanding));
     standing_->setObjectName("standingBox");
     money_ = label({}, "moneyLabel");
     money_->setFont(scaled(font(), 1.0, true));
@@ -141,9 +141,8 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     bet_->setMinimumWidth(110);
     back_ = button(texts::kBack, "backButton");
     back_->setMinimumWidth(110);
-    connect(help_, &QPushButton::clicked, this, [this] {
-        prompt().inform(QString::fromUtf8(texts::kHelpTitle), QString::fromUtf8(texts::kHelpText));
-    });
+    connect(help_, &QPushButton::clicked, this,
+            [this] { prompt().inform(toQt(texts::kHelpTitle), toQt(texts::kHelpText)); });
     connect(bet_, &QPushButton::clicked, this, [this] { bet(); });
     connect(back_, &QPushButton::clicked, this, [this] { host().showCurrentStep(); });
     auto* buttons = new QHBoxLayout;
@@ -227,7 +226,7 @@ void PoolPage::bet() {
         return;
     }
     fill(poolView(world()));
-    status_->setText(QString::fromUtf8(texts::kBetTaken));
+    status_->setText(toQt(texts::kBetTaken));
 }
 
 }  // namespace kisapomo

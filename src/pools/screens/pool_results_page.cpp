@@ -37,10 +37,10 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaled(font(), 1.05, false));
 
-    auto* title = label(QString::fromUtf8(texts::kResultsTitle), "titleLabel", true);
+    auto* title = label(toQt(texts::kResultsTitle), "titleLabel", true);
     title->setFont(scaled(font(), 1.5, true));
 
-    auto* caption = label(QString::fromUtf8(texts::kCorrectRow), "correctRowCaption");
+    auto* caption = label(toQt(texts::kCorrectRow), "correctRowCaption");
     caption->setFont(scaled(font(), 1.1, false));
     correctRow_ = label({}, "correctRowLabel");
     correctRow_->setFont(scaled(font(), 1.3, true));
@@ -55,9 +55,8 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
 
     table_ = new QTableWidget(0, kColumns);
     table_->setObjectName("bettorsTable");
-    table_->setHorizontalHeaderLabels(
-        {QString::fromUtf8(texts::kBettorColumn), QString::fromUtf8(texts::kRowColumn),
-         QString::fromUtf8(texts::kCorrectColumn), QString::fromUtf8(texts::kPrizeColumn)});
+    table_->setHorizontalHeaderLabels({toQt(texts::kBettorColumn), toQt(texts::kRowColumn),
+                                       toQt(texts::kCorrectColumn), toQt(texts::kPrizeColumn)});
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,7 +71,7 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
     for (int c : {2, 3})
         table_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    ok_ = new QPushButton(QString::fromUtf8(texts::kOk));
+    ok_ = new QPushButton(toQt(texts::kOk));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);

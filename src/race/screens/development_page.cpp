@@ -19,14 +19,6 @@ using namespace race_pages;
 
 namespace {
 
-constexpr const char* kCostText =
-    "Jokainen kehityskohde maksaa joka viikko liukusäätimen vieressä näkyvän summan. Mitä "
-    "suurempi panostus, sitä useammin osa kehittyy, mutta kehitystyö voi muuttaa moottorin, "
-    "vaihdelaatikon, öljyjen ja elektroniikan luotettavuutta kumpaan suuntaan tahansa.";
-constexpr const char* kReliabilityText =
-    "Heikkoa luotettavuutta ei korjata kehitystyöllä vaan testaamalla. Testaukseen käytettävän "
-    "rahan asetat Organisaatio-ruudulla.";
-
 // The stored grade of an area as the slider holds it.
 int storedGrade(const Team& team, int area) {
     return static_cast<int>(static_cast<double>(team.devLevel[area]));
@@ -37,7 +29,7 @@ int storedGrade(const Team& team, int area) {
 DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.1, false));
 
-    auto* title = new QLabel("Kehitys");
+    auto* title = new QLabel(tr("Kehitys"));
     title->setObjectName("titleLabel");
     title->setFont(scaledFont(font(), 1.6, true));
 
@@ -49,7 +41,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     grid->setVerticalSpacing(14);
     for (int area = 1; area <= kAreas; ++area) {
         const std::size_t i = static_cast<std::size_t>(area - 1);
-        auto* caption = new QLabel(QString::fromUtf8(kDevelopmentAreaCaptions[area]));
+        auto* caption = new QLabel(toQt(kDevelopmentAreaCaptions[area]));
         caption->setObjectName(QString("areaCaption%1").arg(area));
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QString("areaSlider%1").arg(area));
@@ -63,7 +55,8 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         cost->setObjectName(QString("areaCost%1").arg(area));
         cost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cost->setFont(scaledFont(font(), 1.0, true));
-        cost->setMinimumWidth(cost->fontMetrics().horizontalAdvance("400 000 euroa/viikko") + 8);
+        cost->setMinimumWidth(
+            cost->fontMetrics().horizontalAdvance(toQt(developmentCostLabel(10))) + 8);
         connect(slider, &QSlider::valueChanged, this, [this, area](int grade) {
             if (!world().gameRunning()) return;
             setDevelopmentGrade(world(), area, grade);
@@ -91,14 +84,22 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     notesLayout->setContentsMargins(14, 10, 14, 10);
     notesLayout->setSpacing(8);
     int n = 0;
-    for (const char* text : {kCostText, kReliabilityText}) {
+    const QString notesTexts[] = {
+        tr("Jokainen kehityskohde maksaa joka viikko liukusäätimen vieressä näkyvän summan. Mitä "
+           "suurempi panostus, sitä useammin osa kehittyy, mutta kehitystyö voi muuttaa "
+           "moottorin, vaihdelaatikon, öljyjen ja elektroniikan luotettavuutta kumpaan suuntaan "
+           "tahansa."),
+        tr("Heikkoa luotettavuutta ei korjata kehitystyöllä vaan testaamalla. Testaukseen "
+           "käytettävän rahan asetat Organisaatio-ruudulla."),
+    };
+    for (const QString& text : notesTexts) {
         auto* label = makeTextLabel(QString("noteLabel%1").arg(++n));
-        label->setText(QString::fromUtf8(text));
+        label->setText(text);
         label->setFont(font());  // the frame's style sheet does not pass the page's font on
         notesLayout->addWidget(label);
     }
 
-    back_ = new QPushButton("Takaisin");
+    back_ = new QPushButton(tr("Takaisin"));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);

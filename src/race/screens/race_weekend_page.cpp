@@ -66,7 +66,7 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     panels_->addWidget(press_);
     panels_->addWidget(commentary_);
 
-    ok_ = new QPushButton("OK");
+    ok_ = new QPushButton(tr("OK"));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
@@ -139,7 +139,7 @@ QWidget* RaceWeekendPage::buildPress() {
     panel->setObjectName("pressRoom");
     panel->setStyleSheet(kPressRoomStyle);
 
-    auto* heading = new QLabel("Lehdistötilaisuus");
+    auto* heading = new QLabel(tr("Lehdistötilaisuus"));
     heading->setObjectName("pressHeading");
     heading->setFont(scaledFont(font(), 1.6, true));
 
@@ -187,7 +187,7 @@ QWidget* RaceWeekendPage::buildCommentary() {
     auto* panel = new QWidget;
     panel->setObjectName("commentaryPanel");
 
-    auto* heading = new QLabel("Kilpailuselostus");
+    auto* heading = new QLabel(tr("Kilpailuselostus"));
     heading->setObjectName("commentaryHeading");
     heading->setFont(scaledFont(font(), 1.6, true));
 

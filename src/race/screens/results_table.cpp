@@ -44,8 +44,12 @@ class PaddedCells : public QStyledItemDelegate {
 };
 
 // The headings of the columns; the reasons' heading comes with the race's results.
-const char* const kHeadings[kColumns] = {"Sija", "Kuljettaja", "Talli",   "Kansallisuus",
-                                         "Aika", "Ero",        "Pisteet", ""};
+constexpr Text kHeadings[kColumns - 1] = {
+    KP_TEXT("Results", "Sija"),    KP_TEXT("Results", "Kuljettaja"),
+    KP_TEXT("Results", "Talli"),   KP_TEXT("Results", "Kansallisuus"),
+    KP_TEXT("Results", "Aika"),    KP_TEXT("Results", "Ero"),
+    KP_TEXT("Results", "Pisteet"),
+};
 
 // The managers' own cars: bold dark blue text on a light blue band.
 const QColor kOwnBand(214, 230, 251);
@@ -71,8 +75,9 @@ QTableWidget* makeResultsTable(const QString& objectName) {
     auto* table = new QTableWidget(0, kColumns);
     table->setObjectName(objectName);
     QStringList headings;
-    for (const char* heading : kHeadings)
-        headings << QString::fromUtf8(heading);
+    for (const Text heading : kHeadings)
+        headings << toQt(heading);
+    headings << QString();
     table->setHorizontalHeaderLabels(headings);
     for (int column : {0, kTimeColumn, kGapColumn, kPointsColumn})
         table->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -31,7 +31,7 @@ TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
     report_ = makeTextLabel("reportLabel");
     table_ = makeResultsTable("resultsTable");
 
-    runAgain_ = new QPushButton("Aja lisää");
+    runAgain_ = new QPushButton(tr("Aja lisää"));
     runAgain_->setObjectName("runAgainButton");
     runAgain_->setMinimumSize(140, 34);
     runAgain_->setAutoDefault(false);
@@ -39,7 +39,7 @@ TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
         week_.runTestsAgain();
         onShow();
     });
-    end_ = new QPushButton("Päätä testit");
+    end_ = new QPushButton(tr("Päätä testit"));
     end_->setObjectName("endTestsButton");
     end_->setDefault(true);
     end_->setMinimumSize(140, 34);

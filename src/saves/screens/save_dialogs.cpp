@@ -27,7 +27,7 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
     layout->addWidget(reason_);
 
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(new QLabel("Valitse tallennuspaikka:"));
+    chooser->addWidget(new QLabel(toQt(translate("Saves", "Valitse tallennuspaikka:"))));
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setRange(1, kSaveSlots);
     slider_->setPageStep(1);
@@ -42,7 +42,7 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
     chooser->addWidget(slotNumber_);
     layout->addLayout(chooser);
 
-    auto* frame = new QGroupBox("Tallennuksen kuvaus:");
+    auto* frame = new QGroupBox(toQt(translate("Saves", "Tallennuksen kuvaus:")));
     auto* frameLayout = new QVBoxLayout(frame);
     description_ = new QLabel;
     description_->setMinimumHeight(140);
@@ -52,7 +52,7 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
 
     auto* buttons = new QHBoxLayout;
     action_ = new QPushButton(actionCaption);
-    cancel_ = new QPushButton("Peruuta");
+    cancel_ = new QPushButton(toQt(translate("Saves", "Peruuta")));
     help_ = new QPushButton("?");
     help_->setFixedWidth(32);
     buttons->addWidget(action_);
@@ -98,7 +98,9 @@ void SlotDialog::describe() {
     description_->setText(lines.join('\n'));
 }
 
-SaveDialog::SaveDialog(ScreenHost& screens) : SlotDialog(screens, "Tallenna peli", "Tallenna") {}
+SaveDialog::SaveDialog(ScreenHost& screens)
+    : SlotDialog(screens, toQt(translate("Saves", "Tallenna peli")),
+                 toQt(translate("Saves", "Tallenna"))) {}
 
 void SaveDialog::onShow() {
     SlotDialog::onShow();
@@ -111,7 +113,8 @@ void SaveDialog::onShow() {
     // Right after a new game the game must get a slot before play begins.
     const bool forced = world().session.savedOnce;
     cancel_->setEnabled(!forced);
-    reason_->setText("Uusi peli saa nyt paikan, johon se tallentuu jatkossa.");
+    reason_->setText(
+        toQt(translate("Saves", "Uusi peli saa nyt paikan, johon se tallentuu jatkossa.")));
     reason_->setVisible(forced);
 }
 
@@ -125,8 +128,9 @@ void SaveDialog::act() {
     const auto& root = host().paths().saveRoot;
     host().finishWrites();
     if (slotInUse(root, slot) &&
-        !prompt().confirmDestructive("Tallennus",
-                                     "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))
+        !prompt().confirmDestructive(
+            toQt(translate("Saves", "Tallennus")),
+            toQt(translate("Saves", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))))
         return;
     World& w = world();
     const int previous = w.session.saveSlot;
@@ -145,15 +149,19 @@ void SaveDialog::act() {
 }
 
 void SaveDialog::explain() {
-    prompt().inform("Tallenna peli",
-                    "Valitse tallennuspaikka (1-8) ja paina Tallenna. Jos paikassa on jo "
-                    "tallennus, sinulta kysytään ensin: Kyllä tallentaa vanhan päälle, Ei jättää "
-                    "sen ennalleen. Tämän jälkeen peli tallentuu aina samaan paikkaan, kun "
-                    "valitset Tallenna peli, ja lisäksi peli tallentaa itsensä jokaisen kauden "
-                    "jälkeen.");
+    prompt().inform(
+        toQt(translate("Saves", "Tallenna peli")),
+        toQt(translate("Saves",
+                       "Valitse tallennuspaikka (1-8) ja paina Tallenna. Jos paikassa on jo "
+                       "tallennus, sinulta kysytään ensin: Kyllä tallentaa vanhan päälle, Ei "
+                       "jättää sen ennalleen. Tämän jälkeen peli tallentuu aina samaan paikkaan, "
+                       "kun valitset Tallenna peli, ja lisäksi peli tallentaa itsensä jokaisen "
+                       "kauden jälkeen.")));
 }
 
-LoadDialog::LoadDialog(ScreenHost& screens) : SlotDialog(screens, "Lataa peli", "Lataa") {}
+LoadDialog::LoadDialog(ScreenHost& screens)
+    : SlotDialog(screens, toQt(translate("Saves", "Lataa peli")),
+                 toQt(translate("Saves", "Lataa"))) {}
 
 void LoadDialog::describe() {
     SlotDialog::describe();
@@ -177,7 +185,8 @@ void LoadDialog::act() {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
         }
-        if (!prompt().confirmDestructive("Lataa peli", toQt(question))) return;
+        if (!prompt().confirmDestructive(toQt(translate("Saves", "Lataa peli")), toQt(question)))
+            return;
         refused = loadGame(root, slot, true, world(), loaded, &notice);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
@@ -191,11 +200,12 @@ void LoadDialog::act() {
     host().hidePages();
     host().showCurrentStep();
     // A save that had been cut short but could be completed: say so.
-    if (!notice.empty()) prompt().inform("Lataa peli", toQt(notice));
+    if (!notice.empty()) prompt().inform(toQt(translate("Saves", "Lataa peli")), toQt(notice));
 }
 
 void LoadDialog::explain() {
-    prompt().inform("Lataa peli", "Valitse tallenneuspaikka (1-8) ja paina Lataa.");
+    prompt().inform(toQt(translate("Saves", "Lataa peli")),
+                    toQt(translate("Saves", "Valitse tallenneuspaikka (1-8) ja paina Lataa.")));
 }
 
 void saveFromMenu(ScreenHost& window) {
@@ -211,7 +221,8 @@ void saveFromMenu(ScreenHost& window) {
         return;
     }
     window.markSaved();
-    window.prompt().inform("Tallenus", "Tallennus tehty onnistuneesti.");
+    window.prompt().inform(toQt(translate("Saves", "Tallenus")),
+                           toQt(translate("Saves", "Tallennus tehty onnistuneesti.")));
 }
 
 void attachSaveCommands(ScreenHost& window) {

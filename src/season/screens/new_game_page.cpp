@@ -94,7 +94,7 @@ void enable(std::initializer_list<QWidget*> widgets, bool on) {
 
 NewGamePage::NewGamePage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.1, false));
-    auto* title = new QLabel("Uuden pelin luonti");
+    auto* title = new QLabel(toQt(translate("NewGamePage", "Uuden pelin luonti")));
     title->setObjectName("titleLabel");
     title->setFont(scaled(font(), 1.6, true));
 
@@ -120,10 +120,10 @@ NewGamePage::NewGamePage(ScreenHost& screens) : Page(screens) {
         columns->addLayout(column);
     }
 
-    closing_ = new QLabel("Ja ei muuta kuin tallia kasaamaan!");
+    closing_ = new QLabel(toQt(translate("NewGamePage", "Ja ei muuta kuin tallia kasaamaan!")));
     closing_->setObjectName("closingLabel");
     closing_->setFont(scaled(font(), 1.3, true));
-    start_ = new QPushButton("Aloita peli");
+    start_ = new QPushButton(toQt(translate("NewGamePage", "Aloita peli")));
     start_->setObjectName("startButton");
     start_->setFont(scaled(font(), 1.15, true));
     start_->setMinimumSize(170, 44);
@@ -160,7 +160,7 @@ NewGamePage::NewGamePage(ScreenHost& screens) : Page(screens) {
         fitRows(l, l->count());
     for (ManagerFrame& f : managers_) {
         // Room for the most a list can hold: 13 teams and "Uusi talli".
-        f.teams->addItem("Uusi talli");
+        f.teams->addItem(toQt(translate("NewGame", "Uusi talli")));
         fitRows(f.teams, kTeamRows + 1);
         f.teams->clear();
     }
@@ -169,7 +169,7 @@ NewGamePage::NewGamePage(ScreenHost& screens) : Page(screens) {
 }
 
 QGroupBox* NewGamePage::buildBasics() {
-    auto* box = new QGroupBox("Uusi peli");
+    auto* box = new QGroupBox(toQt(translate("NewGamePage", "Uusi peli")));
     box->setObjectName("basicsFrame");
     box->setFixedWidth(kFrameWidth);
     players_ = list("playersList");
@@ -177,7 +177,7 @@ QGroupBox* NewGamePage::buildBasics() {
         players_->addItem(toQt(entry));
     difficulty_ = list("difficultyList");
     for (const std::string& entry : NewGameSetup::difficultyChoices())
-        difficulty_->addItem(toQt(entry));
+        difficulty_->addItem(toQt(shownDifficultyName(entry)));
     years_ = list("yearList");
     for (int year : NewGameSetup::yearChoices())
         years_->addItem(QString::number(year));
@@ -187,13 +187,13 @@ QGroupBox* NewGamePage::buildBasics() {
 
     auto* layout = new QVBoxLayout(box);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel("Pelaajia:"));
+    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Pelaajia:"))));
     layout->addWidget(players_);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Vaikeustaso"));
+    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Vaikeustaso"))));
     layout->addWidget(difficulty_);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Pelin aloitusvuosi:"));
+    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Pelin aloitusvuosi:"))));
     layout->addWidget(years_);
     layout->addSpacing(6);
     layout->addLayout(rightAligned(basicsOk_));
@@ -201,7 +201,8 @@ QGroupBox* NewGamePage::buildBasics() {
 }
 
 QGroupBox* NewGamePage::buildDifficulty() {
-    difficultyFrame_ = frame("Mukautettu vaikeustaso", "difficultyFrame");
+    difficultyFrame_ =
+        frame(toQt(translate("NewGamePage", "Mukautettu vaikeustaso")), "difficultyFrame");
     money_ = slider("moneySlider");
     computer_ = slider("computerSlider");
     luck_ = slider("luckSlider");
@@ -210,21 +211,27 @@ QGroupBox* NewGamePage::buildDifficulty() {
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(2);
     struct Row {
-        const char* caption;
+        QString caption;
         QSlider* slider;
-        const char* low;
-        const char* high;
+        QString low;
+        QString high;
         const char* valueName;
     };
     const Row rows[] = {
-        {"Rahansaanti:", money_, "Vähän", "Paljon", "moneyValue"},
-        {"Tekoäly:", computer_, "Huono", "Hyvä", "computerValue"},
-        {"Onnekkuus:", luck_, "Huono", "Hyvä", "luckValue"},
+        {toQt(translate("NewGamePage", "Rahansaanti:")), money_,
+         toQt(translate("NewGamePage", "Vähän")), toQt(translate("NewGamePage", "Paljon")),
+         "moneyValue"},
+        {toQt(translate("NewGamePage", "Tekoäly:")), computer_,
+         toQt(translate("NewGamePage", "Huono")), toQt(translate("NewGamePage", "Hyvä")),
+         "computerValue"},
+        {toQt(translate("NewGamePage", "Onnekkuus:")), luck_,
+         toQt(translate("NewGamePage", "Huono")), toQt(translate("NewGamePage", "Hyvä")),
+         "luckValue"},
     };
     int r = 0;
     for (const Row& row : rows) {
         if (r > 0) layout->setRowMinimumHeight(r++, 6);
-        layout->addWidget(new QLabel(QString::fromUtf8(row.caption)), r, 0, 1, 2);
+        layout->addWidget(new QLabel(row.caption), r, 0, 1, 2);
         // The factor the slider stands at, kept up to date as it moves.
         auto* value = new QLabel;
         value->setObjectName(row.valueName);
@@ -235,9 +242,9 @@ QGroupBox* NewGamePage::buildDifficulty() {
         show(row.slider->value());
         connect(row.slider, &QSlider::valueChanged, value, show);
         layout->addWidget(value, r++, 2);
-        layout->addWidget(new QLabel(QString::fromUtf8(row.low)), r, 0);
+        layout->addWidget(new QLabel(row.low), r, 0);
         layout->addWidget(row.slider, r, 1);
-        layout->addWidget(new QLabel(QString::fromUtf8(row.high)), r++, 2);
+        layout->addWidget(new QLabel(row.high), r++, 2);
     }
     layout->setColumnStretch(1, 1);
 
@@ -260,16 +267,16 @@ QGroupBox* NewGamePage::buildDifficulty() {
 void NewGamePage::buildManager(int m) {
     ManagerFrame& f = frameOf(m);
     const QByteArray n = QByteArray::number(m);
-    f.frame = frame(QString("Manageri %1").arg(m), "manager" + n + "Frame");
+    f.frame = frame(toQt(translate("NewGamePage", "Manageri %1")).arg(m), "manager" + n + "Frame");
     f.name = nameBox("manager" + n + "Name");
     f.teams = list("manager" + n + "Teams");
     f.ok = okButton("manager" + n + "OkButton");
     auto* layout = new QVBoxLayout(f.frame);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel("Nimi:"));
+    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Nimi:"))));
     layout->addWidget(f.name);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Talli:"));
+    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Talli:"))));
     layout->addWidget(f.teams);
     layout->addSpacing(6);
     layout->addLayout(rightAligned(f.ok));
@@ -280,12 +287,12 @@ void NewGamePage::buildManager(int m) {
     connect(f.teams, &QListWidget::itemDoubleClicked, f.ok, &QPushButton::click);
     f.teams->installEventFilter(this);
 
-    f.ownFrame = frame("Oma talli:", "ownTeam" + n + "Frame");
+    f.ownFrame = frame(toQt(translate("NewGamePage", "Oma talli:")), "ownTeam" + n + "Frame");
     f.teamName = nameBox("ownTeam" + n + "Name");
     f.ownOk = okButton("ownTeam" + n + "OkButton");
     auto* own = new QVBoxLayout(f.ownFrame);
     own->setSpacing(4);
-    own->addWidget(new QLabel("Tallin nimi:"));
+    own->addWidget(new QLabel(toQt(translate("NewGamePage", "Tallin nimi:"))));
     own->addWidget(f.teamName);
     own->addSpacing(6);
     own->addLayout(rightAligned(f.ownOk));
@@ -325,9 +332,9 @@ void NewGamePage::reset() {
 
     for (int m = 1; m <= 2; ++m) {
         ManagerFrame& f = frameOf(m);
-        f.name->setText(QString("Manageri %1").arg(m));
+        f.name->setText(toQt(translate("NewGamePage", "Manageri %1")).arg(m));
         f.teams->clear();
-        f.teamName->setText(QString("Talli %1").arg(m));
+        f.teamName->setText(toQt(translate("NewGamePage", "Talli %1")).arg(m));
         enable({f.name, f.teams, f.ok, f.teamName, f.ownOk}, true);
         f.frame->hide();
         f.ownFrame->hide();
@@ -339,7 +346,9 @@ void NewGamePage::reset() {
 
 void NewGamePage::startFromMenu() {
     if (world().gameRunning() &&
-        !prompt().confirmDestructive("Varmistus", "Haluatko varmasti lopettaa nykyisen pelin?"))
+        !prompt().confirmDestructive(
+            toQt(translate("NewGamePage", "Varmistus")),
+            toQt(translate("NewGamePage", "Haluatko varmasti lopettaa nykyisen pelin?"))))
         return;
     reset();
     // The running game stays in memory until "Aloita peli", but it is no longer played:
@@ -437,7 +446,8 @@ void NewGamePage::openManager(int m) {
 }
 
 void NewGamePage::showHelp() {
-    prompt().inform("Kuinkas tämä nyt toimii", QString::fromUtf8(kCustomDifficultyHelp));
+    prompt().inform(toQt(translate("NewGamePage", "Kuinkas tämä nyt toimii")),
+                    toQt(kCustomDifficultyHelp));
 }
 
 void NewGamePage::startGame() {

@@ -30,14 +30,13 @@ const QColor kFell(179, 38, 30);
 // Name and the five skills under their short names. The columns have the same widths in
 // both tables, so that the designer's line stands under his drivers'.
 QTableWidget* skillTable(const QString& objectName, const QFont& font,
-                         const std::array<const char*, 6>& shortNames) {
+                         const std::array<Text, 6>& shortNames) {
     const QFontMetrics metrics(font);
     const int skill = metrics.horizontalAdvance("20 → 20") + 36;
     const int name = metrics.horizontalAdvance("Aaaaaaaaaa Bbbbbbbbbbbbbb") + 28;
-    std::vector<ListColumn> columns = {{"Nimi", kLeft, false, name}};
+    std::vector<ListColumn> columns = {{toQt(translate("NewYear", "Nimi")), kLeft, false, name}};
     for (int k = 1; k <= 5; ++k)
-        columns.push_back(
-            {QString::fromUtf8(shortNames[static_cast<std::size_t>(k)]), kCentre, false, skill});
+        columns.push_back({toQt(shortNames[static_cast<std::size_t>(k)]), kCentre, false, skill});
     QTableWidget* table = listTable(columns, objectName);
     table->setFont(font);
     table->setMinimumWidth(name + 5 * skill + 2 * table->frameWidth());
@@ -145,10 +144,12 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
     column->addWidget(sponsorWithdrawal_);
     column->addWidget(sponsorPenalty_);
     column->addSpacing(6);
-    column->addWidget(listHeading("Kuljettajien taidonmuutokset:", "driversHeading"));
+    column->addWidget(listHeading(toQt(translate("NewYearPage", "Kuljettajien taidonmuutokset:")),
+                                  "driversHeading"));
     column->addWidget(drivers_, 0, Qt::AlignLeft);
     column->addSpacing(6);
-    column->addWidget(listHeading("Pääinsinöörin taidonmuutokset:", "designerHeading"));
+    column->addWidget(listHeading(toQt(translate("NewYearPage", "Pääinsinöörin taidonmuutokset:")),
+                                  "designerHeading"));
     column->addWidget(designer_, 0, Qt::AlignLeft);
     column->addStretch(1);
     column->addLayout(buttons);

@@ -62,7 +62,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
-    auto* markCaption = new QLabel("Arvosana tallille on:");
+    auto* markCaption = new QLabel(toQt(translate("PreviewPage", "Arvosana tallille on:")));
     markCaption->setObjectName("markCaption");
     markCaption->setFont(scaledFont(font(), 1.2, false));
     mark_ = new QLabel;
@@ -116,7 +116,8 @@ void PreviewPage::onShow() {
 void PreviewPage::showTeam(int t) {
     const PreviewTeamView view = previewTeam(world(), t);
     name_->setText(toQt(view.name));
-    position_->setText(toQt("Viimekauden sijoitus: " + view.position));
+    position_->setText(
+        toQt(translate("PreviewPage", "Viimekauden sijoitus: %1")).arg(toQt(view.position)));
     components_->setText(toQt(view.components));
     verdict_->setText(toQt(view.verdict));
     firstDriver_->setText(toQt(view.firstDriver));

@@ -8,7 +8,7 @@
 namespace kisapomo {
 
 AboutDialog::AboutDialog(ScreenHost& screens) : Dialog(screens) {
-    setWindowTitle("Kisapomo - Tekijätiimi");
+    setWindowTitle(tr("Kisapomo - Tekijätiimi"));
 
     auto* title = new QLabel("Kisapomo");
     QFont big = title->font();
@@ -17,21 +17,23 @@ AboutDialog::AboutDialog(ScreenHost& screens) : Dialog(screens) {
     title->setFont(big);
     title->setAlignment(Qt::AlignCenter);
 
-    auto* tagline = new QLabel("Formula-tallin managerointipeli yhdelle tai kahdelle pelaajalle");
+    auto* tagline =
+        new QLabel(tr("Formula-tallin managerointipeli yhdelle tai kahdelle pelaajalle"));
     tagline->setAlignment(Qt::AlignCenter);
 
-    auto* credits = new QLabel(
-        "<table cellspacing='4'>"
-        "<tr><td align='right'><b>Suunnittelu ja ohjelmointi:</b></td>"
-        "<td>Kisapomon kehitystiimi</td></tr>"
-        "<tr><td align='right'><b>Tarinat ja selostukset:</b></td>"
-        "<td>Matarojan kirjoituspiiri</td></tr>"
-        "<tr><td align='right'><b>Testaus:</b></td><td>Varikon väki</td></tr>"
-        "</table>");
+    auto* credits =
+        new QLabel(QString("<table cellspacing='4'>"
+                           "<tr><td align='right'><b>%1</b></td><td>%2</td></tr>"
+                           "<tr><td align='right'><b>%3</b></td><td>%4</td></tr>"
+                           "<tr><td align='right'><b>%5</b></td><td>%6</td></tr>"
+                           "</table>")
+                       .arg(tr("Suunnittelu ja ohjelmointi:"), tr("Kisapomon kehitystiimi"),
+                            tr("Tarinat ja selostukset:"), tr("Matarojan kirjoituspiiri"),
+                            tr("Testaus:"), tr("Varikon väki")));
     credits->setObjectName("credits");
     credits->setAlignment(Qt::AlignCenter);
 
-    auto* thanks = new QLabel("Kiitos kaikille, jotka ovat pelanneet ja antaneet palautetta!");
+    auto* thanks = new QLabel(tr("Kiitos kaikille, jotka ovat pelanneet ja antaneet palautetta!"));
     thanks->setAlignment(Qt::AlignCenter);
 
     auto* ok = new QPushButton("OK");

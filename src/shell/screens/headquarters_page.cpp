@@ -24,38 +24,41 @@ namespace {
 
 struct ButtonInfo {
     HeadquartersPage::Button button;
-    const char* caption;
+    Text caption;
     const char* objectName;
 };
 
 // The captions of the rules' table.
 constexpr ButtonInfo kButtons[] = {
-    {HeadquartersPage::Button::OtherTeams, "Muut tallit", "otherTeamsButton"},
-    {HeadquartersPage::Button::Organisation, "Organisaatio", "organisationButton"},
-    {HeadquartersPage::Button::Drivers, "Kuljettajat", "driversButton"},
-    {HeadquartersPage::Button::Engines, "Moottorit", "enginesButton"},
-    {HeadquartersPage::Button::Tyres, "Renkaat", "tyresButton"},
-    {HeadquartersPage::Button::Oils, "Öljyt/bensat", "oilsButton"},
-    {HeadquartersPage::Button::Sponsors, "Sponsorit", "sponsorsButton"},
-    {HeadquartersPage::Button::Engineers, "Insinöörit", "engineersButton"},
-    {HeadquartersPage::Button::Factory, "Tehdas", "factoryButton"},
-    {HeadquartersPage::Button::Development, "Kehitys", "developmentButton"},
-    {HeadquartersPage::Button::Bank, "Pankki", "bankButton"},
-    {HeadquartersPage::Button::Pool, "Formulavakio", "poolButton"},
+    {HeadquartersPage::Button::OtherTeams, KP_TEXT("Headquarters", "Muut tallit"),
+     "otherTeamsButton"},
+    {HeadquartersPage::Button::Organisation, KP_TEXT("Headquarters", "Organisaatio"),
+     "organisationButton"},
+    {HeadquartersPage::Button::Drivers, KP_TEXT("Headquarters", "Kuljettajat"), "driversButton"},
+    {HeadquartersPage::Button::Engines, KP_TEXT("Headquarters", "Moottorit"), "enginesButton"},
+    {HeadquartersPage::Button::Tyres, KP_TEXT("Headquarters", "Renkaat"), "tyresButton"},
+    {HeadquartersPage::Button::Oils, KP_TEXT("Headquarters", "Öljyt/bensat"), "oilsButton"},
+    {HeadquartersPage::Button::Sponsors, KP_TEXT("Headquarters", "Sponsorit"), "sponsorsButton"},
+    {HeadquartersPage::Button::Engineers, KP_TEXT("Headquarters", "Insinöörit"), "engineersButton"},
+    {HeadquartersPage::Button::Factory, KP_TEXT("Headquarters", "Tehdas"), "factoryButton"},
+    {HeadquartersPage::Button::Development, KP_TEXT("Headquarters", "Kehitys"),
+     "developmentButton"},
+    {HeadquartersPage::Button::Bank, KP_TEXT("Headquarters", "Pankki"), "bankButton"},
+    {HeadquartersPage::Button::Pool, KP_TEXT("Headquarters", "Formulavakio"), "poolButton"},
 };
 
 struct ButtonGroup {
-    const char* title;
+    Text title;
     std::initializer_list<HeadquartersPage::Button> buttons;
 };
 
 // How the buttons are grouped on the page; "Seuraava viikko" stands apart below them.
 using B = HeadquartersPage::Button;
 const ButtonGroup kGroups[] = {
-    {"Talli", {B::Organisation, B::Factory, B::Development, B::Bank}},
-    {"Henkilöt", {B::Drivers, B::Engineers, B::Sponsors}},
-    {"Toimittajat", {B::Engines, B::Tyres, B::Oils}},
-    {"Muut", {B::OtherTeams, B::Pool}},
+    {KP_TEXT("Headquarters", "Talli"), {B::Organisation, B::Factory, B::Development, B::Bank}},
+    {KP_TEXT("Headquarters", "Henkilöt"), {B::Drivers, B::Engineers, B::Sponsors}},
+    {KP_TEXT("Headquarters", "Toimittajat"), {B::Engines, B::Tyres, B::Oils}},
+    {KP_TEXT("Headquarters", "Muut"), {B::OtherTeams, B::Pool}},
 };
 
 // The row indices of the level table that have a reliability (engine, gearbox, oils,
@@ -87,10 +90,10 @@ HeadquartersPage::Button buttonOf(AdvicePage page) {
     return B::Development;
 }
 
-const char* captionOf(HeadquartersPage::Button button) {
+QString captionOf(HeadquartersPage::Button button) {
     for (const ButtonInfo& b : kButtons)
-        if (b.button == button) return b.caption;
-    return "";
+        if (b.button == button) return toQt(b.caption);
+    return {};
 }
 
 std::size_t index(HeadquartersPage::Button button) {
@@ -123,7 +126,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     const QFont base = font();
 
     // --- Title block, money and motivation --------------------------------------------------
-    auto* titleLabels = named(new QLabel("Viikko:\nVuosi:\nManageri: "), "titleCaptions");
+    auto* titleLabels = named(new QLabel(tr("Viikko:\nVuosi:\nManageri: ")), "titleCaptions");
     titleLabels->setFont(scaled(base, 1.25, false));
     title_ = named(new QLabel, "titleLabel");
     title_->setFont(scaled(base, 1.25, true));
@@ -133,11 +136,11 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
         QFontMetrics(title_->font())
             .horizontalAdvance(QString(static_cast<int>(kTypedNameLength), 'W')));
 
-    auto* moneyCaption = named(new QLabel("Rahaa"), "moneyCaption");
+    auto* moneyCaption = named(new QLabel(tr("Rahaa")), "moneyCaption");
     moneyCaption->setFont(scaled(base, 1.0, false));
     money_ = named(new QLabel, "moneyLabel");
     money_->setFont(scaled(base, 1.5, true));
-    auto* motivationCaption = named(new QLabel("Työmotivaatio:"), "motivationCaption");
+    auto* motivationCaption = named(new QLabel(tr("Työmotivaatio:")), "motivationCaption");
     motivation_ = named(new QLabel, "motivationLabel");
     motivation_->setFont(scaled(base, 1.0, true));
 
@@ -173,8 +176,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(7);
     // Columns: caption | level | scale | gap | reliability | scale
-    auto* levelHeading = named(heading("Taso"), "levelHeading");
-    auto* reliabilityHeading = named(heading("Luotettavuus"), "reliabilityHeading");
+    auto* levelHeading = named(heading(tr("Taso")), "levelHeading");
+    auto* reliabilityHeading = named(heading(tr("Luotettavuus")), "reliabilityHeading");
     grid->addWidget(levelHeading, 0, 1, 1, 2, Qt::AlignHCenter);
     grid->addWidget(reliabilityHeading, 0, 4, 1, 2, Qt::AlignHCenter);
     int row = 1;
@@ -184,9 +187,9 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
             grid->setRowMinimumHeight(row, 8);
             ++row;
         }
-        grid->addWidget(named(new QLabel(QString::fromUtf8(kLevelRowCaptions[i])),
-                              QString("levelCaption%1").arg(i)),
-                        row, 0);
+        grid->addWidget(
+            named(new QLabel(toQt(kLevelRowCaptions[i])), QString("levelCaption%1").arg(i)), row,
+            0);
         levels_[i] = named(new QLabel, QString("level%1").arg(i));
         levels_[i]->setFont(scaled(base, 1.0, true));
         levels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -209,7 +212,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     grid->setColumnStretch(6, 1);
 
     // --- Drivers, next race and warnings ----------------------------------------------------
-    drivers_ = new QGroupBox("Pisteet (sijoitus)");
+    drivers_ = new QGroupBox(tr("Pisteet (sijoitus)"));
     drivers_->setObjectName("driversFrame");
     driverNames_ = named(new QLabel, "driverNamesLabel");
     driverPoints_ = named(new QLabel, "driverPointsLabel");
@@ -220,7 +223,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     driversLayout->addWidget(driverNames_, 1, Qt::AlignTop);
     driversLayout->addWidget(driverPoints_, 0, Qt::AlignTop);
 
-    nextRaceBox_ = new QGroupBox("Seuraava kilpailu:");
+    nextRaceBox_ = new QGroupBox(tr("Seuraava kilpailu:"));
     nextRaceBox_->setObjectName("nextRaceFrame");
     nextRace_ = named(new QLabel, "nextRaceLabel");
     auto* nextRaceLayout = new QVBoxLayout(nextRaceBox_);
@@ -242,7 +245,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
 
     // The week's advice goes under the level table, where it moves neither the money nor
     // the buttons.
-    adviceBox_ = new QGroupBox("Neuvot");
+    adviceBox_ = new QGroupBox(tr("Neuvot"));
     adviceBox_->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox_);
     adviceLayout->setContentsMargins(14, 8, 14, 10);
@@ -289,7 +292,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
 
     // --- Buttons ----------------------------------------------------------------------------
     for (const ButtonInfo& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption));
+        auto* button = new QPushButton(toQt(b.caption));
         button->setObjectName(b.objectName);
         button->setAutoDefault(false);
         button->setMinimumHeight(30);
@@ -304,7 +307,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
     for (const ButtonGroup& group : kGroups) {
-        auto* box = new QGroupBox(QString::fromUtf8(group.title));
+        auto* box = new QGroupBox(toQt(group.title));
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(10, 6, 10, 8);
         layout->setSpacing(6);
@@ -314,8 +317,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     }
     column->addStretch();
     // Not the default button: Return on the page ends nothing. A click or its access key
-    // (Alt+V) ends the week.
-    nextWeek_ = new QPushButton("Seuraava &viikko");
+    // (Alt+V, or the translation's own) ends the week.
+    nextWeek_ = new QPushButton(tr("Seuraava &viikko"));
     nextWeek_->setObjectName("nextWeekButton");
     nextWeek_->setAutoDefault(false);
     nextWeek_->setMinimumHeight(44);
@@ -419,7 +422,7 @@ void HeadquartersPage::showAdvice() {
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
     if (advice.empty()) {
-        auto* none = named(new QLabel("Tällä viikolla ei ole huomautettavaa."), "adviceNone");
+        auto* none = named(new QLabel(tr("Tällä viikolla ei ole huomautettavaa.")), "adviceNone");
         grid->addWidget(none, 0, 0);
         grid->setRowStretch(1, 1);
         adviceScroll_->setWidget(list);
@@ -436,7 +439,7 @@ void HeadquartersPage::showAdvice() {
         auto* reason = new WrappedLabel(toQt(a.reason));
         reason->setObjectName("adviceReason" + n);
         const Button target = buttonOf(a.page);
-        auto* open = new QPushButton(QString::fromUtf8(captionOf(target)));
+        auto* open = new QPushButton(captionOf(target));
         open->setObjectName("adviceButton" + n);
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());

@@ -8,37 +8,44 @@
 
 #include "shell/screens/main_window.h"
 #include "shell/screens/story_text.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
 namespace {
 
-const char* const kStory[] = {
-    "Olet menestyvän tietotekniikkayrityksen omistaja. Yrityksesi kasvaa vuosi vuodelta, ja "
-    "olet tottunut siihen, että asiat menevät niin kuin olet ne suunnitellut. Eräänä "
-    "syysiltana olet palaamassa kotiin pitkistä neuvotteluista, kun kalliin autosi moottori "
-    "alkaa yskiä ja sammuu kokonaan. Seisot pimeällä maantiellä keskellä korpea, ja lähimmät "
-    "valot tuikkivat pienessä Matarojan kylässä.",
+const Text kStory[] = {
+    KP_TEXT(
+        "Intro",
+        "Olet menestyvän tietotekniikkayrityksen omistaja. Yrityksesi kasvaa vuosi vuodelta, ja "
+        "olet tottunut siihen, että asiat menevät niin kuin olet ne suunnitellut. Eräänä "
+        "syysiltana olet palaamassa kotiin pitkistä neuvotteluista, kun kalliin autosi moottori "
+        "alkaa yskiä ja sammuu kokonaan. Seisot pimeällä maantiellä keskellä korpea, ja lähimmät "
+        "valot tuikkivat pienessä Matarojan kylässä."),
 
-    "Kylän ainoassa kahvilassa odotat hinausautoa ja kerrot jokaiselle, joka jaksaa kuunnella, "
-    "mitä mieltä olet autonvalmistajista. Sinun rakentamasi autot eivät hajoaisi koskaan, ja "
-    "ne olisivat vielä maailman nopeimpia. Nurkkapöydässä istuu vanha mies, joka on kuunnellut "
-    "puheitasi hiljaa. Hän nousee, astelee pöytäsi luo ja kysyy hymyillen, uskallatko lyödä "
-    "vetoa sanojesi puolesta.",
+    KP_TEXT(
+        "Intro",
+        "Kylän ainoassa kahvilassa odotat hinausautoa ja kerrot jokaiselle, joka jaksaa kuunnella, "
+        "mitä mieltä olet autonvalmistajista. Sinun rakentamasi autot eivät hajoaisi koskaan, ja "
+        "ne olisivat vielä maailman nopeimpia. Nurkkapöydässä istuu vanha mies, joka on kuunnellut "
+        "puheitasi hiljaa. Hän nousee, astelee pöytäsi luo ja kysyy hymyillen, uskallatko lyödä "
+        "vetoa sanojesi puolesta."),
 
-    "Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään "
-    "puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä "
-    "salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma "
-    "Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava koko "
-    "maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!",
+    KP_TEXT(
+        "Intro",
+        "Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään "
+        "puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä "
+        "salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma "
+        "Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava "
+        "koko maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!"),
 };
 
 }  // namespace
 
 IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
     QStringList story;
-    for (const char* paragraph : kStory)
-        story << QString::fromUtf8(paragraph);
+    for (const Text& paragraph : kStory)
+        story << toQt(paragraph);
     auto* column = new StoryText(story, 24);
     column->setObjectName("story");
     QFont font = column->font();

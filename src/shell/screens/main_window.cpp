@@ -124,30 +124,30 @@ void MainWindow::buildMenus() {
         if (handler) handler();
     };
 
-    QMenu* file = menuBar()->addMenu("&Tiedosto");
+    QMenu* file = menuBar()->addMenu(tr("&Tiedosto"));
     file->setObjectName("mnuFile");
     // The new game's handler asks first and takes the old game's commands away only when
     // the player goes on, so "Ei" leaves everything as it was.
-    newGameAction_ = item(file, "&Uusi peli", "mnuNewGame", Qt::Key_F5,
+    newGameAction_ = item(file, tr("&Uusi peli"), "mnuNewGame", Qt::Key_F5,
                           [this, runHandler] { runHandler(newGameHandler_); });
-    item(file, "&Intro", "mnuIntro", Qt::Key_F4, [this] { showIntro(); });
-    saveAction_ = item(file, "&Tallenna peli", "mnuSave", Qt::Key_F2,
+    item(file, tr("&Intro"), "mnuIntro", Qt::Key_F4, [this] { showIntro(); });
+    saveAction_ = item(file, tr("&Tallenna peli"), "mnuSave", Qt::Key_F2,
                        [this, runHandler] { runHandler(saveHandler_); });
-    loadAction_ = item(file, "&Lataa peli", "mnuLoad", Qt::Key_F3,
+    loadAction_ = item(file, tr("&Lataa peli"), "mnuLoad", Qt::Key_F3,
                        [this, runHandler] { runHandler(loadHandler_); });
-    item(file, "Lop&eta", "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_X),
+    item(file, tr("Lop&eta"), "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_X),
          [this] { exitWithQuestion(); });
 
     settingsAction_ =
-        command("&Asetukset", "mnuSettings", [this] { openDialog(SettingsDialog::kName); });
-    staticsAction_ =
-        command("Tila&stot", "mnuStatics", [this, runHandler] { runHandler(statisticsHandler_); });
+        command(tr("&Asetukset"), "mnuSettings", [this] { openDialog(SettingsDialog::kName); });
+    staticsAction_ = command(tr("Tila&stot"), "mnuStatics",
+                             [this, runHandler] { runHandler(statisticsHandler_); });
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
-    item(help, "Lue Readme.txt", "mnuReadme", QKeySequence(Qt::CTRL | Qt::Key_R),
+    item(help, tr("Lue Readme.txt"), "mnuReadme", QKeySequence(Qt::CTRL | Qt::Key_R),
          [this] { openReadme(); });
-    item(help, "&Tietoja ohjelmasta", "mnuTietoja", Qt::Key_F1,
+    item(help, tr("&Tietoja ohjelmasta"), "mnuTietoja", Qt::Key_F1,
          [this] { openDialog(AboutDialog::kName); });
 }
 
@@ -159,7 +159,7 @@ void MainWindow::startUp() {
     createScreens(*this);
     showPage(IntroPage::kName);
     if (Page* first = currentPage()) first->installEventFilter(new LoadChartsAfterPaint(first));
-    if (game_.poolError) prompt().inform("Info", toQt(game_.poolError->message()));
+    if (game_.poolError) prompt().inform(tr("Info"), toQt(game_.poolError->message()));
 }
 
 // --- Pages ------------------------------------------------------------------------------------
@@ -343,26 +343,26 @@ void MainWindow::refreshCommands() {
 }
 
 void MainWindow::exitWithQuestion() {
-    if (prompt().confirmDestructive("Varmistus",
-                                    "Oletko varma että haluat poistua Kisapomon parista?"))
+    if (prompt().confirmDestructive(tr("Varmistus"),
+                                    tr("Oletko varma että haluat poistua Kisapomon parista?")))
         quit_();
 }
 
 void MainWindow::openReadme() {
-    const QString path = QDir(programFolder_).filePath("readme.txt");
+    const QString path = ReadmeDialog::guidePath(programFolder_);
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
-        prompt().inform("Info", QString("Ohjetiedostoa readme.txt ei löytynyt ohjelman "
-                                        "kansiosta.\n\nTiedostoa haettiin täältä: %1")
-                                    .arg(shown));
+        prompt().inform(tr("Info"), tr("Ohjetiedostoa readme.txt ei löytynyt ohjelman "
+                                       "kansiosta.\n\nTiedostoa haettiin täältä: %1")
+                                        .arg(shown));
         return;
     }
     QFile file(path);
     auto* viewer = dialogAs<ReadmeDialog>(ReadmeDialog::kName);
     if (!viewer || !file.open(QIODevice::ReadOnly)) {
-        prompt().inform("Info", QString("Ohjetiedostoa readme.txt ei voitu lukea.\n\n"
-                                        "Tiedosto: %1")
-                                    .arg(shown));
+        prompt().inform(tr("Info"), tr("Ohjetiedostoa readme.txt ei voitu lukea.\n\n"
+                                       "Tiedosto: %1")
+                                        .arg(shown));
         return;
     }
     viewer->setGuide(QString::fromUtf8(file.readAll()));
@@ -390,10 +390,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // new game is set up in place of the old.
     const bool inPlay = game_.world.gameRunning() && settingsOn_;
     if (inPlay && game_.flow.changedSinceSave(game_.world) &&
-        !prompt().confirmDestructive("Varmistus",
-                                     "Oletko varma että haluat poistua Kisapomon parista? "
-                                     "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
-                                     "muutoksia tallenneta.")) {
+        !prompt().confirmDestructive(tr("Varmistus"),
+                                     tr("Oletko varma että haluat poistua Kisapomon parista? "
+                                        "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
+                                        "muutoksia tallenneta."))) {
         event->ignore();
         return;
     }

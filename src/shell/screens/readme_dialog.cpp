@@ -1,5 +1,7 @@
 #include "shell/screens/readme_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -7,10 +9,12 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "world/text.h"
+
 namespace kisapomo {
 
 ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
-    setWindowTitle("Kisapomo - Readme.txt");
+    setWindowTitle(tr("Kisapomo - Readme.txt"));
 
     text_ = new QTextBrowser;
     text_->setObjectName("readmeText");
@@ -19,7 +23,7 @@ ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
     // The guide lines up its headings and tables with spaces.
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    auto* ok = new QPushButton("Sulje");
+    auto* ok = new QPushButton(tr("Sulje"));
     ok->setObjectName("closeButton");
     ok->setDefault(true);
     ok->setMinimumWidth(100);
@@ -34,6 +38,15 @@ ReadmeDialog::ReadmeDialog(ScreenHost& screens) : Dialog(screens) {
     layout->addWidget(text_);
     layout->addLayout(buttons);
     resize(720, 600);
+}
+
+QString ReadmeDialog::guidePath(const QString& folder) {
+    const QDir dir(folder);
+    if (currentLanguage() == Language::English) {
+        const QString english = dir.filePath("readme-en.txt");
+        if (QFileInfo(english).isFile()) return english;
+    }
+    return dir.filePath("readme.txt");
 }
 
 void ReadmeDialog::setGuide(const QString& text) {

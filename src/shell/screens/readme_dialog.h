@@ -17,6 +17,10 @@ class ReadmeDialog : public Dialog {
 
     explicit ReadmeDialog(ScreenHost& screens);
 
+    // The guide of the game's folder `folder` for the game's language: readme-en.txt in the
+    // English game when it is there, readme.txt otherwise.
+    static QString guidePath(const QString& folder);
+
     // The guide's text, shown as it is written (no markup), from its first line.
     void setGuide(const QString& text);
 

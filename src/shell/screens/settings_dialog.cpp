@@ -13,6 +13,7 @@
 #include "shell/advice.h"
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
+#include "world/screens/language_setting.h"
 #include "world/screens/wrapped_label.h"
 #include "world/settings.h"
 
@@ -32,13 +33,13 @@ QLabel* valueLabel(const char* name) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
-    setWindowTitle("Asetukset");
+    setWindowTitle(tr("Asetukset"));
 
-    auto* pairBox = new QGroupBox("Selostajat");
+    auto* pairBox = new QGroupBox(tr("Selostajat"));
     auto* pairLayout = new QVBoxLayout(pairBox);
     pairs_ = new QButtonGroup(this);
     for (int p = 1; p <= kCommentatorPairs; ++p) {
-        auto* option = new QRadioButton(QString::fromUtf8(commentatorPair(p).caption));
+        auto* option = new QRadioButton(toQt(commentatorPair(p).caption));
         option->setObjectName(QString("pair%1").arg(p));
         pairs_->addButton(option, p);
         pairLayout->addWidget(option);
@@ -47,15 +48,15 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
         if (checked) showProvider(pair);
     });
 
-    auto* providerBox = new QGroupBox("Formula uutiset teille tarjoaa:");
+    auto* providerBox = new QGroupBox(tr("Formula uutiset teille tarjoaa:"));
     auto* providerLayout = new QVBoxLayout(providerBox);
     provider_ = valueLabel("providerLabel");
     providerLayout->addWidget(provider_);
 
-    commentary_ = new QCheckBox("Kisoista tulee selostukset");
+    commentary_ = new QCheckBox(tr("Kisoista tulee selostukset"));
     commentary_->setObjectName("commentaryBox");
 
-    auto* adviceBox = new QGroupBox("Viikon neuvot");
+    auto* adviceBox = new QGroupBox(tr("Viikon neuvot"));
     adviceBox->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox);
     for (std::size_t i = 0; i < advice_.size(); ++i) {
@@ -64,22 +65,46 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
         adviceLayout->addWidget(advice_[i]);
     }
 
-    auto* difficultyBox = new QGroupBox("Pelin vaikeustaso");
+    auto* difficultyBox = new QGroupBox(tr("Pelin vaikeustaso"));
     auto* difficultyLayout = new QVBoxLayout(difficultyBox);
     difficulty_ = valueLabel("difficultyLabel");
     difficultyLayout->addWidget(difficulty_);
 
+    // The language is the program's, not the saved game's, and takes hold at the next start.
+    auto* languageBox = new QGroupBox(tr("Kieli – Language"));
+    languageBox->setObjectName("languageFrame");
+    auto* languageLayout = new QVBoxLayout(languageBox);
+    languages_ = new QButtonGroup(this);
+    // Each language is named in its own words.
+    const std::pair<LanguageChoice, QString> languageOptions[] = {
+        {LanguageChoice::Desktop, tr("Työpöydän kieli")},
+        {LanguageChoice::Finnish, QStringLiteral("Suomi")},
+        {LanguageChoice::English, QStringLiteral("English")},
+    };
+    for (const auto& [choice, caption] : languageOptions) {
+        auto* option = new QRadioButton(caption);
+        option->setObjectName(QString("language%1").arg(static_cast<int>(choice)));
+        languages_->addButton(option, static_cast<int>(choice));
+        languageLayout->addWidget(option);
+    }
+    auto* languageNote = new WrappedLabel(
+        tr("Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään "
+           "uudelleen."));
+    languageNote->setObjectName("languageNoteLabel");
+    languageNote->setFixedWidth(320);
+    languageLayout->addWidget(languageNote);
+
     auto* note = new WrappedLabel(
-        "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
-        "jälkeen.");
+        tr("Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
+           "jälkeen."));
     note->setObjectName("noteLabel");
     note->setFixedWidth(340);
 
-    auto* change = new QPushButton("Muuta asetukset");
+    auto* change = new QPushButton(tr("Muuta asetukset"));
     change->setObjectName("changeButton");
     change->setDefault(true);
     connect(change, &QPushButton::clicked, this, &SettingsDialog::changeSettingsAndClose);
-    auto* cancel = new QPushButton("Peruuta");
+    auto* cancel = new QPushButton(tr("Peruuta"));
     cancel->setObjectName("cancelButton");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,9 +113,9 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     help->setAutoDefault(false);
     help->setFixedWidth(help->sizeHint().height() + 8);
     connect(help, &QPushButton::clicked, this, [this] {
-        prompt().inform("Asetukset",
-                        "Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina "
-                        "'Muuta asetuksia'.");
+        prompt().inform(tr("Asetukset"),
+                        tr("Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina "
+                           "'Muuta asetuksia'."));
     });
 
     auto* buttons = new QHBoxLayout;
@@ -107,6 +132,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     layout->addWidget(commentary_);
     layout->addWidget(adviceBox);
     layout->addWidget(difficultyBox);
+    layout->addWidget(languageBox);
     layout->addWidget(note);
     layout->addSpacing(4);
     layout->addLayout(buttons);
@@ -132,15 +158,17 @@ void SettingsDialog::onShow() {
     const int managers = std::max(1, w.session.managerCount);
     for (std::size_t i = 0; i < advice_.size(); ++i) {
         const int m = static_cast<int>(i) + 1;
-        QString caption = "Näytä päämajassa viikon neuvot";
+        QString caption = tr("Näytä päämajassa viikon neuvot");
         const int team = w.manager[m].team;
         if (managers == 2 && team >= 1 && team <= kTeamRows)
-            caption += ": " + toQt(w.team[team].bossName);
+            caption = tr("Näytä päämajassa viikon neuvot: %1").arg(toQt(w.team[team].bossName));
         advice_[i]->setText(caption);
         advice_[i]->setChecked(adviceShown(w, m));
         advice_[i]->setVisible(m <= managers);
     }
     difficulty_->setText(toQt(difficultyName(world().difficulty)));
+    if (QAbstractButton* option = languages_->button(static_cast<int>(storedLanguageChoice())))
+        option->setChecked(true);
     centreOnScreen();
 }
 
@@ -160,6 +188,14 @@ void SettingsDialog::changeSettingsAndClose() {
     const int managers = std::max(1, world().session.managerCount);
     for (int m = 1; m <= managers; ++m)
         showAdvice(world(), m, advice_[static_cast<std::size_t>(m - 1)]->isChecked());
+    const auto language = static_cast<LanguageChoice>(std::max(languages_->checkedId(), 0));
+    const bool languageChanged = language != storedLanguageChoice();
+    if (languageChanged && !storeLanguageChoice(language))
+        prompt().inform(tr("Asetukset"),
+                        tr("Kielen valintaa ei voitu tallentaa: asetusten kansioon ei "
+                           "voi kirjoittaa."));
+    else if (languageChanged)
+        prompt().inform(tr("Asetukset"), tr("Kieli vaihtuu, kun peli käynnistetään uudelleen."));
     accept();
     // The headquarters behind the dialog shows the advice, or no longer does, at once.
     if (host().currentPageName() == HeadquartersPage::kName)

@@ -12,7 +12,7 @@ namespace kisapomo {
 
 // "Asetukset": the commentator pair, the commentary switch, each manager's choice of the
 // week's advice on the headquarters and, for reading only, the difficulty. The settings belong
-// to the game being played and are saved with it.
+// to the game being played and are saved with it; only the language belongs to the program.
 class SettingsDialog : public Dialog {
     Q_OBJECT
   public:
@@ -34,6 +34,7 @@ class SettingsDialog : public Dialog {
     QCheckBox* commentary_ = nullptr;
     std::array<QCheckBox*, 2> advice_{};  // managers 1 and 2
     QLabel* difficulty_ = nullptr;
+    QButtonGroup* languages_ = nullptr;  // ids are LanguageChoice values
 };
 
 }  // namespace kisapomo

@@ -30,11 +30,11 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     broadcastLayout->setContentsMargins(14, 10, 14, 10);
     broadcastLayout->addWidget(introduction_);
 
-    table_ = listTable({{"Viikko", kRight, false},
-                        {"Nimi", kLeft, true},
-                        {"Maa", kLeft, true},
-                        {"Radan pituus", kRight, false},
-                        {"Kierroslukumäärä", kRight, false}},
+    table_ = listTable({{toQt(translate("CalendarPage", "Viikko")), kRight, false},
+                        {toQt(translate("CalendarPage", "Nimi")), kLeft, true},
+                        {toQt(translate("CalendarPage", "Maa")), kLeft, true},
+                        {toQt(translate("CalendarPage", "Radan pituus")), kRight, false},
+                        {toQt(translate("CalendarPage", "Kierroslukumäärä")), kRight, false}},
                        "calendarTable");
 
     closing_ = textArea("closingLabel");

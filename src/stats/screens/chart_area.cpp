@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "stats/screens/chart_drawing.h"
+#include "world/text.h"
 
 namespace kisapomo {
 
@@ -102,7 +104,14 @@ void ChartArea::draw(const Chart& chart, double titleSize) {
             problem_->show();
         }
     }
-    if (drawing_) drawing_->draw(chart, titleSize);
+    if (!drawing_) return;
+    // The axes write their numbers the way of the game's language, whatever the machine's
+    // locale: a decimal comma in Finnish, a full stop in English.
+    QLocale numbers = currentLanguage() == Language::English
+                          ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                          : QLocale(QLocale::Finnish, QLocale::Finland);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    drawing_->draw(chart, titleSize, numbers);
 }
 
 }  // namespace kisapomo

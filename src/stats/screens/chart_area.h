@@ -20,7 +20,8 @@ class ChartArea : public QWidget {
     // `legend`: the names of the lines beside the chart.
     explicit ChartArea(bool legend = true, QWidget* parent = nullptr);
 
-    // Shows `chart`, its title at `titleSize` points.
+    // Shows `chart`, its title at `titleSize` points, its numbers written the way of the
+    // game's language.
     void draw(const Chart& chart, double titleSize);
 
     // The module's view of the chart (it has the area's object name), null before the first

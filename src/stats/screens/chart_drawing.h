@@ -2,6 +2,7 @@
 
 #include "stats/charts.h"
 
+class QLocale;
 class QWidget;
 
 namespace kisapomo {
@@ -15,14 +16,15 @@ class ChartDrawing {
 
     // The widget the chart is drawn in; whoever takes it owns it, and this goes with it.
     virtual QWidget* widget() = 0;
-    // Shows `chart`, its title at `titleSize` points.
-    virtual void draw(const Chart& chart, double titleSize) = 0;
+    // Shows `chart`, its title at `titleSize` points and the numbers of its axes written as
+    // `numbers` writes them (the game's language, not the machine's).
+    virtual void draw(const Chart& chart, double titleSize, const QLocale& numbers) = 0;
 };
 
 // The module's one entry point: a new drawing, with the chart's legend or without it. The
 // number in its name changes whenever this interface does, so that a module left from another
 // build is not taken for this one.
 using NewChartDrawing = ChartDrawing* (*)(bool legend);
-inline constexpr const char* kNewChartDrawingSymbol = "kisapomo_new_chart_drawing_1";
+inline constexpr const char* kNewChartDrawingSymbol = "kisapomo_new_chart_drawing_2";
 
 }  // namespace kisapomo

@@ -45,16 +45,19 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     : Page(screens), week_(std::move(week)) {
     setFont(scaledFont(font(), 1.05, false));
 
-    drivers_ = standingsTable("driversTable", {{"Sija", kRight, false},
-                                               {"Kuljettaja", kLeft, true},
-                                               {"Talli", kLeft, false},
-                                               {"Pisteet", kRight, false}});
+    drivers_ = standingsTable("driversTable",
+                              {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
+                               {toQt(translate("FinalStandingsPage", "Kuljettaja")), kLeft, true},
+                               {toQt(translate("FinalStandingsPage", "Talli")), kLeft, false},
+                               {toQt(translate("FinalStandingsPage", "Pisteet")), kRight, false}});
     constructors_ = standingsTable(
-        "constructorsTable",
-        {{"Sija", kRight, false}, {"Talli", kLeft, true}, {"Pisteet", kRight, false}});
-    prizes_ = standingsTable(
-        "prizesTable",
-        {{"Sija", kRight, false}, {"Talli", kLeft, true}, {"Palkinto", kRight, false}});
+        "constructorsTable", {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
+                              {toQt(translate("FinalStandingsPage", "Talli")), kLeft, true},
+                              {toQt(translate("FinalStandingsPage", "Pisteet")), kRight, false}});
+    prizes_ = standingsTable("prizesTable",
+                             {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
+                              {toQt(translate("FinalStandingsPage", "Talli")), kLeft, true},
+                              {toQt(translate("FinalStandingsPage", "Palkinto")), kRight, false}});
 
     title_ = new QLabel;
     title_->setObjectName("titleLabel");
@@ -66,18 +69,23 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
-    left->addWidget(listHeading("Kuljettajien lopullinen pistetaulukko:", "driversHeading"));
+    left->addWidget(
+        listHeading(toQt(translate("FinalStandingsPage", "Kuljettajien lopullinen pistetaulukko:")),
+                    "driversHeading"));
     left->addWidget(drivers_, 100);
     left->addStretch(1);
 
     auto* prizeLine = textArea("prizeLineLabel");
-    prizeLine->setText(
+    prizeLine->setText(toQt(translate(
+        "FinalStandingsPage",
         "Ja FIA tietenkin palkitsee parhaat autonvalmistajat suurella summalla riihikuivaa "
-        "käteistä.");
+        "käteistä.")));
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
-    right->addWidget(listHeading("Valmistajien lopullinen pistetaulukko:", "constructorsHeading"));
+    right->addWidget(
+        listHeading(toQt(translate("FinalStandingsPage", "Valmistajien lopullinen pistetaulukko:")),
+                    "constructorsHeading"));
     right->addWidget(constructors_, 100);
     right->addSpacing(10);
     right->addWidget(prizeLine);

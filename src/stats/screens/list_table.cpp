@@ -44,8 +44,9 @@ QLabel* markLegend(const QString& objectName) {
                    "&nbsp;%2")
             .arg(colour.name(), text);
     };
-    label->setText(swatch(kChampionBand, "Mestari") + "&nbsp;&nbsp;&nbsp;&nbsp;" +
-                   swatch(kOwnBand, "Oma talli"));
+    label->setText(swatch(kChampionBand, toQt(translate("Lists", "Mestari"))) +
+                   "&nbsp;&nbsp;&nbsp;&nbsp;" +
+                   swatch(kOwnBand, toQt(translate("Lists", "Oma talli"))));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }

@@ -44,7 +44,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.05, false));
 
     auto* intro = textArea("introLabel");
-    intro->setText(kOtherTeamsIntroduction);
+    intro->setText(toQt(kOtherTeamsIntroduction));
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
@@ -57,13 +57,13 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     connect(slider_, &QSlider::valueChanged, this, [this](int team) { showTeam(team); });
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(10);
-    sliderRow->addWidget(new QLabel(kTeamSliderCaption));
+    sliderRow->addWidget(new QLabel(toQt(kTeamSliderCaption)));
     sliderRow->addWidget(slider_);
     sliderRow->addWidget(sliderValue_);
     sliderRow->addStretch();
 
     // --- The team -------------------------------------------------------------------------
-    auto* teamBox = new QGroupBox("Talli");
+    auto* teamBox = new QGroupBox(toQt(translate("OtherTeamsPage", "Talli")));
     teamBox->setObjectName("teamFrame");
     auto* teamGrid = new QGridLayout(teamBox);
     teamGrid->setContentsMargins(14, 12, 14, 12);
@@ -126,7 +126,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     seats->setColumnStretch(0, 1);
     seats->setColumnStretch(1, 1);
 
-    auto* note = new QLabel(kSeasonNote);
+    auto* note = new QLabel(toQt(kSeasonNote));
     note->setObjectName("seasonNoteLabel");
 
     auto* body = new QHBoxLayout;
@@ -134,7 +134,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     body->addWidget(teamBox, 2);
     body->addLayout(seats, 5);
 
-    back_ = new QPushButton("Takaisin");
+    back_ = new QPushButton(toQt(translate("OtherTeamsPage", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);

@@ -62,7 +62,7 @@ QWidget* tab(std::initializer_list<QWidget*> widgets) {
 }
 
 QLabel* racesHeading() {
-    auto* label = new QLabel(kRacesHeading);
+    auto* label = new QLabel(toQt(kRacesHeading));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(scaledFont(label->font(), 1.0, true));
     return label;
@@ -89,8 +89,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
-    tabs_->addTab(tab({racesHeading(), drivers_}), "Kuljettajien pisteet");
-    tabs_->addTab(tab({racesHeading(), teams_}), "Tallien pisteet");
+    tabs_->addTab(tab({racesHeading(), drivers_}),
+                  toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
+    tabs_->addTab(tab({racesHeading(), teams_}),
+                  toQt(translate("StatisticsPage", "Tallien pisteet")));
 
     // --- Top 20 ---------------------------------------------------------------------------
     auto* topHeading = listHeading(kTopTwentyHeading, "topHeading");
@@ -107,12 +109,13 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     topTitle_ = listHeading("", "topTitleLabel");
     topList_ = listTable({{"", kLeft, true}, {"", kRight, false, 120}}, "topList");
     connect(topSlider_, &QSlider::valueChanged, this, [this](int list) { showTopList(list); });
-    tabs_->addTab(tab({topHeading, explanation, topSlider_, topTitle_, topList_}), "Top 20");
+    tabs_->addTab(tab({topHeading, explanation, topSlider_, topTitle_, topList_}),
+                  toQt(translate("StatisticsPage", "Top 20")));
 
     // --- Lap records ----------------------------------------------------------------------
     lapRecords_ = headedTable(lapRecordHeadings(), {kLeft, kRight, kRight, kLeft, kLeft, kRight}, 3,
                               "lapRecordsTable");
-    tabs_->addTab(tab({lapRecords_}), "Rataennätykset");
+    tabs_->addTab(tab({lapRecords_}), toQt(translate("StatisticsPage", "Rataennätykset")));
 
     // --- Earlier seasons ------------------------------------------------------------------
     seasonSlider_ = new QSlider(Qt::Vertical);
@@ -150,19 +153,19 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     seasonsLayout->setSpacing(12);
     seasonsLayout->addLayout(sliderColumn);
     seasonsLayout->addLayout(lists, 1);
-    tabs_->addTab(seasons, " Edelliset kaudet");
+    tabs_->addTab(seasons, toQt(translate("StatisticsPage", " Edelliset kaudet")));
 
     // --- Calendar -------------------------------------------------------------------------
     calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
                             "calendarTable");
-    tabs_->addTab(tab({calendar_}), "Kisakalenteri");
+    tabs_->addTab(tab({calendar_}), toQt(translate("StatisticsPage", "Kisakalenteri")));
 
     // --- Charts ---------------------------------------------------------------------------
     chartChoice_ = new QComboBox;
     chartChoice_->setObjectName("chartChoice");
     for (const std::string& name : chartNames())
         chartChoice_->addItem(toQt(name));
-    auto* chartCaption = new QLabel("Kaavio:");
+    auto* chartCaption = new QLabel(toQt(translate("StatisticsPage", "Kaavio:")));
     chartCaption->setBuddy(chartChoice_);
     auto* choiceRow = new QWidget;
     auto* choiceLayout = new QHBoxLayout(choiceRow);
@@ -185,7 +188,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     chartsLayout->addWidget(choiceRow);
     chartsLayout->addWidget(chartNote_);
     chartsLayout->addWidget(chartView_, 1);
-    tabs_->addTab(charts, "Kaaviot");
+    tabs_->addTab(charts, toQt(translate("StatisticsPage", "Kaaviot")));
     chartsTab_ = charts;
 
     // --- Career ---------------------------------------------------------------------------
@@ -214,11 +217,11 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerLayout->addWidget(careerNote_);
     careerLayout->addWidget(career_, 2);
     careerLayout->addWidget(careerChart_, 3);
-    tabs_->addTab(careerPage, "Ura");
+    tabs_->addTab(careerPage, toQt(translate("StatisticsPage", "Ura")));
     careerTab_ = careerPage;
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { drawTabOnView(); });
 
-    back_ = new QPushButton("Takaisin");
+    back_ = new QPushButton(toQt(translate("StatisticsPage", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);

@@ -1,5 +1,7 @@
 #include "stats/screens/table_copy.h"
 
+#include "world/screens/page.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +43,7 @@ bool anyText(const QStringList& cells) {
 }
 
 void addCopyAction(QAbstractItemView& view, std::function<QString()> text) {
-    auto* copy = new QAction(QStringLiteral("Kopioi"), &view);
+    auto* copy = new QAction(toQt(translate("Lists", "Kopioi")), &view);
     copy->setObjectName("copyAction");
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);

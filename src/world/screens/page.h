@@ -10,6 +10,7 @@
 
 #include "world/screens/prompt.h"
 #include "world/screens/screen_host.h"
+#include "world/text.h"
 
 class QAbstractButton;
 
@@ -18,6 +19,10 @@ namespace kisapomo {
 // Text the core composed (UTF-8) as Qt shows it.
 inline QString toQt(const std::string& text) {
     return QString::fromStdString(text);
+}
+// A kept text, translated into the game's language, as Qt shows it.
+inline QString toQt(Text text) {
+    return QString::fromStdString(translate(text));
 }
 
 // One screen of the game, shown in the main window's work area. A page is created once at

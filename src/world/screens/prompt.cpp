@@ -3,14 +3,24 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "world/text.h"
+
 namespace kisapomo {
+
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> QtPrompt::confirmBox(QWidget* parent, const QString& title,
                                                   const QString& text, DefaultAnswer preset) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
                                              QMessageBox::NoButton, parent);
-    QPushButton* yes = box->addButton("Kyllä", QMessageBox::YesRole);
-    QPushButton* no = box->addButton("Ei", QMessageBox::NoRole);
+    QPushButton* yes = box->addButton(qt(translate("Prompt", "Kyllä")), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(qt(translate("Prompt", "Ei")), QMessageBox::NoRole);
     box->setDefaultButton(preset == DefaultAnswer::Yes ? yes : no);
     box->setEscapeButton(no);
     return box;
@@ -20,7 +30,7 @@ std::unique_ptr<QMessageBox> QtPrompt::informBox(QWidget* parent, const QString&
                                                  const QString& text) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title, text,
                                              QMessageBox::NoButton, parent);
-    QPushButton* ok = box->addButton("OK", QMessageBox::AcceptRole);
+    QPushButton* ok = box->addButton(qt(translate("Prompt", "OK")), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     return box;

@@ -96,14 +96,22 @@ ChartView::ChartView(bool legend, QWidget* parent) : QChartView(parent), legend_
 }
 
 void ChartView::draw(const Chart& c, double titleSize) {
-    if (drawn_ && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
-    if (drawn_ && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
+    QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    finnish.setNumberOptions(QLocale::OmitGroupSeparator);
+    draw(c, titleSize, finnish);
+}
+
+void ChartView::draw(const Chart& c, double titleSize, const QLocale& numbers) {
+    const bool sameNumbers = drawn_ && drawnNumbers_ == numbers;
+    if (sameNumbers && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
+    if (sameNumbers && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
         movePoints(c);
     } else {
-        build(c, titleSize);
+        build(c, titleSize, numbers);
     }
     drawn_ = c;
     drawnTitleSize_ = titleSize;
+    drawnNumbers_ = numbers;
     // A lone week's marker reaches past what the scene repaints when the axes move: the whole
     // view is painted again so that no piece of the old marker stays behind.
     viewport()->update();
@@ -138,15 +146,12 @@ void ChartView::movePoints(const Chart& c) {
     scaleAxis(*onlyAxis(*shown, Qt::Vertical), lo, hi, 0, false);
 }
 
-void ChartView::build(const Chart& c, double titleSize) {
+void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) {
     // A chart of its own: the view takes it and gives the previous one back. The empty chart
     // a new view starts with is the first one's: a chart costs as much to make as the view.
     QChart* previous = this->chart();
     QChart* chart = !drawn_ && previous ? previous : new QChart;
-    // The axes write their numbers the Finnish way, whatever the machine's locale.
-    QLocale finnish(QLocale::Finnish, QLocale::Finland);
-    finnish.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocale(finnish);
+    chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(6, 6, 6, 6));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QtCharts/QChartView>
 
 #include <optional>
@@ -20,16 +21,19 @@ class ChartView : public QChartView, public ChartDrawing {
     // Shows `chart`, its title at `titleSize` points. The chart on view is kept when nothing
     // changed and has its lines and scales moved in place when only the points changed: a
     // chart built anew lays out its whole scene again.
-    void draw(const Chart& chart, double titleSize) override;
+    void draw(const Chart& chart, double titleSize, const QLocale& numbers) override;
+    // The numbers written the Finnish way.
+    void draw(const Chart& chart, double titleSize);
 
   private:
-    void build(const Chart& chart, double titleSize);
+    void build(const Chart& chart, double titleSize, const QLocale& numbers);
     bool sameShape(const Chart& chart, double titleSize) const;
     void movePoints(const Chart& chart);
 
     bool legend_;
     std::optional<Chart> drawn_;
     double drawnTitleSize_ = 0;
+    QLocale drawnNumbers_;
 };
 
 }  // namespace kisapomo

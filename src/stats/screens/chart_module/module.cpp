@@ -3,6 +3,6 @@
 #include "stats/screens/chart_module/chart_view.h"
 
 extern "C" __attribute__((visibility("default"))) kisapomo::ChartDrawing*
-kisapomo_new_chart_drawing_1(bool legend) {
+kisapomo_new_chart_drawing_2(bool legend) {
     return new kisapomo::ChartView(legend);
 }

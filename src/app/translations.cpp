@@ -1,0 +1,84 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace kisapomo {
+
+namespace {
+
+std::vector<std::unique_ptr<QTranslator>>& loaded() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+}  // namespace
+
+bool installTranslations(Language language, const std::filesystem::path& folder,
+                         std::string& error) {
+    auto& translators = loaded();
+    for (const auto& translator : translators)
+        if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator.get());
+    translators.clear();
+    installTranslator({}, Language::Finnish);
+    if (language == Language::Finnish) return true;
+
+    const QDir dir(QString::fromStdString(folder.string()));
+    const QStringList files = dir.entryList({"*_en.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(dir.filePath(file))) translators.push_back(std::move(translator));
+    }
+    if (translators.empty()) {
+        error = withArgs(translate("Translations",
+                                   "Englanninkielisiä tekstejä ei löytynyt "
+                                   "kansiosta %1. Peli jatkuu suomeksi."),
+                         {folder.string()});
+        return false;
+    }
+    if (QCoreApplication::instance())
+        for (const auto& translator : translators)
+            QCoreApplication::installTranslator(translator.get());
+    installTranslator(
+        [](const char* context, const char* source) -> std::string {
+            for (const auto& translator : loaded()) {
+                const QString text = translator->translate(context, source);
+                if (!text.isNull()) return text.toStdString();
+            }
+            return {};
+        },
+        language);
+    return true;
+}
+
+bool languageFromArguments(const std::vector<std::string>& args, bool& given, Language& language,
+                           std::string& error) {
+    given = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        if (args[i] == "--language" || args[i] == "-language") {
+            if (i + 1 >= args.size()) {
+                error = translate("Translations", "valitsimelta --language puuttuu arvo");
+                return false;
+            }
+            value = args[i + 1];
+        } else if (args[i].rfind("--language=", 0) == 0) {
+            value = args[i].substr(11);
+        } else {
+            continue;
+        }
+        if (!languageFromName(value, language)) {
+            error = withArgs(translate("Translations", "tuntematon kieli: %1 (valitse fi tai en)"),
+                             {value});
+            return false;
+        }
+        given = true;
+    }
+    return true;
+}
+
+}  // namespace kisapomo

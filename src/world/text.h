@@ -1,0 +1,55 @@
+#pragma once
+
+// Every text a player reads is written in Finnish in the code and goes through translate()
+// on its way to the player. The window and the headless player install a translator for the
+// chosen language; without one, or where it has no translation, the Finnish text is used as
+// it stands. The texts are collected for the translators by lupdate (tools/translations.sh),
+// which finds translate("Context", "text") calls and KP_TEXT("Context", "text") marks.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kisapomo {
+
+enum class Language { Finnish, English };
+
+// A text kept for later, in a table or a constant: its translation context and its Finnish
+// source. It reaches the player only through translate(), so no use of it can forget.
+struct Text {
+    const char* context;
+    const char* source;
+};
+
+// Marks a text to translate where it is kept; it is translated where it is shown.
+#define KP_TEXT(context, source) (::kisapomo::Text{context, source})
+
+// The translation of `source` in `context`, or `source` itself when none is installed or it
+// has none.
+std::string translate(const char* context, const char* source);
+std::string translate(Text text);
+
+// The translator is given the context and the Finnish source and returns the translation, or
+// an empty text for none. An empty function removes it.
+using Translator = std::function<std::string(const char* context, const char* source)>;
+void installTranslator(Translator translator, Language language);
+Language currentLanguage();
+
+// `pattern` with %1 ... %9 replaced by the arguments in order, as Qt's arg() does, so that a
+// translation may put them in another order. "%%" is a percent sign; a %n without its
+// argument stays as it is.
+std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// The language a command line's --language value names: "fi" or "en" (any case), anything
+// else is not one.
+bool languageFromName(std::string_view name, Language& language);
+
+// The language of the desktop: the first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES
+// and LANG that is set. English when that starts with "en" ("en", "en_GB.UTF-8"); Finnish
+// for anything else and when none is set, as the game is Finnish first.
+Language desktopLanguage(const char* languageVar, const char* lcAll, const char* lcMessages,
+                         const char* lang);
+Language desktopLanguage();
+
+}  // namespace kisapomo

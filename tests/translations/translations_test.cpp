@@ -1,0 +1,177 @@
+// The English game: every text of the code has its translation, with the placeholders of the
+// Finnish text, and the compiled translations load and fall back to Finnish.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/translations.h"
+#include "world/number_format.h"
+#include "world/text.h"
+
+namespace kisapomo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
+};
+
+std::vector<Message> readTs(const fs::path& path) {
+    std::vector<Message> messages;
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            current = Message{context, {}, {}, {}};
+        else if (xml.name() == u"source")
+            current.source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            current.type = xml.attributes().value("type").toString();
+            current.translation = xml.readElementText();
+            messages.push_back(current);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// The placeholders of a text: %1 ... %9 and {name}.
+QSet<QString> placeholders(const QString& text) {
+    static const QRegularExpression pattern(R"(%[1-9]|\{[a-zA-Z0-9_]+\})");
+    QSet<QString> found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
+// lupdate run afresh over the sources, into copies of the translators' files: a text the code
+// has and the files lack arrives there unfinished.
+TEST(Translations, EveryTextOfTheCodeHasAnEnglishTranslationWithItsPlaceholders) {
+    // A folder of this run's own: builds of other trees may run the same check at once.
+    std::string pattern = (fs::temp_directory_path() / "kisapomo_ts_check_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path out = pattern;
+    const std::string command = "LUPDATE='" KISAPOMO_LUPDATE "' bash '" KISAPOMO_SOURCE_DIR
+                                "/tools/translations.sh' '" +
+                                out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    std::vector<std::string> faults;
+    int texts = 0;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        if (entry.path().extension() != ".ts") continue;
+        const std::string file = entry.path().filename().string();
+        for (const Message& m : readTs(entry.path())) {
+            ++texts;
+            const std::string where = file + " [" + m.context.toStdString() + "] \"" +
+                                      m.source.left(70).toStdString() + "\"";
+            if (!m.type.isEmpty() || m.translation.isEmpty()) {
+                faults.push_back(where + ": " +
+                                 (m.type.isEmpty() ? "empty" : m.type.toStdString()));
+                continue;
+            }
+            const QSet<QString> wanted = placeholders(m.source);
+            const QSet<QString> given = placeholders(m.translation);
+            for (const QString& p : wanted)
+                if (!given.contains(p))
+                    faults.push_back(where + ": the translation lacks " + p.toStdString());
+            for (const QString& p : given)
+                if (!wanted.contains(p))
+                    faults.push_back(where + ": the translation adds " + p.toStdString());
+        }
+    }
+    fs::remove_all(out);
+    EXPECT_GT(texts, 0);
+    std::string list;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
+        list += "  " + faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts (run tools/translations.sh):\n" << list;
+}
+
+class TranslationsInstalled : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        std::string error;
+        installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error);
+    }
+};
+
+TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, KISAPOMO_QM_DIR, error)) << error;
+    EXPECT_EQ(currentLanguage(), Language::English);
+    EXPECT_EQ(translate("Translations", "tuntematon kieli: %1 (valitse fi tai en)"),
+              "unknown language: %1 (choose fi or en)");
+    EXPECT_EQ(translate("Translations", "Tätä tekstiä ei ole käännetty"),
+              "Tätä tekstiä ei ole käännetty");
+    EXPECT_EQ(twoDecimals(85.53), "85.53");
+    EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123,456 ");
+
+    ASSERT_TRUE(installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error));
+    EXPECT_EQ(currentLanguage(), Language::Finnish);
+    EXPECT_EQ(translate("Translations", "tuntematon kieli: %1 (valitse fi tai en)"),
+              "tuntematon kieli: %1 (valitse fi tai en)");
+    EXPECT_EQ(twoDecimals(85.53), "85,53");
+    EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
+}
+
+TEST_F(TranslationsInstalled, AFolderWithoutTranslationsLeavesTheGameFinnishAndSaysWhere) {
+    std::string error;
+    EXPECT_FALSE(installTranslations(Language::English, "/nonexistent/kisapomo", error));
+    EXPECT_NE(error.find("/nonexistent/kisapomo"), std::string::npos) << error;
+    EXPECT_EQ(currentLanguage(), Language::Finnish);
+}
+
+TEST(Translations, TheLanguageOptionIsReadOrRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        bool given;
+        Language language;
+    };
+    const Case cases[] = {
+        {{"--seed", "7"}, true, false, Language::Finnish},
+        {{"--language", "en"}, true, true, Language::English},
+        {{"--language=FI"}, true, true, Language::Finnish},
+        {{"--language", "sv"}, false, false, Language::Finnish},
+        {{"--language"}, false, false, Language::Finnish},
+    };
+    for (const Case& c : cases) {
+        bool given = false;
+        Language language = Language::Finnish;
+        std::string error;
+        EXPECT_EQ(languageFromArguments(c.args, given, language, error), c.ok) << c.args[0];
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(given, c.given) << c.args[0];
+        EXPECT_EQ(language, c.language) << c.args[0];
+    }
+}
+
+}  // namespace
+}  // namespace kisapomo

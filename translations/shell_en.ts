@@ -1,0 +1,613 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Advice</name>
+    <message>
+        <source>Ykköskuljettajan sopimus on päättynyt.</source>
+        <translation>The first driver&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettajan sopimus päättyy kauden lopussa.</source>
+        <translation>The first driver&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajan sopimus on päättynyt.</source>
+        <translation>The second driver&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajan sopimus päättyy kauden lopussa.</source>
+        <translation>The second driver&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Moottorisopimus on päättynyt.</source>
+        <translation>The engine contract has ended.</translation>
+    </message>
+    <message>
+        <source>Moottorisopimus päättyy kauden lopussa.</source>
+        <translation>The engine contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Rengassopimus on päättynyt.</source>
+        <translation>The tyre contract has ended.</translation>
+    </message>
+    <message>
+        <source>Rengassopimus päättyy kauden lopussa.</source>
+        <translation>The tyre contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Öljysopimus on päättynyt.</source>
+        <translation>The fuel and oil contract has ended.</translation>
+    </message>
+    <message>
+        <source>Öljysopimus päättyy kauden lopussa.</source>
+        <translation>The fuel and oil contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelijan sopimus on päättynyt.</source>
+        <translation>The chief designer&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelijan sopimus päättyy kauden lopussa.</source>
+        <translation>The chief designer&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Pääsponsorin sopimus on päättynyt.</source>
+        <translation>The main sponsor&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Pääsponsorin sopimus päättyy kauden lopussa.</source>
+        <translation>The main sponsor&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>%1 ei maksa tallille mitään ilman jatkosopimusta.</source>
+        <translation>%1 pays the team nothing without a new contract.</translation>
+    </message>
+    <message>
+        <source>%1 ei ole tallin käytössä ilman jatkosopimusta.</source>
+        <translation>Without a new contract the team cannot count on %1.</translation>
+    </message>
+    <message>
+        <source> Seuraava kilpailu on viikolla %1.</source>
+        <translation> The next race is in week %1.</translation>
+    </message>
+    <message>
+        <source>%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä uuden vuoden alussa ennen ensimmäistä kilpailua.</source>
+        <translation>%1: 1 year left. A new contract can be signed at the start of the new year, before the first race.</translation>
+    </message>
+    <message>
+        <source>Uusi auto maksaa %1 M€ ja valmistuu %2 viikossa.</source>
+        <translation>A new car costs %1 M€ and is ready in %2 weeks.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole autoa.</source>
+        <translation>The team has no car.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija piirtää uuden auton tehtaalla. %1</source>
+        <translation>The chief designer draws a new car at the factory. %1</translation>
+    </message>
+    <message>
+        <source>Uuden auton piirtää pääsuunnittelija, eikä tallilla ole sellaista sopimuksella.</source>
+        <translation>A new car needs a chief designer to draw it, and the team has none under contract.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija piirtäisi paremman auton.</source>
+        <translation>The chief designer would draw a better car.</translation>
+    </message>
+    <message>
+        <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat enemmän kuin auton nykyiset arvot. %5</source>
+        <translation>His skills (aerodynamics %1, cooling %2, gearbox %3, electronics %4) promise more than the car has now. %5</translation>
+    </message>
+    <message>
+        <source>moottorin luotettavuus on %1/20</source>
+        <translation>engine reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikon luotettavuus on %1/20</source>
+        <translation>gearbox reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>öljyjen luotettavuus on %1/20</source>
+        <translation>fuel and oil reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>elektroniikan luotettavuus on %1/20</source>
+        <translation>electronics reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>Testaukseen ei käytetä rahaa.</source>
+        <translation>No money goes into testing.</translation>
+    </message>
+    <message>
+        <source>Kehitystyö muuttaa luotettavuutta kumpaankin suuntaan, ja vain testaus korjaa sitä: %1.</source>
+        <translation>Development moves reliability both ways, and only testing puts it right: %1.</translation>
+    </message>
+    <message>
+        <source>Kehitystyön tasot eivät kanna kauden loppuun.</source>
+        <translation>At these development levels the money runs out before the season ends.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€, joista kehitystyö vie %3 M€. Pienemmillä tasoilla rahat riittävät kauden loppuun.</source>
+        <translation>You have %1 M€, and the year&apos;s costs and income come to %2 M€, of which development takes %3 M€. At lower levels the money lasts until the season&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Rahat eivät riitä kauden loppuun.</source>
+        <translation>The money will not last until the season&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€.</source>
+        <translation>You have %1 M€, and the year&apos;s costs and income come to %2 M€.</translation>
+    </message>
+</context>
+<context>
+    <name>Headquarters</name>
+    <message>
+        <source>Aerodynamiikka:</source>
+        <translation>Aerodynamics:</translation>
+    </message>
+    <message>
+        <source>Jäähdytys:</source>
+        <translation>Cooling:</translation>
+    </message>
+    <message>
+        <source>Moottori:</source>
+        <translation>Engine:</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko:</source>
+        <translation>Gearbox:</translation>
+    </message>
+    <message>
+        <source>Renkaat:</source>
+        <translation>Tyres:</translation>
+    </message>
+    <message>
+        <source>Öljyt:</source>
+        <translation>Fuel and oil:</translation>
+    </message>
+    <message>
+        <source>Elektroniikka:</source>
+        <translation>Electronics:</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettaja:</source>
+        <translation>First driver:</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja:</source>
+        <translation>Second driver:</translation>
+    </message>
+    <message>
+        <source>1. testikuljettaja:</source>
+        <translation>1st test driver:</translation>
+    </message>
+    <message>
+        <source>2. testikuljettaja:</source>
+        <translation>2nd test driver:</translation>
+    </message>
+    <message>
+        <source>Saldo on miinuksella!</source>
+        <translation>The account is overdrawn!</translation>
+    </message>
+    <message>
+        <source>Ajokkia ei ole!</source>
+        <translation>We have no car!</translation>
+    </message>
+    <message>
+        <source>Moottoreita ei ole!</source>
+        <translation>We have no engines!</translation>
+    </message>
+    <message>
+        <source>Renkaita ei ole!</source>
+        <translation>We have no tyres!</translation>
+    </message>
+    <message>
+        <source>Öljysopimusta ei ole!</source>
+        <translation>We have no fuel and oil deal!</translation>
+    </message>
+    <message>
+        <source>Pääsponsori puuttuu!</source>
+        <translation>We have no main sponsor!</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija puuttuu!</source>
+        <translation>We have no chief designer!</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettaja puuttuu!</source>
+        <translation>We have no first driver!</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja puuttuu!</source>
+        <translation>We have no second driver!</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettajalla ei ole sopimusta!</source>
+        <translation>Our first driver has no contract!</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajalla ei ole sopimusta!</source>
+        <translation>Our second driver has no contract!</translation>
+    </message>
+    <message>
+        <source>Kolmoskuljettajalla ei ole sopimusta!</source>
+        <translation>Our third driver has no contract!</translation>
+    </message>
+    <message>
+        <source>Neloskuljettajalla ei ole sopimusta!</source>
+        <translation>Our fourth driver has no contract!</translation>
+    </message>
+    <message>
+        <source>Autoissamme on sääntöjenvastaisia osia!</source>
+        <translation>Our cars carry illegal parts!</translation>
+    </message>
+    <message>
+        <source>%1 € (%2 M€)</source>
+        <translation>%1 € (%2 M€)</translation>
+    </message>
+    <message>
+        <source>Paikka: %1
+Maa: %2
+Radan pituus: %3 km
+Kierrosten lukumäärä: %4
+Viikolla: %5
+</source>
+        <translation>Venue: %1
+Country: %2
+Circuit length: %3 km
+Number of laps: %4
+Race week: %5
+</translation>
+    </message>
+    <message>
+        <source>Vuoro vaihtuu</source>
+        <translation>Change of turn</translation>
+    </message>
+    <message>
+        <source>Manageri %1: sinun vuorosi</source>
+        <translation>Manager %1: your turn</translation>
+    </message>
+    <message>
+        <source>Manageri %1 (%2): sinun vuorosi</source>
+        <translation>Manager %1 (%2): your turn</translation>
+    </message>
+    <message>
+        <source>Muut tallit</source>
+        <translation>Other teams</translation>
+    </message>
+    <message>
+        <source>Organisaatio</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Moottorit</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Renkaat</source>
+        <translation>Tyres</translation>
+    </message>
+    <message>
+        <source>Öljyt/bensat</source>
+        <translation>Fuel and oil</translation>
+    </message>
+    <message>
+        <source>Sponsorit</source>
+        <translation>Sponsors</translation>
+    </message>
+    <message>
+        <source>Insinöörit</source>
+        <translation>Engineers</translation>
+    </message>
+    <message>
+        <source>Tehdas</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>Kehitys</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <source>Pankki</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Formulavakio</source>
+        <translation>Formula Pools</translation>
+    </message>
+    <message>
+        <source>Talli</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Henkilöt</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Toimittajat</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Muut</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>Intro</name>
+    <message>
+        <source>Olet menestyvän tietotekniikkayrityksen omistaja. Yrityksesi kasvaa vuosi vuodelta, ja olet tottunut siihen, että asiat menevät niin kuin olet ne suunnitellut. Eräänä syysiltana olet palaamassa kotiin pitkistä neuvotteluista, kun kalliin autosi moottori alkaa yskiä ja sammuu kokonaan. Seisot pimeällä maantiellä keskellä korpea, ja lähimmät valot tuikkivat pienessä Matarojan kylässä.</source>
+        <translation>You own a thriving computer company. It grows year on year, and you have grown used to things going exactly as you planned them. One autumn evening, on your way home from a long round of negotiations, the engine of your expensive car starts to cough and then dies altogether. You are left standing on a dark road in the middle of the backwoods, and the nearest lights are twinkling in the little village of Mataroja.</translation>
+    </message>
+    <message>
+        <source>Kylän ainoassa kahvilassa odotat hinausautoa ja kerrot jokaiselle, joka jaksaa kuunnella, mitä mieltä olet autonvalmistajista. Sinun rakentamasi autot eivät hajoaisi koskaan, ja ne olisivat vielä maailman nopeimpia. Nurkkapöydässä istuu vanha mies, joka on kuunnellut puheitasi hiljaa. Hän nousee, astelee pöytäsi luo ja kysyy hymyillen, uskallatko lyödä vetoa sanojesi puolesta.</source>
+        <translation>In the village&apos;s only café you wait for the breakdown truck and tell anyone who will listen exactly what you think of carmakers. A car you built would never let you down – and it would be the fastest in the world to boot. At the corner table sits an old man who has been listening to you in silence. He gets up, wanders over to your table and asks, with a smile, whether you would dare to put your money where your mouth is.</translation>
+    </message>
+    <message>
+        <source>Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava koko maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!</source>
+        <translation>Before you have had a chance to think it over, you have shaken hands on it: unless you can prove your words on the race track, your company passes to the old man. He vanishes as mysteriously as he appeared, but the bet stands. Now you must found a Formula team of your own, find drivers, partners and the money to run it, and show the whole world that it was never just hot air. Good luck, race boss!</translation>
+    </message>
+</context>
+<context>
+    <name>WeekFlow</name>
+    <message>
+        <source>Kaavioiden viikkohistoriaa ei voitu tallentaa. %1</source>
+        <translation>The weekly history for the charts could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Uran tietoja ei voitu tallentaa. %1</source>
+        <translation>The career records could not be saved. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kisapomo::AboutDialog</name>
+    <message>
+        <source>Kisapomo - Tekijätiimi</source>
+        <translation>Kisapomo - Credits</translation>
+    </message>
+    <message>
+        <source>Formula-tallin managerointipeli yhdelle tai kahdelle pelaajalle</source>
+        <translation>A Formula team management game for one or two players</translation>
+    </message>
+    <message>
+        <source>Suunnittelu ja ohjelmointi:</source>
+        <translation>Design and programming:</translation>
+    </message>
+    <message>
+        <source>Kisapomon kehitystiimi</source>
+        <translation>The Kisapomo development team</translation>
+    </message>
+    <message>
+        <source>Tarinat ja selostukset:</source>
+        <translation>Stories and commentary:</translation>
+    </message>
+    <message>
+        <source>Matarojan kirjoituspiiri</source>
+        <translation>The Mataroja writers&apos; circle</translation>
+    </message>
+    <message>
+        <source>Testaus:</source>
+        <translation>Testing:</translation>
+    </message>
+    <message>
+        <source>Varikon väki</source>
+        <translation>The pit-lane crowd</translation>
+    </message>
+    <message>
+        <source>Kiitos kaikille, jotka ovat pelanneet ja antaneet palautetta!</source>
+        <translation>Thanks to everyone who has played and sent us feedback!</translation>
+    </message>
+</context>
+<context>
+    <name>kisapomo::HeadquartersPage</name>
+    <message>
+        <source>Viikko:
+Vuosi:
+Manageri: </source>
+        <translation>Week:
+Year:
+Manager: </translation>
+    </message>
+    <message>
+        <source>Rahaa</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Työmotivaatio:</source>
+        <translation>Morale:</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Luotettavuus</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Pisteet (sijoitus)</source>
+        <translation>Points (position)</translation>
+    </message>
+    <message>
+        <source>Seuraava kilpailu:</source>
+        <translation>Next race:</translation>
+    </message>
+    <message>
+        <source>Neuvot</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>Seuraava &amp;viikko</source>
+        <translation>&amp;Next week</translation>
+    </message>
+    <message>
+        <source>Tällä viikolla ei ole huomautettavaa.</source>
+        <translation>Nothing needs your attention this week.</translation>
+    </message>
+</context>
+<context>
+    <name>kisapomo::MainWindow</name>
+    <message>
+        <source>&amp;Tiedosto</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Uusi peli</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>&amp;Intro</source>
+        <translation>&amp;Intro</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna peli</source>
+        <translation>&amp;Save game</translation>
+    </message>
+    <message>
+        <source>&amp;Lataa peli</source>
+        <translation>&amp;Load game</translation>
+    </message>
+    <message>
+        <source>Lop&amp;eta</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Asetukset</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Tila&amp;stot</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Lue Readme.txt</source>
+        <translation>Read Readme.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Tietoja ohjelmasta</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Oletko varma että haluat poistua Kisapomon parista?</source>
+        <translation>Are you sure you want to leave Kisapomo?</translation>
+    </message>
+    <message>
+        <source>Ohjetiedostoa readme.txt ei löytynyt ohjelman kansiosta.
+
+Tiedostoa haettiin täältä: %1</source>
+        <translation>The guide readme.txt was not found in the program&apos;s folder.
+
+It was looked for here: %1</translation>
+    </message>
+    <message>
+        <source>Ohjetiedostoa readme.txt ei voitu lukea.
+
+Tiedosto: %1</source>
+        <translation>The guide readme.txt could not be read.
+
+File: %1</translation>
+    </message>
+    <message>
+        <source>Oletko varma että haluat poistua Kisapomon parista? Peli on muuttunut viimeisen tallennuksen jälkeen, eikä muutoksia tallenneta.</source>
+        <translation>Are you sure you want to leave Kisapomo? The game has changed since it was last saved, and the changes will be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>kisapomo::ReadmeDialog</name>
+    <message>
+        <source>Kisapomo - Readme.txt</source>
+        <translation>Kisapomo - Readme.txt</translation>
+    </message>
+    <message>
+        <source>Sulje</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kisapomo::SettingsDialog</name>
+    <message>
+        <source>Asetukset</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Selostajat</source>
+        <translation>Commentators</translation>
+    </message>
+    <message>
+        <source>Formula uutiset teille tarjoaa:</source>
+        <translation>Your Formula news comes courtesy of:</translation>
+    </message>
+    <message>
+        <source>Kisoista tulee selostukset</source>
+        <translation>Commentary on the races</translation>
+    </message>
+    <message>
+        <source>Viikon neuvot</source>
+        <translation>Weekly advice</translation>
+    </message>
+    <message>
+        <source>Pelin vaikeustaso</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Kieli – Language</source>
+        <translation>Language – Kieli</translation>
+    </message>
+    <message>
+        <source>Työpöydän kieli</source>
+        <translation>Desktop language</translation>
+    </message>
+    <message>
+        <source>Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään uudelleen.</source>
+        <translation>The language belongs to the program, not to the saved game. It changes the next time the game is started.</translation>
+    </message>
+    <message>
+        <source>Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.</source>
+        <translation>All settings are kept with each saved game, so there is no need to change them after loading.</translation>
+    </message>
+    <message>
+        <source>Muuta asetukset</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Peruuta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina &apos;Muuta asetuksia&apos;.</source>
+        <translation>Pick the commentators you like, switch race commentary on or off and press &apos;Change settings&apos;.</translation>
+    </message>
+    <message>
+        <source>Näytä päämajassa viikon neuvot</source>
+        <translation>Show the weekly advice at headquarters</translation>
+    </message>
+    <message>
+        <source>Näytä päämajassa viikon neuvot: %1</source>
+        <translation>Show the weekly advice at headquarters: %1</translation>
+    </message>
+    <message>
+        <source>Kielen valintaa ei voitu tallentaa: asetusten kansioon ei voi kirjoittaa.</source>
+        <translation>The choice of language could not be saved: the settings folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Kieli vaihtuu, kun peli käynnistetään uudelleen.</source>
+        <translation>The language changes when the game is restarted.</translation>
+    </message>
+</context>
+</TS>
