@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "stats/screens/chart_drawing.h"
+#include "world/screens/page.h"
 #include "world/text.h"
 
 namespace kisapomo {
@@ -94,7 +95,9 @@ void ChartArea::draw(const Chart& chart, double titleSize) {
             view->show();
         } else {
             problem_ = new QLabel(
-                QString("Kaaviota ei voi näyttää: ohjelman kaavio-osaa %1 ei voitu ladata.\n%2")
+                toQt(translate(
+                         "ChartArea",
+                         "Kaaviota ei voi näyttää: ohjelman kaavio-osaa %1 ei voitu ladata.\n%2"))
                     .arg(kModuleFile, module().problem));
             problem_->setObjectName("chartProblem");
             problem_->setWordWrap(true);
