@@ -259,7 +259,13 @@ int main(int argc, char* argv[]) {
     window.setPrompt(&prompt);
     window.show();
     window.startUp();
-    QCoreApplication::processEvents();
+    // The intro on view a moment, as a player reads it: what the window does once its first
+    // page is painted (the chart module loaded) is done before the game starts.
+    {
+        QEventLoop reading;
+        QTimer::singleShot(50, &reading, &QEventLoop::quit);
+        reading.exec();
+    }
 
     NewGameSetup setup(game.world, game.poolError);
     setup.confirmBasics(1, 1, 2001, game.paths.dataDir, game.rng);

@@ -139,6 +139,15 @@ And next season&apos;s race calendar looks like this:</translation>
     </message>
 </context>
 <context>
+    <name>ChartArea</name>
+    <message>
+        <source>Kaaviota ei voi näyttää: ohjelman kaavio-osaa %1 ei voitu ladata.
+%2</source>
+        <translation>The chart cannot be shown: the program&apos;s chart part %1 could not be loaded.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Charts</name>
     <message>
         <source>Kauden ensimmäistä kilpailua ei ole vielä ajettu.</source>

@@ -25,6 +25,8 @@ struct Advice {
     std::string text;    // what, one short line
     std::string reason;  // why, from figures the pages show
     AdvicePage page;     // where it is dealt with
+
+    bool operator==(const Advice&) const = default;
 };
 
 // "Neuvot": what manager m should look at this week, in order: contracts that end at the

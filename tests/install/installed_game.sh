@@ -21,13 +21,17 @@ for f in bin/kisapomo bin/kisapomo-autoplay share/kisapomo/data/data2001.444 \
          share/metainfo/fi.kisapomo.kisapomo.metainfo.xml; do
     [ -e "$prefix/$f" ] || { echo "asennuksesta puuttuu $f"; exit 1; }
 done
+# The chart module, in a folder of its own under the libraries.
+module=$(cd "$prefix" && find . -path '*/kisapomo/libkisapomo_charts.so' -printf '%P\n')
+[ -n "$module" ] || { echo "asennuksesta puuttuu libkisapomo_charts.so"; exit 1; }
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
 before=$(snapshot)
 
 # Started from elsewhere, so nothing beside the current folder can help it find its data.
 cd "$work"
-"$prefix/bin/kisapomo" & pid=$!
+# The window loads the chart module once its first page is painted: from the prefix.
+LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loaded" "$prefix/bin/kisapomo" & pid=$!
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid" || true
@@ -35,6 +39,9 @@ if ! kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
+grep -q "file=$prefix/$module " "$work"/loaded.* ||
+    { echo "asennettu peli ei ladannut kaavio-osaansa ($module)"; exit 1; }
+rm -f "$work"/loaded.*
 
 "$prefix/bin/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --weeks 5 >"$work/out.txt"
 grep -q "^Vuosi 2001, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }

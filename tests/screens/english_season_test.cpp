@@ -233,7 +233,7 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
 
     // The charts: titles and axes in English; a new season has run no race yet.
     tabs->setCurrentIndex(captions.indexOf("Charts"));
-    QChart* chart = page->chartView()->chart();
+    QChart* chart = qobject_cast<QChartView*>(page->chartView()->drawing())->chart();
     EXPECT_EQ(chart->title(), "Driver points race by race");
     const auto axes = chart->axes(Qt::Horizontal);
     ASSERT_FALSE(axes.isEmpty());
@@ -248,7 +248,8 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     ASSERT_EQ(page->career()->rowCount(), 3);  // the season, then the titles at the foot
     EXPECT_EQ(page->career()->item(1, 0)->text(), "Titles");
     EXPECT_TRUE(page->career()->item(1, 3)->text().startsWith("constructors': "));
-    EXPECT_EQ(page->careerChart()->chart()->title(), "Career season by season");
+    EXPECT_EQ(qobject_cast<QChartView*>(page->careerChart()->drawing())->chart()->title(),
+              "Career season by season");
 
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -257,7 +258,7 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     // The charts of the season just finished follow the season slider.
     tabs->setCurrentIndex(captions.indexOf("Charts"));
     page->findChild<QComboBox*>("chartChoice")->setCurrentIndex(4);
-    EXPECT_EQ(page->chartView()->chart()->title(),
+    EXPECT_EQ(qobject_cast<QChartView*>(page->chartView()->drawing())->chart()->title(),
               QString("Driver points of the %1 season").arg(year));
     saveScreenshot(*window_, "en_statistics_earlier_chart");
     EXPECT_TRUE(prompt_.log().empty()) << prompt_.log().front().text.toStdString();

@@ -66,6 +66,13 @@ class StatisticsPageTest : public GameShellTest {
     }
 };
 
+// The chart module's view in a chart's place on the page.
+QChartView* drawn(const ChartArea* area) {
+    auto* view = qobject_cast<QChartView*>(area->drawing());
+    EXPECT_NE(view, nullptr) << "no chart drawn in " << area->objectName().toStdString();
+    return view;
+}
+
 // The chart the page draws against the one the core composed: one line a series, its name
 // and points, the axes' Finnish titles, the legend.
 void expectChart(QChartView& view, const Chart& c) {
@@ -279,9 +286,9 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
     // The charts' earlier season is the one the slider shows.
     page->tabs()->setCurrentIndex(6);
     page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
-    expectChart(*page->chartView(),
+    expectChart(*drawn(page->chartView()),
                 earlierSeasonChart(w, game_.paths.saveRoot, start, ChartKind::EarlierTeams));
-    EXPECT_FALSE(page->chartView()->chart()->series().empty());
+    EXPECT_FALSE(drawn(page->chartView())->chart()->series().empty());
     saveScreenshot(*window_, "statistics_chart_earlier_season");
     page->tabs()->setCurrentIndex(4);
 
@@ -294,7 +301,7 @@ TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
         page->archiveDriversProblem()->text().startsWith("Kauden " + QString::number(start + 1)));
     EXPECT_FALSE(page->archiveTeamsProblem()->isHidden());
     saveScreenshot(*window_, "statistics_missing_season");
-    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_TRUE(drawn(page->chartView())->chart()->series().empty());
     EXPECT_TRUE(page->chartNote()->text().startsWith("Kauden " + QString::number(start + 1)));
 
     // In the second season the one finished season is shown but cannot be changed.
@@ -326,13 +333,13 @@ TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeaso
         page->chartChoice()->setCurrentIndex(k);
         const Chart c = seasonChart(game_.world, game_.flow.history(), static_cast<ChartKind>(k));
         ASSERT_FALSE(c.lines.empty()) << k;
-        expectChart(*page->chartView(), c);
+        expectChart(*drawn(page->chartView()), c);
         EXPECT_TRUE(page->chartNote()->isHidden()) << k;  // a new game's history is whole
         saveScreenshot(*window_, QString("statistics_chart_") + stems[k]);
     }
     // The first season has no earlier one to draw.
     page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::EarlierTeams));
-    EXPECT_TRUE(page->chartView()->chart()->series().empty());
+    EXPECT_TRUE(drawn(page->chartView())->chart()->series().empty());
     EXPECT_EQ(page->chartNote()->text(),
               "Edellisiä kausia ei vielä ole: ensimmäinen kausi on kesken.");
     // Opening the screen again redraws the chart chosen.
@@ -340,7 +347,7 @@ TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeaso
     page->backButton()->click();
     openFromMenu();
     EXPECT_EQ(page->chartChoice()->currentIndex(), static_cast<int>(ChartKind::CarLevels));
-    expectChart(*page->chartView(),
+    expectChart(*drawn(page->chartView()),
                 seasonChart(game_.world, game_.flow.history(), ChartKind::CarLevels));
 }
 
@@ -365,7 +372,7 @@ TEST_F(StatisticsPageTest, ASlotWithADamagedHistoryLoadsAndItsChartsStartAtTheLo
     EXPECT_TRUE(
         page->chartNote()->text().endsWith("Rahan ja tasojen kaaviot alkavat latauksesta."));
     // The load's own week is drawn.
-    const auto series = page->chartView()->chart()->series();
+    const auto series = drawn(page->chartView())->chart()->series();
     ASSERT_FALSE(series.empty());
     EXPECT_EQ(qobject_cast<QLineSeries*>(series[0])->count(), 1);
     saveScreenshot(*window_, "statistics_chart_damaged_history");
@@ -418,12 +425,12 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
     EXPECT_EQ(copied[1].split('\t')[8], toQt(table.rows[0][8]));
     EXPECT_TRUE(copied[1].split('\t')[8].contains(','));  // M€ with a decimal comma
 
-    expectChart(*page->careerChart(), careerChart(game_.world, table.seasons));
-    const auto series = page->careerChart()->chart()->series();
+    expectChart(*drawn(page->careerChart()), careerChart(game_.world, table.seasons));
+    const auto series = drawn(page->careerChart())->chart()->series();
     ASSERT_EQ(series.size(), 3);
     for (auto* line : series)
         EXPECT_EQ(qobject_cast<QLineSeries*>(line)->count(), 5);
-    const auto left = page->careerChart()->chart()->axes(Qt::Vertical);
+    const auto left = drawn(page->careerChart())->chart()->axes(Qt::Vertical);
     ASSERT_EQ(left.size(), 3);
     EXPECT_TRUE(qobject_cast<QValueAxis*>(left[0])->isReverse());
     saveScreenshot(*window_, "statistics_career_five_seasons");

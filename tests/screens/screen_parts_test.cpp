@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "shell/screens/story_text.h"
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_area.h"
+#include "stats/screens/chart_module/chart_view.h"
 #include "world/screens/page_stack.h"
 #include "world/screens/wrapped_label.h"
 
@@ -228,6 +233,48 @@ TEST(ChartViewTest, KeepsMovesOrRebuildsItsChartAsTheDataChanges) {
     const Chart empty = lineChart({});
     view.draw(empty, 12);
     expectShows(view, empty);
+}
+
+// A chart's place loads the chart module and draws in its view; a module that is not there
+// or does not load leaves a notice in the chart's place, and the page goes on.
+TEST(ChartAreaTest, DrawsWithTheModuleOrTellsItCannot) {
+    const QString notALibrary = QDir::temp().filePath("kisapomo-not-a-module.so");
+    {
+        QFile file(notALibrary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    const Chart chart = lineChart({{1, 2, 3}});
+    for (const QString& path :
+         {QDir::temp().filePath("kisapomo-no-such-dir/module.so"), notALibrary}) {
+        setChartModulePath(path);
+        ChartArea area;
+        area.setObjectName("chart");
+        area.resize(400, 250);
+        area.show();
+        area.draw(chart, 12);
+        area.draw(chart, 12);  // and again, as a page shown anew does
+        EXPECT_EQ(area.drawing(), nullptr) << path.toStdString();
+        ASSERT_NE(area.problem(), nullptr) << path.toStdString();
+        EXPECT_TRUE(area.problem()->isVisible());
+        EXPECT_TRUE(area.problem()->text().startsWith("Kaaviota ei voi näyttää"));
+        EXPECT_TRUE(area.problem()->text().contains(chartModuleFile()));
+        EXPECT_FALSE(loadChartModule());
+    }
+    QFile::remove(notALibrary);
+
+    setChartModulePath({});  // where the program finds it: beside the tests
+    ChartArea area;
+    area.setObjectName("chart");
+    area.resize(400, 250);
+    area.show();
+    area.draw(chart, 12);
+    EXPECT_EQ(area.problem(), nullptr);
+    auto* view = qobject_cast<QChartView*>(area.drawing());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->objectName(), "chart");
+    expectShows(*dynamic_cast<ChartView*>(view), chart);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "shell/screens/headquarters_page.h"
 
-#include <QtCharts/QChart>
-#include <QtCharts/QLegend>
-
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,12 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_area.h"
 #include "world/names.h"
 #include "world/screens/wrapped_label.h"
 
@@ -275,9 +273,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     side->addWidget(nextRaceBox_);
     side->addWidget(warningsFrame_);
     // The team's money this season at a glance; the statistics' "Kaaviot" has the rest.
-    moneyChart_ = new ChartView;
+    moneyChart_ = new ChartArea(false);
     moneyChart_->setObjectName("moneyChart");
-    moneyChart_->setRenderHint(QPainter::Antialiasing);
     moneyChart_->setMinimumHeight(170);
     moneyChart_->setMaximumHeight(220);
     side->addWidget(moneyChart_);
@@ -372,7 +369,6 @@ void HeadquartersPage::onShow() {
     static const SeasonHistory kNoHistory;
     const Chart money = headquartersChart(w, history_ ? history_() : kNoHistory);
     moneyChart_->draw(money, font().pointSizeF());
-    if (QChart* chart = moneyChart_->chart()) chart->legend()->hide();
     moneyChart_->setVisible(w.gameRunning());
     nextRaceBox_->setVisible(view.showNextRace);
     drivers_->setVisible(view.showDrivers);
@@ -402,10 +398,22 @@ void HeadquartersPage::showAdvice() {
     const bool on = w.gameRunning() && adviceShown(w, manager);
     adviceBox_->setVisible(on);
     if (!on) return;
-    // The list is short and changes from week to week: it is laid out anew each time, and a
+    std::vector<Advice> fresh = weeklyAdvice(w, manager);
+    // The same list as the page showed last keeps its widgets, read again from its top; only
+    // its buttons follow the page's.
+    if (adviceScroll_->widget() && fresh == shownAdvice_) {
+        for (const auto& [open, target] : adviceButtons_)
+            open->setEnabled(button(target)->isEnabled());
+        adviceScroll_->verticalScrollBar()->setValue(0);
+        return;
+    }
+    // The list is short and changes from week to week: another list is laid out anew, and a
     // new week's list is read from its top. The old one goes later, for the list may be shown
     // anew from a click on one of its own buttons.
     if (QWidget* old = adviceScroll_->takeWidget()) old->deleteLater();
+    adviceButtons_.clear();
+    shownAdvice_ = std::move(fresh);
+    const std::vector<Advice>& advice = shownAdvice_;
     auto* list = new QWidget;
     list->setObjectName("adviceList");
     auto* grid = new QGridLayout(list);
@@ -413,7 +421,6 @@ void HeadquartersPage::showAdvice() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
-    const std::vector<Advice> advice = weeklyAdvice(w, manager);
     if (advice.empty()) {
         auto* none = named(new QLabel(tr("Tällä viikolla ei ole huomautettavaa.")), "adviceNone");
         grid->addWidget(none, 0, 0);
@@ -436,6 +443,7 @@ void HeadquartersPage::showAdvice() {
         open->setObjectName("adviceButton" + n);
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());
+        adviceButtons_.emplace_back(open, target);
         connect(open, &QPushButton::clicked, this, [this, target] {
             const std::function<void()> action = links_[index(target)].action;
             if (action) action();

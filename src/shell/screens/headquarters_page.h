@@ -4,7 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "shell/advice.h"
 #include "stats/season_history.h"
 #include "world/screens/page.h"
 
@@ -16,7 +19,7 @@ class QScrollArea;
 
 namespace kisapomo {
 
-class ChartView;
+class ChartArea;
 
 // The headquarters: the current manager's team at a glance (money, motivation, the race
 // drivers' points, the next race, the car and driver levels, the red warnings) and the buttons
@@ -74,9 +77,11 @@ class HeadquartersPage : public Page {
     std::array<QLabel*, 7> reliabilities_{};
     QFrame* warningsFrame_ = nullptr;
     QLabel* warnings_ = nullptr;
-    ChartView* moneyChart_ = nullptr;
+    ChartArea* moneyChart_ = nullptr;
     QGroupBox* adviceBox_ = nullptr;
     QScrollArea* adviceScroll_ = nullptr;
+    std::vector<Advice> shownAdvice_;  // the list on the page, and the buttons it leads by
+    std::vector<std::pair<QPushButton*, Button>> adviceButtons_;
     History history_;
 };
 

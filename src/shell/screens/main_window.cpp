@@ -6,12 +6,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,6 +22,7 @@
 #include "shell/screens/readme_dialog.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/settings_dialog.h"
+#include "stats/screens/chart_area.h"
 #include "world/screens/page_stack.h"
 
 namespace kisapomo {
@@ -32,6 +35,22 @@ S* findNamed(std::vector<S>& list, const QString& name) {
         std::find_if(list.begin(), list.end(), [&](const S& entry) { return entry.name == name; });
     return it == list.end() ? nullptr : &*it;
 }
+
+// Once the first page has been painted, the chart module is loaded while the player reads it,
+// so that the headquarters' chart is drawn at once later.
+class LoadChartsAfterPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] { loadChartModule(); });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 template <class S>
 QStringList namesOf(const std::vector<S>& list) {
@@ -139,6 +158,7 @@ void MainWindow::startUp() {
     game_.startUp();
     createScreens(*this);
     showPage(IntroPage::kName);
+    if (Page* first = currentPage()) first->installEventFilter(new LoadChartsAfterPaint(first));
     if (game_.poolError) prompt().inform(tr("Info"), toQt(game_.poolError->message()));
 }
 

@@ -10,17 +10,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include "stats/career.h"
 #include "stats/charts.h"
 #include "stats/information.h"
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_area.h"
 #include "stats/screens/list_table.h"
 #include "stats/screens/table_copy.h"
 
@@ -182,9 +176,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     chartNote_ = textArea("chartNote");
     chartNote_->setStyleSheet("color: #805000;");
     chartNote_->hide();
-    chartView_ = new ChartView;
+    chartView_ = new ChartArea;
     chartView_->setObjectName("chartView");
-    chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(320);
     connect(chartChoice_, &QComboBox::currentIndexChanged, this,
             [this](int kind) { showChart(kind); });
@@ -211,9 +204,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
         career_ = listTable(columns, "careerTable");
         career_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    careerChart_ = new ChartView;
+    careerChart_ = new ChartArea;
     careerChart_->setObjectName("careerChart");
-    careerChart_->setRenderHint(QPainter::Antialiasing);
     careerChart_->setMinimumHeight(300);
     careerNote_ = textArea("careerNote");
     careerNote_->setStyleSheet("color: #805000;");

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_area.h"
 #include "stats/screens/stats_week.h"
 #include "world/screens/page.h"
 
@@ -47,9 +47,9 @@ class StatisticsPage : public Page {
     QTableWidget* calendar() const { return calendar_; }
     QComboBox* chartChoice() const { return chartChoice_; }
     QLabel* chartNote() const { return chartNote_; }
-    ChartView* chartView() const { return chartView_; }
+    ChartArea* chartView() const { return chartView_; }
     QTableWidget* career() const { return career_; }
-    ChartView* careerChart() const { return careerChart_; }
+    ChartArea* careerChart() const { return careerChart_; }
     QLabel* careerNote() const { return careerNote_; }
     QPushButton* backButton() const { return back_; }
 
@@ -84,9 +84,9 @@ class StatisticsPage : public Page {
     QTableWidget* calendar_ = nullptr;
     QComboBox* chartChoice_ = nullptr;
     QLabel* chartNote_ = nullptr;
-    ChartView* chartView_ = nullptr;
+    ChartArea* chartView_ = nullptr;
     QTableWidget* career_ = nullptr;
-    ChartView* careerChart_ = nullptr;
+    ChartArea* careerChart_ = nullptr;
     QLabel* careerNote_ = nullptr;
     QPushButton* back_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "stats/screens/chart_view.h"
+#include "stats/screens/chart_module/chart_view.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -91,17 +91,27 @@ QValueAxis* onlyAxis(const QChart& chart, Qt::Orientation orientation) {
 
 }  // namespace
 
-ChartView::ChartView(QWidget* parent) : QChartView(parent) {}
+ChartView::ChartView(bool legend, QWidget* parent) : QChartView(parent), legend_(legend) {
+    setRenderHint(QPainter::Antialiasing);
+}
 
 void ChartView::draw(const Chart& c, double titleSize) {
-    if (drawn_ && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
-    if (drawn_ && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
+    QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    finnish.setNumberOptions(QLocale::OmitGroupSeparator);
+    draw(c, titleSize, finnish);
+}
+
+void ChartView::draw(const Chart& c, double titleSize, const QLocale& numbers) {
+    const bool sameNumbers = drawn_ && drawnNumbers_ == numbers;
+    if (sameNumbers && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
+    if (sameNumbers && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
         movePoints(c);
     } else {
-        build(c, titleSize);
+        build(c, titleSize, numbers);
     }
     drawn_ = c;
     drawnTitleSize_ = titleSize;
+    drawnNumbers_ = numbers;
     // A lone week's marker reaches past what the scene repaints when the axes move: the whole
     // view is painted again so that no piece of the old marker stays behind.
     viewport()->update();
@@ -136,15 +146,11 @@ void ChartView::movePoints(const Chart& c) {
     scaleAxis(*onlyAxis(*shown, Qt::Vertical), lo, hi, 0, false);
 }
 
-void ChartView::build(const Chart& c, double titleSize) {
-    // A chart of its own: the view takes it and gives the previous one back.
-    auto* chart = new QChart;
-    // The axes write their numbers the way of the game's language, whatever the machine's
-    // locale: a decimal comma in Finnish, a full stop in English.
-    QLocale numbers = currentLanguage() == Language::English
-                          ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                          : QLocale(QLocale::Finnish, QLocale::Finland);
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) {
+    // A chart of its own: the view takes it and gives the previous one back. The empty chart
+    // a new view starts with is the first one's: a chart costs as much to make as the view.
+    QChart* previous = this->chart();
+    QChart* chart = !drawn_ && previous ? previous : new QChart;
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -203,8 +209,8 @@ void ChartView::build(const Chart& c, double titleSize) {
         f.setBold(c.lines[static_cast<std::size_t>(i)].own);
         markers[i]->setFont(f);
     }
-    chart->legend()->setVisible(!c.lines.empty());
-    QChart* previous = this->chart();
+    chart->legend()->setVisible(legend_ && !c.lines.empty());
+    if (chart == previous) return;
     setChart(chart);
     delete previous;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "stats/charts.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace kisapomo {
+
+class ChartDrawing;
+
+// The place of a chart on a page. The chart itself is drawn by the chart module, which is
+// loaded when the first chart of the program is drawn; should the module not load, the area
+// tells so instead of the chart.
+class ChartArea : public QWidget {
+  public:
+    // `legend`: the names of the lines beside the chart.
+    explicit ChartArea(bool legend = true, QWidget* parent = nullptr);
+
+    // Shows `chart`, its title at `titleSize` points, its numbers written the way of the
+    // game's language.
+    void draw(const Chart& chart, double titleSize);
+
+    // The module's view of the chart (it has the area's object name), null before the first
+    // draw and when the module did not load.
+    QWidget* drawing() const;
+    // The notice shown in place of the chart, null while there is none.
+    QLabel* problem() const { return problem_; }
+
+  private:
+    bool legend_;
+    QVBoxLayout* layout_;
+    ChartDrawing* drawing_ = nullptr;  // owned as a child widget
+    QLabel* problem_ = nullptr;
+};
+
+// The chart module's file, and the module loaded ahead of the first chart (the window does so
+// once it is on the screen); true when it is loaded.
+QString chartModuleFile();
+bool loadChartModule();
+
+// For tests: the module is looked for at `path` alone from now on (an empty path: where the
+// program looks for it), loaded again at the next chart.
+void setChartModulePath(const QString& path);
+
+}  // namespace kisapomo

@@ -1,0 +1,8 @@
+// The chart module's entry point, which the window resolves by name when it loads the module.
+#include "stats/screens/chart_drawing.h"
+#include "stats/screens/chart_module/chart_view.h"
+
+extern "C" __attribute__((visibility("default"))) kisapomo::ChartDrawing*
+kisapomo_new_chart_drawing_2(bool legend) {
+    return new kisapomo::ChartView(legend);
+}
