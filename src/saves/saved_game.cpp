@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <map>
 
 #include "world/invariants.h"
 #include "world/names.h"
@@ -13,25 +12,6 @@ namespace kisapomo {
 
 namespace {
 
-// The names of the items, for a message about one, in the game's language: each is translated
-// the first time it is met in a read or a write and kept while that lasts.
-class ItemNames {
-  public:
-    ItemWhat what(Text text) { return ItemWhat(name(text)); }
-    ItemWhat what(Text text, int first) { return ItemWhat(name(text), first); }
-    ItemWhat what(Text text, int first, Text middle, int second) {
-        return ItemWhat(name(text), first, name(middle), second);
-    }
-
-  private:
-    std::string_view name(Text text) {
-        auto it = names_.find(text.source);
-        if (it == names_.end()) it = names_.emplace(text.source, translate(text)).first;
-        return it->second;
-    }
-    std::map<const char*, std::string> names_;
-};
-
 // The writer and the reader walk the same description of the file (sections() below), so the
 // two always agree item for item. A text the writer refuses is named by its place in the file.
 class FileWriter {
@@ -39,7 +19,7 @@ class FileWriter {
     static constexpr bool kReading = false;
     template <typename... Parts>
     void at(const Parts&... parts) {
-        where_ = names_.what(parts...);
+        where_ = ItemWhat(parts...);
     }
     void text(std::string& v) {
         const bool wasOk = out.ok();
@@ -65,7 +45,6 @@ class FileWriter {
     ItemWriter out;
 
   private:
-    ItemNames names_;
     ItemWhat where_{""};
     std::string refusedAt_;
 };
@@ -78,7 +57,7 @@ class FileReader {
     explicit FileReader(ItemReader& in) : in_(in) {}
     template <typename... Parts>
     void at(const Parts&... parts) {
-        where_ = names_.what(parts...);
+        where_ = ItemWhat(parts...);
     }
     void text(std::string& v) { in_.text(v, where_); }
     void integer(int& v, ValueRange r = kAnyValue) {
@@ -99,7 +78,6 @@ class FileReader {
 
   private:
     ItemReader& in_;
-    ItemNames names_;
     ItemWhat where_{""};
 };
 

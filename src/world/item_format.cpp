@@ -171,10 +171,11 @@ std::string textProblem(std::string_view value) {
 }
 
 std::string ItemWhat::str() const {
-    std::string out(text_);
+    // A kept Text's source is a whole literal, so its view ends where the literal does.
+    std::string out = textContext_ ? translate(textContext_, text_.data()) : std::string(text_);
     if (numbers_ >= 1) out += std::to_string(first_);
     if (numbers_ >= 2) {
-        out += middle_;
+        out += middleContext_ ? translate(middleContext_, middle_.data()) : std::string(middle_);
         out += std::to_string(second_);
     }
     return out;

@@ -44,6 +44,19 @@ class ItemWhat {
     ItemWhat(std::string_view text, int first) : text_(text), first_(first), numbers_(1) {}
     ItemWhat(std::string_view text, int first, std::string_view middle, int second)
         : text_(text), middle_(middle), first_(first), second_(second), numbers_(2) {}
+    // Kept texts are translated only when a message is made of them, so a read that goes well
+    // pays nothing for the names of its items.
+    ItemWhat(Text text) : text_(text.source), textContext_(text.context) {}
+    ItemWhat(Text text, int first)
+        : text_(text.source), textContext_(text.context), first_(first), numbers_(1) {}
+    ItemWhat(Text text, int first, Text middle, int second)
+        : text_(text.source),
+          middle_(middle.source),
+          textContext_(text.context),
+          middleContext_(middle.context),
+          first_(first),
+          second_(second),
+          numbers_(2) {}
 
     bool empty() const { return numbers_ == 0 && text_.empty(); }
     std::string str() const;
@@ -51,6 +64,8 @@ class ItemWhat {
   private:
     std::string_view text_;
     std::string_view middle_;
+    const char* textContext_ = nullptr;  // set when text_ is a kept Text's source
+    const char* middleContext_ = nullptr;
     int first_ = 0;
     int second_ = 0;
     int numbers_ = 0;
