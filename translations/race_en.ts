@@ -199,7 +199,7 @@ And that is where we end our broadcast.</translation>
     </message>
     <message>
         <source>-{engine} on tuonut tähän kisaan uuden moottoriversion, ja {driver} kehui sitä aamulla maasta taivaisiin. Katsotaan, kestääkö kehu maaliin asti.</source>
-        <translation>-{engine} have brought a new engine spec to this race, and {driver} was praising it to the skies this morning. Let&apos;s see if the praise lasts all the way to the flag.</translation>
+        <translation>-{engine} have brought an upgraded engine to this race, and {driver} was praising it to the skies this morning. Let&apos;s see if the praise lasts all the way to the flag.</translation>
     </message>
     <message>
         <source>-{driver} valitti aamulla, että istuin on liian kova. Mekaanikot lupasivat tyynyn, jos pisteitä tulee.</source>
