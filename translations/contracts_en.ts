@@ -841,10 +841,6 @@ FL = Fastest race laps in his career</translation>
         <translation>Duration</translation>
     </message>
     <message>
-        <source>vuotta.</source>
-        <translation>years.</translation>
-    </message>
-    <message>
         <source>Käytä testiviikolla automaattisesti testikuljettajia.</source>
         <translation>Use the test drivers automatically in test weeks.</translation>
     </message>
@@ -1813,10 +1809,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
-    </message>
-    <message>
-        <source>vuotta.</source>
-        <translation>years.</translation>
     </message>
     <message>
         <source>Takaisin</source>

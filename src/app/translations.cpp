@@ -56,8 +56,9 @@ bool installTranslations(Language language, const std::filesystem::path& folder,
 }
 
 bool languageFromArguments(const std::vector<std::string>& args, bool& given, Language& language,
-                           std::string& error) {
+                           std::string& error, std::vector<std::string>* rest) {
     given = false;
+    if (rest) rest->clear();
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string value;
         if (args[i] == "--language" || args[i] == "-language") {
@@ -65,10 +66,11 @@ bool languageFromArguments(const std::vector<std::string>& args, bool& given, La
                 error = translate("Translations", "valitsimelta --language puuttuu arvo");
                 return false;
             }
-            value = args[i + 1];
+            value = args[++i];
         } else if (args[i].rfind("--language=", 0) == 0) {
             value = args[i].substr(11);
         } else {
+            if (rest) rest->push_back(args[i]);
             continue;
         }
         if (!languageFromName(value, language)) {

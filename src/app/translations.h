@@ -19,8 +19,9 @@ bool installTranslations(Language language, const std::filesystem::path& folder,
                          std::string& error);
 
 // The language asked for by a "--language X" or "--language=X" among `args`, if any; false
-// with `error` set for a value that is not a language.
+// with `error` set for a value that is not a language. With `rest` given, it receives the
+// other arguments, for a reader that does not know the option.
 bool languageFromArguments(const std::vector<std::string>& args, bool& given, Language& language,
-                           std::string& error);
+                           std::string& error, std::vector<std::string>* rest = nullptr);
 
 }  // namespace kisapomo

@@ -153,7 +153,6 @@ inline constexpr Text kRenewalOffer = KP_TEXT("Drivers", "Tarjous:");
 inline constexpr Text kRenewalUnit = KP_TEXT("Drivers", "M€ / vuosi.");
 inline constexpr Text kNegotiate = KP_TEXT("Drivers", "Neuvottele");
 inline constexpr Text kLength = KP_TEXT("Drivers", "Sopimuksen kesto");
-inline constexpr Text kYears = KP_TEXT("Drivers", "vuotta.");
 inline constexpr Text kAutoTestDrivers =
     KP_TEXT("Drivers", "Käytä testiviikolla automaattisesti testikuljettajia.");
 inline constexpr Text kAutoTestExplanation =

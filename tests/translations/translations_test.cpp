@@ -146,30 +146,38 @@ TEST_F(TranslationsInstalled, AFolderWithoutTranslationsLeavesTheGameFinnishAndS
 }
 
 TEST(Translations, TheLanguageOptionIsReadOrRefused) {
+    using Args = std::vector<std::string>;
     struct Case {
-        std::vector<std::string> args;
+        Args args;
         bool ok;
         bool given;
         Language language;
+        Args rest;  // what is left for the program's own reader
     };
     const Case cases[] = {
-        {{"--seed", "7"}, true, false, Language::Finnish},
-        {{"--language", "en"}, true, true, Language::English},
-        {{"--language=FI"}, true, true, Language::Finnish},
-        {{"--language", "sv"}, false, false, Language::Finnish},
-        {{"--language"}, false, false, Language::Finnish},
+        {{"--seed", "7"}, true, false, Language::Finnish, {"--seed", "7"}},
+        {{"--seed", "7", "--language", "en", "--weeks", "1"},
+         true,
+         true,
+         Language::English,
+         {"--seed", "7", "--weeks", "1"}},
+        {{"--language=FI", "--help"}, true, true, Language::Finnish, {"--help"}},
+        {{"--language", "sv"}, false, false, Language::Finnish, {}},
+        {{"--language"}, false, false, Language::Finnish, {}},
     };
     for (const Case& c : cases) {
         bool given = false;
         Language language = Language::Finnish;
         std::string error;
-        EXPECT_EQ(languageFromArguments(c.args, given, language, error), c.ok) << c.args[0];
+        Args rest;
+        EXPECT_EQ(languageFromArguments(c.args, given, language, error, &rest), c.ok) << c.args[0];
         if (!c.ok) {
             EXPECT_FALSE(error.empty());
             continue;
         }
         EXPECT_EQ(given, c.given) << c.args[0];
         EXPECT_EQ(language, c.language) << c.args[0];
+        EXPECT_EQ(rest, c.rest) << c.args[0];
     }
 }
 
