@@ -294,10 +294,9 @@ Outcome terminateDesigner(World& w, Random& rng) {
         o.askSalary = o.salary;
         o.reserved = 1;
         o.agreed = false;
-        // One who broke off the renewal will not talk in the market either. The renewal flag
-        // speaks only for an expired contract: before the first season change, or for a
-        // designer hired after one who refused, it still holds an old value.
-        o.open = !expired(t) || t.designerRenewOpen;
+        // One who broke off the renewal talks will not talk in the market either: he takes the
+        // team's renewal flag with him, whatever is left of his contract.
+        o.open = t.designerRenewOpen;
         break;
     }
 

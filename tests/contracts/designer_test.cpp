@@ -109,6 +109,7 @@ TEST(Designer, ADismissedDesignerReturnsWithARequestOfHisOwn) {
         t.designerSalary = 2.5;
         t.designerYears = 2;
         t.designerRetiring = true;
+        t.designerRenewOpen = true;
         const Ask ask = askTerminateDesigner(w);
         ASSERT_FALSE(ask.refusal);
         EXPECT_EQ(ask.question.text,
@@ -124,7 +125,7 @@ TEST(Designer, ADismissedDesignerReturnsWithARequestOfHisOwn) {
         EXPECT_EQ(back.age, 50);
         EXPECT_EQ(back.salary, c.request);
         EXPECT_EQ(back.askSalary, c.request);
-        EXPECT_TRUE(back.open);  // an active contract was running: the old renewal flag is moot
+        EXPECT_TRUE(back.open);
         EXPECT_FALSE(back.agreed);
         EXPECT_EQ(designerView(w, 1).rows.size(), 19U);
     }
@@ -150,31 +151,41 @@ TEST(Designer, TheDismissedDesignersRequestIsTakenOnHisExactMeanSkill) {
 }
 
 TEST(Designer, OneWhoRefusedToRenewWillNotTalkInTheMarketEither) {
-    // An expired designer who broke off the renewal talks.
-    const auto refuser = [](World& w) {
+    // A designer whose team broke off the renewal talks, or whose talks are still open; his
+    // contract may have run out or still run.
+    const auto refuser = [](World& w, int years, bool renewOpen) {
         Team& t = w.team[3];
         t.designerName = "Kieltäytyjä";
         t.designerSkill = {0, 12, 12, 12, 12, 12};
         t.designerSalary = 3;
-        t.designerYears = 0;
-        t.designerRenewOpen = false;
+        t.designerYears = years;
+        t.designerRenewOpen = renewOpen;
     };
     World full = designerWorld(3, 30);
-    refuser(full);
+    refuser(full, 0, false);
     Random rng = scripted({0.0});
     ASSERT_FALSE(terminateDesigner(full, rng));  // expired: costs nothing, and no room for him
     EXPECT_EQ(static_cast<double>(full.team[3].money), 20000000);
     EXPECT_TRUE(full.team[3].designerName.empty());
     EXPECT_EQ(full.designerOffer[1][30].name, "D30");
 
-    World room = designerWorld(3, 5);
-    refuser(room);
-    rng = scripted({0.0});
-    ASSERT_FALSE(terminateDesigner(room, rng));
-    EXPECT_EQ(room.designerOffer[1][6].name, "Kieltäytyjä");
-    EXPECT_FALSE(room.designerOffer[1][6].open);
-    EXPECT_EQ(designerView(room, 6).controls.status, translate(kTalkClosed));
-    EXPECT_FALSE(negotiateDesigner(room, 6, 1, rng));
+    struct Case {
+        int years;
+        bool renewOpen;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, false}, Case{0, true}, Case{2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.years << " years, open " << c.renewOpen);
+        World room = designerWorld(3, 5);
+        refuser(room, c.years, c.renewOpen);
+        rng = scripted({0.0});
+        ASSERT_FALSE(terminateDesigner(room, rng));
+        EXPECT_EQ(room.designerOffer[1][6].name, "Kieltäytyjä");
+        EXPECT_EQ(room.designerOffer[1][6].open, c.renewOpen);
+        EXPECT_EQ(designerView(room, 6).controls.status,
+                  translate(c.renewOpen ? kTalkOngoing : kTalkClosed));
+        rng = scripted({0.0, 0.0});
+        EXPECT_EQ(negotiateDesigner(room, 6, 1, rng).has_value(), c.renewOpen);
+    }
 }
 
 TEST(Designer, RenewalAsksMoreForALongerContractAndOpensTheNextSeason) {
