@@ -306,7 +306,8 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
         } else if (a == "--team") {
             if (!value(v)) return false;
             if (v.rfind("new:", 0) == 0) {
-                if (const std::string problem = textProblem(v); !problem.empty()) {
+                // The name is what follows the prefix.
+                if (const std::string problem = textProblem(v.substr(4)); !problem.empty()) {
                     error =
                         withArgs(translate("Autoplay", "Tallin nimi ei kelpaa: %1."), {problem});
                     return false;
@@ -484,16 +485,26 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
         err << refused->text << "\n";
         return 1;
     }
-    const int teams = setup.world().session.teamCount;
     for (std::size_t m = 0; m < o.teams.size(); ++m) {
         const std::string& choice = o.teams[m];
         const std::string boss = "Autopilotti" + std::to_string(m + 1);
+        // Counted for each manager: a team the first one founded is in the list of the second,
+        // and a new team goes after it, as on the new-game screen.
+        const int teams = setup.world().session.teamCount;
         const bool founds = choice.rfind("new:", 0) == 0;
         const int position = founds ? teams : std::stoi(choice) - 1;
         if (position >= teams && !founds) {
             err << withArgs(translate("Autoplay",
                                       "Tallia %1 ei ole: vuoden %2 maailmassa on %3 tallia."),
                             {choice, str(o.year), str(teams)})
+                << "\n";
+            return 2;
+        }
+        if (founds && teams >= kTeamRows) {
+            err << withArgs(translate("Autoplay",
+                                      "Tallia %1 ei voi perustaa: maailmassa on jo %2 tallia, "
+                                      "eikä uusille ole enää tilaa."),
+                            {choice.substr(4), str(teams)})
                 << "\n";
             return 2;
         }

@@ -192,6 +192,46 @@ TEST_F(NewGamePageTest, AFoundedTeamNeedsANameOfItsOwn) {
     EXPECT_EQ(w.manager[1].staff[2], 500);
 }
 
+// Both managers may found a team: the second list holds the first one's team and offers a new
+// one after it while the world has room for another.
+TEST_F(NewGamePageTest, BothManagersMayFoundATeamWhileThereIsRoom) {
+    action("mnuNewGame")->trigger();
+    chooseBasics(1, 1, 1);  // "Kaksi", "Normaali", 2002: 12 teams
+    chooseManager(1, "Ensimmäinen", 12);
+    nameOwnTeam(1, "Aalto");
+    ASSERT_TRUE(opened("manager2Frame"));
+    QStringList teams = teamList(2);
+    ASSERT_EQ(teams.size(), 13);  // the 13th team is the last there is room for
+    EXPECT_EQ(teams.last(), "Aalto");
+    EXPECT_FALSE(teams.contains("Uusi talli"));
+
+    action("mnuNewGame")->trigger();
+    prompt_.clear();
+    chooseBasics(1, 1, 0);  // 2001: 11 teams
+    chooseManager(1, "Ensimmäinen", 11);
+    nameOwnTeam(1, "Aalto");
+    teams = teamList(2);
+    ASSERT_EQ(teams.size(), 13);
+    EXPECT_EQ(teams[11], "Aalto");
+    EXPECT_EQ(teams.last(), "Uusi talli");
+    chooseManager(2, "Toinen", 12);
+    ASSERT_TRUE(opened("ownTeam2Frame"));
+    nameOwnTeam(2, "Aalto");
+    ASSERT_EQ(prompt_.log().size(), 1u);
+    EXPECT_EQ(prompt_.log()[0].text, "Nimi on jo käytössä!");
+    nameOwnTeam(2, "Boreas");
+    ASSERT_TRUE(opened("startButton"));
+    press("startButton");
+
+    const World& w = game_.world;
+    EXPECT_EQ(w.session.teamCount, 13);
+    EXPECT_EQ(w.manager[1].team, 12);
+    EXPECT_EQ(w.manager[2].team, 13);
+    EXPECT_EQ(w.team[12].name, "Aalto");
+    EXPECT_EQ(w.team[13].name, "Boreas");
+    EXPECT_EQ(w.team[13].bossName, "Toinen");
+}
+
 // The boxes' own names are good names; a blank one is refused and the frame stays open.
 TEST_F(NewGamePageTest, AManagerNeedsAName) {
     action("mnuNewGame")->trigger();

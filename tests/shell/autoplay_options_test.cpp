@@ -90,6 +90,56 @@ TEST(Autoplay, ATeamBeyondTheWorldIsAUsageError) {
     EXPECT_NE(err.str().find("11 tallia"), std::string::npos) << err.str();
 }
 
+// The limit of a text item holds the founded team's name, not the prefix before it.
+TEST(AutoplayOptions, AFoundedTeamsNameIsMeasuredWithoutItsPrefix) {
+    for (const std::size_t length : {std::size_t{97}, std::size_t{100}, std::size_t{101}}) {
+        SCOPED_TRACE(length);
+        AutoplayOptions options;
+        std::string error;
+        const bool taken = parseAutoplayOptions(
+            {"--year", "2001", "--team", "new:" + std::string(length, 'a'), "--weeks", "1"},
+            options, error);
+        EXPECT_EQ(taken, length <= 100) << error;
+        if (!taken) {
+            EXPECT_NE(error.find("100"), std::string::npos) << error;
+        }
+    }
+}
+
+// Both managers may found a team: the second one's goes after the first one's, while the world
+// has room for it.
+TEST(Autoplay, BothManagersMayFoundATeamWhileThereIsRoom) {
+    struct Case {
+        const char* year;
+        const char* second;
+        int status;
+        const char* told;  // in the summary when played, in the message otherwise
+    };
+    const Case cases[] = {
+        // 2001 has 11 teams: the founded ones are the 12th and the 13th.
+        {"2001", "new:Boreas", 0, "  13. Boreas (manageri 2)"},
+        {"2001", "new:Aalto", 1, "Nimi on jo käytössä!"},
+        {"2001", "12", 1, "Et voi valita samaa tallia kuin Manageri 1"},
+        // 2002 has 12: the first founded team is the last there is room for.
+        {"2002", "new:Boreas", 2, "maailmassa on jo 13 tallia, eikä uusille ole enää tilaa"},
+        {"2002", "13", 1, "Et voi valita samaa tallia kuin Manageri 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << " " << c.second);
+        std::ostringstream out, err;
+        EXPECT_EQ(runAutoplay(parsed({"--year", c.year, "--team", "new:Aalto", "--team", c.second,
+                                      "--seed", "1", "--weeks", "1"}),
+                              out, err),
+                  c.status)
+            << err.str();
+        const std::string told = c.status == 0 ? out.str() : err.str();
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        if (c.status == 0) {
+            EXPECT_NE(out.str().find("  12. Aalto (manageri 1)"), std::string::npos) << out.str();
+        }
+    }
+}
+
 TEST(Autoplay, AnArchiveThatCannotBeWrittenIsToldAndFailsTheRun) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("kisapomo_notice_" + std::to_string(::getpid()));
