@@ -602,12 +602,12 @@ File: %1</translation>
         <translation>Show the weekly advice at headquarters: %1</translation>
     </message>
     <message>
-        <source>Kielen valintaa ei voitu tallentaa: asetusten kansioon ei voi kirjoittaa.</source>
-        <translation>The choice of language could not be saved: the settings folder cannot be written to.</translation>
-    </message>
-    <message>
         <source>Kieli vaihtuu, kun peli käynnistetään uudelleen.</source>
         <translation>The language changes when the game is restarted.</translation>
+    </message>
+    <message>
+        <source>Kielen valintaa ei voitu tallentaa, joten kieli pysyy ennallaan. %1</source>
+        <translation>The choice of language could not be saved, so the language stays as it was. %1</translation>
     </message>
 </context>
 </TS>

@@ -666,6 +666,14 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <source>Onni Varikkola ja Urho Mutkala</source>
         <translation>Onni Varikkola and Urho Mutkala</translation>
     </message>
+    <message>
+        <source>Tiedostoa %1 ei voitu lukea: %2.</source>
+        <translation>The file %1 could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>Kansiota %1 ei voitu luoda: %2.</source>
+        <translation>The folder %1 could not be created: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TopTwenty</name>

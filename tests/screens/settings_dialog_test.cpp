@@ -2,11 +2,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "saves/saved_game.h"
 #include "screenshot.h"
 #include "shell/screens/settings_dialog.h"
 #include "shell_fixture.h"
+#include "support/file_faults.h"
 #include "world/difficulty.h"
 #include "world/screens/language_setting.h"
 #include "world/settings.h"
@@ -220,7 +227,7 @@ TEST_F(SettingsDialogTest, QuestionMarkExplains) {
 // The language belongs to the program: it is kept outside the saved game, shown again at the
 // next opening, and changing it says that it takes hold at the next start.
 TEST_F(SettingsDialogTest, TheLanguageIsTheProgramsAndTakesHoldAtTheNextStart) {
-    ASSERT_TRUE(storeLanguageChoice(LanguageChoice::Desktop));
+    ASSERT_FALSE(storeLanguageChoice(LanguageChoice::Desktop));
     const std::string saved = writeSaveDataFile(game_.world);
     open();
     auto* english = dialog_->findChild<QRadioButton*>("language2");
@@ -239,7 +246,110 @@ TEST_F(SettingsDialogTest, TheLanguageIsTheProgramsAndTakesHoldAtTheNextStart) {
     prompt_.clear();
     press("changeButton");  // unchanged: nothing to say
     EXPECT_TRUE(prompt_.log().empty());
-    ASSERT_TRUE(storeLanguageChoice(LanguageChoice::Desktop));
+    ASSERT_FALSE(storeLanguageChoice(LanguageChoice::Desktop));
+}
+
+std::filesystem::path languageFile() {
+    return std::filesystem::path(
+               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                   .toStdString()) /
+           "Kisapomo" / "kisapomo.conf";
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeLanguageFile(const std::string& content) {
+    std::filesystem::create_directories(languageFile().parent_path());
+    std::ofstream(languageFile(), std::ios::binary) << content;
+}
+
+// The choice is read from the file as earlier versions of the game wrote it, and written back
+// with every other line of the file kept.
+TEST(LanguageSetting, ReadsAndWritesTheOneLineOfTheFile) {
+    struct Case {
+        const char* before;
+        LanguageChoice read;
+        LanguageChoice stored;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"[General]\nlanguage=en\n", LanguageChoice::English, LanguageChoice::Finnish,
+         "[General]\nlanguage=fi\n"},
+        // A line is kept as it stands, its line end too.
+        {"[General]\r\nlanguage = fi \r\n", LanguageChoice::Finnish, LanguageChoice::Desktop,
+         "[General]\r\n"},
+        // Another section's line of the same name is not the program's language.
+        {"[General]\nwidth=3\n[Window]\nlanguage=en\n", LanguageChoice::Desktop,
+         LanguageChoice::English, "[General]\nlanguage=en\nwidth=3\n[Window]\nlanguage=en\n"},
+        {"[Window]\nx=1\n", LanguageChoice::Desktop, LanguageChoice::Finnish,
+         "[General]\nlanguage=fi\n[Window]\nx=1\n"},
+        {"[General]\nlanguage=sv\n", LanguageChoice::Desktop, LanguageChoice::English,
+         "[General]\nlanguage=en\n"},
+        {"", LanguageChoice::Desktop, LanguageChoice::English, "[General]\nlanguage=en\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        writeLanguageFile(c.before);
+        EXPECT_EQ(storedLanguageChoice(), c.read);
+        EXPECT_EQ(storeLanguageChoice(c.stored), std::nullopt);
+        EXPECT_EQ(contentOf(languageFile()), c.after);
+        EXPECT_EQ(storedLanguageChoice(), c.stored);
+    }
+    // Without a file the desktop's language is the choice, and choosing it writes nothing.
+    std::filesystem::remove_all(languageFile().parent_path());
+    EXPECT_EQ(storedLanguageChoice(), LanguageChoice::Desktop);
+    EXPECT_EQ(storeLanguageChoice(LanguageChoice::Desktop), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(languageFile()));
+}
+
+// A choice that cannot be written is not shown as made: the file and the dialog keep the old
+// one, the message says what went wrong, and the next "OK" tries again.
+TEST_F(SettingsDialogTest, ALanguageThatCannotBeWrittenIsToldAndTriedAgain) {
+    struct Case {
+        int error;
+        const char* reason;
+    };
+    for (const Case& c : {Case{ENOSPC, "levy on täynnä"}, Case{EACCES, "kirjoitusoikeus puuttuu"},
+                          Case{EROFS, "levy on vain luettavissa"}}) {
+        SCOPED_TRACE(c.reason);
+        ASSERT_FALSE(storeLanguageChoice(LanguageChoice::Finnish));
+        const std::string before = contentOf(languageFile());
+        const std::string failed =
+            "Kielen valintaa ei voitu tallentaa, joten kieli pysyy "
+            "ennallaan. Tiedostoa \"kisapomo.conf\" ei voitu kirjoittaa: " +
+            std::string(c.reason) + ".";
+        {
+            test::FileFaults faults(test::FileFaults::Mode::FailFrom, 0, c.error);
+            const UseFileCalls use(faults);
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                SCOPED_TRACE(attempt);
+                open();
+                EXPECT_TRUE(dialog_->findChild<QRadioButton*>("language1")->isChecked());
+                dialog_->findChild<QRadioButton*>("language2")->click();
+                prompt_.clear();
+                press("changeButton");
+                ASSERT_EQ(prompt_.log().size(), 1U);
+                EXPECT_EQ(prompt_.log()[0].text, QString::fromStdString(failed));
+                EXPECT_EQ(storedLanguageChoice(), LanguageChoice::Finnish);
+                EXPECT_EQ(contentOf(languageFile()), before);
+                EXPECT_FALSE(faults.calls().empty());
+            }
+        }
+        open();
+        EXPECT_TRUE(dialog_->findChild<QRadioButton*>("language1")->isChecked());
+        dialog_->findChild<QRadioButton*>("language2")->click();
+        prompt_.clear();
+        press("changeButton");
+        ASSERT_EQ(prompt_.log().size(), 1U);
+        EXPECT_EQ(prompt_.log()[0].text, "Kieli vaihtuu, kun peli käynnistetään uudelleen.");
+        EXPECT_EQ(storedLanguageChoice(), LanguageChoice::English);
+    }
+    ASSERT_FALSE(storeLanguageChoice(LanguageChoice::Desktop));
 }
 
 }  // namespace

@@ -188,14 +188,19 @@ void SettingsDialog::changeSettingsAndClose() {
     const int managers = std::max(1, world().session.managerCount);
     for (int m = 1; m <= managers; ++m)
         showAdvice(world(), m, advice_[static_cast<std::size_t>(m - 1)]->isChecked());
+    // Compared with what the file holds, so that a choice that could not be written is
+    // written again at the next "OK".
     const auto language = static_cast<LanguageChoice>(std::max(languages_->checkedId(), 0));
-    const bool languageChanged = language != storedLanguageChoice();
-    if (languageChanged && !storeLanguageChoice(language))
-        prompt().inform(tr("Asetukset"),
-                        tr("Kielen valintaa ei voitu tallentaa: asetusten kansioon ei "
-                           "voi kirjoittaa."));
-    else if (languageChanged)
-        prompt().inform(tr("Asetukset"), tr("Kieli vaihtuu, kun peli käynnistetään uudelleen."));
+    if (language != storedLanguageChoice()) {
+        if (const auto failed = storeLanguageChoice(language))
+            prompt().inform(
+                tr("Asetukset"),
+                tr("Kielen valintaa ei voitu tallentaa, joten kieli pysyy ennallaan. %1")
+                    .arg(toQt(*failed)));
+        else
+            prompt().inform(tr("Asetukset"),
+                            tr("Kieli vaihtuu, kun peli käynnistetään uudelleen."));
+    }
     accept();
     // The headquarters behind the dialog shows the advice, or no longer does, at once.
     if (host().currentPageName() == HeadquartersPage::kName)
