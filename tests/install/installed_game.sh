@@ -14,15 +14,16 @@ export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/kisapomo bin/kisapomo-autoplay share/kisapomo/data/data2001.444 \
+for f in games/kisapomo games/kisapomo-autoplay share/kisapomo/data/data2001.444 \
          share/kisapomo/readme.txt share/applications/kisapomo.desktop \
          share/icons/hicolor/scalable/apps/kisapomo.svg share/doc/kisapomo/README.md \
+         share/doc/kisapomo/copyright share/doc/kisapomo/changelog.gz \
          share/man/man6/kisapomo.6.gz share/man/man6/kisapomo-autoplay.6.gz \
          share/metainfo/fi.kisapomo.kisapomo.metainfo.xml; do
     [ -e "$prefix/$f" ] || { echo "asennuksesta puuttuu $f"; exit 1; }
 done
-# The chart module, in a folder of its own under the libraries.
-module=$(cd "$prefix" && find . -path '*/kisapomo/libkisapomo_charts.so' -printf '%P\n')
+# The chart module, in the game's own folder under the libraries.
+module=$(cd "$prefix" && find . -path '*/games/kisapomo/libkisapomo_charts.so' -printf '%P\n')
 [ -n "$module" ] || { echo "asennuksesta puuttuu libkisapomo_charts.so"; exit 1; }
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
@@ -31,7 +32,7 @@ before=$(snapshot)
 # Started from elsewhere, so nothing beside the current folder can help it find its data.
 cd "$work"
 # The window loads the chart module once its first page is painted: from the prefix.
-LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loaded" "$prefix/bin/kisapomo" & pid=$!
+LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loaded" "$prefix/games/kisapomo" & pid=$!
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid" || true
@@ -43,11 +44,11 @@ grep -q "file=$prefix/$module " "$work"/loaded.* ||
     { echo "asennettu peli ei ladannut kaavio-osaansa ($module)"; exit 1; }
 rm -f "$work"/loaded.*
 
-"$prefix/bin/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --weeks 5 >"$work/out.txt"
+"$prefix/games/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --weeks 5 >"$work/out.txt"
 grep -q "^Vuosi 2001, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
 
 # A season with saving: the slot goes to the folder given, not under the prefix.
-"$prefix/bin/kisapomo-autoplay" --year 2002 --team 1 --seed 3 --weeks 53 --save-dir "$work/saves" \
+"$prefix/games/kisapomo-autoplay" --year 2002 --team 1 --seed 3 --weeks 53 --save-dir "$work/saves" \
     --save 1 >/dev/null
 [ -f "$work/saves/save1/savedata.444" ] || { echo "tallennus puuttuu"; exit 1; }
 
