@@ -538,6 +538,10 @@ File: %1</translation>
         <source>Sulje</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Ohje on liian pitkä näytettäväksi kokonaan: tässä on sen ensimmäinen megatavu, eikä loppua näytetä.</source>
+        <translation>The guide is too long to be shown in full: this is its first megabyte, and the rest is not shown.</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::SettingsDialog</name>

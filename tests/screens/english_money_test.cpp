@@ -203,10 +203,10 @@ TEST_F(EnglishMoneyTest, TheSaveDialogReadsInEnglishAndTheFilesStayTheSame) {
     ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "info.444", info));
     ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "savedata.444", data));
     std::string error;
-    ASSERT_TRUE(installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error)) << error;
+    ASSERT_TRUE(installTranslations(Language::Finnish, error)) << error;
     EXPECT_EQ(info, writeInfoFile(game_.world));
     EXPECT_EQ(data, writeSaveDataFile(game_.world));
-    ASSERT_TRUE(installTranslations(Language::English, KISAPOMO_QM_DIR, error)) << error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
 }
 
 // A damaged save is told in English, naming its files, and the items in the file's own
