@@ -66,7 +66,7 @@ rm -f "$work"/loaded.*
 grep -q "^Vuosi 2001, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
 
 # In English, with the evening news, beside the damaged files.
-"$prefix/bin/kisapomo-autoplay" --language en --year 2001 --team 3 --seed 7 --weeks 53 \
+"$prefix/games/kisapomo-autoplay" --language en --year 2001 --team 3 --seed 7 --weeks 53 \
     --news on >"$work/out.txt" || { echo "englanninkielinen peli kaatui"; exit 1; }
 grep -q "^News, year 2001 week 2" "$work/out.txt" || { head "$work/out.txt"; exit 1; }
 
