@@ -1022,16 +1022,20 @@ FL = Fastest race laps</translation>
         <translation>You already have a main sponsor.</translation>
     </message>
     <message>
-        <source>Sinulla on jo pääsponsori!</source>
-        <translation>You now have a main sponsor!</translation>
-    </message>
-    <message>
         <source>Tulevan kauden tavoite</source>
         <translation>Season target</translation>
     </message>
     <message>
         <source>Sopimuksen kesto:</source>
         <translation>Contract length:</translation>
+    </message>
+    <message>
+        <source>Sopimus jatkuu! %1 on pääsponsorisi vielä %2.</source>
+        <translation>Contract renewed! %1 stays your main sponsor for another %2.</translation>
+    </message>
+    <message>
+        <source>Sopimus tehty! %1 on nyt pääsponsorisi (%2).</source>
+        <translation>Contract signed! %1 is now your main sponsor (%2).</translation>
     </message>
 </context>
 <context>

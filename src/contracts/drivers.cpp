@@ -150,7 +150,6 @@ DriversView driversView(const World& w, int activeSlot) {
     DriversView v;
     v.activeSlot = validSlot(activeSlot) ? activeSlot : 1;
     v.activeCaption = translate(kSlotNames[v.activeSlot - 1]);
-    v.offer = twoDecimals(w.session.offerAmount);
     const bool game = running(w);
     for (int s = 1; s <= kDriverSlots; ++s) {
         const Driver* d = nullptr;
@@ -168,6 +167,9 @@ DriversView driversView(const World& w, int activeSlot) {
     v.fireEnabled = filled;
     v.renewalShown = filled && d.contractYears == 0;
     if (!v.renewalShown) return v;
+    // The working amount is a bid only in a renewal: the weekly accounts use the same field
+    // for their running total.
+    v.offer = twoDecimals(w.session.offerAmount);
     if (!d.talksOpen[m]) {
         v.renewalStatus = translate(kRenewalClosedDriver);
     } else if (d.talksAgreed[m]) {
@@ -319,11 +321,12 @@ std::vector<std::string> driverMarketColumns() {
 
 DriverMarketView driverMarketView(const World& w, int row, bool hired) {
     DriverMarketView v;
-    v.offer = twoDecimals(w.session.offerAmount);
     if (!running(w)) return v;
     v.listEnabled = !hired;
     const int d = poolRecord(w, row);
     if (d == 0) return v;
+    // The bid loaded when he was selected, moved by the steps since.
+    v.offer = twoDecimals(w.session.offerAmount);
     const Driver& p = w.driver[d];
     const int m = manager(w);
     if (!p.talksOpen[m]) {

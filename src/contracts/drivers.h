@@ -52,7 +52,7 @@ struct DriversView {
     int renewalAgreedYears = 0;       // once agreed: the length he agreed to, 0 unknown
     bool renewalTalkEnabled = false;  // steps, length slider, "Neuvottele"
     bool renewalSignEnabled = false;  // "OK"
-    std::string offer;                // the working amount, "0,00"
+    std::string offer;                // the working amount, "0,00"; empty with no renewal
 };
 
 // What the drivers screen shows with `activeSlot` (1..4; anything else is taken as 1).
@@ -122,7 +122,7 @@ struct DriverMarketView {
     bool talkEnabled = false;  // steps, length slider, "Neuvottele"
     bool signEnabled = false;  // "OK"
     bool listEnabled = false;
-    std::string offer;  // the working amount, "0,00"
+    std::string offer;  // the working amount, "0,00"; empty with nobody chosen
 };
 
 // What the market shows with list row `row` selected; `hired` locks everything after a

@@ -288,7 +288,9 @@ int OfferFrame::years() const {
 }
 
 void OfferFrame::refill(const OfferState& state) {
-    if (amount_) amount_->setText(toQt(state.amount));
+    // No talk, no bid: a dash rather than a figure that means nothing here.
+    if (amount_)
+        amount_->setText(state.amount.empty() ? QString::fromUtf16(kNoAmount) : toQt(state.amount));
     for (QPushButton* b : steps_)
         if (b) b->setEnabled(state.steps);
     if (years_) {

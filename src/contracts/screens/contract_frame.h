@@ -54,8 +54,10 @@ QLabel* resultLabel(const QString& name);
 // --- The offer ----------------------------------------------------------------------------
 
 // What an offer frame shows after each press, from the rules core's view.
+inline constexpr const char16_t* kNoAmount = u"\u2013";  // the amount shown with no talk open
+
 struct OfferState {
-    std::string amount;  // the working amount, where the frame has one
+    std::string amount;  // the working amount, where the frame has one; empty: none
     std::string status;  // the talk state's line
     std::string terms;   // once agreed: what was agreed, shown under the status
     bool steps = false;  // "<<", "<", ">", ">>"

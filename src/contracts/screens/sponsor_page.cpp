@@ -148,9 +148,11 @@ void SponsorPage::talk() {
 }
 
 void SponsorPage::sign() {
+    const int row = row_;
     if (!tell(prompt(), signSponsor(world(), row_))) return;
     onShow();
-    talk_->setSigned(toQt(sponsor_texts::kSigned));
+    row_ = row;  // the list stays where the player was
+    talk_->setSigned(toQt(signedSponsorText(world(), false)));
     refresh();
 }
 
@@ -163,7 +165,7 @@ void SponsorPage::talkRenewal() {
 void SponsorPage::renew() {
     if (!tell(prompt(), renewSponsor(world()))) return;
     onShow();
-    talk_->setSigned(toQt(sponsor_texts::kSigned));
+    talk_->setSigned(toQt(signedSponsorText(world(), true)));
     refresh();
 }
 

@@ -134,7 +134,11 @@ void SupplierPage::talk() {
 }
 
 void SupplierPage::sign() {
-    if (tell(prompt(), signSupplier(world(), kind_, entry_))) onShow();
+    const int entry = entry_;
+    if (!tell(prompt(), signSupplier(world(), kind_, entry_))) return;
+    onShow();
+    entry_ = entry;  // the list stays where the player was
+    refresh();
 }
 
 void SupplierPage::talkRenewal() {
