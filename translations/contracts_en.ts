@@ -793,10 +793,6 @@ FL = Fastest race laps in his career</translation>
         <translation>SA</translation>
     </message>
     <message>
-        <source>AA KI TE KU MÄ</source>
-        <translation>QU RC TE DR WE</translation>
-    </message>
-    <message>
         <source>KI PI VO PA NO</source>
         <translation>RA PT WI PO FL</translation>
     </message>
@@ -901,6 +897,46 @@ FL = Fastest race laps</translation>
     <message>
         <source>Vapaat kuljettajat</source>
         <translation>Free agents</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>QU</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>KU</source>
+        <translation>DR</translation>
+    </message>
+    <message>
+        <source>MÄ</source>
+        <translation>WE</translation>
+    </message>
+    <message>
+        <source>Aika-ajo</source>
+        <translation>Qualifying</translation>
+    </message>
+    <message>
+        <source>Kilpailu</source>
+        <translation>Racecraft</translation>
+    </message>
+    <message>
+        <source>Testaus</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Kuiva keli</source>
+        <translation>Dry weather</translation>
+    </message>
+    <message>
+        <source>Märkä keli</source>
+        <translation>Wet weather</translation>
     </message>
 </context>
 <context>

@@ -296,10 +296,8 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
             row.nationality = p.nationality;
             row.age = number(p.age);
             row.asked = oneDecimal(p.askedSalary[m]);
-            for (int k = 1; k <= 5; ++k) {
-                if (k > 1) row.skills += ' ';
-                row.skills += number(p.skill[k]);
-            }
+            for (int k = 1; k <= 5; ++k)
+                row.skills[static_cast<std::size_t>(k - 1)] = number(p.skill[k]);
             row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +
                          number(p.winsTotal) + " " + number(p.polesTotal) + " " +
                          number(p.fastestLapsTotal);
@@ -309,14 +307,34 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
     return rows;
 }
 
+namespace {
+
+// The five skills' headings and their names, in the order of Driver.skill.
+constexpr Text kSkillHeadings[] = {KP_TEXT("Drivers", "AA"), KP_TEXT("Drivers", "KI"),
+                                   KP_TEXT("Drivers", "TE"), KP_TEXT("Drivers", "KU"),
+                                   KP_TEXT("Drivers", "MÄ")};
+constexpr Text kSkillNames[] = {KP_TEXT("Drivers", "Aika-ajo"), KP_TEXT("Drivers", "Kilpailu"),
+                                KP_TEXT("Drivers", "Testaus"), KP_TEXT("Drivers", "Kuiva keli"),
+                                KP_TEXT("Drivers", "Märkä keli")};
+
+}  // namespace
+
 std::vector<std::string> driverMarketColumns() {
-    return {translate("Drivers", "Nimi"),
-            translate("Drivers", "Maa"),
-            translate("Drivers", "Ikä"),
-            translate("Drivers", "PP"),
-            "",
-            translate("Drivers", "AA KI TE KU MÄ"),
-            translate("Drivers", "KI PI VO PA NO")};
+    std::vector<std::string> columns = {translate("Drivers", "Nimi"), translate("Drivers", "Maa"),
+                                        translate("Drivers", "Ikä"), translate("Drivers", "PP"),
+                                        ""};
+    for (const Text heading : kSkillHeadings)
+        columns.push_back(translate(heading));
+    columns.push_back(translate("Drivers", "KI PI VO PA NO"));
+    return columns;
+}
+
+std::vector<std::string> driverMarketColumnTips() {
+    std::vector<std::string> tips(kMarketFirstSkillColumn);
+    for (const Text name : kSkillNames)
+        tips.push_back(translate(name));
+    tips.emplace_back();
+    return tips;
 }
 
 DriverMarketView driverMarketView(const World& w, int row, bool hired) {

@@ -62,13 +62,15 @@ void selectEntry(QTableWidget& table, int entry) {
 
 }  // namespace
 
-QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns) {
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns,
+                          const std::vector<std::string>& tips) {
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
     table->setObjectName(name);
-    QStringList captions;
-    for (const std::string& c : columns)
-        captions << toQt(c);
-    table->setHorizontalHeaderLabels(captions);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* heading = new QTableWidgetItem(toQt(columns[c]));
+        if (c < tips.size() && !tips[c].empty()) heading->setToolTip(toQt(tips[c]));
+        table->setHorizontalHeaderItem(static_cast<int>(c), heading);
+    }
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,16 +87,17 @@ QTableWidget* marketTable(const QString& name, const std::vector<std::string>& c
     table->setProperty(kSortColumn, -1);
     table->setProperty(kSortOrder, static_cast<int>(Qt::AscendingOrder));
     header->setSectionsClickable(true);
-    header->setSortIndicatorShown(false);
+    // The indicator's room is kept from the start, so that the first sort does not widen the
+    // headings and narrow the name: a second click lands where the first did.
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
     QObject::connect(header, &QHeaderView::sectionClicked, table, [table](int column) {
         const bool again = table->property(kSortColumn).toInt() == column &&
                            table->property(kSortOrder).toInt() == Qt::AscendingOrder;
         const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
         table->setProperty(kSortColumn, column);
         table->setProperty(kSortOrder, static_cast<int>(order));
-        QHeaderView* h = table->horizontalHeader();
-        h->setSortIndicatorShown(true);
-        h->setSortIndicator(column, order);
+        table->horizontalHeader()->setSortIndicator(column, order);
         const int entry = entryAt(*table, table->currentRow());
         const QSignalBlocker quiet(table);
         sortAsChosen(*table);

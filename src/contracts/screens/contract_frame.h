@@ -33,8 +33,10 @@ struct MarketLine {
     bool closed = false;
 };
 
-// A read-only market list with one column per field, sorted by a click on a heading.
-QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns);
+// A read-only market list with one column per field, sorted by a click on a heading; `tips`
+// (parallel to the columns, may be shorter) are the headings' tooltips.
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns,
+                          const std::vector<std::string>& tips = {});
 // Refills it and selects entry `selected` (from 0, the place in the market, whatever the
 // sorting) without signalling the change. Closed candidates are greyed and struck through.
 void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, int selected);
