@@ -362,10 +362,6 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Oma talli</source>
         <translation>Your team</translation>
     </message>
-    <message>
-        <source>Kopioi</source>
-        <translation>Copy</translation>
-    </message>
 </context>
 <context>
     <name>OtherTeams</name>

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -365,6 +367,21 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     for (int r = 1; r < table->rowCount(); ++r)
         EXPECT_LE(table->item(r - 1, race)->text().toInt(), table->item(r, race)->text().toInt());
     EXPECT_EQ(widths(), talked);
+
+    // "Kopioi" takes the whole market as the list shows it, under its headings, though one
+    // row is selected for the talk.
+    ASSERT_EQ(table->actions().size(), 1);
+    table->actions().front()->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), table->rowCount() + 2);
+    EXPECT_EQ(copied.back(), "");
+    EXPECT_EQ(copied[0], "Nimi\tMaa\tIkä\tPP\t\tAA\tKI\tTE\tKU\tMÄ\tKI PI VO PA NO");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QStringList cells = copied[r + 1].split('\t');
+        ASSERT_EQ(cells.size(), table->columnCount()) << r;
+        EXPECT_EQ(cells[0], table->item(r, 0)->text()) << r;
+        EXPECT_EQ(cells[race], table->item(r, race)->text()) << r;
+    }
 }
 
 TEST_F(GameShellTest, TheDriverPagesWithNoGameShowNothingToDo) {

@@ -12,6 +12,7 @@
 #include "contracts/suppliers.h"
 #include "economy/screens/page_parts.h"
 #include "world/screens/page.h"
+#include "world/screens/table_copy.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -77,6 +78,8 @@ QTableWidget* marketTable(const QString& name, const std::vector<std::string>& c
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Ctrl+C copies the whole market: its one selected row is the entry talked with.
+    installTableCopy(*table, CopyScope::Whole);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < table->columnCount(); ++c)
