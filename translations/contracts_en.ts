@@ -938,6 +938,10 @@ FL = Fastest race laps</translation>
         <source>Märkä keli</source>
         <translation>Wet weather</translation>
     </message>
+    <message>
+        <source>Viimeisin tarjouksesi. Hän pyytää %1 M€ / vuosi.</source>
+        <translation>Your latest offer. He asks %1 M€ / year.</translation>
+    </message>
 </context>
 <context>
     <name>Sponsors</name>

@@ -296,6 +296,12 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
             row.nationality = p.nationality;
             row.age = number(p.age);
             row.asked = oneDecimal(p.askedSalary[m]);
+            // After a talk the column holds the manager's bid, which may stand above what he
+            // asks (he walked out on 3,4 while asking 3,2): the tip says which is which.
+            if (p.askedSalary[m] != p.salary)
+                row.askedTip = withArgs(
+                    translate("Drivers", "Viimeisin tarjouksesi. Hän pyytää %1 M€ / vuosi."),
+                    {oneDecimal(p.salary)});
             for (int k = 1; k <= 5; ++k)
                 row.skills[static_cast<std::size_t>(k - 1)] = number(p.skill[k]);
             row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +

@@ -104,8 +104,9 @@ struct MarketDriverRow {
     std::string name;
     std::string nationality;
     std::string age;
-    std::string asked;  // this manager's last bid, or the request before any bid: "0,0"
-    std::string spare;  // the empty column
+    std::string asked;     // this manager's last bid, or the request before any bid: "0,0"
+    std::string askedTip;  // once a bid stands there: it is the bid, and what he asks
+    std::string spare;     // the empty column
     std::array<std::string, 5> skills;  // "AA", "KI", "TE", "KU", "MÄ", a column each
     std::string career;                 // races, points, wins, poles, fastest laps
     bool closed = false;  // broke off or walked out on this manager: will not talk this season

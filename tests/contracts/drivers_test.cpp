@@ -312,6 +312,16 @@ TEST_F(DriversTest, TheMarketListsThePoolWithThisManagersBids) {
     rng_.script({0.0, 0.0});
     EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 2).talk.result, TalkResult::Counter);
     EXPECT_EQ(driverMarketRows(w())[0].asked, "2,1");
+    EXPECT_EQ(driverMarketRows(w())[0].askedTip,
+              "Viimeisin tarjouksesi. Hän pyytää 2,0 M€ / vuosi.");
+    EXPECT_EQ(driverMarketRows(w())[1].askedTip, "");  // no bid, no tip
+    EXPECT_DOUBLE_EQ(driver(53).salary, 2.0);
+    // He walks out on a higher bid than he asks: the column keeps that bid, closed.
+    stepDriverOffer(w(), BidStep::UpTenth, false);
+    rng_.script({0.0, 0.5, 0.0});
+    EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 2).talk.result, TalkResult::WalkOut);
+    EXPECT_EQ(driverMarketRows(w())[0].asked, "2,2");
+    EXPECT_TRUE(driverMarketRows(w())[0].closed);
     EXPECT_DOUBLE_EQ(driver(53).salary, 2.0);
     w().session.currentManager = 2;
     w().session.currentTeam = 4;

@@ -360,6 +360,9 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     EXPECT_TRUE(world().driver[record].talksAgreed[1]);
     // The list keeps its order when it is refilled.
     EXPECT_EQ(table->item(last, 0)->text(), shown);
+    // His PP is now the bid, and says so.
+    EXPECT_TRUE(table->item(last, 3)->toolTip().startsWith("Viimeisin tarjouksesi."));
+    EXPECT_EQ(table->item(last, 0)->toolTip(), "");
     // Each skill sorts on its own, as a number ("9" before "14").
     const int race = kMarketFirstSkillColumn + 1;
     const std::vector<int> talked = widths();  // a bid in PP may have widened its column

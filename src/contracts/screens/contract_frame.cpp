@@ -120,13 +120,17 @@ void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, 
             auto* item = new MarketItem(column < line.cells.size() ? toQt(line.cells[column]) : "");
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setData(kEntryRole, r);
+            QStringList tip;
+            if (column < line.tips.size() && !line.tips[column].empty())
+                tip << toQt(line.tips[column]);
             if (line.closed) {
                 QFont struck = table.font();
                 struck.setStrikeOut(true);
                 item->setFont(struck);
                 item->setForeground(table.palette().color(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(toQt(kClosedTip));
+                tip << toQt(kClosedTip);
             }
+            if (!tip.isEmpty()) item->setToolTip(tip.join('\n'));
             table.setItem(r, c, item);
         }
     }

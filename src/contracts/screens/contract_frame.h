@@ -31,6 +31,7 @@ namespace contract_screens {
 struct MarketLine {
     std::vector<std::string> cells;
     bool closed = false;
+    std::vector<std::string> tips;  // a cell's tooltip, parallel to the cells (may be shorter)
 };
 
 // A read-only market list with one column per field, sorted by a click on a heading; `tips`

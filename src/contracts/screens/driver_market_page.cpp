@@ -96,7 +96,8 @@ void DriverMarketPage::onShow() {
 void DriverMarketPage::fillTable() {
     std::vector<MarketLine> lines;
     for (const MarketDriverRow& r : driverMarketRows(world())) {
-        MarketLine line{{r.name, r.nationality, r.age, r.asked, r.spare}, r.closed};
+        MarketLine line{{r.name, r.nationality, r.age, r.asked, r.spare}, r.closed, {}};
+        line.tips = {"", "", "", r.askedTip};
         line.cells.insert(line.cells.end(), r.skills.begin(), r.skills.end());
         line.cells.push_back(r.career);
         lines.push_back(std::move(line));

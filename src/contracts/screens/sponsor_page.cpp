@@ -105,7 +105,7 @@ void SponsorPage::refresh() {
     const SponsorView view = sponsorView(world(), row_);
     std::vector<MarketLine> rows;
     for (const SponsorRow& r : view.rows)
-        rows.push_back({{r.name, r.value, r.years}, r.closed});
+        rows.push_back({{r.name, r.value, r.years}, r.closed, {}});
     fillMarketTable(*list_, rows, row_ - 1);
     list_->setEnabled(view.listEnabled);
 

@@ -103,7 +103,7 @@ void SupplierPage::refresh() {
     const SupplierView view = supplierView(world(), kind_, entry_);
     std::vector<MarketLine> rows;
     for (const SupplierRow& r : view.rows)
-        rows.push_back({{r.name, r.levels, r.years, r.price}, r.closed});
+        rows.push_back({{r.name, r.levels, r.years, r.price}, r.closed, {}});
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 
