@@ -56,9 +56,10 @@ QLabel* resultLabel(const QString& name);
 
 // --- The offer ----------------------------------------------------------------------------
 
-// What an offer frame shows after each press, from the rules core's view.
-inline constexpr const char16_t* kNoAmount = u"\u2013";  // the amount shown with no talk open
+// The amount an offer frame shows while no talk is open.
+inline constexpr const char16_t* kNoAmount = u"\u2013";
 
+// What an offer frame shows after each press, from the rules core's view.
 struct OfferState {
     std::string amount;  // the working amount, where the frame has one; empty: none
     std::string status;  // the talk state's line
