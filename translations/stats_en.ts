@@ -386,10 +386,6 @@ The system reported: %2</translation>
         <source>Oma talli</source>
         <translation>Your team</translation>
     </message>
-    <message>
-        <source>Kopioi</source>
-        <translation>Copy</translation>
-    </message>
 </context>
 <context>
     <name>OtherTeams</name>

@@ -567,6 +567,13 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>Kopioi</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
     <name>Prompt</name>
     <message>
         <source>Kyllä</source>

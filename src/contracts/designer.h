@@ -39,7 +39,7 @@ struct DesignerView {
 
     std::vector<DesignerRow> rows;  // entries 1 .. the last one with a name
     bool listEnabled = false;
-    std::string amount;
+    std::string amount;     // the working amount; empty while no talk is open
     TalkControls controls;  // `steps` also covers the years slider
     int agreedYears = 0;    // once agreed: the length he agreed to, 0 unknown
     bool terminate = false;

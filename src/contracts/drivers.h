@@ -5,6 +5,7 @@
 // manager and that manager's team; the talks follow contracts/negotiation.h with the drivers'
 // own replies.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct DriversView {
     int renewalAgreedYears = 0;       // once agreed: the length he agreed to, 0 unknown
     bool renewalTalkEnabled = false;  // steps, length slider, "Neuvottele"
     bool renewalSignEnabled = false;  // "OK"
-    std::string offer;                // the working amount, "0,00"
+    std::string offer;                // the working amount, "0,00"; empty with no renewal
 };
 
 // What the drivers screen shows with `activeSlot` (1..4; anything else is taken as 1).
@@ -103,17 +104,22 @@ struct MarketDriverRow {
     std::string name;
     std::string nationality;
     std::string age;
-    std::string asked;    // this manager's last bid, or the request before any bid: "0,0"
-    std::string spare;    // the empty column
-    std::string skills;   // "AA KI TE KU MÄ" values
-    std::string career;   // races, points, wins, poles, fastest laps
+    std::string asked;     // this manager's last bid, or the request before any bid: "0,0"
+    std::string askedTip;  // once a bid stands there: it is the bid, and what he asks
+    std::string spare;     // the empty column
+    std::array<std::string, 5> skills;  // "AA", "KI", "TE", "KU", "MÄ", a column each
+    std::string career;                 // races, points, wins, poles, fastest laps
     bool closed = false;  // broke off or walked out on this manager: will not talk this season
 };
 
 // The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.
 std::vector<MarketDriverRow> driverMarketRows(const World& world);
-// The list's column captions.
+// The list's column captions: name, country, age, PP, an empty column, the five skills one a
+// column from kMarketFirstSkillColumn, the career.
+inline constexpr int kMarketFirstSkillColumn = 5;
 std::vector<std::string> driverMarketColumns();
+// A tooltip a column, parallel to the captions: each skill's name, empty for the others.
+std::vector<std::string> driverMarketColumnTips();
 
 struct DriverMarketView {
     std::string status;        // from the selected driver's talk state
@@ -122,7 +128,7 @@ struct DriverMarketView {
     bool talkEnabled = false;  // steps, length slider, "Neuvottele"
     bool signEnabled = false;  // "OK"
     bool listEnabled = false;
-    std::string offer;  // the working amount, "0,00"
+    std::string offer;  // the working amount, "0,00"; empty with nobody chosen
 };
 
 // What the market shows with list row `row` selected; `hired` locks everything after a
