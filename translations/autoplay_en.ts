@@ -231,5 +231,9 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
         <source>Tallia %1 ei voi perustaa: maailmassa on jo %2 tallia, eikä uusille ole enää tilaa.</source>
         <translation>Team %1 cannot be founded: the world already has %2 teams and there is no room for another.</translation>
     </message>
+    <message>
+        <source>Autopilotti%1</source>
+        <translation>Autopilot%1</translation>
+    </message>
 </context>
 </TS>

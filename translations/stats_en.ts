@@ -35,6 +35,10 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Tässä oli %1:n erikoislähetys. Pysykää kanavalla.</source>
         <translation>That was %1&apos;s special broadcast. Stay tuned.</translation>
     </message>
+    <message>
+        <source>%1M€ </source>
+        <translation>%1 M€ </translation>
+    </message>
 </context>
 <context>
     <name>CalendarPage</name>

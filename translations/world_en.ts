@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Countries</name>
+    <message>
+        <source>Alankomaat</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>Argentiina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Belgia</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Brasilia</source>
+        <translation>Brazil</translation>
+    </message>
+    <message>
+        <source>Espanja</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>Etelä-Afrikka</source>
+        <translation>South Africa</translation>
+    </message>
+    <message>
+        <source>Iso-Britannia</source>
+        <translation>Great Britain</translation>
+    </message>
+    <message>
+        <source>Italia</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>Itävalta</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Japani</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Malesia</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Meksiko</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Portugali</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Ranska</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Ruotsi</source>
+        <translation>Sweden</translation>
+    </message>
+    <message>
+        <source>Saksa</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>Unkari</source>
+        <translation>Hungary</translation>
+    </message>
+    <message>
+        <source>Yhdysvallat</source>
+        <translation>United States</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>%1: nimien määrä</source>

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -179,12 +180,13 @@ HeadquartersView headquartersView(const World& w) {
     v.driverPoints = points(s1) + "\n" + points(s2);
     if (r >= 1 && r <= kRaceRows) {
         const Track& track = w.track[r];
-        v.nextRace = withArgs(translate("Headquarters",
-                                        "Paikka: %1\nMaa: %2\nRadan pituus: %3 "
-                                        "km\nKierrosten lukumäärä: %4\nViikolla: "
-                                        "%5\n"),
-                              {track.name, track.country, shownDecimal(track.lengthKm), track.laps,
-                               plainNumber(w.calendar[r].raceWeek)});
+        v.nextRace =
+            withArgs(translate("Headquarters",
+                               "Paikka: %1\nMaa: %2\nRadan pituus: %3 "
+                               "km\nKierrosten lukumäärä: %4\nViikolla: "
+                               "%5\n"),
+                     {track.name, shownCountry(track.country), shownDecimal(track.lengthKm),
+                      track.laps, plainNumber(w.calendar[r].raceWeek)});
     }
     const double levels[7] = {
         team.aeroLevel, team.coolingLevel, team.engineLevel, team.gearboxLevel,

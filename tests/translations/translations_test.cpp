@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/translations.h"
+#include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -137,6 +138,53 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "tuntematon kieli: %1 (valitse fi tai en)");
     EXPECT_EQ(twoDecimals(85.53), "85,53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
+}
+
+// A track's country is shown in the game's language; a country the game does not know, as a
+// player's own world may name, is shown as it stands, and Finnish shows the stored name.
+TEST_F(TranslationsInstalled, CountriesAreShownInTheGamesLanguage) {
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
+    const struct {
+        const char* stored;
+        const char* english;
+    } cases[] = {
+        {"Iso-Britannia", "Great Britain"}, {"Malesia", "Malaysia"},
+        {"Yhdysvallat", "United States"},   {"Etelä-Afrikka", "South Africa"},
+        {"Australia", "Australia"},         {"Atlantis", "Atlantis"},
+        {"iso-britannia", "iso-britannia"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownCountry(c.stored), c.english) << c.stored;
+
+    ASSERT_TRUE(installTranslations(Language::Finnish, error));
+    EXPECT_EQ(shownCountry("Iso-Britannia"), "Iso-Britannia");
+    EXPECT_EQ(shownCountry("Atlantis"), "Atlantis");
+}
+
+// Whole euros are grouped with commas in the English game and stay plain digits in Finnish.
+TEST_F(TranslationsInstalled, EnglishGroupsWholeEuros) {
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
+    const struct {
+        double amount;
+        const char* english;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {97500, "97,500"},
+        {-1234, "-1,234"},
+        {-123456, "-123,456"},
+        {207000000, "207,000,000"},
+        {3980769.99, "3,980,769"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(euroDigits(c.amount), c.english) << c.amount;
+
+    ASSERT_TRUE(installTranslations(Language::Finnish, error));
+    EXPECT_EQ(euroDigits(207000000), "207000000");
+    EXPECT_EQ(euroDigits(-1234), "-1234");
 }
 
 // Every part's translation is built into the program: none is read from the game's folder,
