@@ -5,7 +5,7 @@
     <name>Autoplay</name>
     <message>
         <source>Vakio, manageri %1: kuponkeja %2, panokset %3 €, voitot %4 €</source>
-        <translation>Pools, manager %1: coupons %2, stakes %3 €, winnings %4 €</translation>
+        <translation>Formula Pools, manager %1: coupons %2, stakes %3 €, winnings %4 €</translation>
     </message>
     <message>
         <source>Uutiset, vuosi %1 viikko %2:</source>
@@ -89,7 +89,7 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
     </message>
     <message>
         <source>%1 on tai off.</source>
-        <translation>%1 takes on or off.</translation>
+        <translation>%1 must be on or off.</translation>
     </message>
     <message>
         <source>Anna yksi tai kaksi --team-valitsinta.</source>

@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>1. testikuljettaja:</source>
-        <translation>1st test driver:</translation>
+        <translation>First test driver:</translation>
     </message>
     <message>
         <source>2. testikuljettaja:</source>
-        <translation>2nd test driver:</translation>
+        <translation>Second test driver:</translation>
     </message>
     <message>
         <source>Saldo on miinuksella!</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Kolmoskuljettajalla ei ole sopimusta!</source>
-        <translation>Our third driver has no contract!</translation>
+        <translation>Our first test driver has no contract!</translation>
     </message>
     <message>
         <source>Neloskuljettajalla ei ole sopimusta!</source>
-        <translation>Our fourth driver has no contract!</translation>
+        <translation>Our second test driver has no contract!</translation>
     </message>
     <message>
         <source>Autoissamme on sääntöjenvastaisia osia!</source>
@@ -302,7 +302,7 @@ Race week: %5
     </message>
     <message>
         <source>Insinöörit</source>
-        <translation>Engineers</translation>
+        <translation>Designers</translation>
     </message>
     <message>
         <source>Tehdas</source>
@@ -371,7 +371,7 @@ Race week: %5
     </message>
     <message>
         <source>Formula-tallin managerointipeli yhdelle tai kahdelle pelaajalle</source>
-        <translation>A Formula team management game for one or two players</translation>
+        <translation>A Formula One team management game for one or two players</translation>
     </message>
     <message>
         <source>Suunnittelu ja ohjelmointi:</source>
@@ -555,7 +555,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Formula uutiset teille tarjoaa:</source>
-        <translation>Your Formula news comes courtesy of:</translation>
+        <translation>Your F1 news comes courtesy of:</translation>
     </message>
     <message>
         <source>Kisoista tulee selostukset</source>

@@ -411,9 +411,9 @@
 Tekoäly: kerroin kertoo tietokoneen tallien sponsorirahat, ja niillä ne valitsevat moottorinsa, renkaansa, öljynsä, pääsuunnittelijansa, uudet kuljettajansa sekä kehitys- ja testausbudjettinsa. Matalalla tasolla ne ovat helppoja vastustajia, korkealla ne rakentavat erinomaisia autoja ja taistelevat tosissaan jokaisesta pisteestä. Kerroin määrää myös, paljonko toinen talli oppii, kun vaihdatte illalla elektroniikkatietoja.
 
 Onnekkuus: kerroin koskee vain managerien talleja: iltojen sattumissa se määrää, kuinka usein onni on puolellasi, kuinka suuria tarjouksia saat ja paljonko onnekas tilaisuus parantaa autoa; kauden lopussa se määrää, kuinka helposti sponsori, jonka sopimus päättyy, vetäytyy jatkoneuvotteluista. Kilpailuihin se ei vaikuta. Tietokoneen tallit ovat aina yhtä onnekkaita, valitsitpa mitä tahansa.</source>
-        <translation>Money: the factor sets every team&apos;s starting funds, the computer&apos;s teams included (100 million euros times the factor), and how generous the sponsors are to you: sponsors&apos; offers and your sponsor&apos;s renewal in the new year grow with the square root of the factor. Wages, prices, interest and the other costs stay the same.
+        <translation>Income: the factor sets every team&apos;s starting funds, the computer&apos;s teams included (100 million euros times the factor), and how generous the sponsors are to you: sponsors&apos; offers and your sponsor&apos;s renewal in the new year grow with the square root of the factor. Wages, prices, interest and the other costs stay the same.
 
-Computer: the factor multiplies the computer teams&apos; sponsor money, and with that money they choose their engines, tyres, fuel and oil, chief designers, new drivers and their development and testing budgets. Set low, they are easy opponents; set high, they build excellent cars and fight in earnest for every point. The factor also sets how much the other team learns when you swap electronics data in the evening.
+Computer teams: the factor multiplies the computer teams&apos; sponsor money, and with that money they choose their engines, tyres, fuel and oil, chief designers, new drivers and their development and testing budgets. Set low, they are easy opponents; set high, they build excellent cars and fight in earnest for every point. The factor also sets how much the other team learns when you swap electronics data in the evening.
 
 Luck: the factor touches only the managers&apos; teams: in the evening&apos;s events it sets how often luck is on your side, how big the offers you get are and how much a lucky break improves the car; at the end of the season it sets how easily a sponsor whose contract is ending walks out of the renewal talks. It has no effect on the races. The computer&apos;s teams are always equally lucky, whatever you choose.</translation>
     </message>
@@ -711,7 +711,7 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     </message>
     <message>
         <source>tallilla %1 on %2 rekkaa</source>
-        <translation>team %1 has %2 trucks</translation>
+        <translation>team %1 has %2 lorries</translation>
     </message>
     <message>
         <source>tallilla %1 on sveitsiläistä lainaa yli rajan</source>

@@ -173,7 +173,7 @@ TEST_F(EnglishRaceTest, ARaceWeekendInEnglish) {
     expectHeadingsFit(*resultsTable());
     const std::set<std::string> reasons = {
         "ENGINE FAILURE",     "CON ROD BROKE",     "HEAD GASKET FAILED", "GEARBOX FAILURE",
-        "LOST ITS GEARS",     "LOST OIL PRESSURE", "FUEL LINE SPLIT",    "ELECTRICAL FAULT",
+        "LOST DRIVE",         "LOST OIL PRESSURE", "FUEL LINE SPLIT",    "ELECTRICAL FAULT",
         "ELECTRONICS FAILED", "WENT OFF"};
     for (const ResultRow& row : results.rows) {
         if (row.time == "D  N  F") {

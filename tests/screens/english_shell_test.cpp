@@ -107,7 +107,7 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     EXPECT_EQ(text("levelHeading"), "Level");
     EXPECT_EQ(text("reliabilityHeading"), "Reliability");
     EXPECT_EQ(text("levelCaption0"), "Aerodynamics:");
-    EXPECT_EQ(text("levelCaption10"), "2nd test driver:");
+    EXPECT_EQ(text("levelCaption10"), "Second test driver:");
     EXPECT_EQ(title("driversFrame"), "Points (position)");
     EXPECT_EQ(title("nextRaceFrame"), "Next race:");
     EXPECT_TRUE(text("nextRaceLabel").startsWith("Venue: ")) << text("nextRaceLabel").toStdString();
