@@ -489,7 +489,7 @@ Manager: </translation>
     </message>
     <message>
         <source>Lue Readme.txt</source>
-        <translation>Read Readme.txt</translation>
+        <translation>Read the guide</translation>
     </message>
     <message>
         <source>&amp;Tietoja ohjelmasta</source>
@@ -511,7 +511,7 @@ Manager: </translation>
         <source>Ohjetiedostoa readme.txt ei löytynyt ohjelman kansiosta.
 
 Tiedostoa haettiin täältä: %1</source>
-        <translation>The guide readme.txt was not found in the program&apos;s folder.
+        <translation>The game&apos;s guide was not found in the program&apos;s folder.
 
 It was looked for here: %1</translation>
     </message>
@@ -519,7 +519,7 @@ It was looked for here: %1</translation>
         <source>Ohjetiedostoa readme.txt ei voitu lukea.
 
 Tiedosto: %1</source>
-        <translation>The guide readme.txt could not be read.
+        <translation>The game&apos;s guide could not be read.
 
 File: %1</translation>
     </message>
@@ -532,7 +532,7 @@ File: %1</translation>
     <name>kisapomo::ReadmeDialog</name>
     <message>
         <source>Kisapomo - Readme.txt</source>
-        <translation>Kisapomo - Readme.txt</translation>
+        <translation>Kisapomo - Guide</translation>
     </message>
     <message>
         <source>Sulje</source>
