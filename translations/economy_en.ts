@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Kuljetusrekkoja on käytettävissä:</source>
-        <translation>Transport trucks available:</translation>
+        <translation>Transport lorries available:</translation>
     </message>
     <message>
         <source>Osta uusi rekka</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...</source>
-        <translation>Your staff are unhappy with their wages and grumble loudly. Motivation drops...</translation>
+        <translation>Your staff are unhappy with their wages and grumble loudly. Morale drops...</translation>
     </message>
     <message>
         <source>Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>&quot;Kissani Ferro jäi huoltoauton alle.&quot;</source>
-        <translation>&quot;My cat Ferro went under the support truck.&quot;</translation>
+        <translation>&quot;My cat Ferro went under the service van.&quot;</translation>
     </message>
     <message>
         <source>%1 on menettänyt lemmikkinsä. %2 Tällaiset olivat kuljettajamme viimeisimmät kommentit. Tämä kaikki varmasti näkyy ajosuorituksessa.</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Idän mafia muistuttaa lainastasi ja vaatii 10 miljoonaa euroa heti. Maksatko?</source>
-        <translation>The Eastern mafia reminds you of your loan and demands 10 million euros at once. Will you pay?</translation>
+        <translation>The Eastern Mafia reminds you of your loan and demands 10 million euros at once. Will you pay?</translation>
     </message>
     <message>
         <source>Sait postikortin Siperiasta: &quot;Terveisiä! Lumi on valkoista ja vodka kylmää.&quot;</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.</source>
-        <translation>A cracking gig! The whole factory dances and motivation soars.</translation>
+        <translation>A cracking gig! The whole factory dances and morale soars.</translation>
     </message>
     <message>
         <source>Insinöörit juhlivat aamuun asti. Mukava ilta.</source>

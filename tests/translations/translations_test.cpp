@@ -113,6 +113,52 @@ TEST(Translations, EveryTextOfTheCodeHasAnEnglishTranslationWithItsPlaceholders)
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts (run tools/translations.sh):\n" << list;
 }
 
+// The English texts and the English guide keep to the glossary of translations/README.md: a
+// term it sets aside for another never comes back.
+TEST(Translations, TheEnglishTextsKeepToTheGlossary) {
+    // Whole words, as written (case matters: "the Eastern Mafia").
+    const struct {
+        const char* avoided;
+        const char* instead;
+    } terms[] = {
+        {R"(\b[Tt]eam boss)", "team principal"},
+        {R"(\b[Ll]ead driver)", "first driver"},
+        {R"(\b(1st|2nd) test driver)", "first / second test driver"},
+        {R"(\b(third|fourth) driver)", "first / second test driver"},
+        {R"(\b[Tt]rucks?\b)", "lorry"},
+        {R"(\b[Gg]overning body)", "the FIA"},
+        {R"(\bContract price)", "Contract value"},
+        {R"(\bRETIRED!)", "RETIRING!"},
+        {R"(\bFormula (headlines|news|racing|teams|cars|coverage|action|history)\b)",
+         "Formula One or F1"},
+        {R"(\bEastern mafia)", "Eastern Mafia"},
+        {R"(\bReadme\.txt)", "the guide"},
+    };
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& where, const QString& text) {
+        for (const auto& t : terms) {
+            const QRegularExpression avoided(QString::fromUtf8(t.avoided));
+            const QRegularExpressionMatch found = avoided.match(text);
+            if (found.hasMatch())
+                faults.push_back(where + ": \"" + found.captured().toStdString() + "\" (write \"" +
+                                 t.instead + "\")");
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(KISAPOMO_SOURCE_DIR "/translations")) {
+        if (entry.path().extension() != ".ts") continue;
+        for (const Message& m : readTs(entry.path()))
+            check(entry.path().filename().string() + " \"" + m.source.left(50).toStdString() + "\"",
+                  m.translation);
+    }
+    QFile guide(KISAPOMO_SOURCE_DIR "/data/readme-en.txt");
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    check("readme-en.txt", QString::fromUtf8(guide.readAll()));
+    std::string list;
+    for (const std::string& f : faults)
+        list += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << list;
+}
+
 class TranslationsInstalled : public ::testing::Test {
   protected:
     void TearDown() override {
