@@ -90,11 +90,14 @@ std::string pairProblem(const FileSet& set, int slot, bool backup) {
                                                 "kuin paikan muut tiedostot."),
                                 {label(nameAt(at))});
             }
+            // A whole save copied into an empty slot always loads; deleting the mark instead
+            // would leave whatever lies beside it to load as one save.
             return withArgs(translate("Saves",
                                       "Tallennus on jäänyt kesken tai vioittunut: %1 Jos "
-                                      "kopioit tallennuksen tähän itse, poista tiedosto "
-                                      "%2."),
-                            {what, label(kMark)});
+                                      "kopioit tallennuksen tähän itse, kopioi kaikki sen "
+                                      "tiedostot samasta tallennuksesta tyhjään "
+                                      "tallennuspaikkaan."),
+                            {what});
         }
         default:
             for (const std::size_t at : {kInfoAt, kDataAt})
