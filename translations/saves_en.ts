@@ -487,5 +487,13 @@ Do you want to load it? The game then carries on from there, and the next save r
         <source>osio AE, manageri </source>
         <translation>section AE, manager </translation>
     </message>
+    <message>
+        <source>Tallennuspaikka %1 on toisen ohjelman käytössä. Sulje se tai valitse toinen paikka.</source>
+        <translation>Save slot %1 is in use by another program. Close it or choose another slot.</translation>
+    </message>
+    <message>
+        <source>Tallennuspaikka %1 on toisen ohjelman käytössä (%2, prosessi %3). Sulje se tai valitse toinen paikka.</source>
+        <translation>Save slot %1 is in use by another program (%2, process %3). Close it or choose another slot.</translation>
+    </message>
 </context>
 </TS>

@@ -127,6 +127,13 @@ void SaveDialog::act() {
     const int slot = chosenSlot();
     const auto& root = host().paths().saveRoot;
     host().finishWrites();
+    // A slot another program holds is not offered for overwriting at all; once taken, it is
+    // held until the game keeps it.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForSave(root, slot, claim)) {
+        prompt().inform(toQt(held->title), toQt(held->text));
+        return;
+    }
     if (slotInUse(root, slot) &&
         !prompt().confirmDestructive(
             toQt(translate("Saves", "Tallennus")),
@@ -178,7 +185,8 @@ void LoadDialog::act() {
     host().finishWrites();
     World loaded;
     std::string notice;
-    Outcome refused = loadGame(root, slot, false, world(), loaded, &notice);
+    SlotClaim claim;  // held from the load until the game keeps the slot
+    Outcome refused = loadGame(root, slot, false, world(), loaded, &notice, &claim);
     if (refused) {
         const std::string question = backupQuestion(root, slot);
         if (question.empty()) {
@@ -187,7 +195,7 @@ void LoadDialog::act() {
         }
         if (!prompt().confirmDestructive(toQt(translate("Saves", "Lataa peli")), toQt(question)))
             return;
-        refused = loadGame(root, slot, true, world(), loaded, &notice);
+        refused = loadGame(root, slot, true, world(), loaded, &notice, &claim);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;
