@@ -369,17 +369,29 @@ Outcome saveGame(const World& world, const fs::path& saveRoot, SlotClaim* keep) 
     return writePreparedSave(prepareSave(world), saveRoot, keep);
 }
 
+namespace {
+
+std::string cannotLoad(bool fromBackup) {
+    return fromBackup ? translate("Saves", "Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2")
+                      : translate("Saves", "Tallennuspaikan %1 tallennusta ei voitu ladata. %2");
+}
+
+}  // namespace
+
+Outcome claimSlotForLoad(const fs::path& saveRoot, int slot, bool fromBackup, SlotClaim& claim) {
+    if (auto held = claimSlot(saveRoot, slot, claim, false))
+        return refuse(translate("Saves", "Lataa peli"),
+                      withArgs(cannotLoad(fromBackup), {std::to_string(slot), *held}));
+    return std::nullopt;
+}
+
 Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const World& base, World& out,
                  std::string* notice, SlotClaim* keep) {
     if (notice) notice->clear();
-    const std::string cannot =
-        fromBackup ? translate("Saves", "Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2")
-                   : translate("Saves", "Tallennuspaikan %1 tallennusta ei voitu ladata. %2");
+    const std::string cannot = cannotLoad(fromBackup);
     // Nothing is read while another program holds the slot: it may be writing it.
     SlotClaim claim;
-    if (auto held = claimSlot(saveRoot, slot, claim, false))
-        return refuse(translate("Saves", "Lataa peli"),
-                      withArgs(cannot, {std::to_string(slot), *held}));
+    if (Outcome held = claimSlotForLoad(saveRoot, slot, fromBackup, claim)) return held;
     World loaded;
     std::string error;
     FileSet set;

@@ -87,4 +87,9 @@ Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBacku
                  const World& base, World& out, std::string* notice = nullptr,
                  SlotClaim* keep = nullptr);
 
+// Takes the slot for a load from it: refused as a load is, naming the program that holds it,
+// while another program does.
+Outcome claimSlotForLoad(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
+                         SlotClaim& claim);
+
 }  // namespace kisapomo

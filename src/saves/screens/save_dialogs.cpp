@@ -183,9 +183,15 @@ void LoadDialog::act() {
     }
     const std::filesystem::path& root = host().paths().saveRoot;
     host().finishWrites();
+    // A slot another program holds is not read at all, its backup neither: the program may
+    // be writing it. Once taken, the slot is held until the game keeps it.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForLoad(root, slot, false, claim)) {
+        prompt().inform(toQt(held->title), toQt(held->text));
+        return;
+    }
     World loaded;
     std::string notice;
-    SlotClaim claim;  // held from the load until the game keeps the slot
     Outcome refused = loadGame(root, slot, false, world(), loaded, &notice, &claim);
     if (refused) {
         const std::string question = backupQuestion(root, slot);
