@@ -362,6 +362,14 @@ Race week: %5
         <source>Uran tietoja ei voitu tallentaa. %1</source>
         <translation>The career records could not be saved. %1</translation>
     </message>
+    <message>
+        <source>Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1</source>
+        <translation>The season&apos;s statistics and the career records could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Tallennus</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::AboutDialog</name>

@@ -83,7 +83,7 @@ class FileReader {
 
 using Materials = Rows<std::array<Rows<int, kMaterialValues>, kMaterialParts + 1>, kManagerRows>;
 
-// Sections A to AC of savedata.444 for T teams and M managers. The materials of section S
+// Sections A to AE of savedata.444 for T teams and M managers. The materials of section S
 // belong to the managers' teams, which only section AB names; the reader therefore keeps them
 // in `materials` until the whole file is read.
 template <typename IO>
@@ -337,6 +337,35 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     if (io.atEnd()) return;
     io.at(KP_TEXT("Saves", "osio AC"));
     io.flag(m1.adviceOn), io.flag(m2.adviceOn), io.end();
+    // AD: the year and the week once more, so that an info.444 of another save beside this
+    // file is told apart whatever it says. Read over what info.444 gave; older saves end
+    // before it and keep info.444's year and week.
+    if (io.atEnd()) return;
+    io.at(KP_TEXT("Saves", "osio AD"));
+    io.integer(s.year, kYear), io.integer(s.week, kWeek), io.end();
+    // AE: the lengths agreed in talks not yet signed, so that a game saved between the
+    // handshake and the signature signs what was agreed: each team's supplier and designer
+    // renewals, each driver's talks with both managers, each manager's designer market.
+    // Older saves end before it; their agreements sign for the slider's length.
+    if (io.atEnd()) return;
+    for (int t = 1; t <= T; ++t) {
+        Team& m = w.team[t];
+        io.at(KP_TEXT("Saves", "osio AE, talli "), t);
+        io.integer(m.engineRenewYears, kAgreedYears), io.integer(m.tyreRenewYears, kAgreedYears);
+        io.integer(m.oilRenewYears, kAgreedYears);
+        io.integer(m.designerRenewYears, kAgreedYears), io.end();
+    }
+    for (int d = 1; d <= kDriverRows; ++d) {
+        io.at(KP_TEXT("Saves", "osio AE, kuljettaja "), d);
+        io.integer(w.driver[d].agreedYears[1], kAgreedYears);
+        io.integer(w.driver[d].agreedYears[2], kAgreedYears), io.end();
+    }
+    for (int m = 1; m <= M; ++m) {
+        io.at(KP_TEXT("Saves", "osio AE, manageri "), m);
+        for (int j = 1; j <= kDesignerOfferRows; ++j)
+            io.integer(w.designerOffer[m][j].agreedYears, kAgreedYears);
+        io.end();
+    }
 }
 
 template <typename IO>
@@ -353,8 +382,8 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.integer(info.teamCount), io.end();
 }
 
-// Reads sections A..AB of savedata.444, and AC when the file has it, for T teams and M
-// managers into `w`.
+// Reads sections A..AB of savedata.444, and those after it that the file has, for T teams and
+// M managers into `w`.
 std::optional<FileError> readSections(const std::string& saveData, const std::string& label, int T,
                                       int M, World& w) {
     ItemReader in(saveData, label);
@@ -467,7 +496,14 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
         return pair.says(withArgs(translate("Saves", "talli on %1"), {inQuotes(info.teamName)}),
                          inQuotes(team.name));
 
+    // A save that keeps its year and week in savedata.444 too (section AD) is compared item
+    // for item; for an older one the year and the week are told by what the data shows.
     const std::string year = withArgs(translate("Saves", "on vuosi %1"), {num(info.year)});
+    const std::string week = withArgs(translate("Saves", "on viikko %1"), {num(info.week)});
+    if (s.year != info.year)
+        return pair.says(year, withArgs(translate("Saves", "on vuosi %1"), {num(s.year)}));
+    if (s.week != info.week)
+        return pair.says(week, withArgs(translate("Saves", "on viikko %1"), {num(s.week)}));
     if (s.startYear > info.year)
         return pair.says(
             year, withArgs(translate("Saves", "peli alkoi vasta vuonna %1"), {num(s.startYear)}));
@@ -486,7 +522,6 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
     // week or later. From week 51 on the calendar holds the next season's weeks, and a race
     // a data file put in week 51 or later is never run, so the next race may then lie behind.
     constexpr int kNextCalendarWeek = 51;
-    const std::string week = withArgs(translate("Saves", "on viikko %1"), {num(info.week)});
     const int next = s.nextRace;
     if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
     if (next >= 1 && info.week < kNextCalendarWeek && w.calendar[next].raceWeek < info.week)

@@ -37,5 +37,8 @@ inline constexpr ValueRange kYear{2001, 9999};
 inline constexpr ValueRange kWeek{1, 53};
 // A difficulty factor (play gives 0.5 .. 1.2).
 inline constexpr ValueRange kDifficultyFactor{0, 10};
+// The length agreed in a talk not yet signed: 0 while none is known, at most the five years
+// of the longest contract.
+inline constexpr ValueRange kAgreedYears{0, 5};
 
 }  // namespace kisapomo

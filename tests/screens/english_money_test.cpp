@@ -227,8 +227,8 @@ TEST_F(EnglishMoneyTest, ADamagedSaveIsToldInEnglish) {
     EXPECT_EQ(told(),
               "The save in save slot 5 could not be loaded. The save was cut short or is "
               "damaged: the file \"save5/savedata.444\" is not from the same save as the "
-              "slot's other files. If you copied the save here yourself, delete the file "
-              "\"save5/pari.444\".");
+              "slot's other files. If you copied the save here yourself, copy all of its "
+              "files from the same save into an empty save slot.");
     ASSERT_FALSE(prompt_.log().empty());
     EXPECT_EQ(prompt_.log()[0].title, "Load game");
 
