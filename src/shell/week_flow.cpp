@@ -68,7 +68,9 @@ void WeekFlow::recordHistory(World& w) {
 }
 
 // Week 53 has begun: the season's archive is written, and the season joins the managers'
-// careers. One job for both: a folder that takes neither is told once.
+// careers. One job for both: a folder that takes neither is told once a season, by the
+// archive's notice. A career file that cannot be written is told once, as the history is: the
+// seasons go on without it, and the career page fills what it can from the archives.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
     if (Outcome held = keepSlot(w)) {
@@ -80,11 +82,11 @@ void WeekFlow::archive(const World& w) {
     }
     std::string notWritten = translate("WeekFlow", "Uran tietoja ei voitu tallentaa. %1");
     writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
-                    root = saveRoot_, notWritten = std::move(notWritten),
-                    kept = kept_]() -> Outcome {
+                    root = saveRoot_, told = careerWriteTold_,
+                    notWritten = std::move(notWritten), kept = kept_]() -> Outcome {
         Outcome refused = writeArchive(archive, root);
         const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
-        if (refused || !careerFailure) return refused;
+        if (refused || !careerFailure || told->exchange(true)) return refused;
         return Refusal{"Info", withArgs(notWritten, {*careerFailure})};
     });
 }

@@ -138,6 +138,8 @@ class WeekFlow {
     SeasonHistory history_;
     // Set by the writer's job that could not write the history: the player is told once.
     std::shared_ptr<std::atomic<bool>> historyWriteTold_ = std::make_shared<std::atomic<bool>>();
+    // The same for the managers' careers (ura.444), written at every season's end.
+    std::shared_ptr<std::atomic<bool>> careerWriteTold_ = std::make_shared<std::atomic<bool>>();
     std::unique_ptr<BackgroundWrites> writes_ = std::make_unique<BackgroundWrites>();
     // The files the game's last save or load stands for; nothing before the first save. Kept
     // here only, never in the files.
