@@ -242,6 +242,25 @@ std::string transferNote(const World& w, int target, double amount) {
                 translate("Bank", "Mitään ei siirretty"), reasons);
 }
 
+std::string borrowQuestion(const World& w, Lender lender, double amount) {
+    if (lender != Lender::Mafia || w.manager[w.session.currentManager].mafiaBorrowed) return {};
+    const double lent = floorDecimal(borrowable(currentTeam(w), lender, amount));
+    if (lent <= 0) return {};
+    return withArgs(translate("Bank",
+                              "Haluatko varmasti lainata %1 Idän mafialta? Mafia ei unohda "
+                              "velallisiaan, vaikka laina maksettaisiin takaisin."),
+                    {millions(lent)});
+}
+
+std::string transferQuestion(const World& w, int target, double amount) {
+    if (target == w.session.currentTeam) return {};
+    const double moved = floorDecimal(transferable(w, target, amount));
+    if (moved <= 0) return {};
+    return withArgs(
+        translate("Bank", "Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua."),
+        {millions(moved), w.team[target].name});
+}
+
 double borrow(World& w, Lender lender, double amount) {
     Team& team = currentTeam(w);
     double& loan = loanField(team, lender);

@@ -59,6 +59,14 @@ std::string borrowNote(const World& world, Lender lender, double amount);
 std::string repayNote(const World& world, Lender lender, double amount);
 std::string transferNote(const World& world, int target, double amount);
 
+// The question asked before a step that cannot be undone, empty when none is needed: the
+// first loan from the mafia, which remembers its debtor for good even after the loan is
+// repaid, and money moved to another team. A Swiss loan and a repayment are undone by the
+// opposite button at no cost, and the own team as the target moves nothing in total; neither
+// asks. Nothing that would move nothing asks either.
+std::string borrowQuestion(const World& world, Lender lender, double amount);
+std::string transferQuestion(const World& world, int target, double amount);
+
 // "Lainaa rahaa": lends the amount up to the limit, rounded down to whole millions.
 double borrow(World& world, Lender lender, double amount);
 // "Lyhennä lainaa": repays the amount, at most the whole millions in the bank and at most the

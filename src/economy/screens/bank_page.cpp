@@ -85,7 +85,8 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     connect(transfer_, &QPushButton::clicked, this, [this] {
         const int target = target_->currentIndex() + 1;
         act(
-            *sum_, [this, target](double a) { return transferNote(world(), target, a); },
+            *sum_, [this, target](double a) { return transferQuestion(world(), target, a); },
+            [this, target](double a) { return transferNote(world(), target, a); },
             [this, target](double a) { transfer(world(), target, a); });
     });
 
@@ -142,23 +143,29 @@ QWidget* BankPage::lenderFrame(Lender lender, LenderWidgets& w, const QString& n
     QLineEdit* amount = w.amount;
     connect(w.borrow, &QPushButton::clicked, this, [this, lender, amount] {
         act(
-            *amount, [this, lender](double a) { return borrowNote(world(), lender, a); },
+            *amount, [this, lender](double a) { return borrowQuestion(world(), lender, a); },
+            [this, lender](double a) { return borrowNote(world(), lender, a); },
             [this, lender](double a) { borrow(world(), lender, a); });
     });
     connect(w.repay, &QPushButton::clicked, this, [this, lender, amount] {
         act(
-            *amount, [this, lender](double a) { return repayNote(world(), lender, a); },
+            *amount, {}, [this, lender](double a) { return repayNote(world(), lender, a); },
             [this, lender](double a) { repay(world(), lender, a); });
     });
     return box;
 }
 
-void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& explain,
+void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& question,
+                   const std::function<std::string(double)>& explain,
                    const std::function<void(double)>& apply) {
     const std::string typed = box.text().toStdString();
-    box.clear();
     const double amount = readTypedAmount(typed);
     std::string note = typedAmountNote(typed);
+    const std::string asked = note.empty() && question ? question(amount) : std::string();
+    if (!asked.empty() &&
+        !prompt().confirmDestructive(toQt(translate("Economy", "Varmistus")), toQt(asked)))
+        return;
+    box.clear();
     if (note.empty()) note = explain(amount);
     apply(amount);
     refresh();
