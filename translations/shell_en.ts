@@ -574,10 +574,6 @@ File: %1</translation>
         <translation>Desktop language</translation>
     </message>
     <message>
-        <source>Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään uudelleen.</source>
-        <translation>The language belongs to the program, not to the saved game. It changes the next time the game is started.</translation>
-    </message>
-    <message>
         <source>Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.</source>
         <translation>All settings are kept with each saved game, so there is no need to change them after loading.</translation>
     </message>
@@ -608,6 +604,14 @@ File: %1</translation>
     <message>
         <source>Kieli vaihtuu, kun peli käynnistetään uudelleen.</source>
         <translation>The language changes when the game is restarted.</translation>
+    </message>
+    <message>
+        <source>Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli käynnistetään uudelleen.</source>
+        <translation>The language is a setting of the program, not of the saved game. It changes the next time the game is started.</translation>
+    </message>
+    <message>
+        <source>Tämän pelin asetukset</source>
+        <translation>This game's settings</translation>
     </message>
 </context>
 </TS>
