@@ -448,6 +448,14 @@ Manager: </translation>
         <source>Tällä viikolla ei ole huomautettavaa.</source>
         <translation>Nothing needs your attention this week.</translation>
     </message>
+    <message>
+        <source>Miksi?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Miksi: %1</source>
+        <translation>Why: %1</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::MainWindow</name>
@@ -611,7 +619,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Tämän pelin asetukset</source>
-        <translation>This game's settings</translation>
+        <translation>This game&apos;s settings</translation>
     </message>
 </context>
 </TS>
