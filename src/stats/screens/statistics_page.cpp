@@ -89,9 +89,15 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
-    tabs_->addTab(tab({racesHeading(), drivers_}),
+    // Before the season's first race the lists are empty, and a note says why.
+    for (QLabel*& note : standingsNotes_) {
+        note = textArea(&note == &standingsNotes_[0] ? "driversNote" : "teamsNote");
+        note->setStyleSheet("color: #805000;");
+        note->hide();
+    }
+    tabs_->addTab(tab({racesHeading(), standingsNotes_[0], drivers_}),
                   toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
-    tabs_->addTab(tab({racesHeading(), teams_}),
+    tabs_->addTab(tab({racesHeading(), standingsNotes_[1], teams_}),
                   toQt(translate("StatisticsPage", "Tallien pisteet")));
 
     // --- Top 20 ---------------------------------------------------------------------------
@@ -251,6 +257,11 @@ void StatisticsPage::onShow() {
     const StatisticsView view = openStatistics(world());
     fillList(*drivers_, view.drivers);
     fillList(*teams_, view.teams);
+    const QString noRace = toQt(noRaceYetNote(world()));
+    for (QLabel* note : standingsNotes_) {
+        note->setText(noRace);
+        note->setVisible(!noRace.isEmpty());
+    }
     fillList(*lapRecords_, view.lapRecords);
     fillList(*calendar_, view.calendar);
 
