@@ -462,9 +462,23 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
         }
     }
     EXPECT_TRUE(page->careerNote()->isHidden());
-    EXPECT_EQ(career->item(5, 0)->text(), "Mestaruudet");
-    EXPECT_TRUE(career->item(5, 3)->text().startsWith("valmistajien "));
-    EXPECT_TRUE(career->item(6, 3)->text().startsWith("kuljettajien "));
+    // The titles won: each kind named across the season's columns, its count under "Sija"
+    // and nothing in the team's column.
+    ASSERT_EQ(career->horizontalHeaderItem(4)->text(), "Sija");
+    const int kinds[][2] = {{5, 0}, {6, 1}};
+    for (const auto& [r, foot] : kinds) {
+        const auto& row = table.foot[static_cast<std::size_t>(foot)];
+        EXPECT_EQ(career->item(r, 0)->text(),
+                  foot == 0 ? "Valmistajien mestaruudet" : "Kuljettajien mestaruudet");
+        EXPECT_EQ(career->columnSpan(r, 0), 3);
+        EXPECT_EQ(career->item(r, 3)->text(), "");
+        EXPECT_EQ(career->item(r, 4)->text(), toQt(row[4]));
+        bool number = false;
+        career->item(r, 4)->text().toInt(&number);
+        EXPECT_TRUE(number) << career->item(r, 4)->text().toStdString();
+    }
+    // The season's column stays as narrow as its years.
+    EXPECT_LT(career->columnWidth(0), career->fontMetrics().horizontalAdvance("Kuljettajien"));
     // One manager: only his columns are on view, and they are what Ctrl+C copies.
     EXPECT_TRUE(career->isColumnHidden(10));
     EXPECT_FALSE(career->isColumnHidden(9));
