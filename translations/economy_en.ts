@@ -254,6 +254,10 @@
         <source>Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua.</source>
         <translation>Are you sure you want to transfer %1 to %2? A transfer cannot be undone.</translation>
     </message>
+    <message>
+        <source>%1 € (%2 M€)</source>
+        <translation>%1 € (%2 M€)</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>

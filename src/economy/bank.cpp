@@ -93,6 +93,9 @@ BankView bankView(const World& w) {
     const Team& team = currentTeam(w);
     BankView v;
     v.money = plainNumber(floorDecimal(team.money / kMillion));
+    v.exactMoney = withArgs(translate("Bank", "%1 € (%2 M€)"),
+                            {groupedEuros(static_cast<double>(team.money)),
+                             twoDecimals(static_cast<double>(team.money) / kMillion)});
     v.swiss = lenderView(team, Lender::Swiss);
     v.mafia = lenderView(team, Lender::Mafia);
     for (int t = 1; t <= w.session.teamCount && t <= kTeamRows; ++t)

@@ -38,6 +38,9 @@ struct LenderView {
 
 struct BankView {
     std::string money;  // after "Rahaa on": whole millions, before "M€"
+    // The same money to the euro, written as the headquarters writes it: "88 930 000 €
+    // (88,93 M€)".
+    std::string exactMoney;
     LenderView swiss;
     LenderView mafia;
     std::vector<std::string> targets;  // "Kohde": every team's name in team order

@@ -86,6 +86,27 @@ TEST(Borrow, ReachingTheLimitTurnsTheBorrowButtonOff) {
     EXPECT_FALSE(v.mafia.repayEnabled);
 }
 
+// "Rahaa on" keeps the whole millions the bank deals in; beside them the money to the euro,
+// grouped as the headquarters groups it.
+TEST(BankView, ShowsTheWholeMillionsAndTheMoneyToTheEuro) {
+    const struct {
+        double money;
+        const char* millions;
+        const char* exact;
+    } cases[] = {
+        {88930000, "88", "88 930 000 € (88,93 M€)"},
+        {999999.5, "0", "999 999 € (1,00 M€)"},
+        {-1500000, "-2", "-1 500 000 € (-1,50 M€)"},
+    };
+    for (const auto& c : cases) {
+        World w = economyWorld();
+        w.team[1].money = c.money;
+        const BankView v = bankView(w);
+        EXPECT_EQ(v.money, c.millions) << c.money;
+        EXPECT_EQ(v.exactMoney, c.exact) << c.money;
+    }
+}
+
 TEST(Borrow, OnlyMoneyFromTheMafiaMarksTheManager) {
     World w = economyWorld(2);
     borrow(w, Lender::Swiss, 10);

@@ -83,6 +83,7 @@ class BankPageTest : public GameShellTest {
     void expectTheView() const {
         const BankView view = bankView(game_.world);
         EXPECT_EQ(text("moneyLabel"), toQt(view.money));
+        EXPECT_EQ(text("exactMoneyLabel"), toQt(view.exactMoney));
         const struct {
             const char* name;
             const LenderView& view;
@@ -207,6 +208,20 @@ TEST_F(BankPageTest, BorrowedMoneyShowsOnTheHeadquarters) {
     const QString shown = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel")->text();
     EXPECT_EQ(shown, toQt(headquartersView(world()).money));
     EXPECT_TRUE(shown.contains(" 87 000 000  € (")) << shown.toStdString();
+}
+
+// The bank writes the team's money to the euro as the headquarters does, beside the whole
+// millions it lends and moves.
+TEST_F(BankPageTest, TheMoneyReadsAsOnTheHeadquarters) {
+    team().money = 88930000;
+    window_->showPage(HeadquartersPage::kName);
+    const auto spaced = [](QString t) { return t.simplified(); };
+    const QString atHeadquarters = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel")->text();
+    open();
+    EXPECT_EQ(text("moneyLabel"), "88");
+    EXPECT_EQ(text("exactMoneyLabel"), "88 930 000 € (88,93 M€)");
+    EXPECT_EQ(spaced(text("exactMoneyLabel")), spaced(atHeadquarters));
+    saveScreenshot(*window_, "bank_money_as_headquarters");
 }
 
 TEST_F(BankPageTest, RepayingNeverTakesMoreThanTheWholeMillionsOrTheLoan) {

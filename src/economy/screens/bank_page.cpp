@@ -42,13 +42,20 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     auto* balance = frame(toQt(texts::kBalanceFrame), "balanceFrame");
     money_ = valueLabel("moneyLabel");
     money_->setFont(scaled(font(), 1.3, true));
-    auto* balanceRow = new QHBoxLayout(balance);
-    balanceRow->setContentsMargins(14, 10, 14, 10);
+    // The whole millions the bank deals in, and under them the money to the euro as the
+    // headquarters writes it.
+    exactMoney_ = named(new QLabel, "exactMoneyLabel");
+    auto* balanceColumn = new QVBoxLayout(balance);
+    balanceColumn->setContentsMargins(14, 10, 14, 10);
+    balanceColumn->setSpacing(4);
+    auto* balanceRow = new QHBoxLayout;
     balanceRow->setSpacing(8);
     balanceRow->addWidget(new QLabel(toQt(texts::kMoney)));
     balanceRow->addWidget(money_);
     balanceRow->addWidget(new QLabel(toQt(texts::kMoneyUnit)));
     balanceRow->addStretch();
+    balanceColumn->addLayout(balanceRow);
+    balanceColumn->addWidget(exactMoney_);
 
     auto* intro = explanation(toQt(texts::kIntro), "introLabel");
     auto* top = new QHBoxLayout;
@@ -188,6 +195,7 @@ void BankPage::refresh() {
     const bool running = world().gameRunning();
     const BankView view = bankView(world());
     money_->setText(toQt(view.money));
+    exactMoney_->setText(toQt(view.exactMoney));
     auto lender = [running](const LenderWidgets& w, const LenderView& v) {
         w.loan->setText(toQt(v.loan));
         w.limit->setText(toQt(v.limitText));

@@ -48,6 +48,7 @@ class BankPage : public Page {
              const std::function<void(double)>& apply);
 
     QLabel* money_ = nullptr;
+    QLabel* exactMoney_ = nullptr;
     LenderWidgets swiss_;
     LenderWidgets mafia_;
     QComboBox* target_ = nullptr;
