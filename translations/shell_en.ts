@@ -362,6 +362,14 @@ Race week: %5
         <source>Uran tietoja ei voitu tallentaa. %1</source>
         <translation>The career records could not be saved. %1</translation>
     </message>
+    <message>
+        <source>Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1</source>
+        <translation>The season&apos;s statistics and the career records could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Tallennus</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::AboutDialog</name>
@@ -447,6 +455,14 @@ Manager: </translation>
     <message>
         <source>Tällä viikolla ei ole huomautettavaa.</source>
         <translation>Nothing needs your attention this week.</translation>
+    </message>
+    <message>
+        <source>Miksi?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Miksi: %1</source>
+        <translation>Why: %1</translation>
     </message>
 </context>
 <context>
@@ -578,10 +594,6 @@ File: %1</translation>
         <translation>Desktop language</translation>
     </message>
     <message>
-        <source>Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään uudelleen.</source>
-        <translation>The language belongs to the program, not to the saved game. It changes the next time the game is started.</translation>
-    </message>
-    <message>
         <source>Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen jälkeen.</source>
         <translation>All settings are kept with each saved game, so there is no need to change them after loading.</translation>
     </message>
@@ -612,6 +624,14 @@ File: %1</translation>
     <message>
         <source>Kielen valintaa ei voitu tallentaa, joten kieli pysyy ennallaan. %1</source>
         <translation>The choice of language could not be saved, so the language stays as it was. %1</translation>
+    </message>
+    <message>
+        <source>Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli käynnistetään uudelleen.</source>
+        <translation>The language is a setting of the program, not of the saved game. It changes the next time the game is started.</translation>
+    </message>
+    <message>
+        <source>Tämän pelin asetukset</source>
+        <translation>This game&apos;s settings</translation>
     </message>
 </context>
 </TS>

@@ -57,8 +57,8 @@ void selectDesignerEntry(World& world, int entry);
 // "Neuvottele" with the working amount for `years` (1..5). Empty when not allowed.
 std::optional<Talk> negotiateDesigner(World& world, int entry, int years, Random& rng);
 // "OK": hires the agreed entry at the bid and for the length he accepted (`years` only when
-// that length is not known, a game loaded from a save); he leaves the market and the entries
-// after him move up.
+// that length is not known, a game loaded from an older save); he leaves the market and the
+// entries after him move up.
 Outcome hireDesigner(World& world, int entry, int years);
 // The length slider moved to `years`: an agreed talk for another length is open again.
 // True when it was reopened.

@@ -88,7 +88,7 @@ struct DriverTalk {
 // "Neuvottele" in the renewal frame: the working amount for `years` (1..3) more years.
 DriverTalk negotiateDriverRenewal(World& world, Random& rng, int slot, int years);
 // "OK" in the renewal frame: the accepted amount for the accepted length; `years` (1..3) only
-// when the agreed length is not known (a game loaded from a save).
+// when the agreed length is not known (a game loaded from an older save).
 Outcome renewDriver(World& world, int slot, int years);
 // The renewal length moved to `years`: an agreed renewal for another length is open again.
 // True when it was reopened.
@@ -141,7 +141,7 @@ void selectMarketDriver(World& world, int row);
 DriverTalk negotiateWithDriver(World& world, Random& rng, int row, int years);
 // "OK": hires the agreed driver of row `row` at the agreed amount and length into the slot
 // chosen with "Palkkaa"; the market closes up behind him. `years` (1..5) serves only when the
-// agreed length is not known (a game loaded from a save).
+// agreed length is not known (a game loaded from an older save).
 Outcome hireDriver(World& world, int row, int years);
 // The length slider moved to `years`: an agreed talk for another length is open again.
 // True when it was reopened.

@@ -202,6 +202,13 @@ TEST_F(DriversTest, FiringPaysTheRestOfTheContractAndSendsTheDriverToTheMarket) 
     ASSERT_FALSE(fireDriver(w(), 2));
     EXPECT_DOUBLE_EQ(w().team[3].money, -100);
 
+    // A contract of years below zero (which no file loads) is not a debt to the team.
+    driver(11).contractYears = -2;
+    EXPECT_EQ(askFireDriver(w(), 3).question.text,
+              "Testikuljettajan irtisanominen maksaa 0 M€. Haluatko irtisanoa testikuljettajan?");
+    ASSERT_FALSE(fireDriver(w(), 3));
+    EXPECT_DOUBLE_EQ(w().team[3].money, -100);
+
     // Nobody to fire in an empty seat.
     const Outcome refused = fireDriver(w(), 4);
     ASSERT_TRUE(refused);

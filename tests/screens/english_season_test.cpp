@@ -246,8 +246,9 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
               QStringList({"Season", "Champion", "Champion's team", "Team", "Pos.", "Points",
                            "Wins", "Poles", "Money (M€)", "Car level"}));
     ASSERT_EQ(page->career()->rowCount(), 3);  // the season, then the titles at the foot
-    EXPECT_EQ(page->career()->item(1, 0)->text(), "Titles");
-    EXPECT_TRUE(page->career()->item(1, 3)->text().startsWith("constructors': "));
+    EXPECT_EQ(page->career()->item(1, 0)->text(), "Constructors' titles");
+    EXPECT_EQ(page->career()->item(2, 0)->text(), "Drivers' titles");
+    EXPECT_EQ(page->career()->item(1, 3)->text(), "");
     EXPECT_EQ(qobject_cast<QChartView*>(page->careerChart()->drawing())->chart()->title(),
               "Career season by season");
 

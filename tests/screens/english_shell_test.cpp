@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "english.h"
 #include "game_fixture.h"
@@ -137,6 +138,37 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
         << text("adviceReason1").toStdString();
     EXPECT_EQ(onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0")->text(), "Engines");
     saveScreenshot(*window_, "en_headquarters_advice");
+    expectNothingClipped();
+}
+
+// The longer English headlines of a week with much to say still show at once at the
+// smallest window.
+TEST_F(EnglishShellTest, ALongListOfAdviceIsReadAtAGlance) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    w.session.nextRace = 0;
+    for (int seat : {1, 2})
+        w.driver[seatRow(t, seat)].contractYears = 1;
+    team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
+    team.money = 200e6;
+    showAdvice(w, 1, true);
+    window_->resize(1024, 720);
+    window_->show();
+    window_->showPage(HeadquartersPage::kName);
+    QCoreApplication::processEvents();
+    const std::size_t count = weeklyAdvice(w, 1).size();
+    ASSERT_EQ(count, 7u);
+    const QWidget* viewport =
+        onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* open =
+            onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + QString::number(i));
+        const QRect inView(open->mapTo(viewport, QPoint(0, 0)), open->size());
+        EXPECT_TRUE(viewport->rect().contains(inView)) << i;
+    }
+    saveScreenshot(*window_, "en_headquarters_advice_long");
     expectNothingClipped();
 }
 

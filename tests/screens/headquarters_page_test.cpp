@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -33,7 +35,7 @@ class HeadquartersPageTest : public GameShellTest {
     QString text(const char* label) const {
         return onPage<QLabel>(HeadquartersPage::kName, label)->text();
     }
-    bool shown(const char* widget) const {
+    bool shown(const QString& widget) const {
         return !onPage<QWidget>(HeadquartersPage::kName, widget)->isHidden();
     }
     // Every text of the page against what the core composes for it.
@@ -72,6 +74,7 @@ class HeadquartersPageTest : public GameShellTest {
         const int own = game_.world.session.currentTeam;
         targets->setCurrentIndex(own == 1 ? 1 : 0);
         onPage<QLineEdit>(BankPage::kName, "sumBox")->setText(millions);
+        prompt_.answer(true);  // "Kyllä" to the transfer that cannot be undone
         onPage<QPushButton>(BankPage::kName, "transferButton")->click();
         onPage<QPushButton>(BankPage::kName, "backButton")->click();
         ASSERT_TRUE(onView(HeadquartersPage::kName));
@@ -367,6 +370,54 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.testBudget = 3;
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(text("adviceNone"), "Tällä viikolla ei ole huomautettavaa.");
+}
+
+// A week with much to say: every contract runs its last season. At the smallest window every
+// headline and its button show at once, without scrolling; a reason opens from its arrow (and
+// shows as the tooltip), and an amount keeps its unit.
+TEST_F(HeadquartersPageTest, ALongListOfAdviceIsReadAtAGlance) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    w.session.nextRace = 0;  // the season's last races are run
+    for (int seat : {1, 2})
+        w.driver[4 * t - 4 + seat].contractYears = 1;
+    team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
+    team.money = 200e6;
+    window_->resize(1024, 720);
+    window_->show();
+    window_->showPage(HeadquartersPage::kName);
+    QCoreApplication::processEvents();
+    const std::vector<Advice> advice = weeklyAdvice(w, 1);
+    ASSERT_EQ(advice.size(), 7u);
+    saveScreenshot(*window_, "headquarters_advice_long");
+
+    const auto* viewport = onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < advice.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString n = QString::number(i);
+        auto* headline = onPage<QLabel>(HeadquartersPage::kName, "adviceText" + n);
+        auto* open = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + n);
+        EXPECT_EQ(headline->text(), toQt(advice[i].text));
+        for (const QWidget* part :
+             {static_cast<const QWidget*>(headline), static_cast<const QWidget*>(open)}) {
+            const QRect inView(part->mapTo(viewport, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(viewport->rect().contains(inView)) << part->objectName().toStdString();
+        }
+        EXPECT_FALSE(shown("adviceReason" + n));
+        const QString reason = onPage<QLabel>(HeadquartersPage::kName, "adviceReason" + n)->text();
+        EXPECT_EQ(headline->toolTip(), reason);
+        EXPECT_FALSE(reason.contains(" M€")) << reason.toStdString();
+        EXPECT_EQ(QString(reason).replace(QChar(0xa0), ' '), toQt(advice[i].reason));
+    }
+    // The arrow opens the reason and closes it again.
+    auto* more = onPage<QToolButton>(HeadquartersPage::kName, "adviceMore0");
+    more->click();
+    EXPECT_TRUE(shown("adviceReason0"));
+    saveScreenshot(*window_, "headquarters_advice_reason");
+    more->click();
+    EXPECT_FALSE(shown("adviceReason0"));
 }
 
 // "Asetukset" turns the list off and on again, and the headquarters behind it follows at once.

@@ -5,8 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "game_fixture.h"
 #include "saves/save_slots.h"
@@ -15,6 +22,8 @@
 #include "screenshot.h"
 #include "support/file_faults.h"
 #include "world/files.h"
+
+extern char** environ;
 
 namespace kisapomo {
 namespace {
@@ -108,6 +117,80 @@ TEST_F(SaveDialogsTest, AnOccupiedSlotIsOverwrittenOnlyOnYes) {
     EXPECT_EQ(after, writeSaveDataFile(game_.world));
 }
 
+// Another program plays in slot 1, which holds its save and the backup of the one before. The
+// window neither loads the slot (nor offers its backup) nor saves into it (nor asks whether to
+// overwrite it): it says which program has the slot, and its own game goes on as it was.
+TEST_F(SaveDialogsTest, ASlotAnotherProgramHoldsIsNeitherLoadedNorSavedInto) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(2);
+    saveDialog()->actionButton()->click();
+    ASSERT_EQ(game_.world.session.saveSlot, 2);
+
+    std::vector<std::string> args = {KISAPOMO_AUTOPLAY,
+                                     "--data-dir",
+                                     game_.paths.dataDir.string(),
+                                     "--save-dir",
+                                     root().string(),
+                                     "--year",
+                                     "2001",
+                                     "--team",
+                                     "5",
+                                     "--seasons",
+                                     "100000",
+                                     "--save",
+                                     "1"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawn(&other, KISAPOMO_AUTOPLAY, &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    const std::string holder = "kisapomo-autoplay " + std::to_string(other) + "\n";
+    bool ready = false;
+    for (int i = 0; i < 1000 && !ready; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string said;
+        ready = readWholeFile(slotFolder(root(), 1) / kSlotLockFile, said) && said == holder &&
+                backupExists(root(), 1);
+    }
+    const std::string inUse =
+        "Tallennuspaikka 1 on toisen ohjelman käytössä (kisapomo-autoplay, "
+        "prosessi " +
+        std::to_string(other) + "). Sulje se tai valitse toinen paikka.";
+    const std::string before = writeSaveDataFile(game_.world);
+
+    prompt_.clear();
+    window_->openDialog(LoadDialog::kName);
+    loadDialog()->chooseSlot(1);
+    loadDialog()->actionButton()->click();
+    const auto loadLog = prompt_.log();
+    prompt_.clear();
+    window_->openDialog(SaveDialog::kName);
+    saveDialog()->chooseSlot(1);
+    saveDialog()->actionButton()->click();
+    const auto saveLog = prompt_.log();
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(loadLog.size(), 1U);
+    EXPECT_EQ(loadLog[0].title, "Lataa peli");
+    EXPECT_EQ(loadLog[0].text.toStdString(),
+              "Tallennuspaikan 1 tallennusta ei voitu ladata. " + inUse);
+    ASSERT_EQ(saveLog.size(), 1U);
+    EXPECT_EQ(saveLog[0].title, "Tallennus");
+    EXPECT_EQ(saveLog[0].text.toStdString(),
+              "Pelin tallennus paikkaan 1 epäonnistui. " + inUse + " Mitään ei tallennettu.");
+    EXPECT_EQ(game_.world.session.saveSlot, 2);
+    EXPECT_EQ(writeSaveDataFile(game_.world), before);
+    saveDialog()->reject();
+}
+
 // Every file of a slot's folder and its bytes.
 std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
@@ -184,8 +267,8 @@ TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
     LoadDialog* dialog = loadDialog();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Lataa peli");
-    EXPECT_FALSE(dialog->actionButton()->isEnabled());  // slot 1 is empty
-    dialog->chooseSlot(4);
+    // It opens on the game's own slot, not on the empty slot 1.
+    EXPECT_EQ(dialog->chosenSlot(), 4);
     EXPECT_TRUE(dialog->actionButton()->isEnabled());
     EXPECT_TRUE(dialog->descriptionText().startsWith("Pelaajia: 1\nManageri: Testaaja\n"));
     saveScreenshot(*dialog, "dialog_load");
@@ -196,6 +279,43 @@ TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
     EXPECT_EQ(writeSaveDataFile(game_.world), saved);
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_TRUE(enabled("mnuSave"));
+}
+
+// F3 and Return, the habit of a hand that wants its game back as it was saved: the dialog
+// stands on the running game's slot, whatever slot was looked at last time, so Return never
+// brings in another game. With no game to stand on it opens on slot 1.
+TEST_F(SaveDialogsTest, F3OpensOnTheRunningGamesSlot) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(1);
+    saveDialog()->actionButton()->click();  // week 1 in slot 1
+    playWeek();
+    window_->openDialog(SaveDialog::kName);
+    saveDialog()->chooseSlot(3);
+    saveDialog()->actionButton()->click();  // the running game now lives in slot 3, at week 2
+    ASSERT_EQ(game_.world.session.saveSlot, 3);
+    playWeek();
+    const std::string running = writeSaveDataFile(game_.world);
+
+    action("mnuLoad")->trigger();  // F3
+    LoadDialog* dialog = loadDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->chosenSlot(), 3);
+    dialog->chooseSlot(1);  // looked at, then left
+    dialog->reject();
+    action("mnuLoad")->trigger();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->chosenSlot(), 3);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game_.world.session.saveSlot, 3);
+    EXPECT_EQ(game_.world.session.week, 2);  // slot 3 as it was saved, not slot 1's game
+    EXPECT_NE(writeSaveDataFile(game_.world), running);
+
+    // A game never saved stands on no slot: slot 1, as before any game.
+    game_.world.session.saveSlot = kUnsavedSlot;
+    window_->openDialog(LoadDialog::kName);
+    EXPECT_EQ(dialog->chosenSlot(), 1);
+    dialog->reject();
 }
 
 TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {

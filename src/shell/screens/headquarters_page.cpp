@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
@@ -174,7 +175,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     auto* grid = new QGridLayout(levelBox);
     grid->setContentsMargins(14, 10, 14, 10);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(7);
+    grid->setVerticalSpacing(4);
     // Columns: caption | level | scale | gap | reliability | scale
     auto* levelHeading = named(heading(tr("Taso")), "levelHeading");
     auto* reliabilityHeading = named(heading(tr("Luotettavuus")), "reliabilityHeading");
@@ -248,7 +249,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     adviceBox_ = new QGroupBox(tr("Neuvot"));
     adviceBox_->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox_);
-    adviceLayout->setContentsMargins(14, 8, 14, 10);
+    adviceLayout->setContentsMargins(10, 6, 8, 6);
     adviceScroll_ = new QScrollArea;
     adviceScroll_->setObjectName("adviceScroll");
     adviceScroll_->setWidgetResizable(true);
@@ -282,8 +283,10 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(12);
-    middle->addLayout(left, 1);
-    middle->addLayout(side, 1);
+    // The level table and the advice under it take the wider share: the advice is read
+    // there at a glance, while the side's frames and chart need less.
+    middle->addLayout(left, 3);
+    middle->addLayout(side, 2);
 
     auto* info = new QVBoxLayout;
     info->setSpacing(12);
@@ -418,8 +421,8 @@ void HeadquartersPage::showAdvice() {
     list->setObjectName("adviceList");
     auto* grid = new QGridLayout(list);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
     grid->setColumnStretch(0, 1);
     if (advice.empty()) {
         auto* none = named(new QLabel(tr("Tällä viikolla ei ole huomautettavaa.")), "adviceNone");
@@ -429,29 +432,50 @@ void HeadquartersPage::showAdvice() {
         list->setAutoFillBackground(false);  // the frame's own background shows through
         return;
     }
+    // Each advice is one short headline beside the button of its page, so that the whole list
+    // is read at a glance; the arrow before it (or the tooltip) opens its reason.
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
     int row = 0;
     for (std::size_t i = 0; i < advice.size(); ++i) {
         const Advice& a = advice[i];
         const QString n = QString::number(i);
+        // An amount and its unit stay on one line.
+        const QString why =
+            toQt(a.reason).replace(QStringLiteral(" M€"), QStringLiteral("\u00a0M€"));
         auto* text = new WrappedLabel(toQt(a.text));
         text->setObjectName("adviceText" + n);
         text->setFont(scaled(font(), 1.0, true));
-        auto* reason = new WrappedLabel(toQt(a.reason));
+        text->setToolTip(why);
+        auto* reason = new WrappedLabel(why);
         reason->setObjectName("adviceReason" + n);
+        reason->hide();
+        auto* more = new QToolButton;
+        more->setObjectName("adviceMore" + n);
+        more->setArrowType(Qt::RightArrow);
+        more->setAutoRaise(true);
+        more->setCheckable(true);
+        more->setToolTip(tr("Miksi?"));
+        more->setAccessibleName(tr("Miksi: %1").arg(toQt(a.text)));
+        connect(more, &QToolButton::toggled, reason, [more, reason](bool open) {
+            more->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+            reason->setVisible(open);
+        });
         const Button target = buttonOf(a.page);
         auto* open = new QPushButton(captionOf(target));
         open->setObjectName("adviceButton" + n);
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());
+        open->setToolTip(why);
         adviceButtons_.emplace_back(open, target);
         connect(open, &QPushButton::clicked, this, [this, target] {
             const std::function<void()> action = links_[index(target)].action;
             if (action) action();
         });
-        if (i > 0) grid->setRowMinimumHeight(row++, 6);
-        grid->addWidget(text, row, 0);
-        grid->addWidget(open, row, 1, 2, 1, Qt::AlignTop);
-        grid->addWidget(reason, row + 1, 0);
+        grid->addWidget(more, row, 0, Qt::AlignTop);
+        grid->addWidget(text, row, 1, Qt::AlignVCenter);
+        grid->addWidget(open, row, 2, Qt::AlignTop);
+        grid->addWidget(reason, row + 1, 1, 1, 2);
         row += 2;
     }
     grid->setRowStretch(row, 1);
