@@ -710,7 +710,7 @@ FL = Fastest race laps in his career</translation>
     </message>
     <message>
         <source>2. testikuljettaja</source>
-        <translation>Second test driver</translation>
+        <translation>Second test driver:</translation>
     </message>
     <message>
         <source>Ykköskuljettaja</source>

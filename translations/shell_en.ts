@@ -349,7 +349,7 @@ Race week: %5
     </message>
     <message>
         <source>Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava koko maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!</source>
-        <translation>Before you have had a chance to think it over, you have shaken hands on it: unless you can prove your words on the race track, your company passes to the old man. He vanishes as mysteriously as he appeared, but the bet stands. Now you must found a Formula team of your own, find drivers, partners and the money to run it, and show the whole world that it was never just hot air. Good luck, race boss!</translation>
+        <translation>Before you have had a chance to think it over, you have shaken hands on it: unless you can prove your words on the race track, your company passes to the old man. He vanishes as mysteriously as he appeared, but the bet stands. Now you must found a Formula One team of your own, find drivers, partners and the money to run it, and show the whole world that it was never just hot air. Good luck, race boss!</translation>
     </message>
 </context>
 <context>

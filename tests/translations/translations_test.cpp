@@ -129,8 +129,7 @@ TEST(Translations, TheEnglishTextsKeepToTheGlossary) {
         {R"(\b[Gg]overning body)", "the FIA"},
         {R"(\bContract price)", "Contract value"},
         {R"(\bRETIRED!)", "RETIRING!"},
-        {R"(\bFormula (headlines|news|racing|teams|cars|coverage|action|history)\b)",
-         "Formula One or F1"},
+        {R"(\bFormula(?! (One|1|Pools)\b))", "Formula One or F1"},
         {R"(\bEastern mafia)", "Eastern Mafia"},
         {R"(\bReadme\.txt)", "the guide"},
     };
