@@ -171,6 +171,7 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     team.sponsorTarget = 3;
     team.sponsorYears = 1;
     team.sponsorPenalty = 2.5;
+    const double luck = world().difficulty.factor[3];
     world().difficulty.factor[3] = 0.01;
 
     playWeekThroughThePages();
@@ -202,6 +203,8 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     EXPECT_EQ(headings(onPage<QTableWidget>(NewYearPage::kName, "designerTable")),
               QStringList({"Name", "AE", "CO", "GB", "EL", "RS"}));
     saveScreenshot(*window_, "en_new_year");
+    // The verdicts are drawn: the luck goes back to a level the game can save at the new year.
+    world().difficulty.factor[3] = luck;
     pressOn(NewYearPage::kName);
     passTheEvening();
     ASSERT_TRUE(onView(HeadquartersPage::kName));
