@@ -102,7 +102,7 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     EXPECT_EQ(text("moneyCaption"), "Money");
     EXPECT_EQ(text("motivationCaption"), "Morale:");
     // Normaali: 85 M€, grouped the English way.
-    EXPECT_TRUE(text("moneyLabel").contains("85,000,000")) << text("moneyLabel").toStdString();
+    EXPECT_EQ(text("moneyLabel"), QString::fromUtf8("85,000,000 € (85.00 M€)"));
     EXPECT_TRUE(text("moneyLabel").endsWith(" M€)"));
     EXPECT_TRUE(text("moneyLabel").contains("(85.")) << text("moneyLabel").toStdString();
     EXPECT_EQ(text("levelHeading"), "Level");
@@ -185,7 +185,7 @@ TEST_F(EnglishShellTest, AFoundedTeamsWarningsAreEnglish) {
               "The account is overdrawn!\nWe have no car!\nWe have no engines!\n"
               "We have no tyres!\nWe have no fuel and oil deal!\nWe have no main sponsor!\n"
               "We have no chief designer!\nWe have no first driver!\nWe have no second driver!\n");
-    EXPECT_EQ(text("moneyLabel"), "- 123,456  € (-0.12 M€)");
+    EXPECT_EQ(text("moneyLabel"), QString::fromUtf8("-123,456 € (-0.12 M€)"));
     saveScreenshot(*window_, "en_headquarters_founded_team");
     expectNothingClipped();
 }
