@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMidSeasonWeek = 27;
 constexpr int kRaceSeats = 2;
+constexpr double kSwissLimit = 50;  // M€
 
 bool managed(const World& w, int team) {
     for (int m = 1; m <= w.session.managerCount; ++m)
@@ -74,6 +75,7 @@ void CareerLog::start(const World& w) {
     serials_ = serialsOf(w);
     seasons_.clear();
     titlesBefore_.clear();
+    minusRun_.assign(static_cast<std::size_t>(w.session.managerCount), 0);
     for (int m = 1; m <= w.session.managerCount; ++m)
         titlesBefore_.push_back(w.team[w.manager[m].team].constructorTitles);
 }
@@ -104,6 +106,14 @@ void CareerLog::afterTurn(const World& w) {
         serials_ = now;
         nextSerial_ = w.session.nextDriverSerial;
         year_ = w.session.year;
+    }
+    for (int m = 1; m <= w.session.managerCount; ++m) {
+        const Team& team = w.team[w.manager[m].team];
+        const double minus = -static_cast<double>(team.money) / 1e6;
+        int& run = minusRun_[static_cast<std::size_t>(m - 1)];
+        run = minus > 0 && kSwissLimit - team.swissLoan >= minus ? run + 1 : 0;
+        int& longest = season(w).managers[static_cast<std::size_t>(m - 1)].coverableMinusWeeks;
+        longest = std::max(longest, run);
     }
     if (w.session.week != kMidSeasonWeek) return;
     SeasonFigures& s = season(w);
@@ -228,6 +238,11 @@ void CareerLog::print(std::ostream& out, bool everySeason) const {
         row(withArgs(translate("Autoplay", "Manageri %1: osuus pisteistä"), {who}),
             [&](const SeasonFigures& s) {
                 return ended(s, [&] { return percent(s.managers[m].pointsShare); });
+            });
+        row(withArgs(translate("Autoplay", "Manageri %1: pisin lainalla katettava miinus, viikkoa"),
+                     {who}),
+            [&](const SeasonFigures& s) {
+                return std::to_string(s.managers[m].coverableMinusWeeks);
             });
         row(withArgs(translate("Autoplay", "Manageri %1: mestaruudet"), {who}),
             [&](const SeasonFigures& s) {
