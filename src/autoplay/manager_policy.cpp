@@ -65,6 +65,9 @@ double meanSkill(const Rows<int, 5>& skill) {
     return (skill[1] + skill[2] + skill[3] + skill[4] + skill[5]) / 5.0;
 }
 
+// A driver is renewed only while the market has nobody clearly better for the money.
+constexpr double kMarketEdge = 1;  // mean skill points
+
 // Candidates by merit, the affordable ones first; then the others, the cheapest first.
 std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -120,14 +123,33 @@ void hireInto(World& w, Random& rng, int slot) {
     }
 }
 
+// The best mean skill among the market's drivers who are open to talks, asking at most
+// `budget` and not retiring.
+double bestMarketDriver(const World& w, double budget) {
+    const int m = w.session.currentManager;
+    const int rows = static_cast<int>(driverMarketRows(w).size());
+    double best = 0;
+    for (int row = 0; row < rows; ++row) {
+        const Driver& d = w.driver[kFirstPoolRow + row];
+        if (d.name.empty() || !d.talksOpen[m] || d.retiring) continue;
+        if (static_cast<double>(d.askedSalary[m]) > budget) continue;
+        best = std::max(best, meanSkill(d.skill));
+    }
+    return best;
+}
+
 void keepDrivers(World& w, Random& rng) {
     for (int slot = 1; slot <= kRaceSlots; ++slot) {
-        const HeldContract held =
-            heldContract(w, w.session.currentTeam,
-                         slot == 1 ? TeamContract::FirstDriver : TeamContract::SecondDriver);
+        const TeamContract kind =
+            slot == 1 ? TeamContract::FirstDriver : TeamContract::SecondDriver;
+        const HeldContract held = heldContract(w, w.session.currentTeam, kind);
         if (held.running()) continue;
         if (held.held) {
-            if (renewDriverOf(w, rng, slot)) continue;
+            const Driver& d = w.driver[seatRow(w.session.currentTeam, slot)];
+            const bool worthKeeping =
+                !d.retiring && meanSkill(d.skill) + kMarketEdge >=
+                                   bestMarketDriver(w, affordable(w, kRaceDriverShare));
+            if (worthKeeping && renewDriverOf(w, rng, slot)) continue;
             // His contract has run out, so letting him go costs nothing.
             if (fireDriver(w, slot)) continue;
         }
@@ -255,10 +277,6 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
 
 // --- Chief designer -------------------------------------------------------------------------
 
-int designerSkillSum(const Rows<int, 5>& s) {
-    return s[1] + s[2] + s[3] + s[4] + s[5];
-}
-
 void keepDesigner(World& w, Random& rng) {
     const Team& t = w.team[w.session.currentTeam];
     const HeldContract held = heldContract(w, w.session.currentTeam, TeamContract::Designer);
@@ -266,17 +284,16 @@ void keepDesigner(World& w, Random& rng) {
     openDesignerScreen(w);
     const int m = w.session.currentManager;
     const double budget = affordable(w, kDesignerShare);
-    const auto merit = [&](int e) {
-        const auto& s = w.designerOffer[m][e].skill;
-        return s[1] + s[2] + s[3] + s[4] + s[5];
-    };
+    // What matters of a designer is the car he would draw.
+    const auto merit = [&](int e) { return designPromise(w.designerOffer[m][e].skill); };
     if (held.held) {
-        // Kept unless the market has a more skilled one for the money.
+        // Kept unless he retires or the market has one who would draw a better car for the
+        // money.
         double best = 0;
         for (int e = 1; e <= kDesignerOfferRows; ++e)
             if (!w.designerOffer[m][e].name.empty() && w.designerOffer[m][e].askSalary <= budget)
                 best = std::max(best, merit(e));
-        if (designerSkillSum(t.designerSkill) >= best) {
+        if (!t.designerRetiring && designPromise(t) >= best) {
             const bool agreed = bargain(
                 w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
                 [&](BidStep step) { stepOfferAmount(w, step, true); });
@@ -320,20 +337,11 @@ namespace {
 // new design in reach.
 constexpr double kDevelopmentShare = 0.45;
 constexpr double kDevelopmentCap = 0.25;
-constexpr double kStaffShare = 0.03;  // of the income, for the work force's wages
-constexpr int kFairWage = 750;        // from this wage up the workers never complain
-constexpr int kHireStep = 50;         // the most "Palkkaa" hires at one press
-constexpr double kReserve = 20e6;     // money kept in hand before anything is repaid, euros
-constexpr double kSwissLimit = 50;    // M€
-constexpr double kBorrowMargin = 5;   // M€ borrowed beyond the shortfall
-constexpr double kLoanShare = 0.5;    // of the income, the most he owes the bank
+constexpr int kHireStep = 50;        // the most "Palkkaa" hires at one press
+constexpr double kBorrowMargin = 5;  // M€ borrowed beyond the shortfall
 
 double moneyInHand(const World& w) {
     return kisapomo::moneyInHand(w, w.session.currentManager);
-}
-
-double committedCosts(const World& w) {
-    return kisapomo::committedCosts(w, w.session.currentManager);
 }
 
 double spendable(const World& w) {
@@ -357,26 +365,37 @@ void fundTesting(World& w) {
     setTestBudget(w, plannedTestBudget(w, w.session.currentManager));
 }
 
-// Pays the workers enough that they never complain, and keeps as many as a small share of
-// the income pays for.
+// Pays the workers enough that they never complain, and keeps as many as the plan pays for.
 void keepStaff(World& w) {
     const Manager& m = w.manager[w.session.currentManager];
     if (m.staff[2] < kFairWage) setWage(w, kFairWage);
-    const double wage = m.staff[2];
-    const int wanted = std::min(kMaxWorkers, static_cast<int>(kStaffShare * expectedIncome(w) *
-                                                              1e6 / (wage * kWeeksInYear)));
+    const int wanted = plannedWorkers(w, w.session.currentManager);
     if (m.staff[1] < wanted)
         hireWorkers(w, std::min(kHireStep, wanted - static_cast<int>(m.staff[1])));
 }
 
+// Fits every gadget the season's rules allow and takes off any they ban.
+void keepGadgets(World& w) {
+    for (int g : gadgetsToChange(w, w.session.currentManager))
+        setGadget(w, g, gadgetWanted(w, g));
+}
+
+void keepTrucks(World& w) {
+    for (int n = trucksToBuy(w, w.session.currentManager); n > 0; --n)
+        if (buyTruck(w)) break;
+}
+
+// The better driver takes the first car.
+void keepDriverOrder(World& w) {
+    if (driverOrderWrong(w, w.session.currentManager)) moveDriver(w, 2, -1);
+}
+
 // Borrows from the Swiss bank what money in hand lacks of `euros`, and a little more. Swiss
 // loans only: the other lender is cheaper, but once he has lent anything he may come to
-// collect with violence. The loan is kept to what the income can carry: at most half a
-// season's expected income.
+// collect with violence.
 void borrowUpTo(World& w, double euros) {
     const double shortfall = (euros - moneyInHand(w)) / 1e6;
-    const double ceiling = std::min(kSwissLimit, kLoanShare * expectedIncome(w));
-    const double room = ceiling - w.team[w.session.currentTeam].swissLoan;
+    const double room = swissRoom(w, w.session.currentManager);
     if (shortfall > 0 && room > 0)
         borrow(w, Lender::Swiss, std::min(room, std::ceil(shortfall) + kBorrowMargin));
 }
@@ -385,20 +404,20 @@ void keepCar(World& w) {
     const Team& t = w.team[w.session.currentTeam];
     if (t.designerYears <= 0 || carDesignRunning(w)) return;
     const bool noCar = t.coolingLevel == 0;
-    if (!noCar && !designBeatsCar(t)) return;
-    // A team without a car borrows for one; otherwise the design waits for the money.
-    if (noCar) borrowUpTo(w, kCarDesignPrice);
+    if (!noCar && !(designBeatsCar(t) && seasonCarriesNewCar(w, w.session.currentManager))) return;
+    // A team without a car borrows for one whatever the season; a better car is borrowed for
+    // only when the season's money carries it.
+    if (moneyInHand(w) < kCarDesignPrice) borrowUpTo(w, kCarDesignPrice);
     if (moneyInHand(w) >= kCarDesignPrice) orderCarDesign(w);
 }
 
-// A minus on the account is covered from the bank only while the season's income pays the
-// running costs, so that the loan can be repaid; a team whose contracts cost more than it
-// earns would only add the interest to its debt.
+// A minus on the account costs motivation every week it stands, so it is covered from the
+// Swiss bank whenever its room allows; the loan is repaid once the money carries the season
+// with a reserve, as its interest is a third of it a year.
 void keepAccounts(World& w) {
-    if (expectedIncome(w) > committedCosts(w)) borrowUpTo(w, 0);
-    const double loan = w.team[w.session.currentTeam].swissLoan;
-    const double extra = (moneyInHand(w) - kReserve) / 1e6;
-    if (loan > 0 && extra >= 1) repay(w, Lender::Swiss, std::min(loan, extra));
+    const int m = w.session.currentManager;
+    if (const int cover = loanToCoverMinus(w, m); cover > 0) borrow(w, Lender::Swiss, cover);
+    if (const int back = repayable(w, m); back >= 1) repay(w, Lender::Swiss, back);
 }
 
 }  // namespace
@@ -406,6 +425,8 @@ void keepAccounts(World& w) {
 void fundDevelopment(World& w, bool grades) {
     if (w.session.currentTeam == 0) return;
     keepStaff(w);
+    keepGadgets(w);
+    keepTrucks(w);
     if (grades) fundGrades(w);
     fundTesting(w);
 }
@@ -413,6 +434,7 @@ void fundDevelopment(World& w, bool grades) {
 void manageTeam(World& w, Random& rng, bool grades) {
     if (w.session.currentTeam == 0) return;
     manageContracts(w, rng);
+    keepDriverOrder(w);
     keepCar(w);
     fundDevelopment(w, grades);
     keepAccounts(w);

@@ -1,8 +1,11 @@
 #include "shell/manager_plan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/accounts.h"
+#include "economy/factory.h"
+#include "economy/organisation.h"
 #include "world/development_cost.h"
 
 namespace kisapomo {
@@ -93,10 +96,20 @@ double moneyAtSeasonEndWithoutDevelopment(const World& w, int manager) {
            (yearlyProjection(w, manager).total + development) * weeksLeftShare(w);
 }
 
-double designPromise(const Team& t) {
-    const auto& s = t.designerSkill;
-    const auto capped = [](int v) { return std::min(20, v); };
+double designPromise(const Rows<double, 5>& s) {
+    const auto capped = [](double v) { return std::min(20.0, v); };
     return capped(s[1]) + capped(s[2]) + 2.0 * capped(s[3]) + 2.0 * capped(s[4]);
+}
+
+double designPromise(const Rows<int, 5>& s) {
+    Rows<double, 5> skill{};
+    for (int k = 1; k <= 5; ++k)
+        skill[k] = s[k];
+    return designPromise(skill);
+}
+
+double designPromise(const Team& t) {
+    return designPromise(t.designerSkill);
 }
 
 double carSum(const Team& t) {
@@ -106,6 +119,93 @@ double carSum(const Team& t) {
 
 bool designBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignGain;
+}
+
+bool seasonCarriesNewCar(const World& w, int manager) {
+    const double inHand = moneyInHand(w, manager) + swissRoom(w, manager) * 1e6;
+    return inHand >= kCarDesignPrice && moneyAtSeasonEnd(w, manager) >= kCarDesignPrice;
+}
+
+bool gadgetWanted(const World& w, int g) {
+    return g >= 1 && g <= kRuledGadgets && w.rules.gadgetAllowed[g] != 0;
+}
+
+std::vector<int> gadgetsToChange(const World& w, int manager) {
+    std::vector<int> out;
+    const Team& t = w.team[planTeam(w, manager)];
+    for (int g = 1; g <= kGadgets; ++g)
+        if (t.gadget[g] != gadgetWanted(w, g)) out.push_back(g);
+    return out;
+}
+
+int trucksToBuy(const World& w, int manager) {
+    const Team& t = w.team[planTeam(w, manager)];
+    const int missing = kMaxTrucks - static_cast<int>(t.trucks);
+    const double money = std::min(moneyInHand(w, manager), moneyAtSeasonEnd(w, manager));
+    const int affordable = static_cast<int>((money - kTruckReserve) / kTruckPrice);
+    return std::clamp(affordable, 0, std::max(0, missing));
+}
+
+int plannedWorkers(const World& w, int manager) {
+    const double yearly = kStaffShare * expectedIncome(w, manager) * 1e6;
+    const int workers = static_cast<int>(yearly / (kFairWage * kWeeksInYear));
+    return std::clamp(workers, kMinWorkers, kMaxWorkers);
+}
+
+double meanSkill(const Driver& d) {
+    return (d.skill[1] + d.skill[2] + d.skill[3] + d.skill[4] + d.skill[5]) / 5.0;
+}
+
+bool driverOrderWrong(const World& w, int manager) {
+    const int team = planTeam(w, manager);
+    const Driver& first = w.driver[seatRow(team, 1)];
+    const Driver& second = w.driver[seatRow(team, 2)];
+    if (first.contractYears <= 0 || second.contractYears <= 0) return false;
+    return meanSkill(second) >= meanSkill(first) + kOrderGap;
+}
+
+double swissRoom(const World& w, int manager) {
+    return std::max(0.0, kSwissLimit - w.team[planTeam(w, manager)].swissLoan);
+}
+
+int loanToCoverMinus(const World& w, int manager) {
+    const double minus = -moneyInHand(w, manager) / 1e6;
+    if (minus <= 0) return 0;
+    // Enough for the weeks ahead too, or the next week's costs take the money below zero
+    // again; the bank lends whole millions only.
+    const double weeklyLoss =
+        std::max(0.0, -yearlyProjection(w, manager).total / 1e6 / kWeeksInYear);
+    const double wanted = std::ceil(minus + kCoverWeeks * weeklyLoss + 1);
+    return static_cast<int>(std::min(std::floor(swissRoom(w, manager)), wanted));
+}
+
+int repayable(const World& w, int manager) {
+    const double loan = w.team[planTeam(w, manager)].swissLoan;
+    const double spare = std::min(moneyInHand(w, manager), moneyAtSeasonEnd(w, manager));
+    const double extra = std::floor((spare - kRepayReserve) / 1e6);
+    return static_cast<int>(std::clamp(extra, 0.0, std::floor(loan)));
+}
+
+double loanInterest(const World& w, int manager) {
+    return w.team[planTeam(w, manager)].swissLoan * 0.33;
+}
+
+bool projectionEatsThird(const World& w, int manager) {
+    const double money = moneyInHand(w, manager);
+    return money > 0 && -yearlyProjection(w, manager).total > money / 3;
+}
+
+bool holderRetiring(const World& w, int team, TeamContract kind) {
+    switch (kind) {
+        case TeamContract::FirstDriver:
+            return w.driver[seatRow(team, 1)].retiring;
+        case TeamContract::SecondDriver:
+            return w.driver[seatRow(team, 2)].retiring;
+        case TeamContract::Designer:
+            return w.team[team].designerRetiring;
+        default:
+            return false;
+    }
 }
 
 HeldContract heldContract(const World& w, int team, TeamContract kind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/world.h"
 
 namespace kisapomo {
@@ -51,11 +53,61 @@ double moneyAtSeasonEndWithoutDevelopment(const World& world, int manager);
 
 // The six values a new design would give from the chief designer's skills (aerodynamics,
 // cooling, gearbox and electronics, gearbox and electronics reliability), and the car's.
+double designPromise(const Rows<int, 5>& designerSkill);
+double designPromise(const Rows<double, 5>& designerSkill);  // a designer on the market
 double designPromise(const Team& team);
 double carSum(const Team& team);
 // A new car is worth ordering when the design promises this much over the car's six values.
 inline constexpr double kDesignGain = 6;
 bool designBeatsCar(const Team& team);
+// The season's money carries a new car: the price is in hand (or the Swiss bank's room covers
+// what is missing) and the money still reaches the season's end after it.
+bool seasonCarriesNewCar(const World& world, int manager);
+
+// --- Levers beyond the contracts -----------------------------------------------------------
+
+// A gadget worth having on the cars: one the season's rules allow (each is +1 on the car's
+// base, the qualifying engine +5 in qualifying). A banned one is never wanted.
+bool gadgetWanted(const World& world, int gadget);
+// The gadgets whose box should change: allowed ones not fitted, banned ones fitted.
+std::vector<int> gadgetsToChange(const World& world, int manager);
+
+// Trucks keep the staff's motivation up (a chance each week of +1, growing with the trucks);
+// they are cheap, so the plan keeps the fleet full while the money is well above a reserve
+// and the season's end stays in plus.
+inline constexpr double kTruckReserve = 10e6;  // euros
+int trucksToBuy(const World& world, int manager);
+
+// Every 50 workers add +1 to each development and test roll: the cheapest +1 there is. The
+// plan pays a wage at which the workers never complain and keeps as many as a share of the
+// expected income pays for.
+inline constexpr int kFairWage = 750;        // euros a week
+inline constexpr double kStaffShare = 0.12;  // of the expected income
+int plannedWorkers(const World& world, int manager);
+
+// The second car is slightly weaker unless equal equipment is bought, so the better driver
+// belongs in the first seat: true when both race seats have a driver under contract and the
+// second's mean skill is this much above the first's.
+inline constexpr double kOrderGap = 2;
+double meanSkill(const Driver& driver);
+bool driverOrderWrong(const World& world, int manager);
+
+// Whole M€ the Swiss bank would lend now to bring a minus back into plus and keep it there for
+// a few weeks of the yearly projection's losses and 1 M€ more (its room limiting it); 0 when
+// the money is not below zero.
+inline constexpr int kCoverWeeks = 4;
+inline constexpr double kSwissLimit = 50;  // M€
+double swissRoom(const World& world, int manager);
+int loanToCoverMinus(const World& world, int manager);
+// Whole M€ of the Swiss loan that can be repaid keeping a reserve in hand and the season's
+// end in plus.
+inline constexpr double kRepayReserve = 20e6;  // euros
+int repayable(const World& world, int manager);
+// The Swiss loan's interest a year, M€.
+double loanInterest(const World& world, int manager);
+
+// The yearly projection loses more than a third of the money in hand.
+bool projectionEatsThird(const World& world, int manager);
 
 // The team's contracts, as their pages and the headquarters show them.
 enum class TeamContract { FirstDriver, SecondDriver, Engine, Tyres, Oils, Designer, Sponsor };
@@ -72,5 +124,7 @@ struct HeldContract {
     bool expired() const { return held && years == 0; }
 };
 HeldContract heldContract(const World& world, int team, TeamContract kind);
+// A contract holder who has announced his retirement leaves when his contract ends.
+bool holderRetiring(const World& world, int team, TeamContract kind);
 
 }  // namespace kisapomo
