@@ -76,6 +76,7 @@ void CareerLog::start(const World& w) {
     seasons_.clear();
     titlesBefore_.clear();
     minusRun_.assign(static_cast<std::size_t>(w.session.managerCount), 0);
+    yearLongest_.assign(static_cast<std::size_t>(w.session.managerCount), 0);
     for (int m = 1; m <= w.session.managerCount; ++m)
         titlesBefore_.push_back(w.team[w.manager[m].team].constructorTitles);
 }
@@ -92,6 +93,7 @@ SeasonFigures& CareerLog::season(const World& w) {
 }
 
 void CareerLog::afterTurn(const World& w) {
+    if (w.session.year != year_) std::fill(yearLongest_.begin(), yearLongest_.end(), 0);
     if (w.session.year != year_) {
         // The new year has ended the season of year_: who left the game and who came in.
         const std::set<int> now = serialsOf(w);
@@ -112,8 +114,11 @@ void CareerLog::afterTurn(const World& w) {
         const double minus = -static_cast<double>(team.money) / 1e6;
         int& run = minusRun_[static_cast<std::size_t>(m - 1)];
         run = minus > 0 && kSwissLimit - team.swissLoan >= minus ? run + 1 : 0;
-        int& longest = season(w).managers[static_cast<std::size_t>(m - 1)].coverableMinusWeeks;
-        longest = std::max(longest, run);
+        int& year = yearLongest_[static_cast<std::size_t>(m - 1)];
+        year = std::max(year, run);
+        // The season's entry is made at week 27; the weeks before it wait here.
+        if (!seasons_.empty() && seasons_.back().year == w.session.year)
+            seasons_.back().managers[static_cast<std::size_t>(m - 1)].coverableMinusWeeks = year;
     }
     if (w.session.week != kMidSeasonWeek) return;
     SeasonFigures& s = season(w);

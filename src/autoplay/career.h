@@ -82,6 +82,7 @@ class CareerLog {
     std::set<int> serials_;
     std::vector<int> titlesBefore_;  // each manager's team's titles as play began
     std::vector<int> minusRun_;      // each manager's current run of coverable weeks in minus
+    std::vector<int> yearLongest_;   // and the longest of the current year
     std::vector<SeasonFigures> seasons_;
 };
 

@@ -372,6 +372,10 @@ void keepStaff(World& w) {
     const int wanted = plannedWorkers(w, w.session.currentManager);
     if (m.staff[1] < wanted)
         hireWorkers(w, std::min(kHireStep, wanted - static_cast<int>(m.staff[1])));
+    // In the year's last week the wages still owed are none.
+    if (w.session.week >= kWeeksInYear)
+        while (m.staff[1] > wanted && m.staff[1] > kMinWorkers)
+            if (fireWorkers(w, std::min(kHireStep, static_cast<int>(m.staff[1]) - wanted))) break;
 }
 
 // Fits every gadget the season's rules allow and takes off any they ban.

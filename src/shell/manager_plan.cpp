@@ -147,7 +147,10 @@ int trucksToBuy(const World& w, int manager) {
 }
 
 int plannedWorkers(const World& w, int manager) {
-    const double yearly = kStaffShare * expectedIncome(w, manager) * 1e6;
+    // A season that ends in minus pays for a small staff only.
+    const bool short_ = moneyAtSeasonEnd(w, manager) < 0;
+    const double share = short_ ? kLeanStaffShare : kStaffShare;
+    const double yearly = share * expectedIncome(w, manager) * 1e6;
     const int workers = static_cast<int>(yearly / (kFairWage * kWeeksInYear));
     return std::clamp(workers, kMinWorkers, kMaxWorkers);
 }
@@ -176,7 +179,10 @@ int loanToCoverMinus(const World& w, int manager) {
     const double weeklyLoss =
         std::max(0.0, -yearlyProjection(w, manager).total / 1e6 / kWeeksInYear);
     const double wanted = std::ceil(minus + kCoverWeeks * weeklyLoss + 1);
-    return static_cast<int>(std::min(std::floor(swissRoom(w, manager)), wanted));
+    const double room = std::floor(swissRoom(w, manager));
+    // A loan that leaves the account in minus stops nothing and only adds its interest.
+    if (room < std::ceil(minus) + 1) return 0;
+    return static_cast<int>(std::min(room, wanted));
 }
 
 int repayable(const World& w, int manager) {

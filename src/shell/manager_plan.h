@@ -80,9 +80,11 @@ int trucksToBuy(const World& world, int manager);
 
 // Every 50 workers add +1 to each development and test roll: the cheapest +1 there is. The
 // plan pays a wage at which the workers never complain and keeps as many as a share of the
-// expected income pays for.
+// expected income pays for, a smaller share while the season ends in minus. Workers beyond the
+// plan are let go in the last week of the year, when firing costs nothing.
 inline constexpr int kFairWage = 750;        // euros a week
 inline constexpr double kStaffShare = 0.12;  // of the expected income
+inline constexpr double kLeanStaffShare = 0.03;
 int plannedWorkers(const World& world, int manager);
 
 // The second car is slightly weaker unless equal equipment is bought, so the better driver
@@ -94,7 +96,7 @@ bool driverOrderWrong(const World& world, int manager);
 
 // Whole M€ the Swiss bank would lend now to bring a minus back into plus and keep it there for
 // a few weeks of the yearly projection's losses and 1 M€ more (its room limiting it); 0 when
-// the money is not below zero.
+// the money is not below zero or when the room would not bring the money back above zero.
 inline constexpr int kCoverWeeks = 4;
 inline constexpr double kSwissLimit = 50;  // M€
 double swissRoom(const World& world, int manager);
