@@ -159,5 +159,153 @@ TEST(ManagerPolicy, BorrowsToStayInCreditAndRepaysWhenFlush) {
     EXPECT_EQ(team.swissLoan, 0);
 }
 
+World game() {
+    Random rng(5, [] { return 43200.0; });
+    return test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+}
+
+TEST(ManagerPolicy, FitsTheAllowedGadgetsAndTakesOffTheBanned) {
+    World w = game();
+    Random rng(5, [] { return 43200.0; });
+    Team& team = w.team[w.session.currentTeam];
+    w.rules.gadgetAllowed = {0, 1, 0, 1, 0, 0, 1};
+    team.gadget[2] = true;  // banned this season
+    team.gadget[9] = true;  // always banned
+    manageTeam(w, rng);
+    for (int g = 1; g <= kGadgets; ++g)
+        EXPECT_EQ(team.gadget[g], g == 1 || g == 3 || g == 6) << g;
+    EXPECT_TRUE(gadgetsToChange(w, 1).empty());
+}
+
+// Trucks are bought while the money stays above the reserve, now and at the season's end.
+TEST(ManagerPolicy, BuysTrucksWhileTheMoneyAllows) {
+    struct Case {
+        const char* what;
+        double money;  // euros
+        bool sponsor;  // a sponsor pays this season
+        int trucks;
+        int bought;
+    };
+    for (const Case c :
+         {Case{"rich", 200e6, true, 12, 3}, Case{"at the reserve", 10.5e6, true, 0, 0},
+          Case{"a season ending in minus", 30e6, false, 0, 0}}) {
+        World w = game();
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        team.trucks = c.trucks;
+        if (!c.sponsor) team.sponsorYears = 0;
+        fundDevelopment(w, false);
+        EXPECT_EQ(team.trucks, c.trucks + c.bought) << c.what;
+    }
+}
+
+// The staff grows toward the plan at a fair wage, 50 a week at most; a staff beyond a lean
+// season's plan is let go in the last week of the year, when it costs nothing.
+TEST(ManagerPolicy, KeepsTheStaffThePlanPaysFor) {
+    World w = game();
+    Manager& boss = w.manager[1];
+    boss.staff = {0, 40, 500};
+    w.team[w.session.currentTeam].money = 100e6;
+    const int planned = plannedWorkers(w, 1);
+    ASSERT_GT(planned, 100);
+    fundDevelopment(w, false);
+    EXPECT_EQ(boss.staff[2], kFairWage);
+    EXPECT_EQ(boss.staff[1], 90);
+    for (int week = 0; week < 20; ++week)
+        fundDevelopment(w, false);
+    EXPECT_EQ(boss.staff[1], plannedWorkers(w, 1));
+
+    World lean = game();
+    Team& team = lean.team[lean.session.currentTeam];
+    team.sponsorYears = 0;  // the season ends in minus
+    team.money = 5e6;
+    lean.manager[1].staff = {0, 300, 750};
+    lean.session.week = 51;
+    fundDevelopment(lean, false);
+    EXPECT_EQ(lean.manager[1].staff[1], 300);  // firing now would cost a week's wages
+    lean.session.week = 52;
+    const Currency before = team.money;
+    fundDevelopment(lean, false);
+    EXPECT_EQ(lean.manager[1].staff[1], plannedWorkers(lean, 1));
+    EXPECT_LT(lean.manager[1].staff[1], 300);
+    EXPECT_EQ(team.money, before);
+}
+
+TEST(ManagerPolicy, PutsTheClearlyBetterDriverInTheFirstCar) {
+    for (const int better : {1, 3}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        const int t = w.session.currentTeam;
+        for (int slot = 1; slot <= 2; ++slot)
+            w.driver[seatRow(t, slot)].contractYears = 2;
+        w.driver[seatRow(t, 1)].skill = {0, 12, 12, 12, 12, 12};
+        const int s = 12 + better;
+        w.driver[seatRow(t, 2)].skill = {0, s, s, s, s, s};
+        const std::string second = w.driver[seatRow(t, 2)].name;
+        manageTeam(w, rng);
+        EXPECT_EQ(w.driver[seatRow(t, 1)].name == second, better >= kOrderGap) << better;
+    }
+}
+
+// A minus the bank's room cannot lift is left as it is: the loan would only add interest.
+TEST(ManagerPolicy, BorrowsNothingThatLeavesTheMoneyInMinus) {
+    World w = game();
+    Team& team = w.team[w.session.currentTeam];
+    team.swissLoan = 45;
+    team.money = -12e6;
+    EXPECT_EQ(loanToCoverMinus(w, 1), 0);
+    team.swissLoan = 30;
+    EXPECT_GE(loanToCoverMinus(w, 1), 13);
+    EXPECT_LE(loanToCoverMinus(w, 1), 20);
+    team.money = 0;
+    EXPECT_EQ(loanToCoverMinus(w, 1), 0);
+}
+
+// Someone who has announced his retirement is not renewed: the market fills his place.
+TEST(ManagerPolicy, RenewsNobodyWhoRetires) {
+    World w = game();
+    Random rng(5, [] { return 43200.0; });
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    Driver& first = w.driver[seatRow(t, 1)];
+    first.contractYears = 0;
+    first.retiring = true;
+    const std::string driver = first.name;
+    team.designerYears = 0;
+    team.designerRetiring = true;
+    const std::string designer = team.designerName;
+    manageContracts(w, rng);
+    EXPECT_NE(w.driver[seatRow(t, 1)].name, driver);
+    EXPECT_GT(w.driver[seatRow(t, 1)].contractYears, 0);
+    EXPECT_NE(team.designerName, designer);
+    EXPECT_GT(team.designerYears, 0);
+}
+
+// A better car is ordered only when the season's money carries it, borrowing what is missing.
+TEST(ManagerPolicy, OrdersABetterCarOnlyWhenTheSeasonCarriesIt) {
+    struct Case {
+        const char* what;
+        double money;
+        bool sponsor;
+        bool ordered;
+    };
+    for (const Case c : {Case{"a rich season", 80e6, true, true},
+                         Case{"a little short, with the bank's help", 28e6, true, true},
+                         Case{"a season without sponsor money", 40e6, false, false}}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        if (!c.sponsor) team.sponsorYears = 0;
+        team.designerSkill = {0, 20, 20, 20, 20, 20};
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = 12;
+        team.gearboxReliability = team.electronicsReliability = 12;
+        EXPECT_EQ(seasonCarriesNewCar(w, 1), c.ordered)
+            << c.what << ": " << moneyAtSeasonEnd(w, 1) / 1e6;
+        manageTeam(w, rng);
+        EXPECT_EQ(w.manager[1].carDesignWeeks > 0, c.ordered) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kisapomo
