@@ -315,6 +315,10 @@
         <source>Rahaa on %1 M€, ja työmotivaatio laskee joka viikko, jonka tili on miinuksella. Pankin laina ei enää riitä nostamaan tiliä plussalle; suurimmat menot: %2.</source>
         <translation>Money is %1 M€, and morale falls every week the account is in minus. The bank&apos;s loan is no longer enough to bring the account into plus; the largest costs: %2.</translation>
     </message>
+    <message>
+        <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat paljon enemmän kuin auton nykyiset arvot yhteensä. Rahat eivät riitä kauden loppuun ilman lainaa, mutta näin paljon parempi auto tuo pisteitä ja palkintorahaa. %5</source>
+        <translation>His skills (AE %1, JÄ %2, VA %3, EL %4) promise much more than the car&apos;s present values together. The money does not last to the end of the season without a loan, but a car this much better brings points and prize money. %5</translation>
+    </message>
 </context>
 <context>
     <name>Headquarters</name>

@@ -13,6 +13,7 @@
 #include "shell/advice.h"
 #include "shell/game.h"
 #include "shell/headquarters.h"
+#include "shell/manager_plan.h"
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"
@@ -51,11 +52,9 @@ bool parseInt(const std::string& text, long long& value) {
 }
 
 constexpr double kFixedClock = 43200;  // noon, for repeatable runs
-constexpr double kFlushEuros = 50e6;   // money enough to say "Kyllä" in the evening
-constexpr int kSponsorBuyOut = 8;      // the evening's offer of a new sponsor
 
-// The headless manager's own choices (the pool coupon, the evening's answers) draw from a
-// source of their own, so that they leave the game's draws as they are.
+// The headless manager's own choices (the pool coupon) draw from a source of their own, so
+// that they leave the game's draws as they are.
 struct Player {
     Game& game;
     const AutoplayOptions& options;
@@ -85,13 +84,11 @@ struct Player {
                 if (headquartersView(w).poolEnabled) fillCoupon();
                 break;
             case WeekStep::Evening:
-                // A seeded answer to the evening's question, but a team short of money takes
-                // no offers (many cost millions), and nobody buys his sponsor out: that costs
-                // the old contract's every remaining year at once.
+                // The evening's question answered by its expected worth.
                 if (game.flow.evening(w).questionPending) {
-                    const int event = w.manager[w.session.currentManager].lastEvent;
-                    const bool flush = w.team[w.session.currentTeam].money > kFlushEuros;
-                    const bool yes = choices.pick(2) == 1 && flush && event != kSponsorBuyOut;
+                    const int m = w.session.currentManager;
+                    const bool yes = eveningAnswerYes(w, m, w.manager[m].lastEvent,
+                                                      game.flow.eveningState().subject);
                     game.flow.answerEvening(w, game.rng, yes);
                 }
                 break;

@@ -1,6 +1,7 @@
 #include "autoplay/career.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -113,7 +114,8 @@ void CareerLog::afterTurn(const World& w) {
         const Team& team = w.team[w.manager[m].team];
         const double minus = -static_cast<double>(team.money) / 1e6;
         int& run = minusRun_[static_cast<std::size_t>(m - 1)];
-        run = minus > 0 && kSwissLimit - team.swissLoan >= minus ? run + 1 : 0;
+        // The bank lends whole millions: a loan covers the minus when they lift it above zero.
+        run = minus > 0 && std::floor(kSwissLimit - team.swissLoan) > minus ? run + 1 : 0;
         int& year = yearLongest_[static_cast<std::size_t>(m - 1)];
         year = std::max(year, run);
         // The season's entry is made at week 27; the weeks before it wait here.

@@ -224,12 +224,21 @@ void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) 
     }
     if (!designer || !designBeatsCar(t) || !seasonCarriesNewCar(w, manager)) return;
     const auto& s = t.designerSkill;
-    std::string reason = withArgs(
-        translate("Advice",
-                  "Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat enemmän kuin auton "
-                  "nykyiset arvot yhteensä, ja rahat riittävät silti kauden loppuun. %5"),
-        {std::to_string(s[1]), std::to_string(s[2]), std::to_string(s[3]), std::to_string(s[4]),
-         designTerms()});
+    const std::string ae = std::to_string(s[1]), ja = std::to_string(s[2]),
+                      va = std::to_string(s[3]), el = std::to_string(s[4]), terms = designTerms();
+    std::string reason =
+        moneyAtSeasonEnd(w, manager) >= kCarDesignPrice
+            ? withArgs(translate("Advice",
+                                 "Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat enemmän "
+                                 "kuin auton nykyiset arvot yhteensä, ja rahat riittävät silti "
+                                 "kauden loppuun. %5"),
+                       {ae, ja, va, el, terms})
+            : withArgs(translate("Advice",
+                                 "Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat paljon "
+                                 "enemmän kuin auton nykyiset arvot yhteensä. Rahat eivät riitä "
+                                 "kauden loppuun ilman lainaa, mutta näin paljon parempi auto "
+                                 "tuo pisteitä ja palkintorahaa. %5"),
+                       {ae, ja, va, el, terms});
     if (const std::string down = lowered(t); !down.empty())
         reason += withArgs(translate("Advice", " Yksittäin laskisi: %1."), {down});
     if (moneyInHand(w, manager) < kCarDesignPrice)

@@ -121,9 +121,15 @@ bool designBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignGain;
 }
 
+bool designFarBeatsCar(const Team& t) {
+    return designPromise(t) >= carSum(t) + kDesignBigGain;
+}
+
 bool seasonCarriesNewCar(const World& w, int manager) {
     const double inHand = moneyInHand(w, manager) + swissRoom(w, manager) * 1e6;
-    return inHand >= kCarDesignPrice && moneyAtSeasonEnd(w, manager) >= kCarDesignPrice;
+    if (inHand < kCarDesignPrice) return false;
+    return moneyAtSeasonEnd(w, manager) >= kCarDesignPrice ||
+           designFarBeatsCar(w.team[planTeam(w, manager)]);
 }
 
 bool gadgetWanted(const World& w, int g) {
@@ -181,7 +187,7 @@ int loanToCoverMinus(const World& w, int manager) {
     const double wanted = std::ceil(minus + kCoverWeeks * weeklyLoss + 1);
     const double room = std::floor(swissRoom(w, manager));
     // A loan that leaves the account in minus stops nothing and only adds its interest.
-    if (room < std::ceil(minus) + 1) return 0;
+    if (room <= minus) return 0;
     return static_cast<int>(std::min(room, wanted));
 }
 
@@ -199,6 +205,83 @@ double loanInterest(const World& w, int manager) {
 bool projectionEatsThird(const World& w, int manager) {
     const double money = moneyInHand(w, manager);
     return money > 0 && -yearlyProjection(w, manager).total > money / 3;
+}
+
+namespace {
+
+// The chance that the evening's luck test succeeds: 4 × draw − luck ≤ 1.
+double luckChance(const World& w) {
+    return std::clamp((1 + w.difficulty.factor[3]) / 4, 0.0, 1.0);
+}
+
+constexpr double kEveningReserve = 5e6;  // money kept whatever an answer costs, euros
+
+}  // namespace
+
+bool eveningAnswerYes(const World& w, int manager, int event, const Rows<int, 3>& subject) {
+    const int team = planTeam(w, manager);
+    const Team& t = w.team[team];
+    const double money = moneyInHand(w, manager);
+    const double p = luckChance(w);
+    const double point = kMotivationWorth;
+    // Worth of "Kyllä" less the worth of "Ei", euros; a cost is paid only from above the
+    // reserve.
+    const auto affordable = [&](double cost) { return money - cost >= kEveningReserve; };
+    const Driver* driver =
+        subject[1] >= 1 && subject[1] <= kSeatRows ? &w.driver[subject[1]] : nullptr;
+    switch (event) {
+        case 2:  // the band: +2, +1, 0 or -1
+            return true;
+        case 4:  // a truck in a sack: pay n tenths of a million for a chance of one
+            return affordable(subject[1] * 1e5) && p * kTruckPrice > subject[1] * 1e5;
+        case 9:   // a million for a test drive
+        case 13:  // the wax: a chance of aerodynamics
+        case 15:
+        case 18:
+        case 24:  // the comrade's loan of the car: a chance of two millions
+        case 34:  // a lawsuit: a chance of ten thousand
+        case 45:
+        case 46:  // the fuzzy dice: the driver's motivation
+        case 52:  // a young driver of skill 15..17 for an empty seat
+        case 59:  // electronics know-how
+            return true;
+        case 19:  // old drinks: 15 000 € for a point up or down
+            return affordable(15000) && (2 * p - 1) * point > 15000;
+        case 21:  // the injection: 5 M€ for a chance of lasting skill
+            return affordable(5e6) && money > 50e6;
+        case 22:  // stolen aerodynamics data against 3 M€ for honesty
+            return false;
+        case 23: {  // the mafia's demand: 10 M€ now, or a chance of 20 M€ and worse
+            const double refused = p * (20e6 + 5 * point);
+            return refused > 10e6;
+        }
+        case 25:  // a 10 % raise, or a sulking driver and -3 for the team
+            return driver && static_cast<double>(driver->salary) * 0.1e6 < 3 * point;
+        case 26:  // two more years for a fifth less: only for a driver worth keeping
+            return driver && !driver->retiring && meanSkill(*driver) >= 14 && driver->age <= 31;
+        case 27:  // the designer's raise: a fifth more salary against +2
+            return !t.designerRetiring &&
+                   static_cast<double>(t.designerSalary) * 0.2e6 <= 2 * point;
+        case 28:  // one more year of the designer, or -1
+            return !t.designerRetiring && designPromise(t) >= carSum(t);
+        case 29:  // cut the insolent driver's pay: +1 and a fifth of his salary saved
+        case 48:  // the sponsor's extra year
+            return true;
+        case 30:  // the trotting hunch: 400 000 € or -100 000 €
+            return affordable(1e5) && p * 4e5 > (1 - p) * 1e5;
+        case 33:  // a more powerful engine that is a little less reliable
+            return t.engineLevel < Currency(20) && static_cast<double>(t.engineReliability) >= 15;
+        case 36:  // more reliable but weaker oils
+            return static_cast<double>(t.oilReliability) < 12;
+        case 40:  // a million and a point up or down
+            return 1e6 + (2 * p - 1) * point > 0;
+        case 50:  // 5 M€ for a chance of better rain tyres
+            return affordable(5e6) && money > 50e6;
+        case 57:  // 2 M€ against -3
+            return 2e6 > 3 * point;
+        default:  // 8: buying the sponsor out costs his remaining years at once; 37, 44
+            return false;
+    }
 }
 
 bool holderRetiring(const World& w, int team, TeamContract kind) {

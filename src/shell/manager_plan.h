@@ -60,8 +60,13 @@ double carSum(const Team& team);
 // A new car is worth ordering when the design promises this much over the car's six values.
 inline constexpr double kDesignGain = 6;
 bool designBeatsCar(const Team& team);
+// A design this much better than the car earns its price back in points and prize money even
+// when it has to be borrowed in a lean season.
+inline constexpr double kDesignBigGain = 15;
+bool designFarBeatsCar(const Team& team);
 // The season's money carries a new car: the price is in hand (or the Swiss bank's room covers
-// what is missing) and the money still reaches the season's end after it.
+// what is missing) and the money still reaches the season's end after it, or the design is
+// far better than the car.
 bool seasonCarriesNewCar(const World& world, int manager);
 
 // --- Levers beyond the contracts -----------------------------------------------------------
@@ -126,6 +131,12 @@ struct HeldContract {
     bool expired() const { return held && years == 0; }
 };
 HeldContract heldContract(const World& world, int team, TeamContract kind);
+// The evening's question of event `event` (its subject as the message names it) answered by
+// its expected worth: money at face value, a point of the staff's motivation as a million,
+// a chance as the luck factor of the difficulty gives it. True for "Kyllä".
+inline constexpr double kMotivationWorth = 1e6;  // euros a point
+bool eveningAnswerYes(const World& world, int manager, int event, const Rows<int, 3>& subject);
+
 // A contract holder who has announced his retirement leaves when his contract ends.
 bool holderRetiring(const World& world, int team, TeamContract kind);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/new_game.h"
 
 namespace kisapomo {
@@ -281,29 +283,80 @@ TEST(ManagerPolicy, RenewsNobodyWhoRetires) {
     EXPECT_GT(team.designerYears, 0);
 }
 
-// A better car is ordered only when the season's money carries it, borrowing what is missing.
+// A better car is ordered only when the season's money carries it, borrowing what is missing;
+// a far better one is worth a loan even in a lean season.
 TEST(ManagerPolicy, OrdersABetterCarOnlyWhenTheSeasonCarriesIt) {
     struct Case {
         const char* what;
         double money;
         bool sponsor;
+        int designer;  // every skill
+        int car;       // every one of the six values
         bool ordered;
     };
-    for (const Case c : {Case{"a rich season", 80e6, true, true},
-                         Case{"a little short, with the bank's help", 28e6, true, true},
-                         Case{"a season without sponsor money", 40e6, false, false}}) {
+    for (const Case c : {Case{"a rich season", 80e6, true, 17, 16, true},
+                         Case{"a little short, with the bank's help", 28e6, true, 17, 16, true},
+                         Case{"a season without sponsor money", 40e6, false, 17, 16, false},
+                         Case{"the same with a far better design", 40e6, false, 20, 12, true}}) {
         World w = game();
         Random rng(5, [] { return 43200.0; });
         Team& team = w.team[w.session.currentTeam];
         team.money = c.money;
         if (!c.sponsor) team.sponsorYears = 0;
-        team.designerSkill = {0, 20, 20, 20, 20, 20};
-        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = 12;
-        team.gearboxReliability = team.electronicsReliability = 12;
+        const int d = c.designer;
+        team.designerSkill = {0, d, d, d, d, d};
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = c.car;
+        team.gearboxReliability = team.electronicsReliability = c.car;
         EXPECT_EQ(seasonCarriesNewCar(w, 1), c.ordered)
             << c.what << ": " << moneyAtSeasonEnd(w, 1) / 1e6;
         manageTeam(w, rng);
         EXPECT_EQ(w.manager[1].carDesignWeeks > 0, c.ordered) << c.what;
+    }
+}
+
+// The evening's questions answered by their worth, each from the situation the message names.
+TEST(ManagerPolicy, AnswersTheEveningByItsWorth) {
+    struct Case {
+        const char* what;
+        int event;
+        std::function<void(World&, Rows<int, 3>&)> set;
+        bool yes;
+    };
+    const auto luck = [](double l) {
+        return [l](World& w, Rows<int, 3>&) { w.difficulty.factor[3] = l; };
+    };
+    const Case cases[] = {
+        {"the mafia's demand with even luck", 23, luck(1), true},
+        {"the mafia's demand with poor luck", 23, luck(0.5), false},
+        {"a cheap truck in a sack", 4,
+         [](World& w, Rows<int, 3>& s) {
+             w.difficulty.factor[3] = 1;
+             s[1] = 2;
+         },
+         true},
+        {"a dear truck in a sack", 4,
+         [](World& w, Rows<int, 3>& s) {
+             w.difficulty.factor[3] = 1;
+             s[1] = 6;
+         },
+         false},
+        {"a new sponsor that must be bought out", 8, [](World&, Rows<int, 3>&) {}, false},
+        {"two millions for three points of motivation", 57, [](World&, Rows<int, 3>&) {}, false},
+        {"a million for a test drive", 9, [](World&, Rows<int, 3>&) {}, true},
+        {"honesty's three millions against stolen data", 22, [](World&, Rows<int, 3>&) {}, false},
+        {"another year of a retiring designer", 28,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].designerRetiring = true; },
+         false},
+        {"a bet with no money to spare", 30,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].money = 1e6; }, false},
+        {"a bet with money", 30,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].money = 40e6; }, true},
+    };
+    for (const Case& c : cases) {
+        World w = game();
+        Rows<int, 3> subject{};
+        c.set(w, subject);
+        EXPECT_EQ(eveningAnswerYes(w, 1, c.event, subject), c.yes) << c.what;
     }
 }
 
