@@ -319,6 +319,22 @@
         <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat paljon enemmän kuin auton nykyiset arvot yhteensä. Rahat eivät riitä kauden loppuun ilman lainaa, mutta näin paljon parempi auto tuo pisteitä ja palkintorahaa. %5</source>
         <translation>His skills (AE %1, JÄ %2, VA %3, EL %4) promise much more than the car&apos;s present values together. The money does not last to the end of the season without a loan, but a car this much better brings points and prize money. %5</translation>
     </message>
+    <message>
+        <source>Pääsuunnittelija ei enää pysty parantamaan autoa.</source>
+        <translation>The chief designer can no longer improve the car.</translation>
+    </message>
+    <message>
+        <source>Hänen taitonsa eivät riitä nykyistä autoa parempaan. Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) pyytää %6 M€ vuodessa.</source>
+        <translation>His skills are not enough for a better car than the present one. On the market %1 (AE %2, JÄ %3, VA %4, EL %5) asks %6 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Työmotivaatio on alhaalla.</source>
+        <translation>Morale is low.</translation>
+    </message>
+    <message>
+        <source>Työmotivaatio on %1. Se vaikuttaa auton vauhtiin ja kehitystyöhön; se laskee joka viikko, jonka tili on miinuksella, ja nousee rekkojen ja menestyksen myötä.</source>
+        <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is in minus and rises with trucks and success.</translation>
+    </message>
 </context>
 <context>
     <name>Headquarters</name>

@@ -34,7 +34,6 @@ constexpr double kRaceDriverShare = 0.08;
 constexpr double kEngineShare = 0.35;
 constexpr double kTyreShare = 0.06;
 constexpr double kOilShare = 0.02;
-constexpr double kDesignerShare = 0.04;
 
 // Bids the amount the page has loaded, and while the other side only wants more raises it by
 // about a tenth of that opening bid (whole millions with the big step, tenths with the
@@ -277,16 +276,26 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
 
 // --- Chief designer -------------------------------------------------------------------------
 
+constexpr double kDesignerReserve = 20e6;  // euros kept after paying a designer off
+
 void keepDesigner(World& w, Random& rng) {
     const Team& t = w.team[w.session.currentTeam];
     const HeldContract held = heldContract(w, w.session.currentTeam, TeamContract::Designer);
-    if (held.running()) return;
-    openDesignerScreen(w);
     const int m = w.session.currentManager;
-    const double budget = affordable(w, kDesignerShare);
+    if (held.running()) {
+        // One who can no longer better the car goes when the market has one who would and
+        // the years left of his salary can be paid from above the reserve.
+        const double cost = t.designerYears * static_cast<double>(t.designerSalary) * 1e6;
+        if (!designerToReplace(w, m) || moneyInHand(w, m) - cost < kDesignerReserve) return;
+        openDesignerScreen(w);
+        if (terminateDesigner(w, rng)) return;
+    }
+    const bool expired = held.expired();
+    openDesignerScreen(w);
+    const double budget = designerBudget(w, m);
     // What matters of a designer is the car he would draw.
     const auto merit = [&](int e) { return designPromise(w.designerOffer[m][e].skill); };
-    if (held.held) {
+    if (expired) {
         // Kept unless he retires or the market has one who would draw a better car for the
         // money.
         double best = 0;

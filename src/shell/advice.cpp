@@ -17,6 +17,9 @@ namespace kisapomo {
 
 namespace {
 
+// Motivation at or below this is worth a word.
+constexpr double kLowMotivation = -5;
+
 // A contract running its last year is worth a look once this few races are left.
 constexpr int kLastRaces = 3;
 
@@ -245,6 +248,35 @@ void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) 
         reason += translate("Advice", " Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.");
     out.push_back({translate("Advice", "Pääsuunnittelija piirtäisi paremman auton."), reason,
                    AdvicePage::Factory});
+}
+
+// A designer who can no longer better the car, while the market has one who would.
+void designerAdvice(const World& w, int manager, std::vector<Advice>& out) {
+    const int e = designerToReplace(w, manager);
+    if (!e) return;
+    const DesignerOffer& d = w.designerOffer[manager][e];
+    const auto skill = [](double v) { return std::to_string(static_cast<int>(v)); };
+    out.push_back(
+        {translate("Advice", "Pääsuunnittelija ei enää pysty parantamaan autoa."),
+         withArgs(translate("Advice",
+                            "Hänen taitonsa eivät riitä nykyistä autoa parempaan. Markkinoilla "
+                            "%1 (AE %2, JÄ %3, VA %4, EL %5) pyytää %6 M€ vuodessa."),
+                  {d.name, skill(d.skill[1]), skill(d.skill[2]), skill(d.skill[3]),
+                   skill(d.skill[4]), oneDecimal(d.askSalary)}),
+         AdvicePage::Engineers});
+}
+
+// The staff's motivation counts twice in the car's pace and in every development roll.
+void motivationAdvice(const World& w, int team, std::vector<Advice>& out) {
+    const Team& t = w.team[team];
+    if (t.motivation > kLowMotivation) return;
+    out.push_back({translate("Advice", "Työmotivaatio on alhaalla."),
+                   withArgs(translate("Advice",
+                                      "Työmotivaatio on %1. Se vaikuttaa auton vauhtiin ja "
+                                      "kehitystyöhön; se laskee joka viikko, jonka tili on "
+                                      "miinuksella, ja nousee rekkojen ja menestyksen myötä."),
+                            {plainNumber(t.motivation)}),
+                   t.money < Currency(0) ? AdvicePage::Bank : AdvicePage::Factory});
 }
 
 // The second car is slightly weaker unless equal equipment is bought.
@@ -476,8 +508,10 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
     contractAdvice(w, team, out);
     orderAdvice(w, manager, team, out);
     carAdvice(w, manager, team, out);
+    designerAdvice(w, manager, out);
     testingAdvice(w, manager, team, out);
     leverAdvice(w, manager, team, out);
+    motivationAdvice(w, team, out);
     moneyAdvice(w, manager, team, out);
     return out;
 }

@@ -121,6 +121,32 @@ bool designBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignGain;
 }
 
+double designerBudget(const World& w, int manager) {
+    return std::max(2.0, expectedIncome(w, manager) * kDesignerBudgetShare);
+}
+
+int bestMarketDesigner(const World& w, int manager) {
+    const double budget = designerBudget(w, manager);
+    int best = 0;
+    for (int e = 1; e <= kDesignerOfferRows; ++e) {
+        const DesignerOffer& d = w.designerOffer[manager][e];
+        if (d.name.empty() || !d.open || d.askSalary > budget) continue;
+        if (!best || designPromise(d.skill) > designPromise(w.designerOffer[manager][best].skill))
+            best = e;
+    }
+    return best;
+}
+
+int designerToReplace(const World& w, int manager) {
+    const Team& t = w.team[planTeam(w, manager)];
+    if (t.designerName.empty() || t.coolingLevel == 0) return 0;
+    if (designPromise(t) > carSum(t)) return 0;
+    const int best = bestMarketDesigner(w, manager);
+    if (!best || designPromise(w.designerOffer[manager][best].skill) < carSum(t) + kDesignGain)
+        return 0;
+    return best;
+}
+
 bool designFarBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignBigGain;
 }

@@ -69,6 +69,18 @@ bool designFarBeatsCar(const Team& team);
 // far better than the car.
 bool seasonCarriesNewCar(const World& world, int manager);
 
+// What the plan pays a chief designer a year at most, M€: a share of the expected income, but
+// never so little that nobody would come.
+inline constexpr double kDesignerBudgetShare = 0.04;
+double designerBudget(const World& world, int manager);
+// The market's designer (an entry of the designer list) who would draw the best car within
+// the budget, and 0 when none is there.
+int bestMarketDesigner(const World& world, int manager);
+// The chief designer under contract can no longer better the car (a new design must beat its
+// six values' sum), while the market has one within the budget who would beat it by
+// kDesignGain: that entry, else 0.
+int designerToReplace(const World& world, int manager);
+
 // --- Levers beyond the contracts -----------------------------------------------------------
 
 // A gadget worth having on the cars: one the season's rules allow (each is +1 on the car's

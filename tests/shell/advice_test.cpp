@@ -47,6 +47,9 @@ World settledGame() {
     t.trucks = 15;
     w.manager[1].staff[2] = kFairWage;
     w.manager[1].staff[1] = plannedWorkers(w, 1);
+    // Nobody on the designer market, so that the designer is never weighed against it.
+    for (DesignerOffer& d : w.designerOffer[1])
+        d.name.clear();
     return w;
 }
 
@@ -237,6 +240,35 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
          "Työntekijöitä kannattaa palkata lisää.", AdvicePage::Organisation, "on 10 työntekijää"},
         {"a wage the staff complain of", [](World& w, Team&) { w.manager[1].staff[2] = 500; },
          "Työntekijöiden palkka on alhainen.", AdvicePage::Organisation, "500 euroa/viikko"},
+        {"a designer who can no longer better the car, and a better one on the market",
+         [](World& w, Team& t) {
+             t.aeroLevel = t.coolingLevel = t.gearboxLevel = t.electronicsLevel = 18;
+             t.gearboxReliability = t.electronicsReliability = 18;
+             t.designerSkill = {0, 15, 15, 15, 15, 15};
+             for (DesignerOffer& d : w.designerOffer[1])
+                 d.name.clear();
+             DesignerOffer& d = w.designerOffer[1][3];
+             d.name = "A. Testaaja";
+             d.skill = {0, 19, 19, 19, 19, 19};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         "Pääsuunnittelija ei enää pysty parantamaan autoa.", AdvicePage::Engineers,
+         "A. Testaaja (AE 19, JÄ 19, VA 19, EL 19) pyytää 1,5 M€"},
+        {"the same with nobody better on the market",
+         [](World& w, Team& t) {
+             t.aeroLevel = t.coolingLevel = t.gearboxLevel = t.electronicsLevel = 18;
+             t.gearboxReliability = t.electronicsReliability = 18;
+             t.designerSkill = {0, 15, 15, 15, 15, 15};
+             DesignerOffer& d = w.designerOffer[1][3];
+             d.name = "A. Testaaja";
+             d.skill = {0, 18, 18, 18, 18, 18};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         nullptr, AdvicePage::Engineers, ""},
+        {"low morale", [](World&, Team& t) { t.motivation = -8; }, "Työmotivaatio on alhaalla.",
+         AdvicePage::Factory, "Työmotivaatio on -8."},
         {"the better driver in the second car",
          [](World& w, Team&) {
              w.driver[seatRow(w.session.currentTeam, 1)].skill = {0, 10, 10, 10, 10, 10};

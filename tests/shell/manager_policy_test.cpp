@@ -314,6 +314,32 @@ TEST(ManagerPolicy, OrdersABetterCarOnlyWhenTheSeasonCarriesIt) {
     }
 }
 
+// A designer who can no longer better the car is paid off when the market has one who would
+// and the money allows; with the money short he stays.
+TEST(ManagerPolicy, ReplacesADesignerWhoCanNoLongerBetterTheCar) {
+    for (const double money : {100e6, 15e6}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        Team& team = w.team[w.session.currentTeam];
+        team.money = money;
+        team.designerYears = 2;
+        team.designerSalary = 2;
+        team.designerSkill = {0, 15, 15, 15, 15, 15};
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = 18;
+        team.gearboxReliability = team.electronicsReliability = 18;
+        // The market's first designer is the one who would better the car.
+        for (DesignerOffer& d : w.designerOffer[1])
+            d.skill = {0, 12, 12, 12, 12, 12};
+        DesignerOffer& d = w.designerOffer[1][1];
+        d.skill = {0, 19, 19, 19, 19, 19};
+        ASSERT_LE(d.askSalary, designerBudget(w, 1));
+        const std::string old = team.designerName;
+        manageContracts(w, rng);
+        EXPECT_EQ(team.designerName == old, money < 50e6) << money << " " << team.designerName;
+        EXPECT_GT(team.designerYears, 0) << money;
+    }
+}
+
 // The evening's questions answered by their worth, each from the situation the message names.
 TEST(ManagerPolicy, AnswersTheEveningByItsWorth) {
     struct Case {
