@@ -54,6 +54,17 @@ bool bargain(const World& w, Negotiate negotiate, Raise raise) {
     return false;
 }
 
+// Moves the working amount the page has loaded to `opening` in tenths, then bargains from
+// there.
+template <class Negotiate, class Step>
+bool bargainFrom(const World& w, double opening, Negotiate negotiate, Step step) {
+    const double loaded = static_cast<double>(w.session.offerAmount);
+    const int tenths = static_cast<int>(std::lround((opening - loaded) * 10));
+    for (int i = 0; i < std::abs(tenths); ++i)
+        step(tenths > 0 ? BidStep::UpTenth : BidStep::DownTenth);
+    return bargain(w, negotiate, step);
+}
+
 // What he is willing to pay a year for one contract: a share of the season's expected
 // income, but never so little that the team cannot race.
 double affordable(const World& w, double share) {
@@ -110,8 +121,10 @@ void hireInto(World& w, Random& rng, int slot) {
         const Driver& d = w.driver[record(row)];
         if (d.name.empty() || !d.talksOpen[m]) continue;
         selectMarketDriver(w, row);
-        const bool agreed = bargain(
-            w,
+        const double opening =
+            openingBid(w, m, TalkKind::Driver, static_cast<double>(d.salary), kYears, d.age);
+        const bool agreed = bargainFrom(
+            w, opening,
             [&]() -> std::optional<Talk> {
                 DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
                 if (t.refusal) return std::nullopt;
@@ -194,6 +207,31 @@ double supplierAsk(const World& w, SupplierKind kind, int m, int e) {
     return w.oilOffer[m][e].askPrice;
 }
 
+// The asking value the talks start from (the list's price, not the last bid).
+double supplierAsking(const World& w, SupplierKind kind, int m, int e) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return w.engineOffer[m][e].price;
+        case SupplierKind::Tyres:
+            return w.tyreOffer[m][e].price;
+        case SupplierKind::Oils:
+            break;
+    }
+    return w.oilOffer[m][e].price;
+}
+
+TalkKind talkKindOf(SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return TalkKind::Engine;
+        case SupplierKind::Tyres:
+            return TalkKind::Tyres;
+        case SupplierKind::Oils:
+            break;
+    }
+    return TalkKind::Oils;
+}
+
 double heldMerit(const Team& t, SupplierKind kind) {
     switch (kind) {
         case SupplierKind::Engine:
@@ -267,8 +305,9 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
              kMarketRows, [&](int e) { return supplierMerit(w, kind, m, e); },
              [&](int e) { return supplierAsk(w, kind, m, e); }, budget)) {
         selectSupplierEntry(w, kind, e);
-        const bool agreed = bargain(
-            w, [&] { return negotiateSupplier(w, kind, e, rng); },
+        const bool agreed = bargainFrom(
+            w, openingBid(w, m, talkKindOf(kind), supplierAsking(w, kind, m, e), kYears),
+            [&] { return negotiateSupplier(w, kind, e, rng); },
             [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !signSupplier(w, kind, e)) return;
     }
@@ -316,8 +355,9 @@ void keepDesigner(World& w, Random& rng) {
              budget)) {
         if (w.designerOffer[m][e].name.empty()) continue;
         selectDesignerEntry(w, e);
-        const bool agreed = bargain(
-            w, [&] { return negotiateDesigner(w, e, kYears, rng); },
+        const bool agreed = bargainFrom(
+            w, openingBid(w, m, TalkKind::Designer, w.designerOffer[m][e].salary, kYears),
+            [&] { return negotiateDesigner(w, e, kYears, rng); },
             [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !hireDesigner(w, e, kYears)) return;
     }

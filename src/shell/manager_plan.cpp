@@ -147,6 +147,31 @@ int designerToReplace(const World& w, int manager) {
     return best;
 }
 
+double openingBid(const World& w, int manager, TalkKind kind, double asking, int years, int age) {
+    const double t = planTeam(w, manager);
+    double wanted = asking;
+    switch (kind) {
+        case TalkKind::Engine:
+            wanted = asking * (1 + (t - 4) / 50);
+            break;
+        case TalkKind::Tyres:  // and a few per cent more or less each time
+        case TalkKind::Oils:
+            wanted = asking * (1 + (t - 5) / 50);
+            break;
+        case TalkKind::Driver: {
+            const double forYears = age < 25 ? years / 3.0 : age > 35 ? -years / 3.0 : years / 5.0;
+            wanted = asking * (1 + (t - 3) / 70) + forYears;
+            break;
+        }
+        case TalkKind::Designer:
+            wanted = asking * (1 + (t - 3) / 50) + years / 3.0;
+            break;
+    }
+    // Whole tenths, the least that is not below what is wanted, and never an insult.
+    const double tenths = std::ceil(std::max(wanted, 0.6 * asking) * 10 - 1e-9);
+    return std::max(0.0, tenths / 10);
+}
+
 bool designFarBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignBigGain;
 }

@@ -81,6 +81,15 @@ int bestMarketDesigner(const World& world, int manager);
 // kDesignGain: that entry, else 0.
 int designerToReplace(const World& world, int manager);
 
+// What the talks of a new contract want from a team of this standing: the lower the team
+// stands, the more a candidate asks over his asking value, and a driver or a chief designer
+// also asks for the years. A bid below it only draws a counter-offer, and each counter-offer
+// may end the talks; a bid below six tenths of the asking value insults. Rounded up to the
+// bid's tenths, M€ a year.
+enum class TalkKind { Engine, Tyres, Oils, Driver, Designer };
+double openingBid(const World& world, int manager, TalkKind kind, double asking, int years,
+                  int age = 0);
+
 // --- Levers beyond the contracts -----------------------------------------------------------
 
 // A gadget worth having on the cars: one the season's rules allow (each is +1 on the car's

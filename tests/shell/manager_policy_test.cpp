@@ -340,6 +340,29 @@ TEST(ManagerPolicy, ReplacesADesignerWhoCanNoLongerBetterTheCar) {
     }
 }
 
+// The opening bid is what the talks want from the third team of last season: 2 % less per
+// place above the fourth (engines) or fifth (tyres, oils), and a driver or designer something
+// for the years on top.
+TEST(ManagerPolicy, OpensTheTalksWhereTheyAreAccepted) {
+    struct Case {
+        TalkKind kind;
+        double asking;
+        int age;
+        double opening;
+    };
+    World w = game();
+    ASSERT_EQ(w.session.currentTeam, 3);
+    for (const Case c : {Case{TalkKind::Engine, 10, 0, 9.8}, Case{TalkKind::Tyres, 10, 0, 9.6},
+                         Case{TalkKind::Oils, 2.5, 0, 2.4}, Case{TalkKind::Driver, 10, 30, 10.4},
+                         Case{TalkKind::Driver, 10, 24, 10.7}, Case{TalkKind::Driver, 10, 36, 9.4},
+                         Case{TalkKind::Designer, 10, 0, 10.7}})
+        EXPECT_DOUBLE_EQ(openingBid(w, 1, c.kind, c.asking, 2, c.age), c.opening)
+            << static_cast<int>(c.kind) << " " << c.age;
+    // The last team of twelve pays more than the asking value.
+    w.session.currentTeam = w.manager[1].team = 12;
+    EXPECT_DOUBLE_EQ(openingBid(w, 1, TalkKind::Engine, 10, 2), 11.6);
+}
+
 // The evening's questions answered by their worth, each from the situation the message names.
 TEST(ManagerPolicy, AnswersTheEveningByItsWorth) {
     struct Case {
