@@ -335,6 +335,14 @@
         <source>Työmotivaatio on %1. Se vaikuttaa auton vauhtiin ja kehitystyöhön; se laskee joka viikko, jonka tili on miinuksella, ja nousee rekkojen ja menestyksen myötä.</source>
         <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is in minus and rises with trucks and success.</translation>
     </message>
+    <message>
+        <source> Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa.</source>
+        <translation> On the market %1 (skills %2) asks %3 M€ a year.</translation>
+    </message>
+    <message>
+        <source> Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman auton ja pyytää %6 M€ vuodessa.</source>
+        <translation> On the market %1 (AE %2, JÄ %3, VA %4, EL %5) would draw a better car and asks %6 M€ a year.</translation>
+    </message>
 </context>
 <context>
     <name>Headquarters</name>

@@ -30,7 +30,6 @@ constexpr int kTestWeeksInYear = 35;  // as the yearly projection counts them
 
 // Shares of the season's expected income the manager is willing to pay a year for each
 // contract.
-constexpr double kRaceDriverShare = 0.08;
 constexpr double kEngineShare = 0.35;
 constexpr double kTyreShare = 0.06;
 constexpr double kOilShare = 0.02;
@@ -75,9 +74,6 @@ double meanSkill(const Rows<int, 5>& skill) {
     return (skill[1] + skill[2] + skill[3] + skill[4] + skill[5]) / 5.0;
 }
 
-// A driver is renewed only while the market has nobody clearly better for the money.
-constexpr double kMarketEdge = 1;  // mean skill points
-
 // Candidates by merit, the affordable ones first; then the others, the cheapest first.
 std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -109,8 +105,8 @@ bool renewDriverOf(World& w, Random& rng, int slot) {
 void hireInto(World& w, Random& rng, int slot) {
     if (chooseSlotForHire(w, slot)) return;
     const int rows = static_cast<int>(driverMarketRows(w).size());
-    const double budget = affordable(w, kRaceDriverShare);
     const int m = w.session.currentManager;
+    const double budget = driverBudget(w, m);
     const auto record = [](int row) { return kFirstPoolRow + row; };
     std::vector<int> order = byMerit(
         rows, [&](int row) { return meanSkill(w.driver[record(row - 1)].skill); },
@@ -135,21 +131,6 @@ void hireInto(World& w, Random& rng, int slot) {
     }
 }
 
-// The best mean skill among the market's drivers who are open to talks, asking at most
-// `budget` and not retiring.
-double bestMarketDriver(const World& w, double budget) {
-    const int m = w.session.currentManager;
-    const int rows = static_cast<int>(driverMarketRows(w).size());
-    double best = 0;
-    for (int row = 0; row < rows; ++row) {
-        const Driver& d = w.driver[kFirstPoolRow + row];
-        if (d.name.empty() || !d.talksOpen[m] || d.retiring) continue;
-        if (static_cast<double>(d.askedSalary[m]) > budget) continue;
-        best = std::max(best, meanSkill(d.skill));
-    }
-    return best;
-}
-
 void keepDrivers(World& w, Random& rng) {
     for (int slot = 1; slot <= kRaceSlots; ++slot) {
         const TeamContract kind =
@@ -159,8 +140,7 @@ void keepDrivers(World& w, Random& rng) {
         if (held.held) {
             const Driver& d = w.driver[seatRow(w.session.currentTeam, slot)];
             const bool worthKeeping =
-                !d.retiring && meanSkill(d.skill) + kMarketEdge >=
-                                   bestMarketDriver(w, affordable(w, kRaceDriverShare));
+                !d.retiring && !betterMarketDriver(w, w.session.currentManager, d);
             if (worthKeeping && renewDriverOf(w, rng, slot)) continue;
             // His contract has run out, so letting him go costs nothing.
             if (fireDriver(w, slot)) continue;
@@ -337,11 +317,7 @@ void keepDesigner(World& w, Random& rng) {
     if (expired) {
         // Kept unless he retires or the market has one who would draw a better car for the
         // money.
-        double best = 0;
-        for (int e = 1; e <= kDesignerOfferRows; ++e)
-            if (!w.designerOffer[m][e].name.empty() && w.designerOffer[m][e].askSalary <= budget)
-                best = std::max(best, merit(e));
-        if (!t.designerRetiring && designPromise(t) >= best) {
+        if (!t.designerRetiring && !betterMarketDesigner(w, m)) {
             const bool agreed = bargain(
                 w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
                 [&](BidStep step) { stepOfferAmount(w, step, true); });

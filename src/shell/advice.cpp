@@ -130,7 +130,33 @@ MissingWords missingOf(TeamContract kind) {
             KP_TEXT("Advice", "Ilman pääsponsoria tallille ei tule sponsorirahaa.")};
 }
 
-void contractAdvice(const World& w, int team, std::vector<Advice>& out) {
+// A better candidate on the market for a driver's or the designer's renewal, as the market
+// pages list him; empty when there is none.
+std::string marketNote(const World& w, int manager, int team, TeamContract kind) {
+    if (kind == TeamContract::FirstDriver || kind == TeamContract::SecondDriver) {
+        const Driver& held = w.driver[seatRow(team, kind == TeamContract::FirstDriver ? 1 : 2)];
+        const int d = betterMarketDriver(w, manager, held);
+        if (!d) return {};
+        const Driver& p = w.driver[d];
+        std::string skills;
+        for (int k = 1; k <= 5; ++k)
+            skills += (k > 1 ? " " : "") + std::to_string(p.skill[k]);
+        return withArgs(translate("Advice", " Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
+                        {p.name, skills, oneDecimal(static_cast<double>(p.askedSalary[manager]))});
+    }
+    if (kind != TeamContract::Designer) return {};
+    const int e = betterMarketDesigner(w, manager);
+    if (!e) return {};
+    const DesignerOffer& d = w.designerOffer[manager][e];
+    const auto skill = [](double v) { return std::to_string(static_cast<int>(v)); };
+    return withArgs(translate("Advice",
+                              " Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman "
+                              "auton ja pyytää %6 M€ vuodessa."),
+                    {d.name, skill(d.skill[1]), skill(d.skill[2]), skill(d.skill[3]),
+                     skill(d.skill[4]), oneDecimal(d.askSalary)});
+}
+
+void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
     for (TeamContract kind : kTeamContracts) {
         const HeldContract held = heldContract(w, team, kind);
         const ContractWords words = wordsOf(kind);
@@ -159,13 +185,15 @@ void contractAdvice(const World& w, int team, std::vector<Advice>& out) {
             if (!week.empty())
                 reason +=
                     withArgs(translate("Advice", " Seuraava kilpailu on viikolla %1."), {week});
+            reason += marketNote(w, manager, team, kind);
             out.push_back({translate(words.ended), reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
             out.push_back({translate(words.ending),
                            withArgs(translate("Advice",
                                               "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
                                               "uuden vuoden alussa ennen ensimmäistä kilpailua."),
-                                    {holder}),
+                                    {holder}) +
+                               marketNote(w, manager, team, kind),
                            words.page});
         }
     }
@@ -505,7 +533,7 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
     if (!w.gameRunning() || manager < 1 || manager > w.session.managerCount) return out;
     const int team = planTeam(w, manager);
     if (team < 1 || team > w.session.teamCount) return out;
-    contractAdvice(w, team, out);
+    contractAdvice(w, manager, team, out);
     orderAdvice(w, manager, team, out);
     carAdvice(w, manager, team, out);
     designerAdvice(w, manager, out);

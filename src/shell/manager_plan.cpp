@@ -121,6 +121,30 @@ bool designBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignGain;
 }
 
+double driverBudget(const World& w, int manager) {
+    return std::max(2.0, expectedIncome(w, manager) * kDriverBudgetShare);
+}
+
+int betterMarketDriver(const World& w, int manager, const Driver& held) {
+    const double budget = driverBudget(w, manager);
+    int best = 0;
+    for (int d = kFirstPoolRow; d <= kDriverRows; ++d) {
+        const Driver& p = w.driver[d];
+        if (p.name.empty() || !p.talksOpen[manager] || p.retiring) continue;
+        if (static_cast<double>(p.askedSalary[manager]) > budget) continue;
+        if (meanSkill(p) <= meanSkill(held) + kMarketEdge) continue;
+        if (!best || meanSkill(p) > meanSkill(w.driver[best])) best = d;
+    }
+    return best;
+}
+
+int betterMarketDesigner(const World& w, int manager) {
+    const int best = bestMarketDesigner(w, manager);
+    const Team& t = w.team[planTeam(w, manager)];
+    return best && designPromise(w.designerOffer[manager][best].skill) > designPromise(t) ? best
+                                                                                          : 0;
+}
+
 double designerBudget(const World& w, int manager) {
     return std::max(2.0, expectedIncome(w, manager) * kDesignerBudgetShare);
 }

@@ -69,6 +69,18 @@ bool designFarBeatsCar(const Team& team);
 // far better than the car.
 bool seasonCarriesNewCar(const World& world, int manager);
 
+// What the plan pays a race driver a year at most, M€: a share of the expected income, at
+// least 2.
+inline constexpr double kDriverBudgetShare = 0.08;
+double driverBudget(const World& world, int manager);
+// A free agent within the budget, open to talks and not retiring, whose mean skill is more
+// than a point above `held`'s: the best such driver's record, else 0.
+inline constexpr double kMarketEdge = 1;
+int betterMarketDriver(const World& world, int manager, const Driver& held);
+// A designer on the market within the budget who would draw a better car than the team's own:
+// the entry, else 0.
+int betterMarketDesigner(const World& world, int manager);
+
 // What the plan pays a chief designer a year at most, M€: a share of the expected income, but
 // never so little that nobody would come.
 inline constexpr double kDesignerBudgetShare = 0.04;

@@ -94,6 +94,26 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
          },
          "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers,
          ": 1 vuosi jäljellä"},
+        {"a weak driver's last year, with better ones on the market",
+         [](World& w, Team&) {
+             w.session.nextRace = 16;
+             Driver& d = w.driver[seatRow(w.session.currentTeam, 2)];
+             d.contractYears = 1;
+             d.skill = {0, 5, 5, 5, 5, 5};
+         },
+         "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers, "M€ vuodessa."},
+        {"a designer's ended contract, with a better one on the market",
+         [](World& w, Team& t) {
+             t.designerYears = 0;
+             DesignerOffer& d = w.designerOffer[1][2];
+             d.name = "A. Testaaja";
+             d.skill = {0, 16, 16, 16, 16, 16};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         "Pääsuunnittelijan sopimus on päättynyt.", AdvicePage::Engineers,
+         "Markkinoilla A. Testaaja (AE 16, JÄ 16, VA 16, EL 16) piirtäisi paremman auton ja pyytää "
+         "1,5 M€ vuodessa."},
         {"a last year with most of the season to go",
          [](World& w, Team& t) {
              w.session.nextRace = 5;
