@@ -343,6 +343,30 @@
         <source> Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman auton ja pyytää %6 M€ vuodessa.</source>
         <translation> On the market %1 (AE %2, JÄ %3, VA %4, EL %5) would draw a better car and asks %6 M€ a year.</translation>
     </message>
+    <message>
+        <source>Tuulitunnelin rakentaminen kannattaa.</source>
+        <translation>Building the wind tunnel pays.</translation>
+    </message>
+    <message>
+        <source>Oman testiradan rakentaminen kannattaa.</source>
+        <translation>Building a test track of your own pays.</translation>
+    </message>
+    <message>
+        <source>Työntekijöitä on jo enimmäismäärä, ja rahaa riittää sen jälkeenkin kauden loppuun. Käytössä se nopeuttaa kehitystyötä yhden pykälän.</source>
+        <translation>The staff is already at its most, and the money still lasts to the end of the season after it. In use it speeds up development by one step.</translation>
+    </message>
+    <message>
+        <source>Tuulitunneli ei ole käytössä.</source>
+        <translation>The wind tunnel is not in use.</translation>
+    </message>
+    <message>
+        <source>Testirata ei ole käytössä.</source>
+        <translation>The test track is not in use.</translation>
+    </message>
+    <message>
+        <source>Se on valmis, mutta nopeuttaa kehitystyötä vasta käytössä.</source>
+        <translation>It is finished, but it speeds up development only when in use.</translation>
+    </message>
 </context>
 <context>
     <name>Headquarters</name>

@@ -414,6 +414,14 @@ void keepTrucks(World& w) {
         if (buyTruck(w)) break;
 }
 
+// Builds a facility once it pays back, and uses what is built.
+void keepFacilities(World& w) {
+    const int m = w.session.currentManager;
+    if (const auto f = facilityToBuild(w, m)) buildFacility(w, *f);
+    while (const auto f = facilityIdle(w, m))
+        if (setFacilityInUse(w, *f, true)) break;
+}
+
 // The better driver takes the first car.
 void keepDriverOrder(World& w) {
     if (driverOrderWrong(w, w.session.currentManager)) moveDriver(w, 2, -1);
@@ -456,6 +464,7 @@ void fundDevelopment(World& w, bool grades) {
     keepStaff(w);
     keepGadgets(w);
     keepTrucks(w);
+    keepFacilities(w);
     if (grades) fundGrades(w);
     fundTesting(w);
 }

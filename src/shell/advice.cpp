@@ -405,6 +405,21 @@ void leverAdvice(const World& w, int manager, int team, std::vector<Advice>& out
                                 "sitä useammin työmotivaatio nousee viikon lopussa."),
                       {plainNumber(t.trucks)}),
              AdvicePage::Factory});
+    if (const auto f = facilityToBuild(w, manager))
+        out.push_back({*f == Facility::WindTunnel
+                           ? translate("Advice", "Tuulitunnelin rakentaminen kannattaa.")
+                           : translate("Advice", "Oman testiradan rakentaminen kannattaa."),
+                       translate("Advice",
+                                 "Työntekijöitä on jo enimmäismäärä, ja rahaa riittää sen "
+                                 "jälkeenkin kauden loppuun. Käytössä se nopeuttaa kehitystyötä "
+                                 "yhden pykälän."),
+                       AdvicePage::Organisation});
+    if (const auto f = facilityIdle(w, manager))
+        out.push_back(
+            {*f == Facility::WindTunnel ? translate("Advice", "Tuulitunneli ei ole käytössä.")
+                                        : translate("Advice", "Testirata ei ole käytössä."),
+             translate("Advice", "Se on valmis, mutta nopeuttaa kehitystyötä vasta käytössä."),
+             AdvicePage::Organisation});
     const Manager& boss = w.manager[manager];
     const int wanted = plannedWorkers(w, manager);
     if (boss.staff[2] < kFairWage)

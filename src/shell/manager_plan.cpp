@@ -236,6 +236,29 @@ int plannedWorkers(const World& w, int manager) {
     return std::clamp(workers, kMinWorkers, kMaxWorkers);
 }
 
+std::optional<Facility> facilityToBuild(const World& w, int manager) {
+    const Manager& boss = w.manager[manager];
+    if (boss.staff[1] < kMaxWorkers) return std::nullopt;
+    const Team& t = w.team[planTeam(w, manager)];
+    const double spare = std::min(moneyInHand(w, manager), moneyAtSeasonEnd(w, manager));
+    const auto affordable = [&](Facility f) {
+        return spare - facilityTerms(f).price >= kFacilityReserve;
+    };
+    if (!t.windTunnel[1] && boss.windTunnelWeeks == 0)
+        return affordable(Facility::WindTunnel) ? std::optional{Facility::WindTunnel}
+                                                : std::nullopt;
+    if (!t.testTrack[1] && boss.testTrackWeeks == 0 && affordable(Facility::TestTrack))
+        return Facility::TestTrack;
+    return std::nullopt;
+}
+
+std::optional<Facility> facilityIdle(const World& w, int manager) {
+    const Team& t = w.team[planTeam(w, manager)];
+    if (t.windTunnel[1] && !t.windTunnel[2]) return Facility::WindTunnel;
+    if (t.testTrack[1] && !t.testTrack[2]) return Facility::TestTrack;
+    return std::nullopt;
+}
+
 double meanSkill(const Driver& d) {
     return (d.skill[1] + d.skill[2] + d.skill[3] + d.skill[4] + d.skill[5]) / 5.0;
 }

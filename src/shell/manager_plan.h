@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "economy/organisation.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -124,6 +126,15 @@ inline constexpr int kFairWage = 750;        // euros a week
 inline constexpr double kStaffShare = 0.12;  // of the expected income
 inline constexpr double kLeanStaffShare = 0.03;
 int plannedWorkers(const World& world, int manager);
+
+// The wind tunnel and the test track each add +1 to every development roll, as fifty workers
+// do for under 2 M€ a year: they pay back only once the staff is at its most, and then only
+// with the price well in hand and the season's end still above a reserve after it. The
+// facility to build now (the wind tunnel first), if any.
+inline constexpr double kFacilityReserve = 50e6;  // euros
+std::optional<Facility> facilityToBuild(const World& world, int manager);
+// A finished facility that is not in use.
+std::optional<Facility> facilityIdle(const World& world, int manager);
 
 // The second car is slightly weaker unless equal equipment is bought, so the better driver
 // belongs in the first seat: true when both race seats have a driver under contract and the

@@ -131,6 +131,8 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     for (int g = 1; g <= kGadgets; ++g)
         team.gadget[g] = gadgetWanted(w, g);
     team.trucks = 15;
+    team.windTunnel = {false, true, true};
+    team.testTrack = {false, true, true};
     w.manager[1].staff[2] = kFairWage;
     w.manager[1].staff[1] = plannedWorkers(w, 1);
     showAdvice(w, 1, true);

@@ -254,6 +254,17 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
              t.gadget[2] = true;
          },
          "Autoissa on kiellettyjä härveleitä.", AdvicePage::Organisation, "50 M€"},
+        {"a facility that pays back",
+         [](World& w, Team& t) {
+             t.money = 400e6;
+             w.manager[1].staff[1] = 500;
+         },
+         "Tuulitunnelin rakentaminen kannattaa.", AdvicePage::Organisation, "enimmäismäärä"},
+        {"a finished facility left unused",
+         [](World&, Team& t) {
+             t.testTrack = {false, true, false};
+         },
+         "Testirata ei ole käytössä.", AdvicePage::Organisation, "vasta käytössä"},
         {"trucks to buy", [](World&, Team& t) { t.trucks = 3; }, "Kuljetusrekkoja voi ostaa lisää.",
          AdvicePage::Factory, "3/15"},
         {"a small staff", [](World& w, Team&) { w.manager[1].staff[1] = 10; },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "support/new_game.h"
 
@@ -361,6 +362,35 @@ TEST(ManagerPolicy, OpensTheTalksWhereTheyAreAccepted) {
     // The last team of twelve pays more than the asking value.
     w.session.currentTeam = w.manager[1].team = 12;
     EXPECT_DOUBLE_EQ(openingBid(w, 1, TalkKind::Engine, 10, 2), 11.6);
+}
+
+// A facility is built only once the staff is at its most and the price leaves a reserve; a
+// finished one is put to use.
+TEST(ManagerPolicy, BuildsAFacilityOnlyWhenItPaysBack) {
+    struct Case {
+        const char* what;
+        int workers;
+        double money;
+        bool tunnelBuilt;
+        std::optional<Facility> built;
+    };
+    for (const Case c :
+         {Case{"a full staff and the money", 500, 400e6, false, Facility::WindTunnel},
+          Case{"a staff short of its most", 400, 400e6, false, std::nullopt},
+          Case{"too little money", 500, 180e6, false, std::nullopt},
+          Case{"the tunnel there already", 500, 400e6, true, Facility::TestTrack}}) {
+        World w = game();
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        team.windTunnel[1] = c.tunnelBuilt;
+        w.manager[1].staff = {0, static_cast<double>(c.workers), kFairWage};
+        EXPECT_EQ(facilityToBuild(w, 1), c.built) << c.what;
+        fundDevelopment(w, false);
+        EXPECT_EQ(w.manager[1].windTunnelWeeks > 0, c.built == Facility::WindTunnel) << c.what;
+        EXPECT_EQ(w.manager[1].testTrackWeeks > 0, c.built == Facility::TestTrack) << c.what;
+        // What is built is used.
+        EXPECT_EQ(team.windTunnel[2], c.tunnelBuilt) << c.what;
+    }
 }
 
 // The evening's questions answered by their worth, each from the situation the message names.
