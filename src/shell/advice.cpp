@@ -164,8 +164,8 @@ void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& 
         if (!held.held) {
             const MissingWords missing = missingOf(kind);
             out.push_back({translate(missing.missing), translate(missing.reason), words.page});
-        } else if (holderRetiring(w, team, kind) && (held.expired() || held.endsThisSeason())) {
-            // He leaves when his contract ends; there is nothing to renew.
+        } else if (holderRetiring(w, team, kind) && held.endsThisSeason()) {
+            // He leaves at the new year, before a renewal could be made.
             out.push_back(
                 {withArgs(translate("Advice", "%1 jää eläkkeelle kauden lopussa."), {holder}),
                  translate("Advice",
