@@ -40,54 +40,6 @@
         <translation>Leaders:</translation>
     </message>
     <message>
-        <source>Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons K) [valitsimet]
-        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
-Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
-  --year 2001|2002      uuden pelin aloitusvuosi
-  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa tallin NIMI;
-                        kahdesti annettuna pelaa kaksi manageria
-  --difficulty TASO     %1 (oletus %2)
-  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli toistuu
-  --weeks W             pelattavien viikkojen määrä
-  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)
-  --commentary on|off   kisaselostus päälle tai pois
-  --news on|off         tulostaa viikon uutislähetyksen (oletus off)
-  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, 20, 30... ja viimeinen)
-  --development G       kehitystaso 1..10 managerien tallien kaikille alueille
-  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
-  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta mitään
-  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin omat tallennukset)
-  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, vuoden
-                        automaattinen tallennus ja lopuksi peli tallennetaan sinne (vaatii --save-dir)
-  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti
-  -h, --help            tämä ohje
-  --version             ohjelman versio
-</source>
-        <translation>Usage: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons S) [options]
-        kisapomo-autoplay --load SLOT (--weeks W | --seasons S) [options]
-Plays Kisapomo without a window, through the same screens as the game, as a sensible manager would.
-  --year 2001|2002      the first year of a new game
-  --team N|new:NAME     the manager takes team N (1 = the first) or founds the team NAME;
-                        given twice, two managers play
-  --difficulty LEVEL    %1 (default %2)
-  --seed S              seed 0..4294967295; the clock stands still, so the same game repeats
-  --weeks W             the number of weeks to play
-  --seasons S           the number of seasons to play (52 weeks each)
-  --commentary on|off   race commentary on or off
-  --news on|off         prints the week&apos;s news broadcast (default off)
-  --career on|off       every season in the career table (default off: seasons 1, 10, 20, 30... and the last)
-  --development G       development grade 1..10 for every area of the managers&apos; teams
-  --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)
-  --save-dir FOLDER     the folder of the saves; without it nothing is written to the disk
-  --load SLOT           continues the game in save slot 1..8 (default folder: the game&apos;s own saves)
-  --save SLOT           the game belongs to slot 1..8 from the start: the season archives, the
-                        yearly autosave and at the end the game itself are saved there (needs --save-dir)
-  --language fi|en      the language of the output: Finnish (default) or English
-  -h, --help            this help
-  --version             the program&apos;s version
-</translation>
-    </message>
-    <message>
         <source>%1 on tai off.</source>
         <translation>%1 must be on or off.</translation>
     </message>
@@ -234,6 +186,68 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
     <message>
         <source>Autopilotti%1</source>
         <translation>Autopilot%1</translation>
+    </message>
+    <message>
+        <source>Neuvot, vuosi %1 viikko %2, manageri %3:</source>
+        <translation>Advice, year %1 week %2, manager %3:</translation>
+    </message>
+    <message>
+        <source>Tällä viikolla ei ole huomautettavaa.</source>
+        <translation>Nothing to point out this week.</translation>
+    </message>
+    <message>
+        <source>Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons K) [valitsimet]
+        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
+Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
+  --year 2001|2002      uuden pelin aloitusvuosi
+  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa tallin NIMI;
+                        kahdesti annettuna pelaa kaksi manageria
+  --difficulty TASO     %1 (oletus %2)
+  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli toistuu
+  --weeks W             pelattavien viikkojen määrä
+  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)
+  --commentary on|off   kisaselostus päälle tai pois
+  --news on|off         tulostaa viikon uutislähetyksen (oletus off)
+  --advice on|off       tulostaa jokaisen managerin viikon neuvot kuten päämaja ne näyttää (oletus off)
+  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, 20, 30... ja viimeinen)
+  --development G       kehitystaso 1..10 managerien tallien kaikille alueille
+  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
+  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta mitään
+  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin omat tallennukset)
+  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, vuoden
+                        automaattinen tallennus ja lopuksi peli tallennetaan sinne (vaatii --save-dir)
+  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti
+  -h, --help            tämä ohje
+  --version             ohjelman versio
+</source>
+        <translation>Usage: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons S) [options]
+        kisapomo-autoplay --load SLOT (--weeks W | --seasons S) [options]
+Plays Kisapomo without a window, through the same screens as the game, as a sensible manager would.
+  --year 2001|2002      the first year of a new game
+  --team N|new:NAME     the manager takes team N (1 = the first) or founds the team NAME;
+                        given twice, two managers play
+  --difficulty LEVEL    %1 (default %2)
+  --seed S              seed 0..4294967295; the clock stands still, so the same game repeats
+  --weeks W             the number of weeks to play
+  --seasons S           the number of seasons to play (52 weeks each)
+  --commentary on|off   race commentary on or off
+  --news on|off         prints the week&apos;s news broadcast (default off)
+  --advice on|off       prints each manager&apos;s weekly advice as the headquarters shows it (default off)
+  --career on|off       every season in the career table (default off: seasons 1, 10, 20, 30... and the last)
+  --development G       development grade 1..10 for every area of the managers&apos; teams
+  --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)
+  --save-dir FOLDER     the folder of the saves; without it nothing is written to the disk
+  --load SLOT           continues the game in save slot 1..8 (default folder: the game&apos;s own saves)
+  --save SLOT           the game belongs to slot 1..8 from the start: the season archives, the
+                        yearly autosave and at the end the game itself are saved there (needs --save-dir)
+  --language fi|en      the language of the output: Finnish (default) or English
+  -h, --help            this help
+  --version             the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Manageri %1: pisin lainalla katettava miinus, viikkoa</source>
+        <translation>Manager %1: longest overdraft a loan could cover, weeks</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "shell/advice.h"
+#include "shell/manager_plan.h"
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/readme_dialog.h"
@@ -127,13 +128,21 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     team.devLevel[3] = 4;
     team.engineReliability = 12.5;
     team.money = 200e6;
+    // The other levers pulled, so that only these two are advised.
+    for (int g = 1; g <= kGadgets; ++g)
+        team.gadget[g] = gadgetWanted(w, g);
+    team.trucks = 15;
+    team.windTunnel = {false, true, true};
+    team.testTrack = {false, true, true};
+    w.manager[1].staff[2] = kFairWage;
+    w.manager[1].staff[1] = plannedWorkers(w, 1);
     showAdvice(w, 1, true);
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(title("adviceFrame"), "Advice");
     EXPECT_EQ(text("adviceText0"), "The engine contract has ended.");
     EXPECT_TRUE(text("adviceReason0").contains("Without a new contract the team cannot count on"))
         << text("adviceReason0").toStdString();
-    EXPECT_EQ(text("adviceText1"), "No money goes into testing.");
+    EXPECT_EQ(text("adviceText1"), "Testing gets only the least amount.");
     EXPECT_TRUE(text("adviceReason1").endsWith("engine reliability is 12.5/20."))
         << text("adviceReason1").toStdString();
     EXPECT_EQ(onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0")->text(), "Engines");

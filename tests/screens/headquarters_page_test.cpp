@@ -24,6 +24,7 @@
 #include "screenshot.h"
 #include "shell/advice.h"
 #include "shell/headquarters.h"
+#include "shell/manager_plan.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/settings_dialog.h"
 
@@ -305,6 +306,14 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.devLevel[3] = 4;
     team.engineReliability = 12.5;
     team.money = 200e6;  // enough for the season, whatever the projection says
+    // The other levers pulled, so that only these two are advised.
+    for (int g = 1; g <= kGadgets; ++g)
+        team.gadget[g] = gadgetWanted(w, g);
+    team.trucks = 15;
+    team.windTunnel = {false, true, true};
+    team.testTrack = {false, true, true};
+    w.manager[1].staff[2] = kFairWage;
+    w.manager[1].staff[1] = plannedWorkers(w, 1);
     // Where the summary, the money, the level table and the buttons stand.
     const auto places = [&] {
         QCoreApplication::processEvents();  // the layouts settle
@@ -348,7 +357,7 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     EXPECT_EQ(text("adviceText0"), "Moottorisopimus on päättynyt.");
     EXPECT_EQ(text("adviceReason0"), toQt(advice[0].reason));
     EXPECT_TRUE(text("adviceReason0").startsWith(toQt(team.engineSupplier)));
-    EXPECT_EQ(text("adviceText1"), "Testaukseen ei käytetä rahaa.");
+    EXPECT_EQ(text("adviceText1"), "Testaukseen käytetään vain vähimmäismäärä.");
     EXPECT_TRUE(text("adviceReason1").endsWith("moottorin luotettavuus on 12,5/20."))
         << text("adviceReason1").toStdString();
     auto* engines = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0");

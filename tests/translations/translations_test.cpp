@@ -131,6 +131,7 @@ TEST(Translations, TheEnglishTextsKeepToTheGlossary) {
         {R"(\bRETIRED!)", "RETIRING!"},
         {R"(\bFormula(?! (One|1|Pools)\b))", "Formula One or F1"},
         {R"(\bEastern mafia)", "Eastern Mafia"},
+        {R"(\b(in|a|longest) minus\b)", "overdrawn, the overdraft"},
         {R"(\bReadme\.txt)", "the guide"},
     };
     std::vector<std::string> faults;

@@ -85,6 +85,8 @@ HeadquartersPage::Button buttonOf(AdvicePage page) {
             return B::Organisation;
         case AdvicePage::Factory:
             return B::Factory;
+        case AdvicePage::Bank:
+            return B::Bank;
         case AdvicePage::Development:
             break;
     }
