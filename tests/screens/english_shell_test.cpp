@@ -168,7 +168,7 @@ TEST_F(EnglishShellTest, ALongListOfAdviceIsReadAtAGlance) {
     window_->showPage(HeadquartersPage::kName);
     QCoreApplication::processEvents();
     const std::size_t count = weeklyAdvice(w, 1).size();
-    ASSERT_EQ(count, 7u);
+    ASSERT_EQ(count, 10u);
     const QWidget* viewport =
         onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
     for (std::size_t i = 0; i < count; ++i) {

@@ -225,6 +225,20 @@ TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {
               "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
               "Kakkoskuljettaja puuttuu!\n");
     EXPECT_TRUE(shown("warningsFrame"));
+    // Beside the long list of warnings every advice of what the team lacks still shows at once
+    // at the smallest window.
+    window_->resize(1024, 720);
+    QCoreApplication::processEvents();
+    const std::size_t count = weeklyAdvice(game_.world, 1).size();
+    EXPECT_GE(count, 8u);
+    const auto* viewport = onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* open =
+            onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + QString::number(i));
+        EXPECT_TRUE(
+            viewport->rect().contains(QRect(open->mapTo(viewport, QPoint(0, 0)), open->size())))
+            << i;
+    }
 
     // A negative balance heads the list; a season without races left hides the next race.
     game_.world.team[game_.world.session.currentTeam].money = -123456;
@@ -399,7 +413,7 @@ TEST_F(HeadquartersPageTest, ALongListOfAdviceIsReadAtAGlance) {
     window_->showPage(HeadquartersPage::kName);
     QCoreApplication::processEvents();
     const std::vector<Advice> advice = weeklyAdvice(w, 1);
-    ASSERT_EQ(advice.size(), 7u);
+    ASSERT_EQ(advice.size(), 10u);
     saveScreenshot(*window_, "headquarters_advice_long");
 
     const auto* viewport = onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();

@@ -246,8 +246,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     warningsLayout->setContentsMargins(14, 10, 14, 0);
     warningsLayout->addWidget(warnings_);
 
-    // The week's advice goes under the level table, where it moves neither the money nor
-    // the buttons.
+    // The week's advice goes under the level table, where it moves neither the money nor the
+    // buttons.
     adviceBox_ = new QGroupBox(tr("Neuvot"));
     adviceBox_->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox_);
@@ -264,13 +264,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     adviceBox_->hide();
 
-    auto* left = new QVBoxLayout;
-    left->setSpacing(12);
-    left->addWidget(levelBox);
-    left->addWidget(adviceBox_, 1);
-    left->addStretch(0);  // the room below the table while the advice is off
-
-    auto* side = new QVBoxLayout;
+    auto* side = new QVBoxLayout(sideColumn_ = new QWidget);
+    side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(12);
     side->addWidget(drivers_);
     side->addWidget(nextRaceBox_);
@@ -281,19 +276,23 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     moneyChart_->setMinimumHeight(170);
     moneyChart_->setMaximumHeight(220);
     side->addWidget(moneyChart_);
-    side->addStretch();
+    side->addStretch(1);
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(12);
-    // The level table and the advice under it take the wider share: the advice is read
-    // there at a glance, while the side's frames and chart need less.
-    middle->addLayout(left, 3);
-    middle->addLayout(side, 2);
+    // The level table takes the wider share; the side's frames and chart need less. The
+    // advice goes below them (see placeAdvice).
+    middle_ = new QGridLayout;
+    middle_->setHorizontalSpacing(12);
+    middle_->setVerticalSpacing(12);
+    middle_->addWidget(levelBox, 0, 0, Qt::AlignTop);
+    middle_->setColumnStretch(0, 3);
+    middle_->setColumnStretch(1, 2);
+    middle_->setRowStretch(1, 1);  // the room below the tables, the advice's when it is on
+    placeAdvice(false);
 
     auto* info = new QVBoxLayout;
     info->setSpacing(12);
     info->addWidget(top);
-    info->addLayout(middle, 1);
+    info->addLayout(middle_, 1);
 
     // --- Buttons ----------------------------------------------------------------------------
     for (const ButtonInfo& b : kButtons) {
@@ -392,9 +391,21 @@ void HeadquartersPage::onShow() {
         reliabilities_[i]->setText(toQt(view.reliabilities[i]));
     warnings_->setText(toQt(view.warnings));
     warningsFrame_->setVisible(!view.warnings.empty());
+    placeAdvice(!view.warnings.empty());
     nextWeek_->setEnabled(w.gameRunning());
     showAdvice();
     focusFirstButton();
+}
+
+// Below the side's short frames the advice spans both columns, so that each headline reads
+// on one line; beside a long list of warnings it keeps to the room under the level table.
+void HeadquartersPage::placeAdvice(bool tallSide) {
+    if (middle_->indexOf(sideColumn_) >= 0 && tallSide == sideBesideAdvice_) return;
+    sideBesideAdvice_ = tallSide;
+    middle_->removeWidget(sideColumn_);
+    middle_->removeWidget(adviceBox_);
+    middle_->addWidget(sideColumn_, 0, 1, tallSide ? 2 : 1, 1);
+    middle_->addWidget(adviceBox_, 1, 0, 1, tallSide ? 1 : 2);
 }
 
 void HeadquartersPage::showAdvice() {
@@ -456,6 +467,7 @@ void HeadquartersPage::showAdvice() {
         more->setObjectName("adviceMore" + n);
         more->setArrowType(Qt::RightArrow);
         more->setAutoRaise(true);
+        more->setMaximumHeight(fontMetrics().height() + 4);
         more->setCheckable(true);
         more->setToolTip(tr("Miksi?"));
         more->setAccessibleName(tr("Miksi: %1").arg(toQt(a.text)));
@@ -469,6 +481,9 @@ void HeadquartersPage::showAdvice() {
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());
         open->setToolTip(why);
+        // A flat button no taller than its line, so that a long week's list shows whole.
+        open->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 8px; }"));
+        open->setMaximumHeight(fontMetrics().height() + 6);
         adviceButtons_.emplace_back(open, target);
         connect(open, &QPushButton::clicked, this, [this, target] {
             const std::function<void()> action = links_[index(target)].action;
