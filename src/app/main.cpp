@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
 #include "shell/game.h"
 #include "shell/screens/main_window.h"
+#include "translations/translations.h"
 #include "world/screens/first_paint.h"
 #include "world/screens/language_setting.h"
 #include "world/text.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
 #include "autoplay/autoplay.h"
+#include "translations/translations.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> all(argv + 1, argv + argc);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
+#include "translations/translations.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
