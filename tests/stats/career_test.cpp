@@ -1,4 +1,6 @@
-#include "stats/career.h"
+#include "stats/career_chart.h"
+#include "stats/career_file.h"
+#include "stats/career_table.h"
 
 #include <gtest/gtest.h>
 
