@@ -1,5 +1,7 @@
 #include "world/text.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
@@ -54,29 +56,73 @@ Language currentLanguage() {
     return installed().language;
 }
 
+namespace {
+
+constexpr std::size_t kMaxArgs = 16;
+constexpr int kMaxPlaceholder = 999;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The placeholder at pattern[i] (a '%') read with at most `digits` digits: its number and
+// where it ends, or -1.
+int placeholderAt(std::string_view pattern, std::size_t i, std::size_t digits, std::size_t& end) {
+    std::size_t j = i + 1;
+    if (j < pattern.size() && pattern[j] == 'L') ++j;
+    if (j >= pattern.size() || !isDigit(pattern[j])) return -1;
+    int number = 0;
+    for (const std::size_t first = j;
+         j < pattern.size() && j - first < digits && isDigit(pattern[j]); ++j)
+        number = std::min(number * 10 + (pattern[j] - '0'), kMaxPlaceholder + 1);
+    if (number > kMaxPlaceholder) return -1;
+    end = j;
+    return number;
+}
+
+}  // namespace
+
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    // The lowest distinct placeholder numbers, one for each argument, in ascending order.
+    const std::size_t wanted = std::min(args.size(), kMaxArgs);
+    // Qt reads one argument's placeholder with two digits at most ("%100" is %10 and a 0),
+    // several arguments' with all their digits.
+    const std::size_t digits = args.size() == 1 ? 2 : std::string_view::npos;
+    std::array<int, kMaxArgs> numbers{};
+    std::size_t found = 0;
+    for (std::size_t i = 0, end = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '%') continue;
+        const int number = placeholderAt(pattern, i, digits, end);
+        if (number < 0) continue;
+        i = end - 1;
+        const auto at = std::lower_bound(numbers.begin(), numbers.begin() + found, number);
+        if (at != numbers.begin() + found && *at == number) continue;
+        if (found < wanted) {
+            std::copy_backward(at, numbers.begin() + found, numbers.begin() + found + 1);
+            *at = number;
+            ++found;
+        } else if (at != numbers.begin() + found) {
+            std::copy_backward(at, numbers.begin() + found - 1, numbers.begin() + found);
+            *at = number;
+        }
+    }
+
     std::string out;
     out.reserve(pattern.size() + 16 * args.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size()) {
-            const char next = pattern[i + 1];
-            if (next == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-            if (next >= '1' && next <= '9') {
-                const std::size_t n = static_cast<std::size_t>(next - '1');
-                if (n < args.size()) {
-                    out += *(args.begin() + n);
-                    ++i;
-                    continue;
-                }
-            }
+    std::size_t copied = 0;
+    for (std::size_t i = 0, end = 0; found > 0 && i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '%') continue;
+        const int number = placeholderAt(pattern, i, digits, end);
+        if (number < 0) continue;
+        const auto at = std::lower_bound(numbers.begin(), numbers.begin() + found, number);
+        if (at != numbers.begin() + found && *at == number) {
+            out.append(pattern.substr(copied, i - copied));
+            out.append(*(args.begin() + (at - numbers.begin())));
+            copied = end;
         }
-        out += c;
+        i = end - 1;
     }
+    out.append(pattern.substr(copied));
     return out;
 }
 

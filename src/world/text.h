@@ -36,9 +36,14 @@ using Translator = std::function<std::string(const char* context, const char* so
 void installTranslator(Translator translator, Language language);
 Language currentLanguage();
 
-// `pattern` with %1 ... %9 replaced by the arguments in order, as Qt's arg() does, so that a
-// translation may put them in another order. "%%" is a percent sign; a %n without its
-// argument stays as it is.
+// `pattern` with its placeholders filled, exactly as Qt's QString::arg(a1, ..., an) fills
+// them, so that a text reads the same whether the core or a page fills it. A placeholder is a
+// percent sign, an optional L and a number up to 999 ("%1", "%L2", "%10"; "%100 000" is
+// placeholder 100, or with one argument placeholder 10, as Qt's arg(a) reads two digits at
+// most); the lowest number takes the first argument, the next lowest the second,
+// so "%1 %3" with two arguments fills both and a translation may reorder them. A placeholder
+// left without an argument stays as it is written, and any other percent sign ("%%", "50 %")
+// is kept as it stands. At most 16 arguments.
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // The language a command line's --language value names: "fi" or "en" (any case), anything

@@ -151,6 +151,37 @@ TEST(Translations, EveryPartIsBuiltIntoTheProgram) {
     EXPECT_EQ(QDir(":/translations").entryList({"*.qm"}, QDir::Files, QDir::Name), parts);
 }
 
+// The core fills its texts with withArgs, the pages theirs with Qt's arg(): every text of the
+// game, in Finnish and in English, comes out of both the same, with one argument or several.
+TEST(Translations, EveryTextIsFilledAlikeByTheCoreAndByQt) {
+    // Qt warns of an argument a text has no place for; the check gives more than most need.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString a = "«a»", b = "«b»", c = "«c»";
+    std::vector<std::string> faults;
+    int texts = 0;
+    for (const auto& entry : fs::directory_iterator(KISAPOMO_SOURCE_DIR "/translations")) {
+        if (entry.path().extension() != ".ts") continue;
+        for (const Message& m : readTs(entry.path()))
+            for (const QString& text : {m.source, m.translation}) {
+                ++texts;
+                const std::string pattern = text.toStdString();
+                const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
+                if (withArgs(pattern, {sa}) != text.arg(a).toStdString() ||
+                    withArgs(pattern, {sa, sb}) != text.arg(a, b).toStdString() ||
+                    withArgs(pattern, {sa, sb, sc}) != text.arg(a, b, c).toStdString())
+                    faults.push_back(entry.path().filename().string() + ": \"" +
+                                     text.left(70).toStdString() + "\"");
+            }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_GT(texts, 0);
+    std::string list;
+    for (const std::string& fault : faults)
+        list += "  " + fault + "\n";
+    EXPECT_TRUE(faults.empty()) << "filled otherwise by the core than by Qt:\n" << list;
+}
+
 TEST(Translations, TheLanguageOptionIsReadOrRefused) {
     using Args = std::vector<std::string>;
     struct Case {

@@ -7,20 +7,38 @@
 namespace kisapomo {
 namespace {
 
-TEST(Text, PlaceholdersAreFilledInAnyOrder) {
+// The pages fill their own texts with Qt's arg(): the core fills its the same way, so that a
+// text reads alike wherever it is filled. The wanted texts are what Qt gives.
+TEST(Text, PlaceholdersAreFilledAsQtFillsThem) {
     struct Case {
         const char* pattern;
-        const char* want;
+        const char* one;  // with the argument "A"
+        const char* two;  // with "A" and "B"
     };
     const Case cases[] = {
-        {"%1 voitti, %2 toinen", "Häkkinen voitti, Schumacher toinen"},
-        {"%2 was second behind %1", "Schumacher was second behind Häkkinen"},
-        {"100 %% varma: %1", "100 % varma: Häkkinen"},
-        {"%3 puuttuu", "%3 puuttuu"},  // a placeholder without its argument stays
-        {"loppuu %", "loppuu %"},
+        {"%1 voitti, %2 toinen", "A voitti, %2 toinen", "A voitti, B toinen"},
+        {"%2 was second behind %1", "%2 was second behind A", "B was second behind A"},
+        {"%1%1 ja %L1", "AA ja A", "AA ja A"},
+        // The lowest number takes the first argument, whatever the gap.
+        {"%1 %3 %5", "A %3 %5", "A B %5"},
+        {"%2", "A", "A"},
+        {"%0 %1", "A %1", "A B"},
+        // A percent sign that is no placeholder stays: Qt has no "%%".
+        {"100 %% varma: %1", "100 %% varma: A", "100 %% varma: A"},
+        {"loppuu %", "loppuu %", "loppuu %"},
+        {"%1%", "A%", "A%"},
+        {"%a %L", "%a %L", "%a %L"},
+        // Every digit belongs to the number, up to 999.
+        {"%1 %100 000", "A %100 000", "A B 000"},
+        {"%1000 %1", "%1000 A", "%1000 A"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(withArgs(c.pattern, {"Häkkinen", "Schumacher"}), c.want) << c.pattern;
+    for (const Case& c : cases) {
+        EXPECT_EQ(withArgs(c.pattern, {"A"}), c.one) << c.pattern;
+        EXPECT_EQ(withArgs(c.pattern, {"A", "B"}), c.two) << c.pattern;
+    }
+    EXPECT_EQ(withArgs("%1 %2", {}), "%1 %2");
+    // An argument is put in whole, never read again for placeholders.
+    EXPECT_EQ(withArgs("%1 ja %2", {"%2", "B"}), "%2 ja B");
 }
 
 TEST(Text, WithoutATranslatorEveryTextIsItsFinnishSource) {
