@@ -833,10 +833,6 @@ FL = Fastest race laps in his career</translation>
         <translation>M€ / year.</translation>
     </message>
     <message>
-        <source>Neuvottele</source>
-        <translation>Negotiate</translation>
-    </message>
-    <message>
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
     </message>
@@ -851,10 +847,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>Mystisten lyhennelmien selitykset</source>
         <translation>The mysterious abbreviations explained</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>Neuvottelut</source>
@@ -1809,10 +1801,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>

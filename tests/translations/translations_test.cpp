@@ -12,8 +12,15 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +187,113 @@ TEST(Translations, EveryTextIsFilledAlikeByTheCoreAndByQt) {
     for (const std::string& fault : faults)
         list += "  " + fault + "\n";
     EXPECT_TRUE(faults.empty()) << "filled otherwise by the core than by Qt:\n" << list;
+}
+
+struct SourceFile {
+    std::string name;
+    std::string text;
+    std::set<std::string> opened;                             // namespaces it opens
+    std::set<std::string> using_;                             // namespaces it uses
+    std::map<std::string, std::vector<std::string>> aliases;  // a namespace's other names here
+};
+
+std::vector<SourceFile> gameSources() {
+    const std::regex opens(R"(namespace\s+(\w+)\s*\{)");
+    const std::regex uses(R"(using\s+namespace\s+(?:\w+::)*(\w+)\s*;)");
+    const std::regex aliases(R"(namespace\s+(\w+)\s*=\s*(?:\w+::)*(\w+)\s*;)");
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(KISAPOMO_SOURCE_DIR "/src")) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        SourceFile file{
+            fs::relative(entry.path(), KISAPOMO_SOURCE_DIR).string(), text.str(), {}, {}, {}};
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), opens), end; it != end;
+             ++it)
+            file.opened.insert((*it)[1]);
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), uses), end; it != end;
+             ++it)
+            file.using_.insert((*it)[1]);
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), aliases), end; it != end;
+             ++it)
+            file.aliases[(*it)[2]].push_back((*it)[1]);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+bool wordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// How often `name` stands in `text` as a whole name: after `qualifier::` when one is given,
+// otherwise unqualified.
+std::size_t uses(const std::string& text, const std::string& name, const std::string& qualifier) {
+    const std::string token = qualifier.empty() ? name : qualifier + "::" + name;
+    std::size_t count = 0;
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + 1)) {
+        const std::size_t end = at + token.size();
+        if (end < text.size() && wordChar(text[end])) continue;
+        if (at > 0 && (wordChar(text[at - 1]) || (qualifier.empty() && text[at - 1] == ':')))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+// A text kept in a constant reaches the translators whether or not it is ever shown: one that
+// no code uses is work for nothing, and a sign that a page shows another text in its place.
+TEST(Translations, EveryTextConstantIsUsed) {
+    const std::vector<SourceFile> files = gameSources();
+    ASSERT_FALSE(files.empty());
+    const std::regex opens(R"(^\s*namespace\s*(\w*)\s*\{)");
+    const std::regex closes(R"(^\}\s*//\s*namespace)");
+    const std::regex declares(
+        R"(constexpr\s+(?:std::array<\s*)?Text\b[^=;(]*?\b(k\w+)\s*(?:\[\w*\])?\s*=)");
+    std::vector<std::string> unused;
+    for (const SourceFile& file : files) {
+        std::vector<std::string> namespaces;
+        std::istringstream lines(file.text);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, opens)) {
+                namespaces.push_back(m[1]);
+                continue;
+            }
+            if (std::regex_search(line, closes)) {
+                if (!namespaces.empty()) namespaces.pop_back();
+                continue;
+            }
+            if (line.find("Text") == std::string::npos || !std::regex_search(line, m, declares))
+                continue;
+            const std::string name = m[1];
+            const std::string within = namespaces.empty() ? "kisapomo" : namespaces.back();
+            std::size_t count = 0;  // the declaration counts once
+            if (within.empty()) {   // the file's own
+                count = uses(file.text, name, "");
+            } else if (within == "kisapomo") {
+                for (const SourceFile& other : files)
+                    count += uses(other.text, name, "");
+            } else {  // a group of texts: used by its name, another name of it, or from within
+                for (const SourceFile& other : files) {
+                    count += uses(other.text, name, within);
+                    if (const auto a = other.aliases.find(within); a != other.aliases.end())
+                        for (const std::string& alias : a->second)
+                            count += uses(other.text, name, alias);
+                    if (other.opened.count(within) || other.using_.count(within))
+                        count += uses(other.text, name, "");
+                }
+            }
+            if (count < 2) unused.push_back(file.name + ": " + within + "::" + name);
+        }
+    }
+    std::string list;
+    for (const std::string& u : unused)
+        list += "  " + u + "\n";
+    EXPECT_TRUE(unused.empty()) << "text constants no code uses:\n" << list;
 }
 
 TEST(Translations, TheLanguageOptionIsReadOrRefused) {
