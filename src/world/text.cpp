@@ -83,21 +83,36 @@ int placeholderAt(std::string_view pattern, std::size_t i, std::size_t digits, s
 }  // namespace
 
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    // The lowest distinct placeholder numbers, one for each argument, in ascending order.
     const std::size_t wanted = std::min(args.size(), kMaxArgs);
+    if (wanted == 0) return std::string(pattern);
     // Qt reads one argument's placeholder with two digits at most ("%100" is %10 and a 0),
     // several arguments' with all their digits.
     const std::size_t digits = args.size() == 1 ? 2 : std::string_view::npos;
+
+    // One pass finds the placeholders (where each stands, as many as fit) and the lowest
+    // distinct numbers, one for each argument, in ascending order.
+    struct Place {
+        std::size_t begin, end;
+        int number;
+    };
+    constexpr std::size_t kKeptPlaces = 32;
+    std::array<Place, kKeptPlaces> places;
+    std::size_t placeCount = 0;
+    bool allKept = true;
     std::array<int, kMaxArgs> numbers{};
     std::size_t found = 0;
-    for (std::size_t i = 0, end = 0; i + 1 < pattern.size(); ++i) {
-        if (pattern[i] != '%') continue;
+    for (std::size_t i = pattern.find('%'), end = 0;
+         i != std::string_view::npos && i + 1 < pattern.size(); i = pattern.find('%', i + 1)) {
         const int number = placeholderAt(pattern, i, digits, end);
         if (number < 0) continue;
-        i = end - 1;
+        if (placeCount < kKeptPlaces)
+            places[placeCount++] = {i, end, number};
+        else
+            allKept = false;
         const auto at = std::lower_bound(numbers.begin(), numbers.begin() + found, number);
-        if (at != numbers.begin() + found && *at == number) continue;
-        if (found < wanted) {
+        if (at != numbers.begin() + found && *at == number) {
+            // a number met before
+        } else if (found < wanted) {
             std::copy_backward(at, numbers.begin() + found, numbers.begin() + found + 1);
             *at = number;
             ++found;
@@ -105,22 +120,32 @@ std::string withArgs(std::string_view pattern, std::initializer_list<std::string
             std::copy_backward(at, numbers.begin() + found - 1, numbers.begin() + found);
             *at = number;
         }
-    }
-
-    std::string out;
-    out.reserve(pattern.size() + 16 * args.size());
-    std::size_t copied = 0;
-    for (std::size_t i = 0, end = 0; found > 0 && i + 1 < pattern.size(); ++i) {
-        if (pattern[i] != '%') continue;
-        const int number = placeholderAt(pattern, i, digits, end);
-        if (number < 0) continue;
-        const auto at = std::lower_bound(numbers.begin(), numbers.begin() + found, number);
-        if (at != numbers.begin() + found && *at == number) {
-            out.append(pattern.substr(copied, i - copied));
-            out.append(*(args.begin() + (at - numbers.begin())));
-            copied = end;
-        }
         i = end - 1;
+    }
+    if (found == 0) return std::string(pattern);
+    std::size_t size = pattern.size();
+    for (const std::string_view arg : args)
+        size += arg.size();
+    std::string out;
+    out.reserve(size);
+    std::size_t copied = 0;
+    const auto fill = [&](const Place& place) {
+        const auto at = std::lower_bound(numbers.begin(), numbers.begin() + found, place.number);
+        if (at == numbers.begin() + found || *at != place.number) return;
+        out.append(pattern.substr(copied, place.begin - copied));
+        out.append(*(args.begin() + (at - numbers.begin())));
+        copied = place.end;
+    };
+    for (std::size_t k = 0; k < placeCount; ++k)
+        fill(places[k]);
+    if (!allKept) {  // a pattern of very many placeholders: the rest, past the places kept
+        for (std::size_t i = pattern.find('%', places[placeCount - 1].end), end = 0;
+             i != std::string_view::npos && i + 1 < pattern.size(); i = pattern.find('%', i + 1)) {
+            const int number = placeholderAt(pattern, i, digits, end);
+            if (number < 0) continue;
+            fill({i, end, number});
+            i = end - 1;
+        }
     }
     out.append(pattern.substr(copied));
     return out;

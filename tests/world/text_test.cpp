@@ -37,6 +37,13 @@ TEST(Text, PlaceholdersAreFilledAsQtFillsThem) {
         EXPECT_EQ(withArgs(c.pattern, {"A", "B"}), c.two) << c.pattern;
     }
     EXPECT_EQ(withArgs("%1 %2", {}), "%1 %2");
+    // A pattern of many placeholders is filled throughout.
+    std::string many, filled;
+    for (int i = 0; i < 40; ++i) {
+        many += "%1 ";
+        filled += "A ";
+    }
+    EXPECT_EQ(withArgs(many + "%2", {"A", "B"}), filled + "B");
     // An argument is put in whole, never read again for placeholders.
     EXPECT_EQ(withArgs("%1 ja %2", {"%2", "B"}), "%2 ja B");
 }
