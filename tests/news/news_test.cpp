@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "race/entries.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
 
 // Four teams; manager 1 runs team 1. Every team has two race drivers.
 World smallWorld() {
-    World w;
-    resetWorld(w);
+    World w = test::smallWorld();
     Session& s = w.session;
     s.teamCount = 4;
     s.managerCount = 1;

@@ -13,6 +13,7 @@
 #include "season/world_update.h"
 #include "stats/season_calendar.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 #include "world/decimal.h"
 #include "world/number_format.h"
 
@@ -42,13 +43,8 @@ TEST(FloorDecimal, TakesTheFloorOfTheDecimalValue) {
 }
 
 World league(int teams) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = teams;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
+    World w =
+        test::smallWorld({.teams = teams, .managers = 1, .currentManager = 1, .currentTeam = 1});
     w.manager[1].team = 1;
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t)

@@ -5,18 +5,14 @@
 #include "contracts/sponsors.h"
 #include "season/world_update.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
 
 World season(int teams) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = teams;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
+    World w =
+        test::smallWorld({.teams = teams, .managers = 1, .currentManager = 1, .currentTeam = 1});
     w.manager[1].team = 1;
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t)
