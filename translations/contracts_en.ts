@@ -1806,14 +1806,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
 <context>
     <name>Talks</name>
     <message>
-        <source>%1 vuosi</source>
-        <translation>%1 year</translation>
-    </message>
-    <message>
-        <source>%1 vuotta</source>
-        <translation>%1 years</translation>
-    </message>
-    <message>
         <source>Neuvottelumme ovat vielä kesken.</source>
         <translation>Our talks are still going on.</translation>
     </message>
@@ -1840,6 +1832,13 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Irtisanomisen vahvistus.</source>
         <translation>Confirm the dismissal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vuotta</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

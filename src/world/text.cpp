@@ -35,8 +35,8 @@ std::string_view firstEntry(std::string_view list) {
 
 std::string translate(const char* context, const char* source) {
     const Installed& state = installed();
-    if (state.translator) {
-        std::string translated = state.translator(context, source);
+    if (state.translator && state.language != Language::Finnish) {
+        std::string translated = state.translator(context, source, -1);
         if (!translated.empty()) return translated;
     }
     return source;
@@ -44,6 +44,18 @@ std::string translate(const char* context, const char* source) {
 
 std::string translate(Text text) {
     return translate(text.context, text.source);
+}
+
+std::string translateCount(Text text, int count) {
+    const Installed& state = installed();
+    std::string form;
+    if (state.translator) form = state.translator(text.context, text.source, count);
+    if (form.empty()) form = text.source;
+    const std::string number = std::to_string(count);
+    for (std::size_t at = form.find("%n"); at != std::string::npos;
+         at = form.find("%n", at + number.size()))
+        form.replace(at, 2, number);
+    return form;
 }
 
 void installTranslator(Translator translator, Language language) {

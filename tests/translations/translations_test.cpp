@@ -58,7 +58,21 @@ std::vector<Message> readTs(const fs::path& path) {
             current.source = xml.readElementText();
         else if (xml.name() == u"translation") {
             current.type = xml.attributes().value("type").toString();
-            current.translation = xml.readElementText();
+            // A text that follows a count has a form for each of the language's counts: an
+            // empty form leaves the whole text unfinished.
+            current.translation.clear();
+            bool formEmpty = false, forms = false;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+                if (xml.isCharacters()) current.translation += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    forms = true;
+                    const QString form = xml.readElementText();
+                    formEmpty = formEmpty || form.isEmpty();
+                    current.translation += form + "\n";
+                }
+                if (xml.atEnd()) break;
+            }
+            if (forms) current.translation = formEmpty ? QString() : current.translation.trimmed();
             messages.push_back(current);
         }
     }
@@ -137,6 +151,8 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "Tätä tekstiä ei ole käännetty");
     EXPECT_EQ(twoDecimals(85.53), "85.53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123,456 ");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 1), "1 year");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 2), "2 years");
 
     ASSERT_TRUE(installTranslations(Language::Finnish, error));
     EXPECT_EQ(currentLanguage(), Language::Finnish);
@@ -144,6 +160,10 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "tuntematon kieli: %1 (valitse fi tai en)");
     EXPECT_EQ(twoDecimals(85.53), "85,53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
+    // Finnish has its own forms of the counted texts, and only of them.
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 1), "1 vuosi");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 3), "3 vuotta");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Saves", "%n tallia"), 1), "1 talli");
 }
 
 // Every part's translation is built into the program: none is read from the game's folder,

@@ -55,13 +55,52 @@ TEST(Text, WithoutATranslatorEveryTextIsItsFinnishSource) {
 
     // A translator that knows one text: the other falls back to Finnish, never to nothing.
     installTranslator(
-        [](const char*, const char* source) -> std::string {
+        [](const char*, const char* source, int) -> std::string {
             return std::string(source) == "Seuraava viikko" ? "Next week" : "";
         },
         Language::English);
     EXPECT_EQ(translate("Test", "Seuraava viikko"), "Next week");
     EXPECT_EQ(translate("Test", "Pankki"), "Pankki");
     EXPECT_EQ(currentLanguage(), Language::English);
+    installTranslator({}, Language::Finnish);
+}
+
+// A counted text takes the form its language gives for the count, whatever rule of plurals
+// that language has; the code only passes the count.
+TEST(Text, ACountedTextTakesTheFormItsLanguageGivesForTheCount) {
+    constexpr Text kYears = KP_TEXT_N("Test", "%n vuotta");
+    installTranslator({}, Language::Finnish);
+    EXPECT_EQ(translateCount(kYears, 1), "1 vuotta");  // no forms: the pattern as it stands
+
+    int asked = 0;
+    // A language of three forms: one, a few (2 to 4), many.
+    installTranslator(
+        [&asked](const char*, const char*, int count) -> std::string {
+            ++asked;
+            if (count < 0) return {};
+            return count == 1 ? "%n rok" : (count >= 2 && count <= 4 ? "%n roky" : "%n let");
+        },
+        Language::English);
+    const struct {
+        int count;
+        const char* want;
+    } cases[] = {{1, "1 rok"}, {3, "3 roky"}, {5, "5 let"}, {0, "0 let"}, {12, "12 let"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(translateCount(kYears, c.count), c.want) << c.count;
+
+    // The Finnish forms are asked for counted texts only: the other texts are Finnish already.
+    installTranslator(
+        [&asked](const char*, const char*, int count) -> std::string {
+            ++asked;
+            return count == 1 ? "%n vuosi" : "";
+        },
+        Language::Finnish);
+    asked = 0;
+    EXPECT_EQ(translate("Test", "Pankki"), "Pankki");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(translateCount(kYears, 1), "1 vuosi");
+    EXPECT_EQ(translateCount(kYears, 2), "2 vuotta");
+    EXPECT_EQ(asked, 2);
     installTranslator({}, Language::Finnish);
 }
 
