@@ -18,7 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -217,10 +216,19 @@ struct SourceFile {
     std::map<std::string, std::vector<std::string>> aliases;  // a namespace's other names here
 };
 
+// Group `group` of every match of `pattern` in `text`.
+std::vector<std::string> captured(const QRegularExpression& pattern, const std::string& text,
+                                  int group) {
+    std::vector<std::string> found;
+    for (auto it = pattern.globalMatch(QString::fromStdString(text)); it.hasNext();)
+        found.push_back(it.next().captured(group).toStdString());
+    return found;
+}
+
 std::vector<SourceFile> gameSources() {
-    const std::regex opens(R"(namespace\s+(\w+)\s*\{)");
-    const std::regex uses(R"(using\s+namespace\s+(?:\w+::)*(\w+)\s*;)");
-    const std::regex aliases(R"(namespace\s+(\w+)\s*=\s*(?:\w+::)*(\w+)\s*;)");
+    const QRegularExpression opens(R"(namespace\s+(\w+)\s*\{)");
+    const QRegularExpression uses(R"(using\s+namespace\s+(?:\w+::)*(\w+)\s*;)");
+    const QRegularExpression aliases(R"(namespace\s+(\w+)\s*=\s*(?:\w+::)*(\w+)\s*;)");
     std::vector<SourceFile> files;
     for (const auto& entry : fs::recursive_directory_iterator(KISAPOMO_SOURCE_DIR "/src")) {
         const auto extension = entry.path().extension();
@@ -230,15 +238,14 @@ std::vector<SourceFile> gameSources() {
         text << in.rdbuf();
         SourceFile file{
             fs::relative(entry.path(), KISAPOMO_SOURCE_DIR).string(), text.str(), {}, {}, {}};
-        for (std::sregex_iterator it(file.text.begin(), file.text.end(), opens), end; it != end;
-             ++it)
-            file.opened.insert((*it)[1]);
-        for (std::sregex_iterator it(file.text.begin(), file.text.end(), uses), end; it != end;
-             ++it)
-            file.using_.insert((*it)[1]);
-        for (std::sregex_iterator it(file.text.begin(), file.text.end(), aliases), end; it != end;
-             ++it)
-            file.aliases[(*it)[2]].push_back((*it)[1]);
+        for (const std::string& name : captured(opens, file.text, 1))
+            file.opened.insert(name);
+        for (const std::string& name : captured(uses, file.text, 1))
+            file.using_.insert(name);
+        const std::vector<std::string> aliasNames = captured(aliases, file.text, 1);
+        const std::vector<std::string> aliased = captured(aliases, file.text, 2);
+        for (std::size_t i = 0; i < aliasNames.size(); ++i)
+            file.aliases[aliased[i]].push_back(aliasNames[i]);
         files.push_back(std::move(file));
     }
     return files;
@@ -269,27 +276,28 @@ std::size_t uses(const std::string& text, const std::string& name, const std::st
 TEST(Translations, EveryTextConstantIsUsed) {
     const std::vector<SourceFile> files = gameSources();
     ASSERT_FALSE(files.empty());
-    const std::regex opens(R"(^\s*namespace\s*(\w*)\s*\{)");
-    const std::regex closes(R"(^\}\s*//\s*namespace)");
-    const std::regex declares(
+    const QRegularExpression opens(R"(^\s*namespace\s*(\w*)\s*\{)");
+    const QRegularExpression closes(R"(^\}\s*//\s*namespace)");
+    const QRegularExpression declares(
         R"(constexpr\s+(?:std::array<\s*)?Text\b[^=;(]*?\b(k\w+)\s*(?:\[\w*\])?\s*=)");
     std::vector<std::string> unused;
     for (const SourceFile& file : files) {
         std::vector<std::string> namespaces;
         std::istringstream lines(file.text);
         for (std::string line; std::getline(lines, line);) {
-            std::smatch m;
-            if (std::regex_search(line, m, opens)) {
-                namespaces.push_back(m[1]);
+            const QString text = QString::fromStdString(line);
+            if (const auto m = opens.match(text); m.hasMatch()) {
+                namespaces.push_back(m.captured(1).toStdString());
                 continue;
             }
-            if (std::regex_search(line, closes)) {
+            if (closes.match(text).hasMatch()) {
                 if (!namespaces.empty()) namespaces.pop_back();
                 continue;
             }
-            if (line.find("Text") == std::string::npos || !std::regex_search(line, m, declares))
-                continue;
-            const std::string name = m[1];
+            if (line.find("Text") == std::string::npos) continue;
+            const auto m = declares.match(text);
+            if (!m.hasMatch()) continue;
+            const std::string name = m.captured(1).toStdString();
             const std::string within = namespaces.empty() ? "kisapomo" : namespaces.back();
             std::size_t count = 0;  // the declaration counts once
             if (within.empty()) {   // the file's own
