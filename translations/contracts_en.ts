@@ -829,10 +829,6 @@ FL = Fastest race laps in his career</translation>
         <translation>M€ / year.</translation>
     </message>
     <message>
-        <source>Neuvottele</source>
-        <translation>Negotiate</translation>
-    </message>
-    <message>
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
     </message>
@@ -847,10 +843,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>Mystisten lyhennelmien selitykset</source>
         <translation>The mysterious abbreviations explained</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>Neuvottelut</source>
@@ -1854,21 +1846,9 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
     </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
 </context>
 <context>
     <name>Talks</name>
-    <message>
-        <source>%1 vuosi</source>
-        <translation>%1 year</translation>
-    </message>
-    <message>
-        <source>%1 vuotta</source>
-        <translation>%1 years</translation>
-    </message>
     <message>
         <source>Neuvottelumme ovat vielä kesken.</source>
         <translation>We have not agreed terms yet.</translation>
@@ -1896,6 +1876,13 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Irtisanomisen vahvistus.</source>
         <translation>Confirm the dismissal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vuotta</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -183,10 +183,6 @@
         <translation>Bank</translation>
     </message>
     <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <source>Vain kaksi &quot;pankkia&quot; suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla ehdoillaan, joten valitse viisaasti.</source>
         <translation>Only two &quot;banks&quot; are willing to lend money to Formula One teams. Each lends on its own terms, so choose wisely.</translation>
     </message>
@@ -381,10 +377,6 @@
         <translation>Factory</translation>
     </message>
     <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <source>Suunnittele uusi auto</source>
         <translation>Design a new car</translation>
     </message>
@@ -538,10 +530,6 @@
     <message>
         <source>Organisaatio</source>
         <translation>Organisation</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan organisoinniksi.</source>

@@ -64,8 +64,8 @@
         <translation>Your phone bill comes to about %1 euros. It is paid from the team&apos;s coffers, as nobody else will pay it.</translation>
     </message>
     <message>
-        <source>Myydään: Kuljetusrekka. Halvalla, vain %100 000 euroa. Ostatko sian säkissä?</source>
-        <translation>For sale: one transport lorry. Going cheap, only %100,000 euros. Will you buy a pig in a poke?</translation>
+        <source>Myydään: Kuljetusrekka. Halvalla, vain %1 000 euroa. Ostatko sian säkissä?</source>
+        <translation>For sale: one transport lorry. Going cheap, only %1,000 euros. Will you buy a pig in a poke?</translation>
     </message>
     <message>
         <source>Tuhopolttaja iski yöllä varikollesi ja yksi kuljetusrekoistasi paloi karrelle. Palokunta saapui paikalle juuri sopivasti paistamaan makkarat.</source>

@@ -316,38 +316,6 @@ Do you want to load it? The game then carries on from there, and the next save r
         <translation>are not from the same save: %1. If you copied the save here yourself, copy both files from the same save</translation>
     </message>
     <message>
-        <source>1 pelaaja</source>
-        <translation>1 player</translation>
-    </message>
-    <message>
-        <source>%1 pelaajaa</source>
-        <translation>%1 players</translation>
-    </message>
-    <message>
-        <source>1 talli</source>
-        <translation>1 team</translation>
-    </message>
-    <message>
-        <source>%1 tallia</source>
-        <translation>%1 teams</translation>
-    </message>
-    <message>
-        <source>1 pelaajan</source>
-        <translation>1 player</translation>
-    </message>
-    <message>
-        <source>%1 pelaajan</source>
-        <translation>%1 players</translation>
-    </message>
-    <message>
-        <source>1 tallin</source>
-        <translation>1 team</translation>
-    </message>
-    <message>
-        <source>%1 tallin</source>
-        <translation>%1 teams</translation>
-    </message>
-    <message>
         <source>%1 ja %2</source>
         <translation>%1 and %2</translation>
     </message>
@@ -494,6 +462,34 @@ Do you want to load it? The game then carries on from there, and the next save r
     <message>
         <source>Tallennuspaikka %1 on toisen ohjelman käytössä (%2, prosessi %3). Sulje se tai valitse toinen paikka.</source>
         <translation>Save slot %1 is in use by another program (%2, process %3). Close it or choose another slot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pelaajaa</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tallia</source>
+        <translation>
+            <numerusform>%n team</numerusform>
+            <numerusform>%n teams</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pelaajan</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tallin</source>
+        <translation>
+            <numerusform>%n team</numerusform>
+            <numerusform>%n teams</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,13 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
 #include "shell/game.h"
 #include "shell/screens/main_window.h"
+#include "translations/translations.h"
 #include "world/screens/first_paint.h"
 #include "world/screens/language_setting.h"
 #include "world/text.h"
@@ -29,25 +30,38 @@ constexpr const char* kQtValueOptions[] = {"platform",        "platformpluginpat
                                            "style",           "stylesheet"};
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
-QString text(kisapomo::Text source) {
-    return QString::fromStdString(kisapomo::translate(source));
+// A text of the program in the game's language, its placeholders (two at most) filled as the core
+// fills its own.
+QString text(kisapomo::Text source, std::initializer_list<QString> args = {}) {
+    std::vector<std::string> held;
+    for (const QString& arg : args)
+        held.push_back(arg.toStdString());
+    const std::string pattern = kisapomo::translate(source);
+    switch (held.size()) {
+        case 0:
+            return QString::fromStdString(pattern);
+        case 1:
+            return QString::fromStdString(kisapomo::withArgs(pattern, {held[0]}));
+        default:
+            return QString::fromStdString(kisapomo::withArgs(pattern, {held[0], held[1]}));
+    }
 }
 
 QString usage() {
-    return text(KP_TEXT(
-                    "Main",
-                    "Käyttö: %1 [valitsimet]\n"
-                    "Formula 1 -tallin managerointipeli yhdelle tai kahdelle pelaajalle.\n"
-                    "\n"
-                    "Valitsimet:\n"
-                    "  -h, --help         näyttää tämän ohjeen\n"
-                    "  -v, --version      näyttää ohjelman version\n"
-                    "  --language fi|en   pelin kieli: suomi tai englanti (muuten asetusten tai\n"
-                    "                     työpöydän kieli)\n"
-                    "\n"
-                    "Lisäksi ikkuna ottaa Qt:n omat valitsimet, kuten -platform NIMI, "
-                    "-style NIMI ja -reverse.\n"))
-        .arg(kProgram);
+    return text(
+        KP_TEXT("Main",
+                "Käyttö: %1 [valitsimet]\n"
+                "Formula 1 -tallin managerointipeli yhdelle tai kahdelle pelaajalle.\n"
+                "\n"
+                "Valitsimet:\n"
+                "  -h, --help         näyttää tämän ohjeen\n"
+                "  -v, --version      näyttää ohjelman version\n"
+                "  --language fi|en   pelin kieli: suomi tai englanti (muuten asetusten tai\n"
+                "                     työpöydän kieli)\n"
+                "\n"
+                "Lisäksi ikkuna ottaa Qt:n omat valitsimet, kuten -platform NIMI, "
+                "-style NIMI ja -reverse.\n"),
+        {kProgram});
 }
 
 void print(std::FILE* to, const QString& text) {
@@ -111,19 +125,19 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     const bool parsed = parser.parse(args);
     QString problem;
     if (!parser.unknownOptionNames().isEmpty()) {
-        problem = text(KP_TEXT("Main", "tuntematon valitsin: %1"))
-                      .arg(asWritten(args, parser.unknownOptionNames().first()));
+        problem = text(KP_TEXT("Main", "tuntematon valitsin: %1"),
+                       {asWritten(args, parser.unknownOptionNames().first())});
     } else if (!parsed) {
         const QString option = optionWithoutValue(args);
         problem = option.isEmpty()
                       ? parser.errorText()
-                      : text(KP_TEXT("Main", "valitsimelta %1 puuttuu arvo")).arg(option);
+                      : text(KP_TEXT("Main", "valitsimelta %1 puuttuu arvo"), {option});
     } else if (!parser.positionalArguments().isEmpty()) {
-        problem = text(KP_TEXT("Main", "ylimääräinen argumentti: %1"))
-                      .arg(parser.positionalArguments().first());
+        problem = text(KP_TEXT("Main", "ylimääräinen argumentti: %1"),
+                       {parser.positionalArguments().first()});
     }
     if (!problem.isEmpty()) {
-        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n")).arg(kProgram, problem));
+        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n"), {kProgram, problem}));
         status = 2;
         return Start::Stop;
     }
@@ -146,8 +160,8 @@ bool chooseLanguage(const std::vector<std::string>& args, kisapomo::Language& la
     bool given = false;
     std::string error;
     if (!kisapomo::languageFromArguments(args, given, language, error)) {
-        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n"))
-                          .arg(kProgram, QString::fromStdString(error)));
+        print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n"),
+                           {kProgram, QString::fromStdString(error)}));
         return false;
     }
     if (given) return true;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
 #include "autoplay/autoplay.h"
+#include "translations/translations.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> all(argv + 1, argv + argc);
@@ -24,8 +24,7 @@ int main(int argc, char* argv[]) {
         std::cerr << error << "\n" << kisapomo::autoplayUsage();
         return 2;
     }
-    if (language != kisapomo::Language::Finnish && !kisapomo::installTranslations(language, error))
-        std::cerr << error << "\n";
+    if (!kisapomo::installTranslations(language, error)) std::cerr << error << "\n";
     if (std::find(args.begin(), args.end(), "--version") != args.end()) {
         std::cout << "kisapomo-autoplay " << KISAPOMO_VERSION << "\n";
         return 0;

@@ -157,7 +157,6 @@ inline constexpr Text kChangePlaces = KP_TEXT("Drivers", "Vaihda aktivoidun kulj
 inline constexpr Text kRenewalFrame = KP_TEXT("Drivers", "Neuvottele jatkosopimus:");
 inline constexpr Text kRenewalOffer = KP_TEXT("Drivers", "Tarjous:");
 inline constexpr Text kRenewalUnit = KP_TEXT("Drivers", "M€ / vuosi.");
-inline constexpr Text kNegotiate = KP_TEXT("Drivers", "Neuvottele");
 inline constexpr Text kLength = KP_TEXT("Drivers", "Sopimuksen kesto");
 inline constexpr Text kAutoTestDrivers =
     KP_TEXT("Drivers", "Käytä testiviikolla automaattisesti testikuljettajia.");
@@ -167,7 +166,6 @@ inline constexpr Text kAutoTestExplanation =
             "missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin "
             "kilpakuljettajan levätä testiviikon yli.");
 inline constexpr Text kHelpTitle = KP_TEXT("Drivers", "Mystisten lyhennelmien selitykset");
-inline constexpr Text kBack = KP_TEXT("Drivers", "Takaisin");
 extern const Text kDriversHelp;
 
 inline constexpr Text kMarketFrame = KP_TEXT("Drivers", "Neuvottelut");

@@ -80,8 +80,7 @@ Currency terminationEuros(int yearsLeft, Currency price);
 
 // A contract length as the screens write it: "1 vuosi", "3 vuotta".
 inline std::string yearsText(int years) {
-    return withArgs(years == 1 ? translate("Talks", "%1 vuosi") : translate("Talks", "%1 vuotta"),
-                    {std::to_string(years)});
+    return translateCount(KP_TEXT_N("Talks", "%n vuotta"), years);
 }
 
 // The length of a renewal, the same for every contract that can be renewed.

@@ -116,7 +116,6 @@ inline constexpr Text kResultFrame = KP_TEXT("Suppliers", "Neuvottelun tulos:");
 inline constexpr Text kRenewalFrame = KP_TEXT("Suppliers", "Neuvottele jatkosopimus:");
 inline constexpr Text kRenewalOffer = KP_TEXT("Suppliers", "Tarjous:");
 inline constexpr Text kLength = KP_TEXT("Suppliers", "Sopimuksen kesto");
-inline constexpr Text kBack = KP_TEXT("Suppliers", "Takaisin");
 }  // namespace supplier_texts
 
 }  // namespace kisapomo

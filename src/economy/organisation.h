@@ -118,7 +118,6 @@ void setEqualEquipment(World& world, bool equal);
 // The screen's fixed texts.
 namespace organisation_texts {
 inline constexpr Text kTitle = KP_TEXT("Organisation", "Organisaatio");
-inline constexpr Text kBack = KP_TEXT("Organisation", "Takaisin");
 inline constexpr Text kIntro =
     KP_TEXT("Organisation",
             "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "

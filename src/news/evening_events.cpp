@@ -128,11 +128,12 @@ void drawFor(const Context& c, int e) {
             if (team.trucks < kMaxTrucks) {
                 const int n = 1 + Int(rng.rnd() * 8);
                 subject[1] = n;
-                // The price is n hundred thousand euros: the digit goes in front of the zeros.
+                // The price is n hundred thousand euros, written in thousands in front of the
+                // last three zeros.
                 return c.ask(withArgs(translate("Evening",
                                                 "Myydään: Kuljetusrekka. Halvalla, vain "
-                                                "%100 000 euroa. Ostatko sian säkissä?"),
-                                      {str(n)}));
+                                                "%1 000 euroa. Ostatko sian säkissä?"),
+                                      {str(n * 100)}));
             }
             team.trucks -= 1;
             return c.tell(translate(

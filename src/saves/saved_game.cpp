@@ -454,21 +454,17 @@ struct Pair {
 
 // "1 pelaaja", "2 pelaajaa": a count as info.444 tells it.
 std::string players(int n) {
-    return n == 1 ? translate("Saves", "1 pelaaja")
-                  : withArgs(translate("Saves", "%1 pelaajaa"), {num(n)});
+    return translateCount(KP_TEXT_N("Saves", "%n pelaajaa"), n);
 }
 std::string teams(int n) {
-    return n == 1 ? translate("Saves", "1 talli")
-                  : withArgs(translate("Saves", "%1 tallia"), {num(n)});
+    return translateCount(KP_TEXT_N("Saves", "%n tallia"), n);
 }
 // "1 pelaajan", "12 tallin": a count of the game savedata.444 is from.
 std::string ofPlayers(int n) {
-    return n == 1 ? translate("Saves", "1 pelaajan")
-                  : withArgs(translate("Saves", "%1 pelaajan"), {num(n)});
+    return translateCount(KP_TEXT_N("Saves", "%n pelaajan"), n);
 }
 std::string ofTeams(int n) {
-    return n == 1 ? translate("Saves", "1 tallin")
-                  : withArgs(translate("Saves", "%1 tallin"), {num(n)});
+    return translateCount(KP_TEXT_N("Saves", "%n tallin"), n);
 }
 
 // When savedata.444 does not read whole for the teams and managers info.444 gives, whether

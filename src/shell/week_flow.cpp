@@ -9,7 +9,7 @@
 #include "saves/save_slots.h"
 #include "season/preview.h"
 #include "season/world_update.h"
-#include "stats/career.h"
+#include "stats/career_file.h"
 #include "stats/records.h"
 #include "world/text.h"
 

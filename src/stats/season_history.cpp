@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "saves/save_slots.h"
+#include "stats/side_files.h"
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/text.h"
@@ -21,17 +22,6 @@ constexpr int kMaxWeeks = 60;
 constexpr double kMoneyLimit = 1e12;  // euros either way; far beyond any real game
 constexpr double kLevelLimit = 1000;
 constexpr Text kStartsAtLoad = KP_TEXT("History", "Rahan ja tasojen kaaviot alkavat latauksesta.");
-
-// A game saved or loaded is bound to one of the slots; a new game not saved yet keeps its
-// archives, its autosave and its history in slot 9's folder, but starts a history of its own.
-bool boundToSlot(const World& w, const fs::path& saveRoot) {
-    const int slot = w.session.saveSlot;
-    return !saveRoot.empty() && slot >= 1 && slot <= kScannedSlots;
-}
-
-bool writesToSlot(const World& w, const fs::path& saveRoot) {
-    return boundToSlot(w, saveRoot) || (!saveRoot.empty() && w.session.saveSlot == kUnsavedSlot);
-}
 
 std::string folderLabel(const World& w) {
     return "save" + std::to_string(w.session.saveSlot % 10);
@@ -172,7 +162,8 @@ SeasonHistory parseHistory(const std::string& content, const std::string& label,
 }
 
 SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
-    if (!w.gameRunning() || !boundToSlot(w, saveRoot)) return {};
+    // A new game not saved yet writes its history into slot 9's folder, but starts one of its own.
+    if (!boundToSlot(w, saveRoot)) return {};
     const std::string label = folderLabel(w) + "/" + kHistoryFile;
     std::string content;
     int error = 0;
@@ -189,8 +180,9 @@ SeasonHistory startHistory(const World& w, const fs::path& saveRoot) {
 
 std::optional<PreparedHistory> prepareHistory(const SeasonHistory& h, const World& w,
                                               const fs::path& saveRoot) {
-    if (!w.gameRunning() || !writesToSlot(w, saveRoot) || h.year == 0) return std::nullopt;
-    return PreparedHistory{slotFolder(saveRoot, w.session.saveSlot), historyText(h, w)};
+    const auto folder = sideFileFolder(w, saveRoot);
+    if (!folder || h.year == 0) return std::nullopt;
+    return PreparedHistory{*folder, historyText(h, w)};
 }
 
 std::optional<std::string> writePreparedHistory(const PreparedHistory& history) {

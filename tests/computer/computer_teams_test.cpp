@@ -10,22 +10,18 @@
 #include <string>
 
 #include "race/development.h"
-#include "world/invariants.h"
 #include "shell/week_flow.h"
 #include "support/new_game.h"
+#include "support/small_world.h"
+#include "world/invariants.h"
 
 namespace kisapomo {
 namespace {
 
 // A small world: three teams, manager 1 runs team `managed`, full name pools.
 World smallWorld(int managed = 2) {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 3;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = managed;
-    w.session.week = 5;
+    World w = test::smallWorld(
+        {.teams = 3, .managers = 1, .currentManager = 1, .currentTeam = managed, .week = 5});
     w.session.nextRace = 1;
     w.session.nextDriverSerial = 500;
     w.manager[1].team = managed;

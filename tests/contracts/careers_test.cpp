@@ -4,15 +4,13 @@
 
 #include "contracts/driver_moves.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
 
 World season() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 12;
-    w.session.week = 30;
+    World w = test::smallWorld({.teams = 12, .week = 30});
     return w;
 }
 

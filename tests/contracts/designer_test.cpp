@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/numbered.h"
+#include "support/scripted_random.h"
 
 namespace kisapomo {
 namespace {
@@ -31,12 +32,6 @@ World designerWorld(int team = 3, int listed = 18) {
     return w;
 }
 
-Random scripted(std::initializer_list<double> draws) {
-    Random rng(1, [] { return 0.0; });
-    rng.script(draws);
-    return rng;
-}
-
 TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     World w = designerWorld(3);
     w.designerOffer[1][4].open = false;  // a talk state that moves up with its entry
@@ -46,10 +41,10 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     selectDesignerEntry(w, 3);
     // Team 3, a 3.0 M€ request for 5 years: R = 3 + 5/3.
     w.session.offerAmount = 4.6;
-    Random rng = scripted({0.0, 0.0});
+    Random rng = test::scriptedRandom({0.0, 0.0});
     EXPECT_EQ(negotiateDesigner(w, 3, 5, rng)->result, TalkResult::Counter);
     w.session.offerAmount = 4.7;
-    rng = scripted({0.0});
+    rng = test::scriptedRandom({0.0});
     EXPECT_TRUE(negotiateDesigner(w, 3, 5, rng)->agreed());
     DesignerView view = designerView(w, 3);
     EXPECT_EQ(view.controls.status, translate(kTalkAgreed));
@@ -88,7 +83,7 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     EXPECT_EQ(view.card[1], "Pääinsinöörin taso: 11 12 13 14 15");
     EXPECT_EQ(view.card[2], "Sopimuksen hinta: 4,7 M€");
     EXPECT_EQ(view.card[3], "Sopimuksen kesto: 5 vuotta");
-    rng = scripted({0.0});
+    rng = test::scriptedRandom({0.0});
     EXPECT_FALSE(negotiateDesigner(w, 1, 1, rng));  // one at a time
     World fresh = designerWorld();
     EXPECT_FALSE(negotiateDesigner(fresh, 1, 6, rng));  // 1..5 years only
@@ -115,7 +110,7 @@ TEST(Designer, ADismissedDesignerReturnsWithARequestOfHisOwn) {
         ASSERT_FALSE(ask.refusal);
         EXPECT_EQ(ask.question.text,
                   "Pääinsinöörin irtisanominen maksaa 5 M€. Haluatko irtisanoa pääinsinöörin?");
-        Random rng = scripted({c.draw});
+        Random rng = test::scriptedRandom({c.draw});
         ASSERT_FALSE(terminateDesigner(w, rng));
         EXPECT_EQ(static_cast<double>(t.money), 15000000);
         EXPECT_TRUE(t.designerName.empty());
@@ -143,7 +138,7 @@ TEST(Designer, TheDismissedDesignersRequestIsTakenOnHisExactMeanSkill) {
             for (int k = 1; k <= 5; ++k)
                 t.designerSkill[k] = sum / 5 + (k <= sum % 5 ? 1 : 0);
             t.designerYears = 1;
-            Random rng = scripted({(r + 0.5) / 3});
+            Random rng = test::scriptedRandom({(r + 0.5) / 3});
             ASSERT_FALSE(terminateDesigner(w, rng));
             const long long base = sum - 5 + 5 * r;  // fifths
             EXPECT_EQ(w.designerOffer[1][19].salary, static_cast<double>(base * base / 375))
@@ -164,7 +159,7 @@ TEST(Designer, OneWhoRefusedToRenewWillNotTalkInTheMarketEither) {
     };
     World full = designerWorld(3, 30);
     refuser(full, 0, false);
-    Random rng = scripted({0.0});
+    Random rng = test::scriptedRandom({0.0});
     ASSERT_FALSE(terminateDesigner(full, rng));  // expired: costs nothing, and no room for him
     EXPECT_EQ(static_cast<double>(full.team[3].money), 20000000);
     EXPECT_TRUE(full.team[3].designerName.empty());
@@ -178,13 +173,13 @@ TEST(Designer, OneWhoRefusedToRenewWillNotTalkInTheMarketEither) {
         SCOPED_TRACE(testing::Message() << c.years << " years, open " << c.renewOpen);
         World room = designerWorld(3, 5);
         refuser(room, c.years, c.renewOpen);
-        rng = scripted({0.0});
+        rng = test::scriptedRandom({0.0});
         ASSERT_FALSE(terminateDesigner(room, rng));
         EXPECT_EQ(room.designerOffer[1][6].name, "Kieltäytyjä");
         EXPECT_EQ(room.designerOffer[1][6].open, c.renewOpen);
         EXPECT_EQ(designerView(room, 6).controls.status,
                   translate(c.renewOpen ? kTalkOngoing : kTalkClosed));
-        rng = scripted({0.0, 0.0});
+        rng = test::scriptedRandom({0.0, 0.0});
         EXPECT_EQ(negotiateDesigner(room, 6, 1, rng).has_value(), c.renewOpen);
     }
 }
@@ -203,11 +198,11 @@ TEST(Designer, RenewalAsksMoreForALongerContractAndOpensTheNextSeason) {
     EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kRenewalOngoing));
     // Team 3, three years: R′ = 6 + 3/6.
     w.session.offerAmount = 6.4;
-    Random rng = scripted({0.0, 0.0});
+    Random rng = test::scriptedRandom({0.0, 0.0});
     EXPECT_EQ(negotiateDesignerRenewal(w, 3, rng)->result, TalkResult::Counter);
     EXPECT_FALSE(negotiateDesignerRenewal(w, 4, rng));  // renewals run 1..3 years
     w.session.offerAmount = 6.5;
-    rng = scripted({0.0});
+    rng = test::scriptedRandom({0.0});
     EXPECT_TRUE(negotiateDesignerRenewal(w, 3, rng)->agreed());
     EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kTalkAgreed));
     ASSERT_FALSE(renewDesigner(w, 3));
@@ -225,14 +220,14 @@ TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
     World w = designerWorld(3);
     // Team 3, a 2.0 M€ request: one year needs 2 + 1/3, five years 2 + 5/3.
     w.session.offerAmount = 3.0;
-    Random rng = scripted({0.9});
+    Random rng = test::scriptedRandom({0.9});
     ASSERT_TRUE(negotiateDesigner(w, 2, 1, rng)->agreed());
     EXPECT_EQ(designerView(w, 2).agreedYears, 1);
     EXPECT_FALSE(reopenDesignerTalk(w, 2, 1));  // the same length: nothing reopens
     EXPECT_TRUE(reopenDesignerTalk(w, 2, 5));
     EXPECT_EQ(designerView(w, 2).controls.status, translate(kTalkOngoing));
     EXPECT_TRUE(hireDesigner(w, 2, 5));  // open again, not agreed
-    rng = scripted({0.9});
+    rng = test::scriptedRandom({0.9});
     ASSERT_TRUE(negotiateDesigner(w, 2, 1, rng)->agreed());
     ASSERT_FALSE(hireDesigner(w, 2, 5));
     Team& t = w.team[3];
@@ -245,12 +240,12 @@ TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
     t.designerRenewOpen = true;
     openDesignerScreen(w);
     w.session.offerAmount = 4.0;
-    rng = scripted({0.9});
+    rng = test::scriptedRandom({0.9});
     ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
     EXPECT_EQ(designerView(w, 1).renewal.agreedYears, 1);
     EXPECT_TRUE(reopenDesignerRenewal(w, 2));
     EXPECT_EQ(designerView(w, 1).renewal.controls.status, translate(kRenewalOngoing));
-    rng = scripted({0.9});
+    rng = test::scriptedRandom({0.9});
     ASSERT_TRUE(negotiateDesignerRenewal(w, 1, rng)->agreed());
     ASSERT_FALSE(renewDesigner(w, 3));
     EXPECT_EQ(t.designerYears, 1);
@@ -259,7 +254,7 @@ TEST(Designer, TheSignedLengthIsTheOneHeAgreedTo) {
 
 TEST(Designer, TheCardTellsOfRetirementAndAnEmptyMarketOffersNothing) {
     World w = designerWorld(3, 0);
-    Random rng = scripted({0.0});
+    Random rng = test::scriptedRandom({0.0});
     const DesignerView empty = designerView(w, 1);
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_FALSE(empty.controls.negotiate || empty.controls.sign);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "contracts/driver_moves.h"
+#include "support/small_world.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -19,12 +20,8 @@ namespace {
 class DriversTest : public testing::Test {
   protected:
     void SetUp() override {
-        w_ = std::make_unique<World>();
-        resetWorld(w());
-        w().session.teamCount = 5;
-        w().session.managerCount = 2;
-        w().session.currentManager = 1;
-        w().session.currentTeam = 3;
+        w_ =
+            test::newSmallWorld({.teams = 5, .managers = 2, .currentManager = 1, .currentTeam = 3});
         w().manager[1].team = 3;
         w().manager[2].team = 4;
         for (int t = 1; t <= 5; ++t)

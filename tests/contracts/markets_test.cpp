@@ -1,5 +1,6 @@
 #include "contracts/markets.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace {
 // A world with small name pools: group g has surnames "Sg_i" and nationalities "Ng_i";
 // group 10 is empty.
 World poolWorld() {
-    World w;
-    resetWorld(w);
+    World w = test::smallWorld();
     NamePools& p = w.namePools;
     p.sponsorNameCount = 2;
     p.sponsorNames[1] = "Sponsori A";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/negotiation.h"
+#include "support/scripted_random.h"
 
 namespace kisapomo {
 namespace {
@@ -43,12 +44,6 @@ World expiredWorld(double money) {
     return w;
 }
 
-Random scripted(std::initializer_list<double> draws) {
-    Random rng(1, [] { return 0.0; });
-    rng.script(draws);
-    return rng;
-}
-
 TEST(Sponsors, TheFirstTalkFixesTheTargetAndPricesItWithoutChance) {
     struct Case {
         double value;
@@ -64,7 +59,7 @@ TEST(Sponsors, TheFirstTalkFixesTheTargetAndPricesItWithoutChance) {
         SCOPED_TRACE(testing::Message() << c.value << " target " << c.target);
         World w = sponsorWorld();
         w.sponsorOffer[1][4].value = c.value;
-        Random rng = scripted({0.0});
+        Random rng = test::scriptedRandom({0.0});
         ASSERT_FALSE(negotiateSponsor(w, 4, c.target, rng));
         EXPECT_EQ(rng.scriptedLeft(), 1U);
         const SponsorOffer& o = w.sponsorOffer[1][4];
@@ -84,7 +79,7 @@ TEST(Sponsors, TheFirstTalkFixesTheTargetAndPricesItWithoutChance) {
         EXPECT_FALSE(w.sponsorOffer[2][4].negotiated);
     }
     World w = sponsorWorld();
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({});
     EXPECT_TRUE(negotiateSponsor(w, 1, 5, rng));  // no such target
     EXPECT_TRUE(negotiateSponsor(w, 1, -1, rng));
     EXPECT_FALSE(w.sponsorOffer[1][1].negotiated);
@@ -98,7 +93,7 @@ TEST(Sponsors, EveryRaiseIsTakenOnTheExactAmount) {
     for (long long value = 1; value <= 400; ++value)
         for (int target = 0; target <= 4; ++target) {
             o = SponsorOffer{"Sponsori", static_cast<double>(value), 2, 0, 0, true, false};
-            Random rng = scripted({});
+            Random rng = test::scriptedRandom({});
             ASSERT_FALSE(negotiateSponsor(w, 1, target, rng));
             const long long raised = value * (40 + target) / 40;
             ASSERT_EQ(o.value, raised) << value << " " << target;
@@ -110,7 +105,7 @@ TEST(Sponsors, EveryRaiseIsTakenOnTheExactAmount) {
             o = SponsorOffer{
                 "Sponsori", static_cast<double>(value), 2, static_cast<double>(value), 1, true,
                 true};
-            Random rng = scripted({(more + 0.5) / 4, (penaltyMore + 0.5) / 5, 0.0});
+            Random rng = test::scriptedRandom({(more + 0.5) / 4, (penaltyMore + 0.5) / 5, 0.0});
             ASSERT_FALSE(negotiateSponsor(w, 1, 1, rng));
             ASSERT_EQ(o.value, value * (100 + more) / 100) << value << " " << more;
             ASSERT_EQ(o.penalty, value * (10 + penaltyMore) / 10) << value << " " << more;
@@ -123,7 +118,7 @@ TEST(Sponsors, EveryRaiseIsTakenOnTheExactAmount) {
             for (int years = 1; years <= 3; ++years) {
                 renewal.team[3].sponsorMoney = tenths / 10.0;
                 r.negotiated = false;
-                Random rng = scripted({});
+                Random rng = test::scriptedRandom({});
                 ASSERT_FALSE(negotiateSponsorRenewal(renewal, target, years, rng));
                 const long long value = tenths * (120 + 3 * target + 4 * years) / 1200;
                 ASSERT_EQ(r.value, value) << tenths << " " << target << " " << years;
@@ -133,7 +128,7 @@ TEST(Sponsors, EveryRaiseIsTakenOnTheExactAmount) {
         for (int more = 0; more <= 4; ++more) {
             r.value = static_cast<double>(value);
             r.penalty = 0;
-            Random rng = scripted({(more + 0.5) / 5, 0.0, 0.0});
+            Random rng = test::scriptedRandom({(more + 0.5) / 5, 0.0, 0.0});
             ASSERT_FALSE(negotiateSponsorRenewal(renewal, 1, 1, rng));
             ASSERT_EQ(r.value, value * (50 + more) / 50) << value << " " << more;
         }
@@ -158,7 +153,7 @@ TEST(Sponsors, LaterTalksRaiseTheOfferOrLoseTheSponsor) {
         SCOPED_TRACE(c.what);
         World w = sponsorWorld();
         w.sponsorOffer[1][2].value = 150;
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws);
         ASSERT_FALSE(negotiateSponsor(w, 2, 4, rng));
         // A later talk ignores the target list.
         ASSERT_FALSE(negotiateSponsor(w, 2, 0, rng));
@@ -187,7 +182,7 @@ TEST(Sponsors, TheLastWillingSponsorIsSignedAsHeStands) {
         w.sponsorOffer[1][j].open = false;
     // With two left, the one talked with may still leave.
     w.sponsorOffer[1][14].negotiated = true;
-    Random rng = scripted({0.0, 0.0, 0.34});
+    Random rng = test::scriptedRandom({0.0, 0.0, 0.34});
     ASSERT_FALSE(negotiateSponsor(w, 14, 0, rng));
     ASSERT_FALSE(w.sponsorOffer[1][14].open);
 
@@ -195,7 +190,7 @@ TEST(Sponsors, TheLastWillingSponsorIsSignedAsHeStands) {
     EXPECT_FALSE(view.negotiate);
     EXPECT_TRUE(view.sign);
     EXPECT_FALSE(view.targetEnabled);  // no talk left to choose a target for
-    Random none = scripted({});
+    Random none = test::scriptedRandom({});
     EXPECT_TRUE(negotiateSponsor(w, 15, 4, none));
     EXPECT_FALSE(w.sponsorOffer[1][15].negotiated);
     ASSERT_FALSE(signSponsor(w, 15));
@@ -205,7 +200,7 @@ TEST(Sponsors, TheLastWillingSponsorIsSignedAsHeStands) {
 
 TEST(Sponsors, SigningTakesTheOfferAndClosesTheMarket) {
     World w = sponsorWorld();
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({});
     ASSERT_FALSE(negotiateSponsor(w, 6, 4, rng));  // 110 M€, penalty 22
     ASSERT_FALSE(signSponsor(w, 6));
     const Team& t = w.team[3];
@@ -291,7 +286,7 @@ TEST(SponsorRenewal, TheFirstTalkPricesTargetAndLength) {
         EXPECT_EQ(view.renewal.text, std::vector<std::string>{translate(kRenewalOngoing)});
         EXPECT_TRUE(renewSponsor(w));
 
-        Random rng = scripted({});
+        Random rng = test::scriptedRandom({});
         ASSERT_FALSE(negotiateSponsorRenewal(w, c.target, c.years, rng));
         const SponsorOffer& r = w.sponsorOffer[1][kSponsorRenewalRow];
         EXPECT_EQ(r.name, "Vanha");
@@ -334,7 +329,7 @@ TEST(SponsorRenewal, LaterTalksRaiseItOrCloseItForTheSeason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World w = expiredWorld(100);
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws);
         ASSERT_FALSE(negotiateSponsorRenewal(w, 1, 3, rng));
         ASSERT_FALSE(negotiateSponsorRenewal(w, 4, 1, rng));  // target and length stay
         EXPECT_EQ(rng.scriptedLeft(), 0U);
@@ -362,7 +357,7 @@ TEST(SponsorRenewal, LaterTalksRaiseItOrCloseItForTheSeason) {
 
 TEST(SponsorRenewal, RefusedUnlessTheSponsorHasExpired) {
     World w = sponsorWorld();
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({});
     EXPECT_TRUE(negotiateSponsorRenewal(w, 0, 1, rng));  // no sponsor
     w.team[3].sponsorName = "Juokseva";
     w.team[3].sponsorYears = 2;
@@ -381,7 +376,7 @@ TEST(SponsorRenewal, ARecordPricedForAnotherSponsorIsNotSigned) {
     // A renewal priced for the old sponsor, who was then dismissed; the new one has expired
     // too (a later season) and starts again from the target choice.
     World w = expiredWorld(100);
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({});
     ASSERT_FALSE(negotiateSponsorRenewal(w, 4, 3, rng));
     Team& t = w.team[3];
     t.sponsorName = "Uusi";

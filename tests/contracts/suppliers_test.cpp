@@ -1,4 +1,5 @@
 #include "contracts/suppliers.h"
+#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,12 @@ World supplierWorld(int team = 4) {
     return w;
 }
 
-// Draws that make the engine maker of team 4 accept: the acceptance text.
-Random scripted(std::initializer_list<double> draws) {
-    Random rng(1, [] { return 0.0; });
-    rng.script(draws);
-    return rng;
-}
-
 TEST(Suppliers, AnAgreedEngineIsSignedAtTheAcceptedBidAndTheMarketCloses) {
     World w = supplierWorld(4);
     openSupplierScreen(w, SupplierKind::Engine);
     selectSupplierEntry(w, SupplierKind::Engine, 3);
     EXPECT_EQ(static_cast<double>(w.session.offerAmount), 20.0);
-    Random rng = scripted({0.0});
+    Random rng = test::scriptedRandom({0.0});
     const auto talk = negotiateSupplier(w, SupplierKind::Engine, 3, rng);
     ASSERT_TRUE(talk);
     EXPECT_EQ(talk->result, TalkResult::Accept);
@@ -101,7 +95,7 @@ TEST(Suppliers, TalksThatEndCloseTheEntryForGood) {
         SCOPED_TRACE(c.what);
         World w = supplierWorld(4);
         w.session.offerAmount = c.bid;
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws);
         ASSERT_TRUE(negotiateSupplier(w, SupplierKind::Engine, 1, rng));
         EXPECT_EQ(w.engineOffer[1][1].open, c.open);
         EXPECT_EQ(w.engineOffer[1][1].askPrice, c.bid);  // the bid stays on the table
@@ -124,13 +118,13 @@ TEST(Suppliers, EachKindFillsItsOwnFieldsAndTopTeamsPayLess) {
     // Team 1 needs only 94 % of an engine's asking price.
     World w = supplierWorld(1);
     w.session.offerAmount = 18.8;
-    Random rng = scripted({0.0});
+    Random rng = test::scriptedRandom({0.0});
     ASSERT_TRUE(negotiateSupplier(w, SupplierKind::Engine, 1, rng)->agreed());
 
     // Tyres: the dry and the wet level; the maker's mood u = 0 for team 5 asks exactly 8.
     World tyres = supplierWorld(5);
     tyres.session.offerAmount = 8;
-    rng = scripted({0.0, 0.0, 0.0});
+    rng = test::scriptedRandom({0.0, 0.0, 0.0});
     ASSERT_TRUE(negotiateSupplier(tyres, SupplierKind::Tyres, 2, rng)->agreed());
     ASSERT_FALSE(signSupplier(tyres, SupplierKind::Tyres, 2));
     EXPECT_EQ(static_cast<double>(tyres.team[5].tyreLevel[1]), 14);
@@ -141,7 +135,7 @@ TEST(Suppliers, EachKindFillsItsOwnFieldsAndTopTeamsPayLess) {
 
     World oils = supplierWorld(5);
     oils.session.offerAmount = 3;
-    rng = scripted({0.0});
+    rng = test::scriptedRandom({0.0});
     ASSERT_TRUE(negotiateSupplier(oils, SupplierKind::Oils, 1, rng)->agreed());
     ASSERT_FALSE(signSupplier(oils, SupplierKind::Oils, 1));
     EXPECT_EQ(oils.team[5].oilSupplier, "Öljy 1");
@@ -181,12 +175,12 @@ TEST(Suppliers, AnExpiredContractIsRenewedAtTheAgreedBid) {
 
     // Three years with u = 0 need 7.0: 6.9 is countered, 7.0 accepted.
     w.session.offerAmount = 6.9;
-    Random rng = scripted({0.0, 0.0, 0.0});
+    Random rng = test::scriptedRandom({0.0, 0.0, 0.0});
     EXPECT_EQ(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->result,
               TalkResult::Counter);
     EXPECT_TRUE(renewSupplier(w, SupplierKind::Engine, 3));  // not agreed: refused
     w.session.offerAmount = 7.0;
-    rng = scripted({0.0, 0.0});
+    rng = test::scriptedRandom({0.0, 0.0});
     EXPECT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
     view = supplierView(w, SupplierKind::Engine, 1);
     EXPECT_EQ(view.renewal.controls.status, translate(kTalkAgreed));
@@ -207,7 +201,7 @@ TEST(Suppliers, ARenewalIsSignedForTheLengthAgreedTo) {
     World w = expiredEngine();
     openSupplierScreen(w, SupplierKind::Engine);
     w.session.offerAmount = 7.0;  // enough for three years with u = 0
-    Random rng = scripted({0.0, 0.0});
+    Random rng = test::scriptedRandom({0.0, 0.0});
     ASSERT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
     EXPECT_EQ(supplierView(w, SupplierKind::Engine, 1).renewal.agreedYears, 3);
     EXPECT_FALSE(reopenSupplierRenewal(w, SupplierKind::Engine, 3));  // the agreed length
@@ -220,7 +214,7 @@ TEST(Suppliers, ARenewalIsSignedForTheLengthAgreedTo) {
     EXPECT_TRUE(renewSupplier(w, SupplierKind::Engine, 1));
 
     // Agreed again for three years, signed with the slider at one: three years.
-    rng = scripted({0.0, 0.0});
+    rng = test::scriptedRandom({0.0, 0.0});
     ASSERT_TRUE(negotiateSupplierRenewal(w, SupplierKind::Engine, 3, rng)->agreed());
     ASSERT_FALSE(renewSupplier(w, SupplierKind::Engine, 1));
     EXPECT_EQ(w.team[5].engineYears, 3);
@@ -230,7 +224,7 @@ TEST(Suppliers, ARenewalIsSignedForTheLengthAgreedTo) {
 TEST(Suppliers, ABrokenOffRenewalStaysClosed) {
     World w = expiredEngine();
     w.session.offerAmount = 5.9;  // below 0.6 × 10
-    Random rng = scripted({0.0});
+    Random rng = test::scriptedRandom({0.0});
     EXPECT_EQ(negotiateSupplierRenewal(w, SupplierKind::Engine, 1, rng)->result,
               TalkResult::BreakOff);
     const SupplierView view = supplierView(w, SupplierKind::Engine, 1);

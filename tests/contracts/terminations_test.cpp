@@ -10,6 +10,7 @@
 #include "contracts/drivers.h"
 #include "contracts/sponsors.h"
 #include "contracts/suppliers.h"
+#include "support/small_world.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -19,12 +20,8 @@ namespace {
 // a yearly amount whose triple a binary double cannot hold (3 x 11.7 is 35.099999999999994
 // there, 3 x 1.1 is 3.3000000000000003, 3 x 0.7 is 2.0999999999999996).
 std::unique_ptr<World> contractedWorld() {
-    auto w = std::make_unique<World>();
-    resetWorld(*w);
-    w->session.teamCount = 5;
-    w->session.managerCount = 1;
-    w->session.currentManager = 1;
-    w->session.currentTeam = 3;
+    auto w =
+        test::newSmallWorld({.teams = 5, .managers = 1, .currentManager = 1, .currentTeam = 3});
     w->manager[1].team = 3;
     Team& t = w->team[3];
     t.name = "Talli";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/small_world.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -9,14 +10,8 @@ namespace {
 
 // Manager 1 runs team 1; nothing is signed, no staff; the week has just been advanced.
 World bareWorld() {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = 1;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
-    w.session.week = 9;
+    World w = test::smallWorld(
+        {.teams = 1, .managers = 1, .currentManager = 1, .currentTeam = 1, .week = 9});
     w.session.nextRace = 2;
     w.manager[1].team = 1;
     w.team[1].name = "Oma";

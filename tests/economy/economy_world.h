@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/small_world.h"
 #include "world/world.h"
 
 namespace kisapomo::test {
@@ -7,14 +8,8 @@ namespace kisapomo::test {
 // Three teams; manager 1 runs team 1 (and with two managers, manager 2 runs team 2), in week
 // 10 with 100 workers at 1000 euros a week and 500 M€ in the bank.
 inline World economyWorld(int managers = 1) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = 3;
-    w.session.managerCount = managers;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
-    w.session.week = 10;
+    World w = test::smallWorld(
+        {.teams = 3, .managers = managers, .currentManager = 1, .currentTeam = 1, .week = 10});
     for (int t = 1; t <= 3; ++t) {
         w.team[t].name = "Talli " + std::to_string(t);
         w.team[t].testBudget = 1;

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "race/entries.h"
+#include "support/scripted_random.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
 
 // Four teams; manager 1 runs team 1. Every team has two race drivers.
 World smallWorld() {
-    World w;
-    resetWorld(w);
+    World w = test::smallWorld();
     Session& s = w.session;
     s.teamCount = 4;
     s.managerCount = 1;
@@ -48,12 +49,6 @@ World smallWorld() {
     return w;
 }
 
-Random scripted(std::initializer_list<double> draws) {
-    Random rng(7, [] { return 0.0; });
-    rng.script(draws);
-    return rng;
-}
-
 TEST(NewsItemDraw, NeverRepeatsLastWeeksItem) {
     struct Case {
         int last;
@@ -69,7 +64,7 @@ TEST(NewsItemDraw, NeverRepeatsLastWeeksItem) {
     for (const Case& c : cases) {
         World w = smallWorld();
         w.session.lastNewsItem = c.last;
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws, 7);
         EXPECT_EQ(drawNewsItem(w, rng), c.item) << c.last;
         EXPECT_EQ(w.session.lastNewsItem, c.item);
         EXPECT_EQ(rng.scriptedLeft(), 0u);
@@ -78,15 +73,16 @@ TEST(NewsItemDraw, NeverRepeatsLastWeeksItem) {
 
 TEST(NewsTargets, RedrawManagersAndCurrentTeamsAndGiveUpWhenNoneIsLeft) {
     World w = smallWorld();
-    Random rng = scripted({0.0, 0.1, 0.6});  // team 1 (managed), team 1 again, team 3
+    Random rng =
+        test::scriptedRandom({0.0, 0.1, 0.6}, 7);  // team 1 (managed), team 1 again, team 3
     EXPECT_EQ(anotherTeam(w, rng), 3);
 
     // Teams 1..10 whatever the team count: the draw may name a row beyond the last team.
-    rng = scripted({0.05, 0.95});
+    rng = test::scriptedRandom({0.05, 0.95}, 7);
     EXPECT_EQ(teamOtherThanCurrent(w, rng, 10), 10);
 
     // The first draw is team 1's first driver (managed), the second team 2's second driver.
-    rng = scripted({0.0, 0.6, 0.3, 0.2});
+    rng = test::scriptedRandom({0.0, 0.6, 0.3, 0.2}, 7);
     EXPECT_EQ(randomComputerRaceDriver(w, rng), 6);
 
     // A single team run by the manager: nobody else to write about.
@@ -128,7 +124,7 @@ TEST(NewsItems, TeamEffects) {
     };
     for (const Case& c : cases) {
         World w = smallWorld();
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws, 7);
         const std::string body = newsItem(w, rng, c.item);
         SCOPED_TRACE(c.item);
         EXPECT_NE(body.find("Beeta"), std::string::npos) << body;
@@ -147,7 +143,7 @@ TEST(NewsItems, EngineLevelStaysWithinTheScale) {
     World w = smallWorld();
     w.team[2].engineLevel = 0.2;
     w.team[3].engineLevel = 19.8;
-    Random rng = scripted({0.3, 0.0, 0.6, 0.0});
+    Random rng = test::scriptedRandom({0.3, 0.0, 0.6, 0.0}, 7);
     newsItem(w, rng, 14);
     newsItem(w, rng, 15);
     EXPECT_EQ(w.team[2].engineLevel, Currency(0));
@@ -163,7 +159,7 @@ TEST(NewsItems, TheOddBallGameMovesTwoMillionOrNothing) {
     for (const Case& c : cases) {
         World w = smallWorld();
         // A: team 1 is the current one, redrawn; team 2. B: team 2 again, redrawn; team 4.
-        Random rng = scripted({0.1, 0.3, 0.3, 0.8, c.outcome});
+        Random rng = test::scriptedRandom({0.1, 0.3, 0.3, 0.8, c.outcome}, 7);
         newsItem(w, rng, 6);
         EXPECT_EQ(w.team[2].money, Currency(50000000 + c.a));
         EXPECT_EQ(w.team[4].money, Currency(50000000 + c.b));
@@ -174,7 +170,7 @@ TEST(NewsItems, TheOddBallGameMovesTwoMillionOrNothing) {
 TEST(NewsItems, TheGoverningBodyChargesEveryTeamIntoTheRed) {
     World w = smallWorld();
     w.team[1].money = 1000000;
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({}, 7);
     newsItem(w, rng, 39);
     EXPECT_EQ(w.team[1].money, Currency(-2000000));
     for (int t = 2; t <= 4; ++t)
@@ -203,7 +199,7 @@ TEST(NewsItems, DriverEffects) {
     };
     for (const Case& c : cases) {
         World w = smallWorld();
-        Random rng = scripted(c.draws);
+        Random rng = test::scriptedRandom(c.draws, 7);
         const std::string body = newsItem(w, rng, c.item);
         SCOPED_TRACE(c.item);
         const Driver& d = w.driver[5];
@@ -221,7 +217,7 @@ TEST(NewsItems, DriverEffects) {
 TEST(NewsItems, AFallingTeamFiresItsBossForOneFromThePool) {
     World w = smallWorld();
     w.team[3].seasonPoints = 10;  // team 2 is third in the standings: below its number
-    Random rng = scripted({0.3, 0.6, 0.0});
+    Random rng = test::scriptedRandom({0.3, 0.6, 0.0}, 7);
     std::string body = newsItem(w, rng, 16);
     EXPECT_EQ(w.team[2].bossName, "Toinen Pomo");
     EXPECT_EQ(w.namePools.managerNames[2], "Pomo Beeta");
@@ -229,7 +225,7 @@ TEST(NewsItems, AFallingTeamFiresItsBossForOneFromThePool) {
 
     // Leading the standings, the boss is honoured and stays.
     w.team[2].seasonPoints = 20;
-    rng = scripted({0.3, 0.0});
+    rng = test::scriptedRandom({0.3, 0.0}, 7);
     body = newsItem(w, rng, 16);
     EXPECT_EQ(w.team[2].bossName, "Toinen Pomo");
     EXPECT_EQ(w.namePools.managerNames[2], "Pomo Beeta");
@@ -237,7 +233,7 @@ TEST(NewsItems, AFallingTeamFiresItsBossForOneFromThePool) {
     // With no names in the pool the boss keeps his job.
     w.team[2].seasonPoints = 0;
     w.namePools.managerNameCount = 0;
-    rng = scripted({0.3, 0.0});
+    rng = test::scriptedRandom({0.3, 0.0}, 7);
     newsItem(w, rng, 16);
     EXPECT_EQ(w.team[2].bossName, "Toinen Pomo");
 }
@@ -253,7 +249,7 @@ TEST(NewsItems, TheRaceSkillMovesWithinZeroToTwenty) {
         World w = smallWorld();
         w.driver[5].skill[2] = c.skill;
         // Row 1 is manager 1's driver and is drawn again; then row 5 (1 + Int(16 x 0.25)).
-        Random rng = scripted({0.0, 0.25, c.branch});
+        Random rng = test::scriptedRandom({0.0, 0.25, c.branch}, 7);
         newsItem(w, rng, 43);
         EXPECT_EQ(w.driver[5].skill[2], c.after) << c.skill;
         EXPECT_EQ(w.driver[1].skill[2], 15);
@@ -263,17 +259,17 @@ TEST(NewsItems, TheRaceSkillMovesWithinZeroToTwenty) {
 TEST(NewsItems, EarlyWeeksTakeTheirOwnForms) {
     World w = smallWorld();
     w.session.week = 3;
-    Random rng = scripted({});
+    Random rng = test::scriptedRandom({}, 7);
     EXPECT_EQ(newsItem(w, rng, 61),
               "Nollatutkimus toteaa: kissat eivät osaa ajaa formula-autoilla.");
 
     // Before week 5 the drivers stay where they are and the first driver is praised.
     const World before = w;
-    rng = scripted({});
+    rng = test::scriptedRandom({}, 7);
     newsItem(w, rng, 28);
     for (int d = 1; d <= 16; ++d)
         EXPECT_EQ(w.driver[d].name, before.driver[d].name);
-    rng = scripted({0.3});
+    rng = test::scriptedRandom({0.3}, 7);
     newsItem(w, rng, 63);
     EXPECT_EQ(w.driver[5].motivation[1], 3);
     EXPECT_EQ(w.driver[5].motivation[2], 3);
@@ -288,7 +284,7 @@ TEST(NewsItems, MidSeasonTwoComputerTeamsSwapDrivers) {
     }
     // A = 3 + Int(3 x 0.0) = 3; B = 3 again, redrawn, then 4; slots: A's 4th (empty) with
     // B's 1st is redrawn, then A's 1st and B's 2nd.
-    Random rng = scripted({0.0, 0.0, 0.4, 0.9, 0.0, 0.0, 0.3});
+    Random rng = test::scriptedRandom({0.0, 0.0, 0.4, 0.9, 0.0, 0.0, 0.3}, 7);
     const std::string body = newsItem(w, rng, 28);
     EXPECT_EQ(w.driver[9].name, "Kuski 14");
     EXPECT_EQ(w.driver[14].name, "Kuski 9");
@@ -296,7 +292,7 @@ TEST(NewsItems, MidSeasonTwoComputerTeamsSwapDrivers) {
 
     // Only one computer team among 3..teamCount - 1: the story comes without a swap.
     World few = smallWorld();
-    rng = scripted({});
+    rng = test::scriptedRandom({}, 7);
     few.session.week = 10;
     const std::string story = newsItem(few, rng, 28);
     EXPECT_NE(story.find("ohituksia"), std::string::npos);
@@ -306,7 +302,7 @@ TEST(NewsItems, MidSeasonTwoComputerTeamsSwapDrivers) {
 TEST(NewsItems, QuietWeeksChangeNothing) {
     for (int k : {68, 85, 100}) {
         World w = smallWorld();
-        Random rng = scripted({});
+        Random rng = test::scriptedRandom({}, 7);
         EXPECT_EQ(newsItem(w, rng, k), translate(kQuietWeek));
         EXPECT_EQ(w.team[2].money, Currency(50000000));
     }
@@ -330,7 +326,7 @@ TEST(NewsItems, UnrestThreatensOnlyARaceStillToCome) {
             w.track[r].country = "Maa " + std::to_string(r);
         }
         w.session.nextRace = c.nextRace;
-        Random rng = scripted({c.slotDraw, 0.3, 0.3, 0.0});
+        Random rng = test::scriptedRandom({c.slotDraw, 0.3, 0.3, 0.0}, 7);
         const std::string story = newsItem(w, rng, 11);
         if (c.slot == 0) {
             EXPECT_EQ(story, translate(kQuietWeek)) << c.slotDraw;
@@ -434,7 +430,7 @@ TEST(WeeklyWorldUpdates, RetirementsOfTheComputerSideAreAnnouncedAfterTheItem) {
         w.driver[d].serial = d;
     }
     std::string body = translate(kQuietWeek);
-    Random rng = scripted({0.1});  // the draw that retires the first driver asked
+    Random rng = test::scriptedRandom({0.1}, 7);  // the draw that retires the first driver asked
     runWeeklyWorldUpdates(w, rng, body);
     EXPECT_FALSE(w.driver[1].retiring);
     EXPECT_TRUE(w.driver[5].retiring);
@@ -458,7 +454,7 @@ TEST(ComposeNews, GreetingItemAndClosing) {
     for (const Case& c : cases) {
         World w = smallWorld();
         w.texts.news[2] = "last week's";
-        Random rng = scripted({c.greeting, 0.75});  // item 76: a quiet week
+        Random rng = test::scriptedRandom({c.greeting, 0.75}, 7);  // item 76: a quiet week
         composeNews(w, rng);
         EXPECT_EQ(w.texts.news[1], c.line);
         EXPECT_EQ(w.texts.news[2].rfind(translate(kQuietWeek), 0), 0u) << w.texts.news[2];

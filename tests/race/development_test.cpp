@@ -1,4 +1,5 @@
 #include "race/development.h"
+#include "support/small_world.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,7 @@ namespace {
 
 // Manager 1 runs team 1; team 2 is a computer team. Every level 10, reliabilities 15.
 World garage() {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = 2;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
+    World w = test::smallWorld({.teams = 2, .managers = 1, .currentManager = 1, .currentTeam = 1});
     w.session.nextRace = 5;
     w.manager[1].team = 1;
     for (int t = 1; t <= 2; ++t) {

@@ -17,21 +17,6 @@ class ClosingTest : public GameShellTest {
   protected:
     SaveDialog* saveDialog() const { return window_->dialogAs<SaveDialog>(SaveDialog::kName); }
 
-    // Plays a week through the pages back to the headquarters.
-    void playWeek() {
-        headquarters()->nextWeekButton()->click();
-        for (int i = 0; i < 60 && !onView(HeadquartersPage::kName); ++i) {
-            QPushButton* ok = nullptr;
-            for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
-                if (b->isVisible() && b->isEnabled() &&
-                    (b->text() == "OK" || b->text() == "Päätä testit" || b->text() == "Ei"))
-                    ok = b;
-            ASSERT_TRUE(ok) << "no closing button";
-            ok->click();
-        }
-        ASSERT_TRUE(onView(HeadquartersPage::kName));
-    }
-
     // Closes the window by its frame; true when it closed. `answer` is queued for a
     // question, should one be asked.
     bool closeAnswering(bool answer) {

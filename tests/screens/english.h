@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/translations.h"
+#include "translations/translations.h"
 
 namespace kisapomo::test {
 

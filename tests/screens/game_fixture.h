@@ -59,6 +59,21 @@ class GameShellTest : public ShellTest {
         return page;
     }
     bool onView(const char* page) const { return window_->currentPage() == window_->page(page); }
+    // "Seuraava viikko", then each page's closing button ("OK", "Päätä testit", or "Ei" to a
+    // question) until the headquarters is back.
+    void playWeek() {
+        headquarters()->nextWeekButton()->click();
+        for (int i = 0; i < 60 && !onView(HeadquartersPage::kName); ++i) {
+            QPushButton* ok = nullptr;
+            for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() &&
+                    (b->text() == "OK" || b->text() == "Päätä testit" || b->text() == "Ei"))
+                    ok = b;
+            ASSERT_TRUE(ok) << "no closing button";
+            ok->click();
+        }
+        ASSERT_TRUE(onView(HeadquartersPage::kName));
+    }
     bool enabled(const char* command) const { return action(command)->isEnabled(); }
 
     // A frame or label of the new-game page that the player can see.

@@ -152,7 +152,7 @@ TEST_F(ShellTest, CommandsWaitForTheirHandlersAndFollowTheGameState) {
 
     // The headquarters turns these two on one at a time.
     window_->setSaveEnabled(true);
-    window_->setStaticsEnabled(true);
+    window_->setStatisticsEnabled(true);
     EXPECT_TRUE(action("mnuSave")->isEnabled());
     EXPECT_TRUE(action("mnuStatics")->isEnabled());
     EXPECT_FALSE(action("mnuSettings")->isEnabled());

@@ -34,20 +34,6 @@ class SaveDialogsTest : public GameShellTest {
     LoadDialog* loadDialog() const { return window_->dialogAs<LoadDialog>(LoadDialog::kName); }
     const std::filesystem::path& root() const { return game_.paths.saveRoot; }
     void nextWeek() const { headquarters()->nextWeekButton()->click(); }
-    // Plays a week through the pages back to the headquarters.
-    void playWeek() {
-        nextWeek();
-        for (int i = 0; i < 40 && !onView(HeadquartersPage::kName); ++i) {
-            QPushButton* ok = nullptr;
-            for (auto* b : window_->currentPage()->findChildren<QPushButton*>())
-                if (b->isVisible() && b->isEnabled() &&
-                    (b->text() == "OK" || b->text() == "Päätä testit" || b->text() == "Ei"))
-                    ok = b;
-            ASSERT_TRUE(ok) << "no closing button";
-            ok->click();
-        }
-        ASSERT_TRUE(onView(HeadquartersPage::kName));
-    }
 };
 
 TEST_F(SaveDialogsTest, ANewGameIsGivenASlotBeforePlayBegins) {

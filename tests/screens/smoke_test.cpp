@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 #include "economy/screens/accounts_page.h"
+#include "english.h"
 #include "screenshot.h"
 #include "season/screens/new_game_page.h"
 #include "shell/screens/headquarters_page.h"
@@ -16,30 +18,58 @@
 namespace kisapomo {
 namespace {
 
+// Every page and dialog the window registers opens, in both languages, in the window as the
+// game opens it and in the smallest window its layouts allow; a page or dialog registered but
+// never seen open fails.
 TEST_F(ShellTest, EveryPageAndDialogOpens) {
-    startUpQuietly();
-    window_->show();
-    for (const char* page :
-         {IntroPage::kName, NewGamePage::kName, HeadquartersPage::kName, AccountsPage::kName})
-        EXPECT_TRUE(window_->pageNames().contains(page)) << page;
-    for (const QString& name : window_->pageNames()) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(window_->showPage(name));
-        EXPECT_EQ(window_->currentPage(), window_->page(name));
-        saveScreenshot(*window_, "page_" + name);
+    for (const bool inEnglish : {false, true}) {
+        std::optional<test::English> english;
+        if (inEnglish) english.emplace();
+        // A window of the language's own: a page takes its texts when it is first built.
+        window_ = std::make_unique<MainWindow>(game_);
+        window_->setPrompt(&prompt_);
+        window_->setQuitHandler([this] { ++quits_; });
+        window_->setProgramFolder(programDir_.path());
+        startUpQuietly();
+        window_->show();
+        const QSize full = window_->size();
+        for (const char* page :
+             {IntroPage::kName, NewGamePage::kName, HeadquartersPage::kName, AccountsPage::kName})
+            EXPECT_TRUE(window_->pageNames().contains(page)) << page;
+        ASSERT_FALSE(window_->dialogNames().isEmpty());
+        for (const QSize size : {full, window_->minimumSizeHint()}) {
+            window_->resize(size);
+            const QString suffix = QString(inEnglish ? "_en" : "_fi") +
+                                   (size == full ? QString() : QString("_smallest"));
+            SCOPED_TRACE((suffix).toStdString());
+            QStringList unopened;
+            for (const QString& name : window_->pageNames()) {
+                SCOPED_TRACE(name.toStdString());
+                if (!window_->showPage(name) || window_->currentPage() != window_->page(name) ||
+                    !window_->page(name)->isVisible()) {
+                    unopened << name;
+                    continue;
+                }
+                saveScreenshot(*window_, "page_" + name + suffix);
+            }
+            for (const QString& name : window_->dialogNames()) {
+                SCOPED_TRACE(name.toStdString());
+                Dialog* dialog = window_->openDialog(name) ? window_->dialog(name) : nullptr;
+                if (!dialog || !dialog->isVisible()) {
+                    unopened << name;
+                    continue;
+                }
+                EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+                saveScreenshot(*dialog, "dialog_" + name + suffix);
+                dialog->reject();
+                EXPECT_FALSE(dialog->isVisible());
+            }
+            EXPECT_TRUE(unopened.isEmpty())
+                << "registered but never opened: " << unopened.join(", ").toStdString();
+        }
+        EXPECT_TRUE(prompt_.log().empty());
+        window_.reset();
     }
-    ASSERT_FALSE(window_->dialogNames().isEmpty());
-    for (const QString& name : window_->dialogNames()) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(window_->openDialog(name));
-        Dialog* dialog = window_->dialog(name);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-        saveScreenshot(*dialog, "dialog_" + name);
-        dialog->reject();
-        EXPECT_FALSE(dialog->isVisible());
-    }
-    EXPECT_TRUE(prompt_.log().empty());
     EXPECT_EQ(quits_, 0);
 }
 

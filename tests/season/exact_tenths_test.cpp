@@ -10,9 +10,11 @@
 #include "contracts/driver_moves.h"
 #include "contracts/markets.h"
 #include "economy/accounts.h"
+#include "season/league.h"
 #include "season/world_update.h"
 #include "stats/season_calendar.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 #include "world/decimal.h"
 #include "world/number_format.h"
 
@@ -41,21 +43,6 @@ TEST(FloorDecimal, TakesTheFloorOfTheDecimalValue) {
         EXPECT_EQ(floorDecimal(c.value), c.floor) << c.what;
 }
 
-World league(int teams) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = teams;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
-    w.manager[1].team = 1;
-    w.difficulty.factor = {0, 1, 1, 1};
-    for (int t = 1; t <= teams; ++t)
-        w.team[t].name = numbered("T", t);
-    return w;
-}
-
 Driver withSkills(int skill, double points, int wins = 0) {
     Driver d;
     d.name = "K. Kuski";
@@ -69,7 +56,7 @@ Driver withSkills(int skill, double points, int wins = 0) {
 
 // The new year's price of a driver without a contract, in a team seat or in the pool.
 double renewalSalary(const Driver& driver, int row) {
-    World w = league(1);
+    World w = test::league(1);
     w.driver[row] = driver;
     Random rng(1, [] { return 0.0; });
     priceExpiredContracts(w, rng);
@@ -78,7 +65,7 @@ double renewalSalary(const Driver& driver, int row) {
 
 // The new year prices team 1's expired contracts, set up by `setUp`; every draw R is 0.
 Team priced(void (*setUp)(Team&)) {
-    World w = league(1);
+    World w = test::league(1);
     setUp(w.team[1]);
     Random rng(1, [] { return 0.0; });
     rng.script({0, 0, 0, 0, 0});
@@ -87,7 +74,7 @@ Team priced(void (*setUp)(Team&)) {
 }
 
 double worn(double level, double wear) {
-    World w = league(1);
+    World w = test::league(1);
     w.team[1].engineLevel = level;
     Random rng(1, [] { return 0.0; });
     // The wear drawn is 1.5 × Rnd rounded to four decimals; the other levels are 0.
@@ -98,7 +85,7 @@ double worn(double level, double wear) {
 
 // A computer team with sponsor money s signs what has run out; draws are all 0.
 Team computerSigns(double s, void (*sign)(World&, Random&, int)) {
-    World w = league(2);
+    World w = test::league(2);
     w.team[2].sponsorMoney = s;
     w.team[2].sponsorYears = 1;
     w.namePools.engineNames = {"", "M"};
@@ -181,7 +168,7 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
         // The constructors' prize: rank 1 with d = +0.2 is 19.7 M€.
         {"prize, rank 1, d = 0.2",
          [] {
-             World w = league(1);
+             World w = test::league(1);
              Random rng(1, [] { return 0.0; });
              rng.script({7.5 / 11});  // Int(Rnd × 11) − 5 = 2
              awardFinalStandings(w, rng);
@@ -194,7 +181,7 @@ TEST(ExactTenths, FormulasOverDecimalsKeepTheirWholeTenths) {
 }
 
 TEST(ExactTenths, AccountsKeepTheirWholeEurosAndHundredths) {
-    World w = league(1);
+    World w = test::league(1);
     w.session.week = 10;
     w.session.nextRace = 0;
     w.team[1].testBudget = 7;

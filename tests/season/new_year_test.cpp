@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "contracts/sponsors.h"
+#include "season/league.h"
 #include "season/world_update.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
-
-World season(int teams) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = teams;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
-    w.manager[1].team = 1;
-    w.difficulty.factor = {0, 1, 1, 1};
-    for (int t = 1; t <= teams; ++t)
-        w.team[t].name = numbered("T", t);
-    return w;
-}
 
 TEST(JudgeSponsor, PenaltyForAMissedTarget) {
     struct Case {
@@ -36,7 +23,7 @@ TEST(JudgeSponsor, PenaltyForAMissedTarget) {
         {3, 30, 1, false, false}, {4, 30, 1, false, true},  {4, 30, 1, true, false},
     };
     for (const Case& c : cases) {
-        World w = season(2);
+        World w = test::league(2);
         Team& t = w.team[2];
         t.sponsorTarget = c.target;
         t.seasonPoints = c.points;
@@ -58,7 +45,7 @@ TEST(JudgeSponsor, PenaltyForAMissedTarget) {
 TEST(JudgeSponsor, ASponsorSignedWithATargetIsJudgedAndADismissedOneIsNot) {
     for (const bool dismissed : {false, true}) {
         SCOPED_TRACE(dismissed ? "dismissed" : "kept");
-        World w = season(2);
+        World w = test::league(2);
         w.session.currentTeam = 2;
         w.manager[1].team = 2;
         for (SponsorOffer& offer : w.sponsorOffer[1])
@@ -88,7 +75,7 @@ TEST(JudgeSponsor, AnExpiringSponsorMayWithdraw) {
     const Case cases[] = {
         {1, 0.3, false, true}, {1, 0.5, false, false}, {1, 0.9, true, true}, {2, 0.0, true, false}};
     for (const Case& c : cases) {
-        World w = season(3);
+        World w = test::league(3);
         Team& t = w.team[2];
         t.sponsorName = "Sponsori";
         t.sponsorMoney = 100;
@@ -104,7 +91,7 @@ TEST(JudgeSponsor, AnExpiringSponsorMayWithdraw) {
 }
 
 TEST(ChangeDriverSkills, AgeNoPointsAndBonuses) {
-    World w = season(2);
+    World w = test::league(2);
     Driver& old = w.driver[3];  // a 36-year-old test driver who never raced
     old.name = "V. Vanha";
     old.age = 36;
@@ -134,7 +121,7 @@ TEST(ChangeDriverSkills, AgeNoPointsAndBonuses) {
 }
 
 TEST(ChangeDriverSkills, ElevenRacesWithoutAPointCostOneMore) {
-    World w = season(1);
+    World w = test::league(1);
     Driver& d = w.driver[1];
     d.name = "N. Nolla";
     d.age = 36;
@@ -148,7 +135,7 @@ TEST(ChangeDriverSkills, ElevenRacesWithoutAPointCostOneMore) {
 }
 
 TEST(ChangeDesignerSkills, FallClimbAndFinishingAtTheNumber) {
-    World w = season(3);
+    World w = test::league(3);
     for (int t = 1; t <= 3; ++t) {
         w.team[t].designerName = numbered("D", t);
         w.team[t].designerAge = 35;
@@ -172,7 +159,7 @@ TEST(ChangeDesignerSkills, FallClimbAndFinishingAtTheNumber) {
 }
 
 TEST(ChangeRules, DifferentGadgetsAndThePointsSystemAlternates) {
-    World w = season(2);
+    World w = test::league(2);
     w.rules.pointsForPlace = {0, 10, 6, 4, 3, 2, 1, 0, 0};
     w.rules.gadgetAllowed = {0, -1, -1, -1, 0, 0, 0};
     Random rng(1, [] { return 0.0; });
@@ -198,7 +185,7 @@ TEST(ChangeRules, DifferentGadgetsAndThePointsSystemAlternates) {
 }
 
 TEST(NewYearScreen, TheSecondManagerSeesHisOwnPeopleChangedOnce) {
-    World w = season(2);
+    World w = test::league(2);
     w.session.managerCount = 2;
     w.manager[2].team = 2;
     w.driver[1].name = "A. Eka";

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/small_world.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
 namespace {
 
 World previewWorld() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 2;
+    World w = test::smallWorld({.teams = 2});
     w.settings.newsProvider = "Kanava";
     w.settings.commentatorName[1] = {"", "Matti", "Meikäläinen"};
     for (int t = 1; t <= 2; ++t) {

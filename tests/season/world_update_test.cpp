@@ -1,5 +1,6 @@
 #include "season/world_update.h"
 #include "support/numbered.h"
+#include "support/small_world.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,7 @@ namespace kisapomo {
 namespace {
 
 World season(int teams) {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = teams;
-    w.session.managerCount = 2;
-    w.session.currentManager = 1;
+    World w = test::smallWorld({.teams = teams, .managers = 2, .currentManager = 1});
     w.difficulty.factor = {0, 1, 1, 1};
     for (int t = 1; t <= teams; ++t) {
         w.team[t].name = numbered("T", t);

@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 
+#include "support/small_world.h"
 #include "world/number_format.h"
 
 namespace kisapomo {
@@ -31,15 +32,12 @@ TEST(GroupedEuroText, SpacesEveryThreeDigitsFromTheEnd) {
 
 // Team 1 with a complete set of contracts, drivers and a car.
 World completeWorld() {
-    World w;
-    resetWorld(w);
-    w.session = {};
-    w.session.teamCount = 2;
-    w.session.managerCount = 1;
-    w.session.currentManager = 1;
-    w.session.currentTeam = 1;
-    w.session.year = 2001;
-    w.session.week = 8;
+    World w = test::smallWorld({.teams = 2,
+                                .managers = 1,
+                                .currentManager = 1,
+                                .currentTeam = 1,
+                                .year = 2001,
+                                .week = 8});
     w.session.nextRace = 2;
     w.manager[1].team = 1;
     Team& t = w.team[1];
@@ -67,8 +65,7 @@ World completeWorld() {
 }
 
 TEST(HeadquartersWarnings, ListEveryMissingThingInOrder) {
-    World w;
-    resetWorld(w);
+    World w = test::smallWorld();
     w.team[1].money = -1;
     w.driver[3].name = "T. Testaaja";  // a test driver without a contract
     const std::vector<std::string> expected = {

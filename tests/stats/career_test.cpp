@@ -1,4 +1,6 @@
-#include "stats/career.h"
+#include "stats/career_chart.h"
+#include "stats/career_file.h"
+#include "stats/career_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "stats/records.h"
 #include "support/data_folder.h"
 #include "support/new_game.h"
+#include "support/small_world.h"
 #include "support/temp_folder.h"
 
 namespace kisapomo {
@@ -20,12 +23,7 @@ namespace fs = std::filesystem;
 // A running game of three teams with one manager (team 2), saved in slot 3, in week 10 of its
 // third season; team 2 won the first season's constructors' title.
 World threeTeams() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 3;
-    w.session.currentTeam = 2;
-    w.session.currentManager = 1;
-    w.session.managerCount = 1;
+    World w = test::smallWorld({.teams = 3, .managers = 1, .currentManager = 1, .currentTeam = 2});
     w.manager[1].team = 2;
     w.session.startYear = 2001;
     w.session.year = 2003;

@@ -8,17 +8,14 @@
 #include <filesystem>
 
 #include "stats/records.h"
+#include "support/small_world.h"
 
 namespace kisapomo {
 namespace {
 
 // Four teams after three races of 2002; manager 1 runs team 4, which has scored nothing.
 World fourTeams() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 4;
-    w.session.currentTeam = 4;
-    w.session.managerCount = 1;
+    World w = test::smallWorld({.teams = 4, .managers = 1, .currentTeam = 4});
     w.manager[1].team = 4;
     w.session.year = 2002;
     w.session.week = 12;

@@ -9,6 +9,7 @@
 #include "saves/save_slots.h"
 #include "stats/records.h"
 #include "support/new_game.h"
+#include "support/small_world.h"
 #include "support/temp_folder.h"
 #include "world/number_format.h"
 
@@ -19,14 +20,12 @@ namespace fs = std::filesystem;
 
 // A running game of three teams in its second season, saved in slot 3.
 World threeTeams() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 3;
-    w.session.currentTeam = 1;
-    w.session.currentManager = 1;
-    w.session.managerCount = 1;
-    w.session.startYear = 2001;
-    w.session.year = 2002;
+    World w = test::smallWorld({.teams = 3,
+                                .managers = 1,
+                                .currentManager = 1,
+                                .currentTeam = 1,
+                                .startYear = 2001,
+                                .year = 2002});
     w.session.saveSlot = 3;
     w.team[1].name = "Eka";
     w.team[2].name = "Toka";
@@ -332,8 +331,7 @@ TEST(SeasonArchive, ADamagedFileShowsNothingAndSaysWhere) {
 }
 
 TEST(OpenStatistics, UpdatesTheTopTwentyOnlyInARunningGame) {
-    World stopped;
-    resetWorld(stopped);
+    World stopped = test::smallWorld();
     stopped.driver[1].name = "A. Ajaja";
     stopped.driver[1].racesTotal = 5;
     const StatisticsView none = openStatistics(stopped);

@@ -4,15 +4,14 @@
 #include <unistd.h>
 
 #include "support/numbered.h"
+#include "support/small_world.h"
 #include "world/files.h"
 
 namespace kisapomo {
 namespace {
 
 World twoTeams() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 2;
+    World w = test::smallWorld({.teams = 2});
     w.team[1].name = "Eka";
     w.team[2].name = "Toka";
     return w;

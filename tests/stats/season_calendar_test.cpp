@@ -1,4 +1,5 @@
 #include "stats/season_calendar.h"
+#include "support/small_world.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@ namespace kisapomo {
 namespace {
 
 World world(int teams) {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = teams;
+    World w = test::smallWorld({.teams = teams});
     for (int t = 1; t <= teams; ++t)
         w.team[t].name = "Talli " + std::to_string(t);
     for (int r = 1; r <= kTrackRows; ++r) {

@@ -10,6 +10,7 @@
 #include "shell/week_flow.h"
 #include "support/data_folder.h"
 #include "support/new_game.h"
+#include "support/small_world.h"
 #include "support/temp_folder.h"
 #include "world/files.h"
 
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 
 // A running game of three teams, saved in slot 3, in week 10 of 2002.
 World threeTeams() {
-    World w;
-    resetWorld(w);
-    w.session.teamCount = 3;
-    w.session.currentTeam = 2;
-    w.session.currentManager = 1;
-    w.session.managerCount = 1;
+    World w = test::smallWorld({.teams = 3, .managers = 1, .currentManager = 1, .currentTeam = 2});
     w.manager[1].team = 2;
     w.session.startYear = 2001;
     w.session.year = 2002;

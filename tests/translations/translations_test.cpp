@@ -12,12 +12,18 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/translations.h"
+#include "translations/translations.h"
 #include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
@@ -52,7 +58,21 @@ std::vector<Message> readTs(const fs::path& path) {
             current.source = xml.readElementText();
         else if (xml.name() == u"translation") {
             current.type = xml.attributes().value("type").toString();
-            current.translation = xml.readElementText();
+            // A text that follows a count has a form for each of the language's counts: an
+            // empty form leaves the whole text unfinished.
+            current.translation.clear();
+            bool formEmpty = false, forms = false;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+                if (xml.isCharacters()) current.translation += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    forms = true;
+                    const QString form = xml.readElementText();
+                    formEmpty = formEmpty || form.isEmpty();
+                    current.translation += form + "\n";
+                }
+                if (xml.atEnd()) break;
+            }
+            if (forms) current.translation = formEmpty ? QString() : current.translation.trimmed();
             messages.push_back(current);
         }
     }
@@ -178,6 +198,8 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
     EXPECT_EQ(twoDecimals(85.53), "85.53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123,456 ");
     EXPECT_EQ(groupedEuros(2269230.75), "2,269,230");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 1), "1 year");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 2), "2 years");
 
     ASSERT_TRUE(installTranslations(Language::Finnish, error));
     EXPECT_EQ(currentLanguage(), Language::Finnish);
@@ -185,6 +207,10 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "tuntematon kieli: %1 (valitse fi tai en)");
     EXPECT_EQ(twoDecimals(85.53), "85,53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
+    // Finnish has its own forms of the counted texts, and only of them.
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 1), "1 vuosi");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Talks", "%n vuotta"), 3), "3 vuotta");
+    EXPECT_EQ(translateCount(KP_TEXT_N("Saves", "%n tallia"), 1), "1 talli");
     // Whole euros, grouped, without the headquarters' padding.
     EXPECT_EQ(groupedEuros(2269230.75), "2 269 230");
     EXPECT_EQ(groupedEuros(-1234), "-1 234");
@@ -248,6 +274,153 @@ TEST(Translations, EveryPartIsBuiltIntoTheProgram) {
     parts.sort();
     ASSERT_FALSE(parts.isEmpty());
     EXPECT_EQ(QDir(":/translations").entryList({"*.qm"}, QDir::Files, QDir::Name), parts);
+}
+
+// The core fills its texts with withArgs, the pages theirs with Qt's arg(): every text of the
+// game, in Finnish and in English, comes out of both the same, with one argument or several.
+TEST(Translations, EveryTextIsFilledAlikeByTheCoreAndByQt) {
+    // Qt warns of an argument a text has no place for; the check gives more than most need.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString a = "«a»", b = "«b»", c = "«c»";
+    std::vector<std::string> faults;
+    int texts = 0;
+    for (const auto& entry : fs::directory_iterator(KISAPOMO_SOURCE_DIR "/translations")) {
+        if (entry.path().extension() != ".ts") continue;
+        for (const Message& m : readTs(entry.path()))
+            for (const QString& text : {m.source, m.translation}) {
+                ++texts;
+                const std::string pattern = text.toStdString();
+                const std::string sa = a.toStdString(), sb = b.toStdString(), sc = c.toStdString();
+                if (withArgs(pattern, {sa}) != text.arg(a).toStdString() ||
+                    withArgs(pattern, {sa, sb}) != text.arg(a, b).toStdString() ||
+                    withArgs(pattern, {sa, sb, sc}) != text.arg(a, b, c).toStdString())
+                    faults.push_back(entry.path().filename().string() + ": \"" +
+                                     text.left(70).toStdString() + "\"");
+            }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_GT(texts, 0);
+    std::string list;
+    for (const std::string& fault : faults)
+        list += "  " + fault + "\n";
+    EXPECT_TRUE(faults.empty()) << "filled otherwise by the core than by Qt:\n" << list;
+}
+
+struct SourceFile {
+    std::string name;
+    std::string text;
+    std::set<std::string> opened;                             // namespaces it opens
+    std::set<std::string> using_;                             // namespaces it uses
+    std::map<std::string, std::vector<std::string>> aliases;  // a namespace's other names here
+};
+
+// Group `group` of every match of `pattern` in `text`.
+std::vector<std::string> captured(const QRegularExpression& pattern, const std::string& text,
+                                  int group) {
+    std::vector<std::string> found;
+    for (auto it = pattern.globalMatch(QString::fromStdString(text)); it.hasNext();)
+        found.push_back(it.next().captured(group).toStdString());
+    return found;
+}
+
+std::vector<SourceFile> gameSources() {
+    const QRegularExpression opens(R"(namespace\s+(\w+)\s*\{)");
+    const QRegularExpression uses(R"(using\s+namespace\s+(?:\w+::)*(\w+)\s*;)");
+    const QRegularExpression aliases(R"(namespace\s+(\w+)\s*=\s*(?:\w+::)*(\w+)\s*;)");
+    std::vector<SourceFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(KISAPOMO_SOURCE_DIR "/src")) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        SourceFile file{
+            fs::relative(entry.path(), KISAPOMO_SOURCE_DIR).string(), text.str(), {}, {}, {}};
+        for (const std::string& name : captured(opens, file.text, 1))
+            file.opened.insert(name);
+        for (const std::string& name : captured(uses, file.text, 1))
+            file.using_.insert(name);
+        const std::vector<std::string> aliasNames = captured(aliases, file.text, 1);
+        const std::vector<std::string> aliased = captured(aliases, file.text, 2);
+        for (std::size_t i = 0; i < aliasNames.size(); ++i)
+            file.aliases[aliased[i]].push_back(aliasNames[i]);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+bool wordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// How often `name` stands in `text` as a whole name: after `qualifier::` when one is given,
+// otherwise unqualified.
+std::size_t uses(const std::string& text, const std::string& name, const std::string& qualifier) {
+    const std::string token = qualifier.empty() ? name : qualifier + "::" + name;
+    std::size_t count = 0;
+    for (std::size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + 1)) {
+        const std::size_t end = at + token.size();
+        if (end < text.size() && wordChar(text[end])) continue;
+        if (at > 0 && (wordChar(text[at - 1]) || (qualifier.empty() && text[at - 1] == ':')))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+// A text kept in a constant reaches the translators whether or not it is ever shown: one that
+// no code uses is work for nothing, and a sign that a page shows another text in its place.
+TEST(Translations, EveryTextConstantIsUsed) {
+    const std::vector<SourceFile> files = gameSources();
+    ASSERT_FALSE(files.empty());
+    const QRegularExpression opens(R"(^\s*namespace\s*(\w*)\s*\{)");
+    const QRegularExpression closes(R"(^\}\s*//\s*namespace)");
+    const QRegularExpression declares(
+        R"(constexpr\s+(?:std::array<\s*)?Text\b[^=;(]*?\b(k\w+)\s*(?:\[\w*\])?\s*=)");
+    std::vector<std::string> unused;
+    for (const SourceFile& file : files) {
+        std::vector<std::string> namespaces;
+        std::istringstream lines(file.text);
+        for (std::string line; std::getline(lines, line);) {
+            const QString text = QString::fromStdString(line);
+            if (const auto m = opens.match(text); m.hasMatch()) {
+                namespaces.push_back(m.captured(1).toStdString());
+                continue;
+            }
+            if (closes.match(text).hasMatch()) {
+                if (!namespaces.empty()) namespaces.pop_back();
+                continue;
+            }
+            if (line.find("Text") == std::string::npos) continue;
+            const auto m = declares.match(text);
+            if (!m.hasMatch()) continue;
+            const std::string name = m.captured(1).toStdString();
+            const std::string within = namespaces.empty() ? "kisapomo" : namespaces.back();
+            std::size_t count = 0;  // the declaration counts once
+            if (within.empty()) {   // the file's own
+                count = uses(file.text, name, "");
+            } else if (within == "kisapomo") {
+                for (const SourceFile& other : files)
+                    count += uses(other.text, name, "");
+            } else {  // a group of texts: used by its name, another name of it, or from within
+                for (const SourceFile& other : files) {
+                    count += uses(other.text, name, within);
+                    if (const auto a = other.aliases.find(within); a != other.aliases.end())
+                        for (const std::string& alias : a->second)
+                            count += uses(other.text, name, alias);
+                    if (other.opened.count(within) || other.using_.count(within))
+                        count += uses(other.text, name, "");
+                }
+            }
+            if (count < 2) unused.push_back(file.name + ": " + within + "::" + name);
+        }
+    }
+    std::string list;
+    for (const std::string& u : unused)
+        list += "  " + u + "\n";
+    EXPECT_TRUE(unused.empty()) << "text constants no code uses:\n" << list;
 }
 
 TEST(Translations, TheLanguageOptionIsReadOrRefused) {

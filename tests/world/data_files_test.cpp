@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/data_folder.h"
+#include "support/small_world.h"
 #include "world/files.h"
 
 namespace kisapomo {
@@ -15,9 +16,7 @@ namespace fs = std::filesystem;
 using test::DataFolder;
 
 World freshWorld(int year) {
-    World w;
-    resetWorld(w);
-    w.session.year = year;
+    World w = test::smallWorld({.year = year});
     return w;
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "support/small_world.h"
 #include "world/data_files.h"
 
 namespace kisapomo {
@@ -22,7 +23,8 @@ TEST(GameData, NamePoolsReadWhole) {
     for (int g = 1; g <= kNameGroups; ++g) {
         EXPECT_GE(pools.countryCount[g], 1) << g;
         EXPECT_GE(pools.surnameCount[g], 60) << g;
-        for (int i = 1; i <= pools.surnameCount[g]; ++i) EXPECT_FALSE(pools.surnames[g][i].empty());
+        for (int i = 1; i <= pools.surnameCount[g]; ++i)
+            EXPECT_FALSE(pools.surnames[g][i].empty());
     }
 }
 
@@ -30,9 +32,7 @@ class GameWorld : public testing::TestWithParam<int> {};
 
 TEST_P(GameWorld, ReadsWholeAndMakesSense) {
     const int year = GetParam();
-    World w;
-    resetWorld(w);
-    w.session.year = year;
+    World w = test::smallWorld({.year = year});
     Random rng(1, [] { return 0.0; });
     const auto error = readWorld(w, kData, rng);
     ASSERT_FALSE(error) << error->message();
@@ -48,7 +48,8 @@ TEST_P(GameWorld, ReadsWholeAndMakesSense) {
         EXPECT_GT(team.coolingLevel, 0) << team.name;
         EXPECT_GE(team.sponsorMoney, 40);
         EXPECT_LE(team.sponsorMoney, 250);
-        for (int s = 1; s <= 2; ++s) EXPECT_FALSE(w.driver[seatRow(t, s)].name.empty());
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_FALSE(w.driver[seatRow(t, s)].name.empty());
         for (int s = 1; s <= 4; ++s) {
             const Driver& d = w.driver[seatRow(t, s)];
             if (d.name.empty()) continue;
@@ -60,7 +61,8 @@ TEST_P(GameWorld, ReadsWholeAndMakesSense) {
             }
         }
     }
-    for (int r = 2; r <= kRaceRows; ++r) EXPECT_GT(w.calendar[r].raceWeek, w.calendar[r - 1].raceWeek);
+    for (int r = 2; r <= kRaceRows; ++r)
+        EXPECT_GT(w.calendar[r].raceWeek, w.calendar[r - 1].raceWeek);
     EXPECT_GE(w.calendar[1].raceWeek, 6);
     EXPECT_LE(w.calendar[17].raceWeek, 43);
     for (int r = 1; r <= kTrackRows; ++r) {

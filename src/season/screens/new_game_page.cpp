@@ -267,7 +267,8 @@ QGroupBox* NewGamePage::buildDifficulty() {
 void NewGamePage::buildManager(int m) {
     ManagerFrame& f = frameOf(m);
     const QByteArray n = QByteArray::number(m);
-    f.frame = frame(toQt(translate("NewGamePage", "Manageri %1")).arg(m), "manager" + n + "Frame");
+    f.frame = frame(toQt(withArgs(translate("NewGamePage", "Manageri %1"), {std::to_string(m)})),
+                    "manager" + n + "Frame");
     f.name = nameBox("manager" + n + "Name");
     f.teams = list("manager" + n + "Teams");
     f.ok = okButton("manager" + n + "OkButton");
@@ -332,9 +333,11 @@ void NewGamePage::reset() {
 
     for (int m = 1; m <= 2; ++m) {
         ManagerFrame& f = frameOf(m);
-        f.name->setText(toQt(translate("NewGamePage", "Manageri %1")).arg(m));
+        f.name->setText(
+            toQt(withArgs(translate("NewGamePage", "Manageri %1"), {std::to_string(m)})));
         f.teams->clear();
-        f.teamName->setText(toQt(translate("NewGamePage", "Talli %1")).arg(m));
+        f.teamName->setText(
+            toQt(withArgs(translate("NewGamePage", "Talli %1"), {std::to_string(m)})));
         enable({f.name, f.teams, f.ok, f.teamName, f.ownOk}, true);
         f.frame->hide();
         f.ownFrame->hide();

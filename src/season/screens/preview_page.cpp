@@ -117,7 +117,7 @@ void PreviewPage::showTeam(int t) {
     const PreviewTeamView view = previewTeam(world(), t);
     name_->setText(toQt(view.name));
     position_->setText(
-        toQt(translate("PreviewPage", "Viimekauden sijoitus: %1")).arg(toQt(view.position)));
+        toQt(withArgs(translate("PreviewPage", "Viimekauden sijoitus: %1"), {view.position})));
     components_->setText(toQt(view.components));
     verdict_->setText(toQt(view.verdict));
     firstDriver_->setText(toQt(view.firstDriver));

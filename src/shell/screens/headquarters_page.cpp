@@ -367,7 +367,7 @@ void HeadquartersPage::onShow() {
     const World& w = world();
     if (w.gameRunning() && w.session.currentManager == 1) {
         host().setSaveEnabled(true);
-        host().setStaticsEnabled(true);
+        host().setStatisticsEnabled(true);
     }
     const HeadquartersView view = headquartersView(w);
     static const SeasonHistory kNoHistory;

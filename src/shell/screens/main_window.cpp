@@ -304,7 +304,7 @@ void MainWindow::setSaveEnabled(bool on) {
     refreshCommands();
 }
 
-void MainWindow::setStaticsEnabled(bool on) {
+void MainWindow::setStatisticsEnabled(bool on) {
     staticsOn_ = on;
     refreshCommands();
 }

@@ -107,7 +107,7 @@ class MainWindow : public QMainWindow, public ScreenHost {
     // a game is started or loaded.
     void setGameCommandsEnabled(bool on) override;
     void setSaveEnabled(bool on) override;
-    void setStaticsEnabled(bool on) override;
+    void setStatisticsEnabled(bool on) override;
     void setSettingsEnabled(bool on);
 
     // What "Uusi peli", "Tallenna peli", "Lataa peli" and "Tilastot" open. A command stays

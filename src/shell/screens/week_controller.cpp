@@ -45,7 +45,7 @@ void WeekController::refreshCommands() {
     Game& game = window_.game();
     const bool running = game.world.gameRunning();
     window_.setSaveEnabled(running && game.flow.saveAllowed(game.world));
-    window_.setStaticsEnabled(running && game.flow.statisticsAllowed());
+    window_.setStatisticsEnabled(running && game.flow.statisticsAllowed());
 }
 
 void WeekController::showCurrentStep() {

@@ -89,43 +89,49 @@ QString missingText(const Module& m) {
         case Missing::Nothing:
             break;
         case Missing::File:
-            return toQt(translate("ChartArea",
-                                  "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 puuttuu. "
-                                  "Sitä haettiin täältä: %2"))
-                       .arg(kModuleFile, m.where) +
+            return toQt(withArgs(
+                       translate("ChartArea",
+                                 "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 puuttuu. "
+                                 "Sitä haettiin täältä: %2"),
+                       {kModuleFile, m.where.toStdString()})) +
                    "\n" + toQt(translate(kReinstall));
         case Missing::NotLoaded:
-            return toQt(translate("ChartArea",
-                                  "Kaavioita ei voi näyttää, koska pelin kaavio-osaa %1 ei "
-                                  "voitu ottaa käyttöön.\nJärjestelmä ilmoitti: %2"))
-                .arg(m.where, m.system);
+            return toQt(
+                withArgs(translate("ChartArea",
+                                   "Kaavioita ei voi näyttää, koska pelin kaavio-osaa %1 ei "
+                                   "voitu ottaa käyttöön.\nJärjestelmä ilmoitti: %2"),
+                         {m.where.toStdString(), m.system.toStdString()}));
         case Missing::Fault:
             switch (m.fault) {
                 case ModuleFault::None:
                 case ModuleFault::Missing:
                     break;
                 case ModuleFault::Unreadable:
-                    return toQt(translate("ChartArea",
-                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osaa "
-                                          "%1 ei voi lukea."))
-                        .arg(m.where);
+                    return toQt(
+                        withArgs(translate("ChartArea",
+                                           "Kaavioita ei voi näyttää, koska pelin kaavio-osaa "
+                                           "%1 ei voi lukea."),
+                                 {m.where.toStdString()}));
                 case ModuleFault::Damaged:
-                    return toQt(translate("ChartArea",
-                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
-                                          "on vioittunut tai jäänyt vajaaksi."))
-                               .arg(m.where) +
+                    return toQt(withArgs(
+                               translate("ChartArea",
+                                         "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                         "on vioittunut tai jäänyt vajaaksi."),
+                               {m.where.toStdString()})) +
                            "\n" + toQt(translate(kReinstall));
                 case ModuleFault::OtherMachine:
-                    return toQt(translate("ChartArea",
-                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
-                                          "on tehty toisenlaiselle tietokoneelle."))
-                               .arg(m.where) +
+                    return toQt(withArgs(
+                               translate("ChartArea",
+                                         "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                         "on tehty toisenlaiselle tietokoneelle."),
+                               {m.where.toStdString()})) +
                            "\n" + toQt(translate(kReinstall));
                 case ModuleFault::OtherVersion:
-                    return toQt(translate("ChartArea",
-                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
-                                          "on pelin toisesta versiosta."))
-                               .arg(m.where) +
+                    return toQt(withArgs(
+                               translate("ChartArea",
+                                         "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                         "on pelin toisesta versiosta."),
+                               {m.where.toStdString()})) +
                            "\n" + toQt(translate(kReinstall));
             }
             break;

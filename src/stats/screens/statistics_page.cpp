@@ -11,7 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "stats/career.h"
+#include "stats/career_chart.h"
+#include "stats/career_table.h"
 #include "stats/charts.h"
 #include "stats/information.h"
 #include "stats/screens/chart_area.h"

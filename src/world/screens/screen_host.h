@@ -100,7 +100,7 @@ class ScreenHost {
     // "Tallenna peli", "Tilastot" and "Asetukset" together.
     virtual void setGameCommandsEnabled(bool on) = 0;
     virtual void setSaveEnabled(bool on) = 0;
-    virtual void setStaticsEnabled(bool on) = 0;
+    virtual void setStatisticsEnabled(bool on) = 0;
     // What "Uusi peli", "Tallenna peli", "Lataa peli" and "Tilastot" open.
     virtual void setNewGameHandler(std::function<void()> handler) = 0;
     virtual void setSaveHandler(std::function<void()> handler) = 0;

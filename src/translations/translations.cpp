@@ -1,4 +1,4 @@
-#include "app/translations.h"
+#include "translations/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,17 +24,20 @@ bool installTranslations(Language language, std::string& error) {
         if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator.get());
     translators.clear();
     installTranslator({}, Language::Finnish);
-    if (language == Language::Finnish) return true;
 
     // Never from the disk: a damaged file there could bring the program down in the middle of
-    // a text, as QTranslator trusts what it loads.
+    // a text, as QTranslator trusts what it loads. Finnish has only the forms of its counted
+    // texts (*_fi.qm); English has every text.
+    const bool english = language == Language::English;
     const QDir dir(":/translations");
-    const QStringList files = dir.entryList({"*_en.qm"}, QDir::Files, QDir::Name);
+    const QStringList files =
+        dir.entryList({english ? "*_en.qm" : "*_fi.qm"}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(dir.filePath(file))) translators.push_back(std::move(translator));
     }
     if (translators.empty()) {
+        if (!english) return true;  // the counted texts keep the form their pattern has
         error = translate("Translations",
                           "Englanninkielisiä tekstejä ei löytynyt ohjelmasta. Peli jatkuu "
                           "suomeksi.");
@@ -44,9 +47,9 @@ bool installTranslations(Language language, std::string& error) {
         for (const auto& translator : translators)
             QCoreApplication::installTranslator(translator.get());
     installTranslator(
-        [](const char* context, const char* source) -> std::string {
+        [](const char* context, const char* source, int count) -> std::string {
             for (const auto& translator : loaded()) {
-                const QString text = translator->translate(context, source);
+                const QString text = translator->translate(context, source, nullptr, count);
                 if (!text.isNull()) return text.toStdString();
             }
             return {};

@@ -12,9 +12,9 @@
 namespace kisapomo {
 
 // Loads every translation of `language` built into the program and installs it for the core's
-// texts, and for the window's tr() when a QCoreApplication exists. Finnish needs none: the
-// texts are Finnish. Returns false with `error` set when English was asked for and no
-// translation could be read; the game then stays in Finnish.
+// texts, and for the window's tr() when a QCoreApplication exists. The texts are Finnish, so
+// Finnish has only the forms of the texts that follow a count. Returns false with `error` set
+// when English was asked for and no translation could be read; the game then stays in Finnish.
 bool installTranslations(Language language, std::string& error);
 
 // The language asked for by a "--language X" or "--language=X" among `args`, if any; false
