@@ -40,54 +40,6 @@
         <translation>Leaders:</translation>
     </message>
     <message>
-        <source>Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons K) [valitsimet]
-        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
-Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
-  --year 2001|2002      uuden pelin aloitusvuosi
-  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa tallin NIMI;
-                        kahdesti annettuna pelaa kaksi manageria
-  --difficulty TASO     %1 (oletus %2)
-  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli toistuu
-  --weeks W             pelattavien viikkojen määrä
-  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)
-  --commentary on|off   kisaselostus päälle tai pois
-  --news on|off         tulostaa viikon uutislähetyksen (oletus off)
-  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, 20, 30... ja viimeinen)
-  --development G       kehitystaso 1..10 managerien tallien kaikille alueille
-  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
-  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta mitään
-  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin omat tallennukset)
-  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, vuoden
-                        automaattinen tallennus ja lopuksi peli tallennetaan sinne (vaatii --save-dir)
-  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti
-  -h, --help            tämä ohje
-  --version             ohjelman versio
-</source>
-        <translation>Usage: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons S) [options]
-        kisapomo-autoplay --load SLOT (--weeks W | --seasons S) [options]
-Plays Kisapomo without a window, through the same screens as the game, as a sensible manager would.
-  --year 2001|2002      the first year of a new game
-  --team N|new:NAME     the manager takes team N (1 = the first) or founds the team NAME;
-                        given twice, two managers play
-  --difficulty LEVEL    %1 (default %2)
-  --seed S              seed 0..4294967295; the clock stands still, so the same game repeats
-  --weeks W             the number of weeks to play
-  --seasons S           the number of seasons to play (52 weeks each)
-  --commentary on|off   race commentary on or off
-  --news on|off         prints the week&apos;s news broadcast (default off)
-  --career on|off       every season in the career table (default off: seasons 1, 10, 20, 30... and the last)
-  --development G       development grade 1..10 for every area of the managers&apos; teams
-  --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)
-  --save-dir FOLDER     the folder of the saves; without it nothing is written to the disk
-  --load SLOT           continues the game in save slot 1..8 (default folder: the game&apos;s own saves)
-  --save SLOT           the game belongs to slot 1..8 from the start: the season archives, the
-                        yearly autosave and at the end the game itself are saved there (needs --save-dir)
-  --language fi|en      the language of the output: Finnish (default) or English
-  -h, --help            this help
-  --version             the program&apos;s version
-</translation>
-    </message>
-    <message>
         <source>%1 on tai off.</source>
         <translation>%1 takes on or off.</translation>
     </message>
@@ -102,10 +54,6 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
     <message>
         <source>Valitsimelta %1 puuttuu arvo.</source>
         <translation>The option %1 needs a value.</translation>
-    </message>
-    <message>
-        <source>Aloitusvuosi on 2001 tai 2002.</source>
-        <translation>The first year is 2001 or 2002.</translation>
     </message>
     <message>
         <source>Tallin nimi ei kelpaa: %1.</source>
@@ -230,6 +178,64 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
     <message>
         <source>Tallia %1 ei voi perustaa: maailmassa on jo %2 tallia, eikä uusille ole enää tilaa.</source>
         <translation>Team %1 cannot be founded: the world already has %2 teams and there is no room for another.</translation>
+    </message>
+    <message>
+        <source>Käyttö: kisapomo-autoplay --year VUOSI --team N [--team M] (--weeks W | --seasons K) [valitsimet]
+        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
+Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
+  --year VUOSI          uuden pelin aloitusvuosi: 2001, 2002 tai oman maailman vuosi
+  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa tallin NIMI;
+                        kahdesti annettuna pelaa kaksi manageria
+  --difficulty TASO     %1 (oletus %2)
+  --seed S              siemen 0..4294967295; kello seisoo, joten sama peli toistuu
+  --weeks W             pelattavien viikkojen määrä
+  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)
+  --commentary on|off   kisaselostus päälle tai pois
+  --news on|off         tulostaa viikon uutislähetyksen (oletus off)
+  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, 20, 30... ja viimeinen)
+  --development G       kehitystaso 1..10 managerien tallien kaikille alueille
+  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
+  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta mitään
+  --worlds-dir KANSIO   pelaajien omien maailmojen kansio (oletus: worlds/ tallennusten vieressä)
+  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin omat tallennukset)
+  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, vuoden
+                        automaattinen tallennus ja lopuksi peli tallennetaan sinne (vaatii --save-dir)
+  --language fi|en      tulosteen kieli: suomi (oletus) tai englanti
+  -h, --help            tämä ohje
+  --version             ohjelman versio
+</source>
+        <translation>Usage: kisapomo-autoplay --year YEAR --team N [--team M] (--weeks W | --seasons S) [options]
+        kisapomo-autoplay --load SLOT (--weeks W | --seasons S) [options]
+Plays Kisapomo without a window, through the same screens as the game, as a sensible manager would.
+  --year YEAR           the first year of a new game: 2001, 2002 or an own world&apos;s year
+  --team N|new:NAME     the manager takes team N (1 = the first) or founds the team NAME;
+                        given twice, two managers play
+  --difficulty LEVEL    %1 (default %2)
+  --seed S              seed 0..4294967295; the clock stands still, so the same game repeats
+  --weeks W             the number of weeks to play
+  --seasons S           the number of seasons to play (52 weeks each)
+  --commentary on|off   race commentary on or off
+  --news on|off         prints the week&apos;s news broadcast (default off)
+  --career on|off       every season in the career table (default off: seasons 1, 10, 20, 30... and the last)
+  --development G       development grade 1..10 for every area of the managers&apos; teams
+  --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)
+  --save-dir FOLDER     the folder of the saves; without it nothing is written to the disk
+  --worlds-dir FOLDER   the folder of the players&apos; own worlds (default: worlds/ beside the saves)
+  --load SLOT           continues the game in save slot 1..8 (default folder: the game&apos;s own saves)
+  --save SLOT           the game belongs to slot 1..8 from the start: the season archives, the
+                        yearly autosave and at the end the game itself are saved there (needs --save-dir)
+  --language fi|en      the language of the output: Finnish (default) or English
+  -h, --help            this help
+  --version             the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Aloitusvuosi on 2001 tai 2002 tai maailmojen kansion maailman vuosi (2001–9999).</source>
+        <translation>The first year is 2001 or 2002 or the year of a world in the worlds folder (2001–9999).</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>
+        <translation>There is no world for %1: the game has the years 2001 and 2002 and the worlds in the folder %2.</translation>
     </message>
 </context>
 </TS>

@@ -144,4 +144,101 @@
         <translation>The folder %1 could not be created: %2.</translation>
     </message>
 </context>
+<context>
+    <name>WorldTool</name>
+    <message>
+        <source>Valitsimelta %1 puuttuu arvo.</source>
+        <translation>The option %1 has no value.</translation>
+    </message>
+    <message>
+        <source>--year on vuosi %1–%2; annettiin %3.</source>
+        <translation>--year is a year from %1 to %2; %3 was given.</translation>
+    </message>
+    <message>
+        <source>Valitsimen %1 kansio ei voi olla tyhjä.</source>
+        <translation>The folder of the option %1 cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Tuntematon valitsin: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Ylimääräinen argumentti: %1</source>
+        <translation>Extra argument: %1</translation>
+    </message>
+    <message>
+        <source>Anna komento: export, import tai check.</source>
+        <translation>Give a command: export, import or check.</translation>
+    </message>
+    <message>
+        <source>Tuntematon komento: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Anna CSV-tiedostojen kansio.</source>
+        <translation>Give the folder of the CSV files.</translation>
+    </message>
+    <message>
+        <source>Komento %1 tarvitsee valitsimen --year.</source>
+        <translation>The command %1 needs the option --year.</translation>
+    </message>
+    <message>
+        <source>--name ja --replace käyvät vain komennolle import.</source>
+        <translation>--name and --replace go only with the command import.</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>
+        <translation>There is no world for %1: the game has the years 2001 and 2002 and the worlds in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailma on kirjoitettu kansioon %2.</source>
+        <translation>The world of %1 has been written into the folder %2.</translation>
+    </message>
+    <message>
+        <source>Käyttö: kisapomo-world export --year VUOSI KANSIO
+        kisapomo-world import KANSIO --year VUOSI [--name NIMI] [--replace]
+        kisapomo-world check KANSIO
+Vie aloitusvuoden maailman CSV-tiedostoiksi taulukkolaskentaa varten, tarkistaa tiedostot
+ja tuo ne pelaajan omaksi maailmaksi, jonka voi valita uutta peliä aloitettaessa.
+  export                vie vuoden maailman (pelaajan oman, jos sellainen on) kansioon
+  import                tarkistaa tiedostot ja kirjoittaa ne maailmaksi kerralla tai ei lainkaan
+  check                 tarkistaa tiedostot kirjoittamatta mitään
+  --year VUOSI          maailman vuosi 2001..9999
+  --name NIMI           maailman nimi (oletus &quot;Oma maailma&quot;)
+  --replace             korvaa saman vuoden maailman; ilman sitä se säilyy
+  --worlds-dir KANSIO   maailmojen kansio (oletus: worlds/ tallennusten vieressä)
+  --data-dir KANSIO     pelin tietotiedostojen kansio (oletus: pelin oma)
+  --language fi|en      tulosteiden kieli (oletus suomi)
+  --help, --version
+</source>
+        <translation>Usage: kisapomo-world export --year YEAR FOLDER
+        kisapomo-world import FOLDER --year YEAR [--name NAME] [--replace]
+        kisapomo-world check FOLDER
+Exports a start year&apos;s world as CSV files for a spreadsheet, checks the files
+and imports them as a player&apos;s own world, which can be chosen when a new game starts.
+  export                exports the year&apos;s world (the player&apos;s own, if there is one) into the folder
+  import                checks the files and writes them as a world at once or not at all
+  check                 checks the files without writing anything
+  --year YEAR           the world&apos;s year, 2001..9999
+  --name NAME           the world&apos;s name (default &quot;My world&quot;)
+  --replace             replaces the world of the same year; without it that world is kept
+  --worlds-dir FOLDER   the folder of the worlds (default: worlds/ beside the saves)
+  --data-dir FOLDER     the folder of the game&apos;s data files (default: the game&apos;s own)
+  --language fi|en      the language of the output (default Finnish)
+  --help, --version
+</translation>
+    </message>
+    <message>
+        <source>Kansion %1 tiedostot kelpaavat maailmaksi.</source>
+        <translation>The files in the folder %1 make a good world.</translation>
+    </message>
+    <message>
+        <source>Oma maailma</source>
+        <translation>My world</translation>
+    </message>
+    <message>
+        <source>Maailma %1 on tallennettu kansioon %2.</source>
+        <translation>The world %1 has been saved in the folder %2.</translation>
+    </message>
+</context>
 </TS>
