@@ -59,16 +59,16 @@ See: %1 --help
 <context>
     <name>Translations</name>
     <message>
-        <source>Englanninkielisiä tekstejä ei löytynyt kansiosta %1. Peli jatkuu suomeksi.</source>
-        <translation>No English texts were found in the folder %1. The game goes on in Finnish.</translation>
-    </message>
-    <message>
         <source>valitsimelta --language puuttuu arvo</source>
         <translation>the option --language needs a value</translation>
     </message>
     <message>
         <source>tuntematon kieli: %1 (valitse fi tai en)</source>
         <translation>unknown language: %1 (choose fi or en)</translation>
+    </message>
+    <message>
+        <source>Englanninkielisiä tekstejä ei löytynyt ohjelmasta. Peli jatkuu suomeksi.</source>
+        <translation>The program holds no English texts. The game goes on in Finnish.</translation>
     </message>
 </context>
 </TS>

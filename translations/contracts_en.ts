@@ -793,10 +793,6 @@ FL = Fastest race laps in his career</translation>
         <translation>SA</translation>
     </message>
     <message>
-        <source>AA KI TE KU MÄ</source>
-        <translation>QU RC TE DR WE</translation>
-    </message>
-    <message>
         <source>KI PI VO PA NO</source>
         <translation>RA PT WI PO FL</translation>
     </message>
@@ -901,6 +897,50 @@ FL = Fastest race laps</translation>
     <message>
         <source>Vapaat kuljettajat</source>
         <translation>Free agents</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>QU</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>KU</source>
+        <translation>DR</translation>
+    </message>
+    <message>
+        <source>MÄ</source>
+        <translation>WE</translation>
+    </message>
+    <message>
+        <source>Aika-ajo</source>
+        <translation>Qualifying</translation>
+    </message>
+    <message>
+        <source>Kilpailu</source>
+        <translation>Racecraft</translation>
+    </message>
+    <message>
+        <source>Testaus</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Kuiva keli</source>
+        <translation>Dry weather</translation>
+    </message>
+    <message>
+        <source>Märkä keli</source>
+        <translation>Wet weather</translation>
+    </message>
+    <message>
+        <source>Viimeisin tarjouksesi. Hän pyytää %1 M€ / vuosi.</source>
+        <translation>Your latest offer. He asks %1 M€ / year.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1062,20 @@ FL = Fastest race laps</translation>
         <translation>You already have a main sponsor.</translation>
     </message>
     <message>
-        <source>Sinulla on jo pääsponsori!</source>
-        <translation>You now have a main sponsor!</translation>
-    </message>
-    <message>
         <source>Tulevan kauden tavoite</source>
         <translation>Season target</translation>
     </message>
     <message>
         <source>Sopimuksen kesto:</source>
         <translation>Contract length:</translation>
+    </message>
+    <message>
+        <source>Sopimus jatkuu! %1 on pääsponsorisi vielä %2.</source>
+        <translation>Contract renewed! %1 stays your main sponsor for another %2.</translation>
+    </message>
+    <message>
+        <source>Sopimus tehty! %1 on nyt pääsponsorisi (%2).</source>
+        <translation>Contract signed! %1 is now your main sponsor (%2).</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>the file %1 is not from the same save as the slot&apos;s other files.</translation>
     </message>
     <message>
-        <source>Tallennus on jäänyt kesken tai vioittunut: %1 Jos kopioit tallennuksen tähän itse, poista tiedosto %2.</source>
-        <translation>The save was cut short or is damaged: %1 If you copied the save here yourself, delete the file %2.</translation>
-    </message>
-    <message>
         <source>Edellinen tallennus on tallessa.</source>
         <translation>The previous save is safe.</translation>
     </message>
@@ -470,6 +466,34 @@ Do you want to load it? The game then carries on from there, and the next save r
     <message>
         <source>Valitse tallenneuspaikka (1-8) ja paina Lataa.</source>
         <translation>Choose a save slot (1-8) and press Load.</translation>
+    </message>
+    <message>
+        <source>Tallennus on jäänyt kesken tai vioittunut: %1 Jos kopioit tallennuksen tähän itse, kopioi kaikki sen tiedostot samasta tallennuksesta tyhjään tallennuspaikkaan.</source>
+        <translation>The save was cut short or is damaged: %1 If you copied the save here yourself, copy all of its files from the same save into an empty save slot.</translation>
+    </message>
+    <message>
+        <source>osio AD</source>
+        <translation>section AD</translation>
+    </message>
+    <message>
+        <source>osio AE, talli </source>
+        <translation>section AE, team </translation>
+    </message>
+    <message>
+        <source>osio AE, kuljettaja </source>
+        <translation>section AE, driver </translation>
+    </message>
+    <message>
+        <source>osio AE, manageri </source>
+        <translation>section AE, manager </translation>
+    </message>
+    <message>
+        <source>Tallennuspaikka %1 on toisen ohjelman käytössä. Sulje se tai valitse toinen paikka.</source>
+        <translation>Save slot %1 is in use by another program. Close it or choose another slot.</translation>
+    </message>
+    <message>
+        <source>Tallennuspaikka %1 on toisen ohjelman käytössä (%2, prosessi %3). Sulje se tai valitse toinen paikka.</source>
+        <translation>Save slot %1 is in use by another program (%2, process %3). Close it or choose another slot.</translation>
     </message>
 </context>
 </TS>

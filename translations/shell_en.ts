@@ -362,6 +362,14 @@ Race week: %5
         <source>Uran tietoja ei voitu tallentaa. %1</source>
         <translation>The career records could not be saved. %1</translation>
     </message>
+    <message>
+        <source>Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1</source>
+        <translation>The season&apos;s statistics and the career records could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Tallennus</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::AboutDialog</name>
@@ -537,6 +545,10 @@ File: %1</translation>
     <message>
         <source>Sulje</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ohje on liian pitkä näytettäväksi kokonaan: tässä on sen ensimmäinen megatavu, eikä loppua näytetä.</source>
+        <translation>The guide is too long to be shown in full: this is its first megabyte, and the rest is not shown.</translation>
     </message>
 </context>
 <context>

@@ -141,10 +141,34 @@ And next season&apos;s race calendar looks like this:</translation>
 <context>
     <name>ChartArea</name>
     <message>
-        <source>Kaaviota ei voi näyttää: ohjelman kaavio-osaa %1 ei voitu ladata.
-%2</source>
-        <translation>The chart cannot be shown: the program&apos;s chart part %1 could not be loaded.
-%2</translation>
+        <source>Asenna peli uudelleen.</source>
+        <translation>Please reinstall the game.</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 puuttuu. Sitä haettiin täältä: %2</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 is missing. It was looked for here: %2</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osaa %1 ei voitu ottaa käyttöön.
+Järjestelmä ilmoitti: %2</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 could not be loaded.
+The system reported: %2</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osaa %1 ei voi lukea.</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 on vioittunut tai jäänyt vajaaksi.</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 on tehty toisenlaiselle tietokoneelle.</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 was made for a different kind of computer.</translation>
+    </message>
+    <message>
+        <source>Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 on pelin toisesta versiosta.</source>
+        <translation>The charts cannot be shown because the game&apos;s chart component %1 is from another version of the game.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +385,6 @@ And next season&apos;s race calendar looks like this:</translation>
     <message>
         <source>Oma talli</source>
         <translation>Your team</translation>
-    </message>
-    <message>
-        <source>Kopioi</source>
-        <translation>Copy</translation>
     </message>
 </context>
 <context>

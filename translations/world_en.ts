@@ -565,6 +565,17 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <source>%1 (&quot;%2&quot;)</source>
         <translation>%1 (&quot;%2&quot;)</translation>
     </message>
+    <message>
+        <source>teksti, jossa on luku väliltä %1–%2</source>
+        <translation>a text holding a number from %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>Kopioi</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 <context>
     <name>Prompt</name>

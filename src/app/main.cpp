@@ -171,9 +171,8 @@ int main(int argc, char* argv[]) {
     kisapomo::Language language = kisapomo::Language::Finnish;
     if (!chooseLanguage(std::vector<std::string>(argv + 1, argv + argc), language)) return 2;
     const kisapomo::GamePaths paths = kisapomo::GamePaths::besideProgram();
-    const std::filesystem::path translations = paths.gameFolder / "translations";
     std::string error;
-    if (!kisapomo::installTranslations(language, translations, error))
+    if (!kisapomo::installTranslations(language, error))
         print(stderr, QString("%1: %2\n").arg(kProgram, QString::fromStdString(error)));
 
     int status = 0;
@@ -183,7 +182,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Kisapomo");
     QApplication::setApplicationVersion(KISAPOMO_VERSION);
     // Again, now that the window's tr() has an application to look in.
-    kisapomo::installTranslations(language, translations, error);
+    kisapomo::installTranslations(language, error);
 
     kisapomo::Game game;
     game.paths = paths;

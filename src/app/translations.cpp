@@ -18,8 +18,7 @@ std::vector<std::unique_ptr<QTranslator>>& loaded() {
 
 }  // namespace
 
-bool installTranslations(Language language, const std::filesystem::path& folder,
-                         std::string& error) {
+bool installTranslations(Language language, std::string& error) {
     auto& translators = loaded();
     for (const auto& translator : translators)
         if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator.get());
@@ -27,17 +26,18 @@ bool installTranslations(Language language, const std::filesystem::path& folder,
     installTranslator({}, Language::Finnish);
     if (language == Language::Finnish) return true;
 
-    const QDir dir(QString::fromStdString(folder.string()));
+    // Never from the disk: a damaged file there could bring the program down in the middle of
+    // a text, as QTranslator trusts what it loads.
+    const QDir dir(":/translations");
     const QStringList files = dir.entryList({"*_en.qm"}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(dir.filePath(file))) translators.push_back(std::move(translator));
     }
     if (translators.empty()) {
-        error = withArgs(translate("Translations",
-                                   "Englanninkielisiä tekstejä ei löytynyt "
-                                   "kansiosta %1. Peli jatkuu suomeksi."),
-                         {folder.string()});
+        error = translate("Translations",
+                          "Englanninkielisiä tekstejä ei löytynyt ohjelmasta. Peli jatkuu "
+                          "suomeksi.");
         return false;
     }
     if (QCoreApplication::instance())

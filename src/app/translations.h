@@ -1,9 +1,9 @@
 #pragma once
 
-// The translations of the game's texts, compiled by lrelease into translations/*_<lang>.qm in
-// the game's folder. Shared by the window and the headless player.
+// The translations of the game's texts, compiled by lrelease and built into the programs as
+// resources (:/translations/*_<lang>.qm), so that no file on the disk can damage them. Shared
+// by the window and the headless player.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,12 +11,11 @@
 
 namespace kisapomo {
 
-// Loads every translation of `language` in `folder` and installs it for the core's texts, and
-// for the window's tr() when a QCoreApplication exists. Finnish needs none: the texts are
-// Finnish. Returns false with `error` set when English was asked for and no translation
-// could be read; the game then stays in Finnish.
-bool installTranslations(Language language, const std::filesystem::path& folder,
-                         std::string& error);
+// Loads every translation of `language` built into the program and installs it for the core's
+// texts, and for the window's tr() when a QCoreApplication exists. Finnish needs none: the
+// texts are Finnish. Returns false with `error` set when English was asked for and no
+// translation could be read; the game then stays in Finnish.
+bool installTranslations(Language language, std::string& error);
 
 // The language asked for by a "--language X" or "--language=X" among `args`, if any; false
 // with `error` set for a value that is not a language. With `rest` given, it receives the

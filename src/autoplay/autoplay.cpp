@@ -437,7 +437,14 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
     }
     game.paths.saveRoot = o.saveDir;
     game.flow.setSaveRoot(o.saveDir);
-    if (o.save) game.world.session.saveSlot = *o.save;
+    if (o.save) {
+        game.world.session.saveSlot = *o.save;
+        // The slot is the game's from its start: another program's game is never overwritten.
+        if (Outcome held = game.flow.keepSlot(game.world)) {
+            err << held->text << "\n";
+            return 1;
+        }
+    }
     if (o.commentary) game.world.settings.commentaryOn = *o.commentary;
     if (o.development)
         for (int m = 1; m <= game.world.session.managerCount; ++m)

@@ -11,7 +11,6 @@
 
 #include "app/translations.h"
 #include "autoplay/autoplay.h"
-#include "world/game_paths.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> all(argv + 1, argv + argc);
@@ -25,9 +24,7 @@ int main(int argc, char* argv[]) {
         std::cerr << error << "\n" << kisapomo::autoplayUsage();
         return 2;
     }
-    if (language != kisapomo::Language::Finnish &&
-        !kisapomo::installTranslations(
-            language, kisapomo::GamePaths::besideProgram().gameFolder / "translations", error))
+    if (language != kisapomo::Language::Finnish && !kisapomo::installTranslations(language, error))
         std::cerr << error << "\n";
     if (std::find(args.begin(), args.end(), "--version") != args.end()) {
         std::cout << "kisapomo-autoplay " << KISAPOMO_VERSION << "\n";

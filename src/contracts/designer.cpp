@@ -114,7 +114,11 @@ DesignerView designerView(const World& w, int entry) {
         v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary),
                           !o.name.empty() && !o.open});
     }
-    v.amount = twoDecimals(w.session.offerAmount);
+    // The list can be read and sorted whatever is held; only the talk closes.
+    v.listEnabled = true;
+    // The working amount is a bid only while a talk is open: the weekly accounts use the same
+    // field for their running total, so a held contract shows no figure.
+    const std::string bid = twoDecimals(w.session.offerAmount);
 
     const Team& t = ownTeam(w);
     v.card = {
@@ -129,7 +133,7 @@ DesignerView designerView(const World& w, int entry) {
         v.terminate = true;
         if (expired(t)) {
             v.renewal.shown = true;
-            v.renewal.amount = v.amount;
+            v.renewal.amount = bid;
             if (!t.designerRenewOpen)
                 v.renewal.controls = {translate(kRenewalClosed), false, false, false};
             else if (t.designerRenewAgreed) {
@@ -140,8 +144,8 @@ DesignerView designerView(const World& w, int entry) {
         }
         return v;
     }
-    v.listEnabled = true;
     if (listed(w, entry)) {
+        v.amount = bid;
         v.controls = entryControls(market[entry]);
         if (market[entry].agreed) v.agreedYears = market[entry].agreedYears;
     }

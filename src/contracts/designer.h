@@ -39,7 +39,7 @@ struct DesignerView {
 
     std::vector<DesignerRow> rows;  // entries 1 .. the last one with a name
     bool listEnabled = false;
-    std::string amount;
+    std::string amount;     // the working amount; empty while no talk is open
     TalkControls controls;  // `steps` also covers the years slider
     int agreedYears = 0;    // once agreed: the length he agreed to, 0 unknown
     bool terminate = false;
@@ -57,8 +57,8 @@ void selectDesignerEntry(World& world, int entry);
 // "Neuvottele" with the working amount for `years` (1..5). Empty when not allowed.
 std::optional<Talk> negotiateDesigner(World& world, int entry, int years, Random& rng);
 // "OK": hires the agreed entry at the bid and for the length he accepted (`years` only when
-// that length is not known, a game loaded from a save); he leaves the market and the entries
-// after him move up.
+// that length is not known, a game loaded from an older save); he leaves the market and the
+// entries after him move up.
 Outcome hireDesigner(World& world, int entry, int years);
 // The length slider moved to `years`: an agreed talk for another length is open again.
 // True when it was reopened.

@@ -150,7 +150,6 @@ DriversView driversView(const World& w, int activeSlot) {
     DriversView v;
     v.activeSlot = validSlot(activeSlot) ? activeSlot : 1;
     v.activeCaption = translate(kSlotNames[v.activeSlot - 1]);
-    v.offer = twoDecimals(w.session.offerAmount);
     const bool game = running(w);
     for (int s = 1; s <= kDriverSlots; ++s) {
         const Driver* d = nullptr;
@@ -168,6 +167,9 @@ DriversView driversView(const World& w, int activeSlot) {
     v.fireEnabled = filled;
     v.renewalShown = filled && d.contractYears == 0;
     if (!v.renewalShown) return v;
+    // The working amount is a bid only in a renewal: the weekly accounts use the same field
+    // for their running total.
+    v.offer = twoDecimals(w.session.offerAmount);
     if (!d.talksOpen[m]) {
         v.renewalStatus = translate(kRenewalClosedDriver);
     } else if (d.talksAgreed[m]) {
@@ -294,10 +296,14 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
             row.nationality = p.nationality;
             row.age = number(p.age);
             row.asked = oneDecimal(p.askedSalary[m]);
-            for (int k = 1; k <= 5; ++k) {
-                if (k > 1) row.skills += ' ';
-                row.skills += number(p.skill[k]);
-            }
+            // After a talk the column holds the manager's bid, which may stand above what he
+            // asks (he walked out on 3,4 while asking 3,2): the tip says which is which.
+            if (p.askedSalary[m] != p.salary)
+                row.askedTip = withArgs(
+                    translate("Drivers", "Viimeisin tarjouksesi. Hän pyytää %1 M€ / vuosi."),
+                    {oneDecimal(p.salary)});
+            for (int k = 1; k <= 5; ++k)
+                row.skills[static_cast<std::size_t>(k - 1)] = number(p.skill[k]);
             row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +
                          number(p.winsTotal) + " " + number(p.polesTotal) + " " +
                          number(p.fastestLapsTotal);
@@ -307,23 +313,44 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
     return rows;
 }
 
+namespace {
+
+// The five skills' headings and their names, in the order of Driver.skill.
+constexpr Text kSkillHeadings[] = {KP_TEXT("Drivers", "AA"), KP_TEXT("Drivers", "KI"),
+                                   KP_TEXT("Drivers", "TE"), KP_TEXT("Drivers", "KU"),
+                                   KP_TEXT("Drivers", "MÄ")};
+constexpr Text kSkillNames[] = {KP_TEXT("Drivers", "Aika-ajo"), KP_TEXT("Drivers", "Kilpailu"),
+                                KP_TEXT("Drivers", "Testaus"), KP_TEXT("Drivers", "Kuiva keli"),
+                                KP_TEXT("Drivers", "Märkä keli")};
+
+}  // namespace
+
 std::vector<std::string> driverMarketColumns() {
-    return {translate("Drivers", "Nimi"),
-            translate("Drivers", "Maa"),
-            translate("Drivers", "Ikä"),
-            translate("Drivers", "PP"),
-            "",
-            translate("Drivers", "AA KI TE KU MÄ"),
-            translate("Drivers", "KI PI VO PA NO")};
+    std::vector<std::string> columns = {translate("Drivers", "Nimi"), translate("Drivers", "Maa"),
+                                        translate("Drivers", "Ikä"), translate("Drivers", "PP"),
+                                        ""};
+    for (const Text heading : kSkillHeadings)
+        columns.push_back(translate(heading));
+    columns.push_back(translate("Drivers", "KI PI VO PA NO"));
+    return columns;
+}
+
+std::vector<std::string> driverMarketColumnTips() {
+    std::vector<std::string> tips(kMarketFirstSkillColumn);
+    for (const Text name : kSkillNames)
+        tips.push_back(translate(name));
+    tips.emplace_back();
+    return tips;
 }
 
 DriverMarketView driverMarketView(const World& w, int row, bool hired) {
     DriverMarketView v;
-    v.offer = twoDecimals(w.session.offerAmount);
     if (!running(w)) return v;
     v.listEnabled = !hired;
     const int d = poolRecord(w, row);
     if (d == 0) return v;
+    // The bid loaded when he was selected, moved by the steps since.
+    v.offer = twoDecimals(w.session.offerAmount);
     const Driver& p = w.driver[d];
     const int m = manager(w);
     if (!p.talksOpen[m]) {

@@ -5,6 +5,7 @@
 // manager and that manager's team; the talks follow contracts/negotiation.h with the drivers'
 // own replies.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ struct DriversView {
     int renewalAgreedYears = 0;       // once agreed: the length he agreed to, 0 unknown
     bool renewalTalkEnabled = false;  // steps, length slider, "Neuvottele"
     bool renewalSignEnabled = false;  // "OK"
-    std::string offer;                // the working amount, "0,00"
+    std::string offer;                // the working amount, "0,00"; empty with no renewal
 };
 
 // What the drivers screen shows with `activeSlot` (1..4; anything else is taken as 1).
@@ -87,7 +88,7 @@ struct DriverTalk {
 // "Neuvottele" in the renewal frame: the working amount for `years` (1..3) more years.
 DriverTalk negotiateDriverRenewal(World& world, Random& rng, int slot, int years);
 // "OK" in the renewal frame: the accepted amount for the accepted length; `years` (1..3) only
-// when the agreed length is not known (a game loaded from a save).
+// when the agreed length is not known (a game loaded from an older save).
 Outcome renewDriver(World& world, int slot, int years);
 // The renewal length moved to `years`: an agreed renewal for another length is open again.
 // True when it was reopened.
@@ -103,17 +104,22 @@ struct MarketDriverRow {
     std::string name;
     std::string nationality;
     std::string age;
-    std::string asked;    // this manager's last bid, or the request before any bid: "0,0"
-    std::string spare;    // the empty column
-    std::string skills;   // "AA KI TE KU MÄ" values
-    std::string career;   // races, points, wins, poles, fastest laps
+    std::string asked;     // this manager's last bid, or the request before any bid: "0,0"
+    std::string askedTip;  // once a bid stands there: it is the bid, and what he asks
+    std::string spare;     // the empty column
+    std::array<std::string, 5> skills;  // "AA", "KI", "TE", "KU", "MÄ", a column each
+    std::string career;                 // races, points, wins, poles, fastest laps
     bool closed = false;  // broke off or walked out on this manager: will not talk this season
 };
 
 // The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.
 std::vector<MarketDriverRow> driverMarketRows(const World& world);
-// The list's column captions.
+// The list's column captions: name, country, age, PP, an empty column, the five skills one a
+// column from kMarketFirstSkillColumn, the career.
+inline constexpr int kMarketFirstSkillColumn = 5;
 std::vector<std::string> driverMarketColumns();
+// A tooltip a column, parallel to the captions: each skill's name, empty for the others.
+std::vector<std::string> driverMarketColumnTips();
 
 struct DriverMarketView {
     std::string status;        // from the selected driver's talk state
@@ -122,7 +128,7 @@ struct DriverMarketView {
     bool talkEnabled = false;  // steps, length slider, "Neuvottele"
     bool signEnabled = false;  // "OK"
     bool listEnabled = false;
-    std::string offer;  // the working amount, "0,00"
+    std::string offer;  // the working amount, "0,00"; empty with nobody chosen
 };
 
 // What the market shows with list row `row` selected; `hired` locks everything after a
@@ -135,7 +141,7 @@ void selectMarketDriver(World& world, int row);
 DriverTalk negotiateWithDriver(World& world, Random& rng, int row, int years);
 // "OK": hires the agreed driver of row `row` at the agreed amount and length into the slot
 // chosen with "Palkkaa"; the market closes up behind him. `years` (1..5) serves only when the
-// agreed length is not known (a game loaded from a save).
+// agreed length is not known (a game loaded from an older save).
 Outcome hireDriver(World& world, int row, int years);
 // The length slider moved to `years`: an agreed talk for another length is open again.
 // True when it was reopened.

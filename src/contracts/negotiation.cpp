@@ -171,6 +171,9 @@ double stepBid(double amount, BidStep step, bool renewalOfPerson) {
 }
 
 Currency terminationCost(int yearsLeft, Currency price) {
+    // Ending a contract never pays the team: a contract without years left, or one whose price
+    // is below nothing (no loaded game holds one), costs nothing.
+    if (yearsLeft <= 0 || price.raw() <= 0) return Currency{};
     return Currency::fromRaw(price.raw() * yearsLeft);
 }
 

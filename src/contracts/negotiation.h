@@ -72,7 +72,8 @@ Exact delightedRenewal(const TalkTerms& terms, int u);
 enum class BidStep { DownOne, DownTenth, UpTenth, UpOne };
 double stepBid(double amount, BidStep step, bool renewalOfPerson = false);
 
-// What ending a contract costs: the years left times the yearly price, in M€, exact.
+// What ending a contract costs: the years left times the yearly price, in M€, exact; never
+// below zero.
 Currency terminationCost(int yearsLeft, Currency price);
 // The same in euros, as it leaves the team's account.
 Currency terminationEuros(int yearsLeft, Currency price);

@@ -208,6 +208,8 @@ SponsorView sponsorView(const World& w, int row) {
     }
     const Team& t = ownTeam(w);
     v.card = cardLines(t);
+    // The list can be read and sorted whatever is held; only the talk closes.
+    v.listEnabled = true;
 
     if (holds(t)) {
         v.result = {translate(kAlready)};
@@ -234,7 +236,6 @@ SponsorView sponsorView(const World& w, int row) {
         return v;
     }
 
-    v.listEnabled = true;
     if (!validRow(row)) return v;
     const SponsorOffer& o = offerOf(w, row);
     v.target = static_cast<int>(o.target);
@@ -278,6 +279,15 @@ Outcome signSponsor(World& w, int row) {
     if (!validRow(row) || !willing(offerOf(w, row))) return walkedOutRefusal();
     takeOffer(t, offerOf(w, row));
     return std::nullopt;
+}
+
+std::string signedSponsorText(const World& w, bool renewed) {
+    if (!w.gameRunning()) return {};
+    const Team& t = ownTeam(w);
+    const std::string pattern =
+        renewed ? translate("Sponsors", "Sopimus jatkuu! %1 on pääsponsorisi vielä %2.")
+                : translate("Sponsors", "Sopimus tehty! %1 on nyt pääsponsorisi (%2).");
+    return withArgs(pattern, {t.sponsorName, yearsText(t.sponsorYears)});
 }
 
 Outcome negotiateSponsorRenewal(World& w, int target, int years, Random& rng) {

@@ -94,6 +94,10 @@ Outcome negotiateSponsorRenewal(World& world, int target, int years, Random& rng
 // "OK" in the renewal frame: the priced renewal becomes the team's contract.
 Outcome renewSponsor(World& world);
 
+// The result box's line after "OK" has made the contract (`renewed`: in the renewal frame),
+// naming the sponsor and the length.
+std::string signedSponsorText(const World& world, bool renewed);
+
 // "Kenkää nykyiselle sponsorille": asks with the cost; Yes runs terminateSponsor, which pays
 // the years left times the yearly money and clears the sponsor with its target and penalty.
 Ask askTerminateSponsor(const World& world);
@@ -111,7 +115,6 @@ Outcome keepSponsor(World& world);
 
 namespace sponsor_texts {
 inline constexpr Text kAlready = KP_TEXT("Sponsors", "Sinulla on jo pääsponsori.");
-inline constexpr Text kSigned = KP_TEXT("Sponsors", "Sinulla on jo pääsponsori!");
 inline constexpr Text kTargetCaption = KP_TEXT("Sponsors", "Tulevan kauden tavoite");
 inline constexpr Text kLength = KP_TEXT("Sponsors", "Sopimuksen kesto:");
 }  // namespace sponsor_texts

@@ -284,8 +284,12 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
         v.rows.push_back({*e.name, levelsText(w, kind, j), plainNumber(*e.years),
                           oneDecimal(*e.price), !e.name->empty() && !*e.open});
     }
-    v.amount = twoDecimals(w.session.offerAmount);
     v.card = cardLines(team, kind);
+    // The list can be read and sorted whatever is held; only the talk closes.
+    v.listEnabled = true;
+    // The working amount is a bid only while a talk is open: the weekly accounts use the same
+    // field for their running total, so a held contract shows no figure.
+    const std::string bid = twoDecimals(w.session.offerAmount);
 
     const Contract c = contractOf(w, kind);
     if (holds(c)) {
@@ -293,15 +297,15 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
         v.terminate = true;
         if (expired(c)) {
             v.renewal.shown = true;
-            v.renewal.amount = v.amount;
+            v.renewal.amount = bid;
             v.renewal.controls = renewalControls(*c.renewOpen, *c.renewAgreed);
             if (*c.renewAgreed) v.renewal.agreedYears = *c.renewYears;
         }
         return v;
     }
-    v.listEnabled = true;
     if (validEntry(entry)) {
         const Entry e = entryOf(w, kind, entry);
+        v.amount = bid;
         v.controls = entryControls(*e.open, *e.agreed);
     }
     return v;

@@ -39,7 +39,7 @@ struct TalkControls {
 // The frame "Neuvottele jatkosopimus:", shown only for an expired contract.
 struct RenewalView {
     bool shown = false;
-    std::string amount;  // the working amount beside "Tarjous:"
+    std::string amount;  // the working amount beside "Tarjous:"; empty with no renewal
     TalkControls controls;
     int agreedYears = 0;  // where the length is remembered: the agreed one, 0 unknown
 };
@@ -55,7 +55,7 @@ struct SupplierView {
 
     std::vector<SupplierRow> rows;  // entries 1..15
     bool listEnabled = false;
-    std::string amount;  // the working amount beside "Tarjoamme"
+    std::string amount;  // the working amount beside "Tarjoamme"; empty while no talk is open
     TalkControls controls;
     bool terminate = false;
     std::vector<std::string> card;  // the current supplier, one line each

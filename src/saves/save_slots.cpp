@@ -90,11 +90,14 @@ std::string pairProblem(const FileSet& set, int slot, bool backup) {
                                                 "kuin paikan muut tiedostot."),
                                 {label(nameAt(at))});
             }
+            // A whole save copied into an empty slot always loads; deleting the mark instead
+            // would leave whatever lies beside it to load as one save.
             return withArgs(translate("Saves",
                                       "Tallennus on jäänyt kesken tai vioittunut: %1 Jos "
-                                      "kopioit tallennuksen tähän itse, poista tiedosto "
-                                      "%2."),
-                            {what, label(kMark)});
+                                      "kopioit tallennuksen tähän itse, kopioi kaikki sen "
+                                      "tiedostot samasta tallennuksesta tyhjään "
+                                      "tallennuspaikkaan."),
+                            {what});
         }
         default:
             for (const std::size_t at : {kInfoAt, kDataAt})
@@ -282,16 +285,31 @@ std::string backupQuestion(const fs::path& saveRoot, int slot) {
                     {number});
 }
 
+namespace {
+
+// How the refusal of a save into `slot` begins.
+std::string saveFailed(int slot) {
+    return slot == kUnsavedSlot
+               ? translate("Saves", "Tallentamattoman pelin automaattinen tallennus epäonnistui.") +
+                     " "
+               : withArgs(translate("Saves", "Pelin tallennus paikkaan %1 epäonnistui."),
+                          {shownSlot(slot)}) +
+                     " ";
+}
+
+}  // namespace
+
+Outcome claimSlotForSave(const fs::path& saveRoot, int slot, SlotClaim& claim) {
+    if (auto held = claimSlot(saveRoot, slot, claim, true))
+        return refuse(savingTitle(), saveFailed(slot) + *held + " " +
+                                         translate("Saves", "Mitään ei tallennettu."));
+    return std::nullopt;
+}
+
 PreparedSave prepareSave(const World& world) {
     PreparedSave save;
     save.slot = world.session.saveSlot;
-    save.failed =
-        save.slot == kUnsavedSlot
-            ? translate("Saves", "Tallentamattoman pelin automaattinen tallennus epäonnistui.") +
-                  " "
-            : withArgs(translate("Saves", "Pelin tallennus paikkaan %1 epäonnistui."),
-                       {shownSlot(save.slot)}) +
-                  " ";
+    save.failed = saveFailed(save.slot);
     // A game that could not be loaded back is not written at all: the slot stays as it is.
     save.unsavable = checkSavable(world, &save.files);
     // The old pair is read against this world's name pools and settings' names.
@@ -299,7 +317,7 @@ PreparedSave prepareSave(const World& world) {
     return save;
 }
 
-Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
+Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot, SlotClaim* keep) {
     const World& world = *save.base;
     const int slot = save.slot;
     const std::string& failed = save.failed;
@@ -310,6 +328,10 @@ Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
                                          translate("Saves", "Mitään ei tallennettu.") +
                                          (oldLoads ? " " + previousKept() : std::string()));
     }
+    // Nothing is written while another program holds the slot.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForSave(saveRoot, slot, claim)) return held;
+    if (keep) *keep = claim;
     const fs::path folder = slotFolder(saveRoot, slot);
     std::error_code error;
     fs::create_directories(folder, error);
@@ -343,23 +365,39 @@ Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot) {
     return std::nullopt;
 }
 
-Outcome saveGame(const World& world, const fs::path& saveRoot) {
-    return writePreparedSave(prepareSave(world), saveRoot);
+Outcome saveGame(const World& world, const fs::path& saveRoot, SlotClaim* keep) {
+    return writePreparedSave(prepareSave(world), saveRoot, keep);
+}
+
+namespace {
+
+std::string cannotLoad(bool fromBackup) {
+    return fromBackup ? translate("Saves", "Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2")
+                      : translate("Saves", "Tallennuspaikan %1 tallennusta ei voitu ladata. %2");
+}
+
+}  // namespace
+
+Outcome claimSlotForLoad(const fs::path& saveRoot, int slot, bool fromBackup, SlotClaim& claim) {
+    if (auto held = claimSlot(saveRoot, slot, claim, false))
+        return refuse(translate("Saves", "Lataa peli"),
+                      withArgs(cannotLoad(fromBackup), {std::to_string(slot), *held}));
+    return std::nullopt;
 }
 
 Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const World& base, World& out,
-                 std::string* notice) {
+                 std::string* notice, SlotClaim* keep) {
     if (notice) notice->clear();
+    const std::string cannot = cannotLoad(fromBackup);
+    // Nothing is read while another program holds the slot: it may be writing it.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForLoad(saveRoot, slot, fromBackup, claim)) return held;
     World loaded;
     std::string error;
     FileSet set;
-    if (!readPair(saveRoot, slot, fromBackup, base, loaded, error, &set)) {
-        const std::string text =
-            fromBackup ? translate("Saves", "Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2")
-                       : translate("Saves", "Tallennuspaikan %1 tallennusta ei voitu ladata. %2");
+    if (!readPair(saveRoot, slot, fromBackup, base, loaded, error, &set))
         return refuse(translate("Saves", "Lataa peli"),
-                      withArgs(text, {std::to_string(slot), error}));
-    }
+                      withArgs(cannot, {std::to_string(slot), error}));
     if (set.state == FileSetState::Unfinished) {
         const auto unfinished = finishFileSet(set, pairOf(saveRoot, slot, fromBackup),
                                               markOf(saveRoot, slot, fromBackup));
@@ -383,6 +421,7 @@ Outcome loadGame(const fs::path& saveRoot, int slot, bool fromBackup, const Worl
     loaded.session.saveSlot = slot;
     applySettings(loaded);
     out = std::move(loaded);
+    if (keep) *keep = std::move(claim);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "saves/saved_game.h"
+#include "saves/slot_lock.h"
 #include "world/item_format.h"
 #include "world/outcome.h"
 #include "world/random.h"
@@ -34,8 +35,15 @@ std::vector<std::string> describeSlot(const std::filesystem::path& saveRoot, int
 // written as one: whenever the writing stops, the slot and its backup each load as exactly
 // the game they held before or exactly the new one (see writeFilesAtomically; pari.444 and
 // pari.444.bak mark the pairs). A refusal says what failed and what the slot now holds.
+// Nothing is written while another program holds the slot (see claimSlot); `keep`, when
+// given, receives this program's hold on the slot after a save that was written.
 // prepareSave and writePreparedSave in a row.
-Outcome saveGame(const World& world, const std::filesystem::path& saveRoot);
+Outcome saveGame(const World& world, const std::filesystem::path& saveRoot,
+                 SlotClaim* keep = nullptr);
+
+// Takes the slot for a save into it, making its folder: refused as a save is, naming the
+// program that holds it, while another program does.
+Outcome claimSlotForSave(const std::filesystem::path& saveRoot, int slot, SlotClaim& claim);
 
 // A save taken from the world, not yet written: its texts, checked, and what writing them
 // needs to know. It holds no reference to the world, so the world may move on before it is
@@ -54,7 +62,8 @@ PreparedSave prepareSave(const World& world);
 
 // The part of saveGame that touches only the disk: the slot folder, the backup of the pair
 // it holds and the new pair. The same refusals as saveGame.
-Outcome writePreparedSave(const PreparedSave& save, const std::filesystem::path& saveRoot);
+Outcome writePreparedSave(const PreparedSave& save, const std::filesystem::path& saveRoot,
+                          SlotClaim* keep = nullptr);
 
 // Whether the slot has a backup of its previous save that can be loaded.
 bool backupExists(const std::filesystem::path& saveRoot, int slot);
@@ -71,8 +80,16 @@ std::string backupQuestion(const std::filesystem::path& saveRoot, int slot);
 // and belong to the same save: the running game stays as it was otherwise. `base` gives what a
 // save does not hold (the name pools). The loaded game is bound to `slot` and its settings are
 // applied. A save that was cut short after it was written whole is completed on the disk, and
-// `notice` (when given) tells the player so; it is left empty otherwise.
+// `notice` (when given) tells the player so; it is left empty otherwise. Refused while another
+// program holds the slot; `keep`, when given, receives this program's hold on the slot after
+// a load that went well.
 Outcome loadGame(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
-                 const World& base, World& out, std::string* notice = nullptr);
+                 const World& base, World& out, std::string* notice = nullptr,
+                 SlotClaim* keep = nullptr);
+
+// Takes the slot for a load from it: refused as a load is, naming the program that holds it,
+// while another program does.
+Outcome claimSlotForLoad(const std::filesystem::path& saveRoot, int slot, bool fromBackup,
+                         SlotClaim& claim);
 
 }  // namespace kisapomo

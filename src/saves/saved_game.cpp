@@ -26,10 +26,11 @@ class FileWriter {
         out.text(v);
         if (wasOk && !out.ok()) refusedAt_ = where_.str();
     }
-    void integer(int& v, ValueRange = kAnyValue) { out.integer(v); }
-    void number(double& v, ValueRange = kAnyValue) { out.number(v); }
-    void single(float& v, ValueRange = kAnyValue) { out.single(v); }
-    void currency(Currency& v, ValueRange = kAnyValue) { out.currency(v); }
+    void integer(int& v, ValueRange) { out.integer(v); }
+    void number(double& v, ValueRange) { out.number(v); }
+    void single(float& v, ValueRange) { out.single(v); }
+    void currency(Currency& v, ValueRange) { out.currency(v); }
+    void numberText(std::string& v, ValueRange) { text(v); }
     void flag(bool& v) { out.flag(v); }
     void count(int& v, int) { out.integer(v); }
     void reserved() { out.integer(0); }
@@ -49,8 +50,8 @@ class FileWriter {
     std::string refusedAt_;
 };
 
-// Every number is read within a range (kAnyValue unless the item says otherwise), so that a
-// loaded game cannot overflow the arithmetic of play.
+// Every number is read within the range of its field (value_ranges.h), so that a loaded game
+// holds nothing play could not give it and cannot overflow the arithmetic of play.
 class FileReader {
   public:
     static constexpr bool kReading = true;
@@ -60,12 +61,14 @@ class FileReader {
         where_ = ItemWhat(parts...);
     }
     void text(std::string& v) { in_.text(v, where_); }
-    void integer(int& v, ValueRange r = kAnyValue) {
+    void integer(int& v, ValueRange r) {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
     }
-    void number(double& v, ValueRange r = kAnyValue) { in_.number(v, r.lo, r.hi, where_); }
-    void single(float& v, ValueRange r = kAnyValue) { in_.single(v, r.lo, r.hi, where_); }
-    void currency(Currency& v, ValueRange r = kAnyValue) { in_.currency(v, r.lo, r.hi, where_); }
+    void number(double& v, ValueRange r) { in_.number(v, r.lo, r.hi, where_); }
+    void single(float& v, ValueRange r) { in_.single(v, r.lo, r.hi, where_); }
+    void currency(Currency& v, ValueRange r) { in_.currency(v, r.lo, r.hi, where_); }
+    // An empty track row's texts are empty.
+    void numberText(std::string& v, ValueRange r) { in_.numberText(v, r.lo, r.hi, where_, true); }
     void flag(bool& v) { in_.flag(v, where_); }
     void count(int& v, int max) { in_.count(v, max, where_); }
     void reserved() {
@@ -83,7 +86,7 @@ class FileReader {
 
 using Materials = Rows<std::array<Rows<int, kMaterialValues>, kMaterialParts + 1>, kManagerRows>;
 
-// Sections A to AC of savedata.444 for T teams and M managers. The materials of section S
+// Sections A to AE of savedata.444 for T teams and M managers. The materials of section S
 // belong to the managers' teams, which only section AB names; the reader therefore keeps them
 // in `materials` until the whole file is read.
 template <typename IO>
@@ -92,14 +95,15 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int r = 1; r <= kTrackRows; ++r) {
         Track& k = w.track[r];
         io.at(KP_TEXT("Saves", "osio A, rata "), r);
-        io.text(k.name), io.text(k.country), io.text(k.lengthKm), io.text(k.laps), io.end();
-        io.number(k.recordLapMs), io.text(k.recordDriver), io.text(k.recordTeam);
+        io.text(k.name), io.text(k.country), io.numberText(k.lengthKm, kTrackLengthKm);
+        io.numberText(k.laps, kRaceLaps), io.end();
+        io.number(k.recordLapMs, kLapRecordMs), io.text(k.recordDriver), io.text(k.recordTeam);
         io.text(k.recordYear), io.end();
     }
     // B: calendar.
     for (int r = 1; r <= kRaceRows; ++r) {
         io.at(KP_TEXT("Saves", "osio B, kilpailu "), r);
-        io.number(w.calendar[r].raceWeek), io.text(w.calendar[r].winner), io.end();
+        io.number(w.calendar[r].raceWeek, kRaceWeek), io.text(w.calendar[r].winner), io.end();
     }
     if (!io.ok()) return;
     // C: teams, 19 records each.
@@ -115,43 +119,49 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.integer(m.seasonWins, kCount), io.end();
         io.integer(m.constructorTitles, kCount), io.integer(m.driverTitles, kCount);
         io.text(m.engineSupplier);
-        io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen), io.number(m.engineRenewPrice);
+        io.flag(m.engineRenewAgreed), io.flag(m.engineRenewOpen);
+        io.number(m.engineRenewPrice, kMillions);
         io.end();
-        io.currency(m.engineLevel, kCarLevel), io.integer(m.engineYears),
-            io.currency(m.enginePrice);
+        io.currency(m.engineLevel, kCarLevel), io.integer(m.engineYears, kContractYears);
+        io.currency(m.enginePrice, kMillions);
         io.reserved(), io.end();
         io.text(m.tyreSupplier), io.currency(m.tyreLevel[1], kCarLevel);
         io.currency(m.tyreLevel[2], kCarLevel);
-        io.integer(m.tyreYears), io.currency(m.tyrePrice), io.flag(m.tyreRenewAgreed);
-        io.flag(m.tyreRenewOpen), io.number(m.tyreRenewPrice), io.end();
-        io.text(m.oilSupplier), io.currency(m.oilLevel, kCarLevel), io.integer(m.oilYears);
-        io.currency(m.oilPrice), io.flag(m.oilRenewAgreed), io.flag(m.oilRenewOpen);
-        io.number(m.oilRenewPrice), io.end();
-        io.text(m.sponsorName), io.currency(m.sponsorMoney), io.integer(m.sponsorYears), io.end();
-        io.currency(m.sponsorPenalty), io.flag(m.sponsorRenewOpen), io.end();
-        io.integer(m.sponsorTarget), io.text(m.designerName), io.integer(m.designerYears), io.end();
-        io.currency(m.designerSalary), io.integer(m.designerAge), io.flag(m.designerRenewAgreed);
+        io.integer(m.tyreYears, kContractYears), io.currency(m.tyrePrice, kMillions);
+        io.flag(m.tyreRenewAgreed);
+        io.flag(m.tyreRenewOpen), io.number(m.tyreRenewPrice, kMillions), io.end();
+        io.text(m.oilSupplier), io.currency(m.oilLevel, kCarLevel);
+        io.integer(m.oilYears, kContractYears);
+        io.currency(m.oilPrice, kMillions), io.flag(m.oilRenewAgreed), io.flag(m.oilRenewOpen);
+        io.number(m.oilRenewPrice, kMillions), io.end();
+        io.text(m.sponsorName), io.currency(m.sponsorMoney, kMillions);
+        io.integer(m.sponsorYears, kContractYears), io.end();
+        io.currency(m.sponsorPenalty, kMillions), io.flag(m.sponsorRenewOpen), io.end();
+        io.integer(m.sponsorTarget, kSponsorTarget), io.text(m.designerName);
+        io.integer(m.designerYears, kContractYears), io.end();
+        io.currency(m.designerSalary, kMillions), io.integer(m.designerAge, kAge);
+        io.flag(m.designerRenewAgreed);
         io.end();
-        io.flag(m.designerRenewOpen), io.number(m.designerRenewSalary);
+        io.flag(m.designerRenewOpen), io.number(m.designerRenewSalary, kMillions);
         io.flag(m.designerRetiring), io.end();
         io.flag(m.windTunnel[1]), io.flag(m.windTunnel[2]), io.flag(m.testTrack[1]);
         io.flag(m.testTrack[2]), io.end();
-        io.number(m.trucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
+        io.number(m.trucks, kTrucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
         io.currency(m.aeroLevel, kCarLevel), io.currency(m.gearboxLevel, kCarLevel);
         io.currency(m.coolingLevel, kCarLevel), io.end();
         io.currency(m.engineReliability, kReliability);
         io.currency(m.gearboxReliability, kReliability), io.end();
         io.currency(m.electronicsReliability, kReliability);
         io.currency(m.oilReliability, kReliability), io.end();
-        io.currency(m.money, kEuros), io.number(m.swissLoan), io.number(m.mafiaLoan);
-        io.number(m.motivation), io.end();
-        io.currency(m.testBudget), io.end();
+        io.currency(m.money, kEuros), io.number(m.swissLoan, kSwissLoan);
+        io.number(m.mafiaLoan, kMafiaLoan), io.number(m.motivation, kMotivation), io.end();
+        io.currency(m.testBudget, kTestBudget), io.end();
     }
     // D..G: per team designer skills, development levels, component condition, race points.
     for (int t = 1; t <= T; ++t) {
         io.at(KP_TEXT("Saves", "osio D, talli "), t);
         for (int k = 1; k <= 5; ++k)
-            io.integer(w.team[t].designerSkill[k]), io.end();
+            io.integer(w.team[t].designerSkill[k], kSkill), io.end();
     }
     for (int t = 1; t <= T; ++t) {
         io.at(KP_TEXT("Saves", "osio E, talli "), t);
@@ -173,11 +183,12 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     for (int d = 1; d <= kDriverRows; ++d) {
         Driver& v = w.driver[d];
         io.at(KP_TEXT("Saves", "osio H, kuljettaja "), d);
-        io.text(v.name), io.integer(v.serial), io.text(v.nationality), io.integer(v.contractYears);
-        io.currency(v.salary), io.end();
+        io.text(v.name), io.integer(v.serial, kSerial), io.text(v.nationality);
+        io.integer(v.contractYears, kContractYears), io.currency(v.salary, kMillions), io.end();
         io.single(v.pointsTotal, kCount), io.integer(v.polesTotal, kCount);
         io.integer(v.winsTotal, kCount), io.integer(v.seasonPoints, kCount), io.end();
-        io.integer(v.seasonPoles, kCount), io.integer(v.seasonWins, kCount), io.integer(v.age);
+        io.integer(v.seasonPoles, kCount), io.integer(v.seasonWins, kCount),
+            io.integer(v.age, kAge);
         io.integer(v.racesTotal, kCount), io.end();
         // The first flag is written twice and read back twice into the same value.
         io.integer(v.titles, kCount), io.flag(v.flag[1]), io.flag(v.flag[1]), io.end();
@@ -185,15 +196,17 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.integer(v.seasonRaces, kCount);
         io.end();
         io.flag(v.talksAgreed[1]), io.flag(v.talksAgreed[2]), io.flag(v.talksOpen[1]);
-        io.flag(v.talksOpen[2]), io.currency(v.askedSalary[1]), io.currency(v.askedSalary[2]);
+        io.flag(v.talksOpen[2]), io.currency(v.askedSalary[1], kMillions);
+        io.currency(v.askedSalary[2], kMillions);
         io.end();
-        io.integer(v.condition), io.integer(v.motivation[1]), io.integer(v.motivation[2]);
+        io.integer(v.condition, kDriverCondition), io.integer(v.motivation[1], kMotivation);
+        io.integer(v.motivation[2], kMotivationWeeks);
         io.flag(v.retiring), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
         io.at(KP_TEXT("Saves", "osio I, kuljettaja "), d);
         for (int k = 1; k <= 5; ++k)
-            io.integer(w.driver[d].skill[k]), io.end();
+            io.integer(w.driver[d].skill[k], kSkill), io.end();
     }
     for (int d = 1; d <= kDriverRows; ++d) {
         io.at(KP_TEXT("Saves", "osio J, kuljettaja "), d);
@@ -209,17 +222,24 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             EngineOffer& e = w.engineOffer[m][j];
             OilOffer& o = w.oilOffer[m][j];
             io.at(KP_TEXT("Saves", "osio K, manageri "), m, KP_TEXT("Saves", ", tarjous "), j);
-            io.number(e.reliability), io.number(o.reliability), io.end();
-            io.text(s.name), io.number(s.value), io.number(s.years), io.end();
-            io.number(s.penalty), io.number(s.target), io.flag(s.open), io.end();
-            io.flag(s.negotiated), io.text(ty.name), io.number(ty.level[1]), io.number(ty.level[2]);
+            io.number(e.reliability, kCarLevel), io.number(o.reliability, kCarLevel), io.end();
+            io.text(s.name), io.number(s.value, kMillions), io.number(s.years, kOfferYears),
+                io.end();
+            io.number(s.penalty, kMillions), io.number(s.target, kSponsorTarget), io.flag(s.open),
+                io.end();
+            io.flag(s.negotiated), io.text(ty.name), io.number(ty.level[1], kCarLevel);
+            io.number(ty.level[2], kCarLevel);
             io.end();
-            io.number(ty.years), io.number(ty.price), io.flag(ty.agreed), io.end();
-            io.flag(ty.open), io.number(ty.askPrice), io.text(e.name), io.end();
-            io.integer(e.level), io.number(e.years), io.number(e.price), io.end();
-            io.flag(e.agreed), io.flag(e.open), io.number(e.askPrice), io.end();
-            io.text(o.name), io.number(o.level), io.number(o.years), io.end();
-            io.number(o.price), io.flag(o.agreed), io.flag(o.open), io.number(o.askPrice), io.end();
+            io.number(ty.years, kOfferYears), io.number(ty.price, kMillions), io.flag(ty.agreed),
+                io.end();
+            io.flag(ty.open), io.number(ty.askPrice, kMillions), io.text(e.name), io.end();
+            io.integer(e.level, kCarLevel), io.number(e.years, kOfferYears);
+            io.number(e.price, kMillions), io.end();
+            io.flag(e.agreed), io.flag(e.open), io.number(e.askPrice, kMillions), io.end();
+            io.text(o.name), io.number(o.level, kCarLevel), io.number(o.years, kOfferYears),
+                io.end();
+            io.number(o.price, kMillions), io.flag(o.agreed), io.flag(o.open);
+            io.number(o.askPrice, kMillions), io.end();
         }
     }
     // L, M: the chief designer markets.
@@ -228,9 +248,10 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             DesignerOffer& d = w.designerOffer[m][j];
             io.at(KP_TEXT("Saves", "osio L, manageri "), m, KP_TEXT("Saves", ", suunnittelija "),
                   j);
-            io.text(d.name), io.number(d.reserved), io.end();
-            io.number(d.salary), io.number(d.age), io.flag(d.agreed), io.end();
-            io.flag(d.open), io.number(d.askSalary), io.end();
+            // The second item is set by every market refresh and never read.
+            io.text(d.name), io.number(d.reserved, kAnyValue), io.end();
+            io.number(d.salary, kMillions), io.number(d.age, kAge), io.flag(d.agreed), io.end();
+            io.flag(d.open), io.number(d.askSalary, kMillions), io.end();
         }
     }
     for (int m = 1; m <= M; ++m) {
@@ -238,7 +259,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             io.at(KP_TEXT("Saves", "osio M, manageri "), m, KP_TEXT("Saves", ", suunnittelija "),
                   j);
             for (int k = 1; k <= 5; ++k)
-                io.number(w.designerOffer[m][j].skill[k]), io.end();
+                io.number(w.designerOffer[m][j].skill[k], kSkill), io.end();
         }
     }
     if (!io.ok()) return;
@@ -253,7 +274,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // O: the pool coupons of twelve bettors.
     for (int b = 1; b <= 12; ++b) {
         io.at(KP_TEXT("Saves", "osio O, veikkaaja "), b);
-        io.number(w.pool.stake[b], kEuros), io.end();
+        io.number(w.pool.stake[b], kStake), io.end();
         for (int r = 1; r <= 12; ++r)
             io.text(w.pool.pick[r][b]), io.end();
     }
@@ -271,7 +292,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         }
         for (const auto& pair : kSerialPairs) {
             for (int l : pair)
-                if (l) io.integer(top[l].serial[k]);
+                if (l) io.integer(top[l].serial[k], kSerial);
             io.end();
         }
         for (const auto& pair : kNamePairs) {
@@ -284,7 +305,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // Q: the season's gadget rules; R: twelve teams' gadgets, whatever the team count.
     io.at(KP_TEXT("Saves", "osio Q"));
     for (int g = 1; g <= kRuledGadgets; ++g)
-        io.integer(w.rules.gadgetAllowed[g]), io.end();
+        io.integer(w.rules.gadgetAllowed[g], kGadgetRuling), io.end();
     for (int t = 1; t <= 12; ++t) {
         io.at(KP_TEXT("Saves", "osio R, talli "), t);
         for (int g = 1; g <= kGadgets; ++g)
@@ -296,7 +317,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         auto& parts = IO::kReading ? materials[m] : w.team[w.manager[m].team].partMaterial;
         for (int p = 1; p <= kMaterialParts; ++p)
             for (int v = 1; v <= kMaterialValues; ++v)
-                io.integer(parts[p][v]), io.end();
+                io.integer(parts[p][v], v == 1 ? kMaterialChoice : kMaterialModifier), io.end();
     }
     // T: the points table.
     io.at(KP_TEXT("Saves", "osio T"));
@@ -307,42 +328,76 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     Manager& m1 = w.manager[1];
     Manager& m2 = w.manager[2];
     io.at(KP_TEXT("Saves", "osio U"));
-    io.integer(s.lastNewsItem), io.integer(m1.lastEvent), io.integer(m2.lastEvent);
-    io.integer(w.settings.commentators), io.end();
+    io.integer(s.lastNewsItem, kNewsItem), io.integer(m1.lastEvent, kEveningEvent);
+    io.integer(m2.lastEvent, kEveningEvent), io.integer(w.settings.commentators, kCommentators);
+    io.end();
     io.at(KP_TEXT("Saves", "osio V"));
-    io.integer(s.currentTeam), io.integer(s.nextRace), io.reserved(), io.number(m1.carDesignWeeks);
-    io.number(m2.carDesignWeeks), io.integer(s.currentManager), io.end();
+    io.integer(s.currentTeam, kTeamRow), io.integer(s.nextRace, kRaceRow), io.reserved();
+    io.number(m1.carDesignWeeks, kBuildingWeeks), io.number(m2.carDesignWeeks, kBuildingWeeks);
+    io.integer(s.currentManager, kManagerRow), io.end();
     io.at(KP_TEXT("Saves", "osio W"));
-    io.integer(m1.windTunnelWeeks), io.integer(m2.windTunnelWeeks), io.integer(m1.testTrackWeeks);
-    io.integer(m2.testTrackWeeks), io.end();
+    io.integer(m1.windTunnelWeeks, kBuildingWeeks), io.integer(m2.windTunnelWeeks, kBuildingWeeks);
+    io.integer(m1.testTrackWeeks, kBuildingWeeks), io.integer(m2.testTrackWeeks, kBuildingWeeks);
+    io.end();
     io.at(KP_TEXT("Saves", "osio X"));
-    io.number(w.raceWork.phase), io.currency(s.offerAmount, kEuros);
-    io.number(w.raceWork.lastTrack), io.number(w.difficulty.factor[1], kDifficultyFactor);
+    io.number(w.raceWork.phase, kRacePhase), io.currency(s.offerAmount, kEuros);
+    io.number(w.raceWork.lastTrack, kTrackRow),
+        io.number(w.difficulty.factor[1], kDifficultyFactor);
     io.number(w.difficulty.factor[2], kDifficultyFactor);
     io.number(w.difficulty.factor[3], kDifficultyFactor), io.integer(s.startYear, kYear);
-    io.integer(s.nextDriverSerial);
+    io.integer(s.nextDriverSerial, kSerial);
     io.end();
     io.at(KP_TEXT("Saves", "osio Y"));
-    io.number(m1.staff[1]), io.number(m1.staff[2]), io.number(m2.staff[1]), io.number(m2.staff[2]);
-    io.end();
+    io.number(m1.staff[1], kWorkers), io.number(m1.staff[2], kWorkerWage);
+    io.number(m2.staff[1], kWorkers), io.number(m2.staff[2], kWorkerWage), io.end();
     io.at(KP_TEXT("Saves", "osio Z"));
     io.flag(m1.mafiaBorrowed), io.flag(m2.mafiaBorrowed), io.flag(w.settings.commentaryOn);
     io.flag(m1.equalEquipment), io.flag(m2.equalEquipment), io.end();
     io.at(KP_TEXT("Saves", "osio AA"));
     io.flag(m1.autoTestDrivers), io.flag(m2.autoTestDrivers), io.end();
     io.at(KP_TEXT("Saves", "osio AB"));
-    io.integer(m1.team), io.integer(m2.team), io.end();
+    io.integer(m1.team, kTeamRow), io.integer(m2.team, kTeamRow), io.end();
     // AC: whether each manager's headquarters lists the week's advice. Saves made before the
     // choice was kept end at AB; their managers see the advice.
     if (io.atEnd()) return;
     io.at(KP_TEXT("Saves", "osio AC"));
     io.flag(m1.adviceOn), io.flag(m2.adviceOn), io.end();
+    // AD: the year and the week once more, so that an info.444 of another save beside this
+    // file is told apart whatever it says. Read over what info.444 gave; older saves end
+    // before it and keep info.444's year and week.
+    if (io.atEnd()) return;
+    io.at(KP_TEXT("Saves", "osio AD"));
+    io.integer(s.year, kYear), io.integer(s.week, kWeek), io.end();
+    // AE: the lengths agreed in talks not yet signed, so that a game saved between the
+    // handshake and the signature signs what was agreed: each team's supplier and designer
+    // renewals, each driver's talks with both managers, each manager's designer market.
+    // Older saves end before it; their agreements sign for the slider's length.
+    if (io.atEnd()) return;
+    for (int t = 1; t <= T; ++t) {
+        Team& m = w.team[t];
+        io.at(KP_TEXT("Saves", "osio AE, talli "), t);
+        io.integer(m.engineRenewYears, kAgreedYears), io.integer(m.tyreRenewYears, kAgreedYears);
+        io.integer(m.oilRenewYears, kAgreedYears);
+        io.integer(m.designerRenewYears, kAgreedYears), io.end();
+    }
+    for (int d = 1; d <= kDriverRows; ++d) {
+        io.at(KP_TEXT("Saves", "osio AE, kuljettaja "), d);
+        io.integer(w.driver[d].agreedYears[1], kAgreedYears);
+        io.integer(w.driver[d].agreedYears[2], kAgreedYears), io.end();
+    }
+    for (int m = 1; m <= M; ++m) {
+        io.at(KP_TEXT("Saves", "osio AE, manageri "), m);
+        for (int j = 1; j <= kDesignerOfferRows; ++j)
+            io.integer(w.designerOffer[m][j].agreedYears, kAgreedYears);
+        io.end();
+    }
 }
 
 template <typename IO>
 void infoRecords(IO& io, SlotInfo& info) {
     io.at(KP_TEXT("Saves", "talli ja managerien määrä"));
-    io.integer(info.currentTeam), io.integer(info.managerCount), io.end();
+    // The counts are checked once read, with a message of their own.
+    io.integer(info.currentTeam, kAnyValue), io.integer(info.managerCount, kAnyValue), io.end();
     io.at(KP_TEXT("Saves", "managerin nimi"));
     io.text(info.bossName), io.end();
     io.at(KP_TEXT("Saves", "tallin nimi"));
@@ -350,11 +405,11 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.at(KP_TEXT("Saves", "vuosi ja viikko"));
     io.integer(info.year, kYear), io.integer(info.week, kWeek), io.end();
     io.at(KP_TEXT("Saves", "tallien määrä"));
-    io.integer(info.teamCount), io.end();
+    io.integer(info.teamCount, kAnyValue), io.end();
 }
 
-// Reads sections A..AB of savedata.444, and AC when the file has it, for T teams and M
-// managers into `w`.
+// Reads sections A..AB of savedata.444, and those after it that the file has, for T teams and
+// M managers into `w`.
 std::optional<FileError> readSections(const std::string& saveData, const std::string& label, int T,
                                       int M, World& w) {
     ItemReader in(saveData, label);
@@ -467,7 +522,14 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
         return pair.says(withArgs(translate("Saves", "talli on %1"), {inQuotes(info.teamName)}),
                          inQuotes(team.name));
 
+    // A save that keeps its year and week in savedata.444 too (section AD) is compared item
+    // for item; for an older one the year and the week are told by what the data shows.
     const std::string year = withArgs(translate("Saves", "on vuosi %1"), {num(info.year)});
+    const std::string week = withArgs(translate("Saves", "on viikko %1"), {num(info.week)});
+    if (s.year != info.year)
+        return pair.says(year, withArgs(translate("Saves", "on vuosi %1"), {num(s.year)}));
+    if (s.week != info.week)
+        return pair.says(week, withArgs(translate("Saves", "on viikko %1"), {num(s.week)}));
     if (s.startYear > info.year)
         return pair.says(
             year, withArgs(translate("Saves", "peli alkoi vasta vuonna %1"), {num(s.startYear)}));
@@ -486,7 +548,6 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
     // week or later. From week 51 on the calendar holds the next season's weeks, and a race
     // a data file put in week 51 or later is never run, so the next race may then lie behind.
     constexpr int kNextCalendarWeek = 51;
-    const std::string week = withArgs(translate("Saves", "on viikko %1"), {num(info.week)});
     const int next = s.nextRace;
     if (next < 0 || next > kRaceRows) return std::nullopt;  // refused as a broken rule
     if (next >= 1 && info.week < kNextCalendarWeek && w.calendar[next].raceWeek < info.week)

@@ -10,7 +10,8 @@ namespace kisapomo {
 
 // The two files of a saved game in the item format: info.444 (the slot's description and the
 // counts that shape the other file) and savedata.444 (the whole world, sections A to AB, and
-// AC, the managers' choice of the week's advice, which older saves do not have).
+// what older saves do not have: AC, the managers' choice of the week's advice; AD, the year
+// and the week again; AE, the lengths agreed in talks not yet signed).
 std::string writeInfoFile(const World& world);
 std::string writeSaveDataFile(const World& world);
 

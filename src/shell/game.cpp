@@ -20,7 +20,10 @@ Outcome Game::load(int slot, bool fromBackup) {
     if (Outcome refused = startRefusal()) return refused;
     flow.finishWrites();  // the slot as the game's own writes leave it
     World loaded;
-    if (Outcome refused = loadGame(paths.saveRoot, slot, fromBackup, world, loaded)) return refused;
+    SlotClaim claim;  // held from the load until the game keeps the slot
+    if (Outcome refused =
+            loadGame(paths.saveRoot, slot, fromBackup, world, loaded, nullptr, &claim))
+        return refused;
     begin(std::move(loaded));
     flow.markSaved(world);
     return std::nullopt;

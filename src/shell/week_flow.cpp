@@ -36,6 +36,7 @@ bool weeklyAdvance(World& w) {
 
 void WeekFlow::begin(World& w) {
     saved_.reset();  // a loaded game is marked saved once it is in place
+    kept_.reset();   // and bound to its slot then; a new game has none yet
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
@@ -53,9 +54,13 @@ void WeekFlow::recordHistory(World& w) {
     // The text is taken here: the job runs on the writer's thread.
     std::string notWritten =
         translate("WeekFlow", "Kaavioiden viikkohistoriaa ei voitu tallentaa. %1");
+    Outcome held = keepSlot(w);
+    // Each job holds the slot (`kept`) until it has written.
     writes_->queue([history = std::move(*prepared), told = historyWriteTold_,
-                    notWritten = std::move(notWritten)]() -> Outcome {
-        auto failure = writePreparedHistory(history);
+                    notWritten = std::move(notWritten), held = std::move(held),
+                    kept = kept_]() -> Outcome {
+        auto failure =
+            held ? std::optional<std::string>(held->text) : writePreparedHistory(history);
         // Told once: the week goes on without the file.
         if (!failure || told->exchange(true)) return std::nullopt;
         return Refusal{"Info", withArgs(notWritten, {*failure})};
@@ -63,15 +68,25 @@ void WeekFlow::recordHistory(World& w) {
 }
 
 // Week 53 has begun: the season's archive is written, and the season joins the managers'
-// careers. One job for both: a folder that takes neither is told once.
+// careers. One job for both: a folder that takes neither is told once a season, by the
+// archive's notice. A career file that cannot be written is told once, as the history is: the
+// seasons go on without it, and the career page fills what it can from the archives.
 void WeekFlow::archive(const World& w) {
     if (saveRoot_.empty()) return;
+    if (Outcome held = keepSlot(w)) {
+        held->text = withArgs(
+            translate("WeekFlow", "Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1"),
+            {held->text});
+        writes_->queue([held = std::move(held)] { return held; });
+        return;
+    }
     std::string notWritten = translate("WeekFlow", "Uran tietoja ei voitu tallentaa. %1");
     writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
-                    root = saveRoot_, notWritten = std::move(notWritten)]() -> Outcome {
+                    root = saveRoot_, told = careerWriteTold_,
+                    notWritten = std::move(notWritten), kept = kept_]() -> Outcome {
         Outcome refused = writeArchive(archive, root);
         const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
-        if (refused || !careerFailure) return refused;
+        if (refused || !careerFailure || told->exchange(true)) return refused;
         return Refusal{"Info", withArgs(notWritten, {*careerFailure})};
     });
 }
@@ -83,14 +98,36 @@ void WeekFlow::autosave(const World& w) {
     if (!save.unsavable && save.slot != kUnsavedSlot) saved_ = save.files;
     auto failed = std::make_shared<std::atomic<bool>>(false);
     autosaveFailed_ = failed;
-    writes_->queue([save = std::move(save), root = saveRoot_, failed] {
+    // While another program holds the slot the save refuses on its own: nothing is written.
+    keepSlot(w);
+    writes_->queue([save = std::move(save), root = saveRoot_, failed, kept = kept_] {
         Outcome refused = writePreparedSave(save, root);
         if (refused) failed->store(true);
         return refused;
     });
 }
 
+void WeekFlow::setSaveRoot(std::filesystem::path saveRoot) {
+    if (saveRoot != saveRoot_) kept_.reset();
+    saveRoot_ = std::move(saveRoot);
+}
+
+Outcome WeekFlow::keepSlot(const World& w) {
+    if (saveRoot_.empty()) {
+        kept_.reset();
+        return std::nullopt;
+    }
+    if (kept_ && kept_->slot() == w.session.saveSlot) return std::nullopt;
+    SlotClaim claim;
+    if (auto held = claimSlot(saveRoot_, w.session.saveSlot, claim, true))
+        return refuse(translate("WeekFlow", "Tallennus"), *held);
+    kept_ = std::move(claim);
+    return std::nullopt;
+}
+
 void WeekFlow::markSaved(const World& w) {
+    // The save or load just made held the slot: the game keeps it from now on.
+    if (w.session.saveSlot != kUnsavedSlot) keepSlot(w);
     autosaveFailed_ = std::make_shared<std::atomic<bool>>(false);
     if (w.session.saveSlot == kUnsavedSlot) {
         saved_.reset();

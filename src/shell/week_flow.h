@@ -13,6 +13,7 @@
 #include "race/test_week.h"
 #include "race/weekend.h"
 #include "saves/saved_game.h"
+#include "saves/slot_lock.h"
 #include "season/new_year.h"
 #include "stats/season_calendar.h"
 #include "stats/season_history.h"
@@ -51,8 +52,20 @@ class WeekFlow {
     // slot folder (a new game starts one of its own) and the week is recorded in it.
     void begin(World& world);
 
-    // Where the season archives and the yearly autosave are written.
-    void setSaveRoot(std::filesystem::path saveRoot) { saveRoot_ = std::move(saveRoot); }
+    // Where the season archives and the yearly autosave are written. A game bound to a slot
+    // under another folder lets go of it.
+    void setSaveRoot(std::filesystem::path saveRoot);
+
+    // --- The slot the game is bound to --------------------------------------------------
+    // A game keeps its slot for as long as it is bound to it: from the save or load that bound
+    // it (markSaved) or its first write there, until it is saved into or loaded from another
+    // slot or another game begins. Meanwhile no other program can load the slot or write into
+    // it, so none can put its own game there between this game's saves. Takes the world's
+    // slot now when the game does not yet keep it; refused, naming the program that holds
+    // it, while another program does.
+    Outcome keepSlot(const World& world);
+    // The hold on the slot the game keeps; empty when it keeps none.
+    const SlotClaim& keptSlot() const { return kept_; }
 
     // The writer of the weekly history, the season's archive and the yearly autosave: inline
     // unless told otherwise (the window writes in the background).
@@ -125,12 +138,16 @@ class WeekFlow {
     SeasonHistory history_;
     // Set by the writer's job that could not write the history: the player is told once.
     std::shared_ptr<std::atomic<bool>> historyWriteTold_ = std::make_shared<std::atomic<bool>>();
+    // The same for the managers' careers (ura.444), written at every season's end.
+    std::shared_ptr<std::atomic<bool>> careerWriteTold_ = std::make_shared<std::atomic<bool>>();
     std::unique_ptr<BackgroundWrites> writes_ = std::make_unique<BackgroundWrites>();
     // The files the game's last save or load stands for; nothing before the first save. Kept
     // here only, never in the files.
     std::optional<SavedFiles> saved_;
     // Set by the yearly autosave's job when it could not write: its files do not count.
     std::shared_ptr<std::atomic<bool>> autosaveFailed_ = std::make_shared<std::atomic<bool>>();
+    // The slot the game is bound to; each job writing into it holds it too until it is done.
+    SlotClaim kept_;
 };
 
 // Is the week about to be played the week of the next race?

@@ -10,6 +10,7 @@
 #include "world/item_format.h"
 #include "world/number_format.h"
 #include "world/text.h"
+#include "world/value_ranges.h"
 
 namespace kisapomo {
 
@@ -19,8 +20,8 @@ namespace {
 
 constexpr const char* kMagic = "Kisapomon ura";
 constexpr int kVersion = 1;
-constexpr int kMaxSeasons = 1000;
-constexpr double kMoneyLimit = 1e12;  // euros either way; far beyond any real game
+// As many seasons as the years a game can reach.
+constexpr int kMaxSeasons = static_cast<int>(kYear.hi - kYear.lo) + 1;
 constexpr int kCarLevels = 8;
 
 int managerCount(const World& w) {
@@ -77,7 +78,8 @@ std::optional<std::vector<CareerSeason>> parseAll(const std::string& content,
     if (in.ok() && magic != kMagic) in.fail("tiedoston tunniste", "löytyi \"" + magic + "\"");
     in.integer(version, kVersion, kVersion, "tiedoston versio");
     CareerOwner file;
-    in.integer(file.startYear, "aloitusvuosi");
+    in.integer(file.startYear, static_cast<int>(kYear.lo), static_cast<int>(kYear.hi),
+               "aloitusvuosi");
     in.integer(file.managerCount, 1, kManagerRows, "managerien määrä");
     for (int m = 1; in.ok() && m <= file.managerCount; ++m)
         in.text(file.name[m], "managerin nimi");
@@ -86,8 +88,10 @@ std::optional<std::vector<CareerSeason>> parseAll(const std::string& content,
     std::vector<CareerSeason> seasons;
     for (int i = 0; in.ok() && i < count; ++i) {
         CareerSeason s;
+        // Each season after the one before, within the years a game can reach; both bounds
+        // stay far inside an int.
         const int after = seasons.empty() ? file.startYear - 1 : seasons.back().year;
-        in.integer(s.year, after + 1, after + kMaxSeasons, "kausi");
+        in.integer(s.year, after + 1, static_cast<int>(kYear.hi), "kausi");
         in.text(s.champion, "mestari");
         in.text(s.championTeam, "mestarin talli");
         s.managerCount = file.managerCount;
@@ -97,11 +101,11 @@ std::optional<std::vector<CareerSeason>> parseAll(const std::string& content,
             Currency money, level;
             in.text(t.team, "talli");
             in.integer(position, 1, kTeamRows, "sijoitus");
-            in.integer(points, 0, 100000, "pisteet");
+            in.integer(points, static_cast<int>(kCount.lo), static_cast<int>(kCount.hi), "pisteet");
             in.integer(wins, 0, kRaceRows, "voitot");
             in.integer(poles, 0, kRaceRows, "paalut");
-            in.currency(money, -kMoneyLimit, kMoneyLimit, "rahat");
-            in.currency(level, 0, 100, "autotaso");
+            in.currency(money, kEuros.lo, kEuros.hi, "rahat");
+            in.currency(level, kCarLevel.lo, kCarLevel.hi, "autotaso");
             t.position = position;
             t.points = points;
             t.wins = wins;

@@ -19,13 +19,13 @@ std::string found(const std::string& value) {
 }
 
 // Reads of numbers within their ranges (see value_ranges.h).
-bool whole(ItemReader& in, int& out, const std::string& what, ValueRange r = kAnyValue) {
+bool whole(ItemReader& in, int& out, const std::string& what, ValueRange r) {
     return in.integer(out, static_cast<int>(r.lo), static_cast<int>(r.hi), what);
 }
-bool amount(ItemReader& in, Currency& out, const std::string& what, ValueRange r = kAnyValue) {
+bool amount(ItemReader& in, Currency& out, const std::string& what, ValueRange r) {
     return in.currency(out, r.lo, r.hi, what);
 }
-bool real(ItemReader& in, float& out, const std::string& what, ValueRange r = kAnyValue) {
+bool real(ItemReader& in, float& out, const std::string& what, ValueRange r) {
     return in.single(out, r.lo, r.hi, what);
 }
 
@@ -74,34 +74,43 @@ bool readTeam(ItemReader& in, Team& team, int t) {
               in.text(team.designerName, w(translate("DataFiles", "pääsuunnittelija")));
     for (int k = 1; ok && k <= 5; ++k)
         ok = whole(in, team.designerSkill[k],
-                   w(withArgs(translate("DataFiles", "pääsuunnittelijan taito %1"), {num(k)})));
+                   w(withArgs(translate("DataFiles", "pääsuunnittelijan taito %1"), {num(k)})),
+                   kSkill);
     return ok &&
            whole(in, team.designerYears,
-                 w(translate("DataFiles", "pääsuunnittelijan sopimusvuodet"))) &&
-           amount(in, team.designerSalary, w(translate("DataFiles", "pääsuunnittelijan palkka"))) &&
-           whole(in, team.designerAge, w(translate("DataFiles", "pääsuunnittelijan ikä"))) &&
+                 w(translate("DataFiles", "pääsuunnittelijan sopimusvuodet")), kContractYears) &&
+           amount(in, team.designerSalary, w(translate("DataFiles", "pääsuunnittelijan palkka")),
+                  kMillions) &&
+           whole(in, team.designerAge, w(translate("DataFiles", "pääsuunnittelijan ikä")), kAge) &&
            in.text(team.engineSupplier, w(translate("DataFiles", "moottoritoimittaja"))) &&
            amount(in, team.engineLevel, w(translate("DataFiles", "moottorin taso")), kCarLevel) &&
            amount(in, team.engineReliability, w(translate("DataFiles", "moottorin luotettavuus")),
                   kReliability) &&
-           whole(in, team.engineYears, w(translate("DataFiles", "moottorisopimuksen vuodet"))) &&
-           amount(in, team.enginePrice, w(translate("DataFiles", "moottorisopimuksen hinta"))) &&
+           whole(in, team.engineYears, w(translate("DataFiles", "moottorisopimuksen vuodet")),
+                 kContractYears) &&
+           amount(in, team.enginePrice, w(translate("DataFiles", "moottorisopimuksen hinta")),
+                  kMillions) &&
            in.text(team.tyreSupplier, w(translate("DataFiles", "rengastoimittaja"))) &&
            amount(in, team.tyreLevel[1], w(translate("DataFiles", "renkaiden kuivataso")),
                   kCarLevel) &&
            amount(in, team.tyreLevel[2], w(translate("DataFiles", "renkaiden märkätaso")),
                   kCarLevel) &&
-           whole(in, team.tyreYears, w(translate("DataFiles", "rengassopimuksen vuodet"))) &&
-           amount(in, team.tyrePrice, w(translate("DataFiles", "rengassopimuksen hinta"))) &&
+           whole(in, team.tyreYears, w(translate("DataFiles", "rengassopimuksen vuodet")),
+                 kContractYears) &&
+           amount(in, team.tyrePrice, w(translate("DataFiles", "rengassopimuksen hinta")),
+                  kMillions) &&
            in.text(team.oilSupplier, w(translate("DataFiles", "öljytoimittaja"))) &&
            amount(in, team.oilLevel, w(translate("DataFiles", "öljyjen taso")), kCarLevel) &&
            amount(in, team.oilReliability, w(translate("DataFiles", "öljyjen luotettavuus")),
                   kReliability) &&
-           whole(in, team.oilYears, w(translate("DataFiles", "öljysopimuksen vuodet"))) &&
-           amount(in, team.oilPrice, w(translate("DataFiles", "öljysopimuksen hinta"))) &&
+           whole(in, team.oilYears, w(translate("DataFiles", "öljysopimuksen vuodet")),
+                 kContractYears) &&
+           amount(in, team.oilPrice, w(translate("DataFiles", "öljysopimuksen hinta")),
+                  kMillions) &&
            in.text(team.sponsorName, w(translate("DataFiles", "pääsponsori"))) &&
-           amount(in, team.sponsorMoney, w(translate("DataFiles", "sponsorirahat"))) &&
-           whole(in, team.sponsorYears, w(translate("DataFiles", "sponsorisopimuksen vuodet")));
+           amount(in, team.sponsorMoney, w(translate("DataFiles", "sponsorirahat")), kMillions) &&
+           whole(in, team.sponsorYears, w(translate("DataFiles", "sponsorisopimuksen vuodet")),
+                 kContractYears);
 }
 
 // `serials` holds the serials of the drivers before this one; no two drivers share one, and
@@ -110,7 +119,7 @@ bool readDriver(ItemReader& in, Driver& driver, int d, std::set<int>& serials, i
     const std::string pattern = translate("DataFiles", "kuljettajapaikan %1 %2");
     const auto w = [&](const std::string& field) { return withArgs(pattern, {num(d), field}); };
     if (!(in.text(driver.name, w(translate("DataFiles", "nimi"))) &&
-          whole(in, driver.serial, w(translate("DataFiles", "sarjanumero")))))
+          whole(in, driver.serial, w(translate("DataFiles", "sarjanumero")), kSerial)))
         return false;
     if (driver.serial != 0 && !serials.insert(driver.serial).second) {
         in.fail(w(translate("DataFiles", "sarjanumero, jota ei ole vielä käytetty")),
@@ -127,10 +136,13 @@ bool readDriver(ItemReader& in, Driver& driver, int d, std::set<int>& serials, i
     }
     bool ok = in.text(driver.nationality, w(translate("DataFiles", "kansallisuus")));
     for (int k = 1; ok && k <= 5; ++k)
-        ok = whole(in, driver.skill[k], w(withArgs(translate("DataFiles", "taito %1"), {num(k)})));
-    return ok && whole(in, driver.contractYears, w(translate("DataFiles", "sopimusvuodet"))) &&
-           amount(in, driver.salary, w(translate("DataFiles", "palkka"))) &&
-           whole(in, driver.age, w(translate("DataFiles", "ikä"))) &&
+        ok = whole(in, driver.skill[k], w(withArgs(translate("DataFiles", "taito %1"), {num(k)})),
+                   kSkill);
+    return ok &&
+           whole(in, driver.contractYears, w(translate("DataFiles", "sopimusvuodet")),
+                 kContractYears) &&
+           amount(in, driver.salary, w(translate("DataFiles", "palkka")), kMillions) &&
+           whole(in, driver.age, w(translate("DataFiles", "ikä")), kAge) &&
            whole(in, driver.racesTotal, w(translate("DataFiles", "kilpailut")), kCount) &&
            whole(in, driver.winsTotal, w(translate("DataFiles", "voitot")), kCount) &&
            whole(in, driver.polesTotal, w(translate("DataFiles", "paalut")), kCount) &&
@@ -171,14 +183,14 @@ bool readCar(ItemReader& in, Team& team, int t) {
 
 bool readDataFile(ItemReader& in, World& w) {
     int teams = 0;
-    if (!whole(in, teams, translate("DataFiles", "tallien määrä"))) return false;
+    if (!whole(in, teams, translate("DataFiles", "tallien määrä"), kAnyValue)) return false;
     if (teams < 1 || teams > kTeamRows) {
         in.fail(withArgs(translate("DataFiles", "tallien määrä 1–%1"), {num(kTeamRows)}),
                 found(num(teams)));
         return false;
     }
     if (!whole(in, w.session.nextDriverSerial,
-               translate("DataFiles", "seuraava kuljettajan sarjanumero")))
+               translate("DataFiles", "seuraava kuljettajan sarjanumero"), kSerial))
         return false;
     w.session.teamCount = teams;
     for (int t = 1; t <= teams; ++t)
@@ -198,7 +210,7 @@ bool readDataFile(ItemReader& in, World& w) {
         if (!readCar(in, w.team[t], t)) return false;
     for (int r = 1; r <= kRaceRows; ++r) {
         const std::string what = withArgs(translate("DataFiles", "kilpailun %1 viikko"), {num(r)});
-        if (!in.number(w.calendar[r].raceWeek, kWeek.lo, kWeek.hi, what)) return false;
+        if (!in.number(w.calendar[r].raceWeek, kRaceWeek.lo, kRaceWeek.hi, what)) return false;
         if (r > 1 && w.calendar[r].raceWeek <= w.calendar[r - 1].raceWeek) {
             in.fail(
                 withArgs(translate("DataFiles", "%1, myöhempi kuin edellisen kilpailun"), {what}),
@@ -208,7 +220,8 @@ bool readDataFile(ItemReader& in, World& w) {
     }
     for (int g = 1; g <= kRuledGadgets; ++g)
         if (!whole(in, w.rules.gadgetAllowed[g],
-                   withArgs(translate("DataFiles", "vempaimen %1 sääntö"), {num(g)})))
+                   withArgs(translate("DataFiles", "vempaimen %1 sääntö"), {num(g)}),
+                   kGadgetRuling))
             return false;
     return readToLastItem(in);
 }
@@ -222,8 +235,10 @@ bool readTrackFile(ItemReader& in, World& w) {
         };
         if (!(in.text(track.name, what(translate("DataFiles", "paikka"))) &&
               in.text(track.country, what(translate("DataFiles", "maa"))) &&
-              in.text(track.lengthKm, what(translate("DataFiles", "pituus"))) &&
-              in.text(track.laps, what(translate("DataFiles", "kierrokset")))))
+              in.numberText(track.lengthKm, kTrackLengthKm.lo, kTrackLengthKm.hi,
+                            what(translate("DataFiles", "pituus"))) &&
+              in.numberText(track.laps, kRaceLaps.lo, kRaceLaps.hi,
+                            what(translate("DataFiles", "kierrokset")))))
             return false;
     }
     return readToLastItem(in);
@@ -272,7 +287,7 @@ bool readStatFile(ItemReader& in, World& w) {
                 list.value[k] = value;
             }
             if (TopTwenty::isDriverList(l) &&
-                !whole(in, list.serial[k], withArgs(serialPattern, {row})))
+                !whole(in, list.serial[k], withArgs(serialPattern, {row}), kSerial))
                 return false;
         }
     }

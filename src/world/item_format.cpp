@@ -543,6 +543,28 @@ bool ItemReader::currency(Currency& out, double lo, double hi, const ItemWhat& w
     return true;
 }
 
+bool ItemReader::numberText(std::string& out, double lo, double hi, const ItemWhat& what,
+                            bool emptyAllowed) {
+    std::string value;
+    if (!text(value, what)) return false;
+    if (!(value.empty() && emptyAllowed)) {
+        double number = 0;
+        const char* const end = value.data() + value.size();
+        const auto result = std::from_chars(value.data(), end, number);
+        if (value.empty() || result.ec != std::errc() || result.ptr != end ||
+            !std::isfinite(number) || !(number >= lo && number <= hi)) {
+            failAt(item_,
+                   describe(withArgs(translate("Files", "teksti, jossa on luku väliltä %1–%2"),
+                                     {formatNumber(lo), formatNumber(hi)}),
+                            what),
+                   found(shorten(value)));
+            return false;
+        }
+    }
+    out = std::move(value);
+    return true;
+}
+
 bool ItemReader::atEnd() const {
     if (failed_) return true;
     std::size_t p = pos_;

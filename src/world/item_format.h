@@ -96,6 +96,10 @@ class ItemReader {
     bool number(double& out, double lo, double hi, const ItemWhat& what);
     bool single(float& out, double lo, double hi, const ItemWhat& what);
     bool currency(Currency& out, double lo, double hi, const ItemWhat& what);
+    // A text item that holds a number within lo..hi, written as a number item is (a track's
+    // length "5.303"); kept as the text it is. An empty text passes only when `emptyAllowed`.
+    bool numberText(std::string& out, double lo, double hi, const ItemWhat& what,
+                    bool emptyAllowed = false);
 
     // True when nothing but separators is left; otherwise records "items left over".
     bool finish();

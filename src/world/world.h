@@ -188,7 +188,7 @@ struct Driver {
     Rows<bool, kManagerRows> talksOpen{};
     Rows<bool, kManagerRows> talksAgreed{};
     // The length the agreed talk was for, per manager; 0 when not known (a game loaded from a
-    // save agrees without it). Only read while talksAgreed holds; not kept in saved games.
+    // save older than the lengths it keeps). Only read while talksAgreed holds.
     Rows<int, kManagerRows> agreedYears{};
 };
 
@@ -256,8 +256,8 @@ struct DesignerOffer {
     double askSalary = 0;
     bool open = false;
     bool agreed = false;
-    // The length the agreed talk was for; 0 when not known (a game loaded from a save agrees
-    // without it). Only read while agreed holds; not kept in saved games.
+    // The length the agreed talk was for; 0 when not known (a game loaded from a save older
+    // than the lengths it keeps). Only read while agreed holds.
     int agreedYears = 0;
 };
 

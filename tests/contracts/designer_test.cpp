@@ -81,7 +81,8 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
     EXPECT_EQ(view.rows[0].skills, "11 12 13 14 15");
     EXPECT_EQ(view.rows[0].salary, "1,0");
     EXPECT_EQ(view.controls.status, "Sinulla on jo pääsinsinööri.");
-    EXPECT_FALSE(view.listEnabled);
+    EXPECT_TRUE(view.listEnabled);  // readable; only the talk is closed
+    EXPECT_EQ(view.amount, "");     // and no bid stands
     EXPECT_TRUE(view.terminate);
     EXPECT_EQ(view.card[0], "Nimi: D3    Ikä: 33");
     EXPECT_EQ(view.card[1], "Pääinsinöörin taso: 11 12 13 14 15");

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "contracts/drivers.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,13 @@ TEST_F(DriversTest, FiringPaysTheRestOfTheContractAndSendsTheDriverToTheMarket) 
     ASSERT_FALSE(fireDriver(w(), 2));
     EXPECT_DOUBLE_EQ(w().team[3].money, -100);
 
+    // A contract of years below zero (which no file loads) is not a debt to the team.
+    driver(11).contractYears = -2;
+    EXPECT_EQ(askFireDriver(w(), 3).question.text,
+              "Testikuljettajan irtisanominen maksaa 0 M€. Haluatko irtisanoa testikuljettajan?");
+    ASSERT_FALSE(fireDriver(w(), 3));
+    EXPECT_DOUBLE_EQ(w().team[3].money, -100);
+
     // Nobody to fire in an empty seat.
     const Outcome refused = fireDriver(w(), 4);
     ASSERT_TRUE(refused);
@@ -284,12 +293,22 @@ TEST_F(DriversTest, TheMarketListsThePoolWithThisManagersBids) {
     EXPECT_EQ(rows[0].age, "30");
     EXPECT_EQ(rows[0].asked, "2,0");
     EXPECT_EQ(rows[0].spare, "");
-    EXPECT_EQ(rows[0].skills, "15 14 13 12 11");
+    EXPECT_EQ(rows[0].skills, (std::array<std::string, 5>{"15", "14", "13", "12", "11"}));
     EXPECT_EQ(rows[0].career, "30 12 1 2 3");
     EXPECT_EQ(rows[1].career, "30 12,5 1 2 3");
     EXPECT_EQ(rows[3].name, "");
     EXPECT_EQ(rows[7].name, "G. Kaukana");
-    EXPECT_EQ(driverMarketColumns().size(), 7U);
+    // A column a skill, each with its name as a tooltip.
+    const std::vector<std::string> columns = driverMarketColumns();
+    const std::vector<std::string> tips = driverMarketColumnTips();
+    ASSERT_EQ(columns.size(), 11U);
+    ASSERT_EQ(tips.size(), columns.size());
+    EXPECT_EQ(columns[kMarketFirstSkillColumn], "AA");
+    EXPECT_EQ(tips[kMarketFirstSkillColumn], "Aika-ajo");
+    EXPECT_EQ(columns[kMarketFirstSkillColumn + 4], "MÄ");
+    EXPECT_EQ(tips[kMarketFirstSkillColumn + 4], "Märkä keli");
+    EXPECT_EQ(tips[3], "");
+    EXPECT_EQ(columns.back(), "KI PI VO PA NO");
     EXPECT_FALSE(driverMarketView(w(), 3, false).talkEnabled);
     EXPECT_TRUE(negotiateWithDriver(w(), rng_, 3, 1).refusal);
 
@@ -300,6 +319,16 @@ TEST_F(DriversTest, TheMarketListsThePoolWithThisManagersBids) {
     rng_.script({0.0, 0.0});
     EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 2).talk.result, TalkResult::Counter);
     EXPECT_EQ(driverMarketRows(w())[0].asked, "2,1");
+    EXPECT_EQ(driverMarketRows(w())[0].askedTip,
+              "Viimeisin tarjouksesi. Hän pyytää 2,0 M€ / vuosi.");
+    EXPECT_EQ(driverMarketRows(w())[1].askedTip, "");  // no bid, no tip
+    EXPECT_DOUBLE_EQ(driver(53).salary, 2.0);
+    // He walks out on a higher bid than he asks: the column keeps that bid, closed.
+    stepDriverOffer(w(), BidStep::UpTenth, false);
+    rng_.script({0.0, 0.5, 0.0});
+    EXPECT_EQ(negotiateWithDriver(w(), rng_, 0, 2).talk.result, TalkResult::WalkOut);
+    EXPECT_EQ(driverMarketRows(w())[0].asked, "2,2");
+    EXPECT_TRUE(driverMarketRows(w())[0].closed);
     EXPECT_DOUBLE_EQ(driver(53).salary, 2.0);
     w().session.currentManager = 2;
     w().session.currentTeam = 4;

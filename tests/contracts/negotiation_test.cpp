@@ -103,6 +103,11 @@ TEST(StepBid, StepsAndTheirFloors) {
     EXPECT_EQ(terminationCost(0, 15.5).raw(), 0);
     EXPECT_EQ(terminationCost(3, 11.7).raw(), 351000);  // not 35.099999999999994
     EXPECT_EQ(terminationEuros(2, 15.5).raw(), Currency(31000000).raw());
+    // Ending a contract never pays: years or a price below zero cost nothing.
+    EXPECT_EQ(terminationCost(-2, 13.3).raw(), 0);
+    EXPECT_EQ(terminationCost(3, -54.6).raw(), 0);
+    EXPECT_EQ(terminationCost(-3, -54.6).raw(), 0);
+    EXPECT_EQ(terminationEuros(-2, 13.3).raw(), 0);
 }
 
 // --- Bids exactly on the lines ---------------------------------------------------------------

@@ -217,7 +217,9 @@ TEST(Sponsors, SigningTakesTheOfferAndClosesTheMarket) {
     EXPECT_EQ(w.sponsorOffer[1][6].name, "Sponsori 6");  // the row stays listed
 
     const SponsorView view = sponsorView(w, 1);
-    EXPECT_FALSE(view.listEnabled || view.targetEnabled || view.negotiate || view.sign);
+    // The list stays readable; only the talk is closed.
+    EXPECT_TRUE(view.listEnabled);
+    EXPECT_FALSE(view.targetEnabled || view.negotiate || view.sign);
     EXPECT_TRUE(view.terminate);
     EXPECT_EQ(view.result, std::vector<std::string>{"Sinulla on jo pääsponsori."});
     EXPECT_FALSE(view.renewal.shown);

@@ -67,7 +67,8 @@ TEST(Suppliers, AnAgreedEngineIsSignedAtTheAcceptedBidAndTheMarketCloses) {
     const SupplierView view = supplierView(w, SupplierKind::Engine, 3);
     EXPECT_EQ(view.rows.size(), 15U);
     EXPECT_EQ(view.rows[2].price, "20,0");
-    EXPECT_FALSE(view.listEnabled);
+    EXPECT_TRUE(view.listEnabled);  // readable; only the talk is closed
+    EXPECT_EQ(view.amount, "");     // and no bid stands
     EXPECT_FALSE(view.controls.negotiate || view.controls.sign || view.controls.steps);
     EXPECT_TRUE(view.terminate);
     EXPECT_EQ(view.controls.status, "Sinulla on jo moottoritoimittaja.");
@@ -172,7 +173,9 @@ TEST(Suppliers, AnExpiredContractIsRenewedAtTheAgreedBid) {
     EXPECT_EQ(static_cast<double>(w.session.offerAmount), 10);  // the renewal bid
     SupplierView view = supplierView(w, SupplierKind::Engine, 1);
     EXPECT_TRUE(view.renewal.shown);
-    EXPECT_FALSE(view.listEnabled);
+    EXPECT_TRUE(view.listEnabled);
+    EXPECT_EQ(view.amount, "");
+    EXPECT_EQ(view.renewal.amount, "10,00");
     EXPECT_EQ(view.renewal.controls.status, translate(kRenewalOngoing));
     EXPECT_TRUE(view.renewal.controls.negotiate);
 

@@ -25,6 +25,24 @@ done
 # The chart module, in the game's own folder under the libraries.
 module=$(cd "$prefix" && find . -path '*/games/kisapomo/libkisapomo_charts.so' -printf '%P\n')
 [ -n "$module" ] || { echo "asennuksesta puuttuu libkisapomo_charts.so"; exit 1; }
+# The translations are built into the programs: none is installed, and damaged ones left by an
+# older copy in the game's folder are not read.
+if find "$prefix" -name '*.qm' | grep -q .; then
+    echo "asennukseen tuli käännöstiedostoja:"; find "$prefix" -name '*.qm'; exit 1
+fi
+# The build's own files, each with twenty bytes changed: they still pass for translations.
+mkdir -p "$prefix/share/kisapomo/translations"
+RANDOM=7
+for qm in "$build"/translations/*_en.qm; do
+    damaged=$prefix/share/kisapomo/translations/$(basename "$qm")
+    cp "$qm" "$damaged"
+    size=$(stat -c %s "$damaged")
+    for _ in $(seq 20); do
+        printf "\\x$(printf %02x $((RANDOM % 256)))" |
+            dd of="$damaged" bs=1 seek=$(((RANDOM * 32768 + RANDOM) % size)) conv=notrunc \
+                status=none
+    done
+done
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %s %m\n' | sort && find . -type f -exec md5sum {} + | sort); }
 before=$(snapshot)
@@ -46,6 +64,11 @@ rm -f "$work"/loaded.*
 
 "$prefix/games/kisapomo-autoplay" --year 2001 --team 3 --seed 7 --weeks 5 >"$work/out.txt"
 grep -q "^Vuosi 2001, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
+
+# In English, with the evening news, beside the damaged files.
+"$prefix/games/kisapomo-autoplay" --language en --year 2001 --team 3 --seed 7 --weeks 53 \
+    --news on >"$work/out.txt" || { echo "englanninkielinen peli kaatui"; exit 1; }
+grep -q "^News, year 2001 week 2" "$work/out.txt" || { head "$work/out.txt"; exit 1; }
 
 # A season with saving: the slot goes to the folder given, not under the prefix.
 "$prefix/games/kisapomo-autoplay" --year 2002 --team 1 --seed 3 --weeks 53 --save-dir "$work/saves" \

@@ -85,6 +85,28 @@ TEST_F(SaveRanges, ExtremeValuesAreRefusedWithTheItemNamedOrPlayOnCleanly) {
         {"DevelopmentGradeBeyond", [](World& w) { w.team[3].devLevel[4] = 11; }, "osio E, talli 3"},
         {"DifficultyFactorBeyond", [](World& w) { w.difficulty.factor[1] = 1e6; }, "osio X"},
         {"WorkersBeyond", [](World& w) { w.manager[1].staff[1] = 5e6; }, "osio Y"},
+        // What no play gives a field: a contract whose ending would pay the team, a person not
+        // yet born, a price below nothing, more workers than the organisation takes.
+        {"EngineContractNegative", [](World& w) { w.team[2].engineYears = -3; },
+         "väliltä 0–99 (osio C, talli 2)"},
+        {"DriverContractNegative", [](World& w) { w.driver[9].contractYears = -2; },
+         "väliltä 0–99 (osio H, kuljettaja 9)"},
+        {"DriverAgeNegative", [](World& w) { w.driver[3].age = -30; },
+         "väliltä 0–150 (osio H, kuljettaja 3)"},
+        {"DesignerSalaryNegative", [](World& w) { w.team[1].designerSalary = -4; },
+         "väliltä 0–1000000 (osio C, talli 1)"},
+        {"AskedSalaryNegative", [](World& w) { w.driver[60].askedSalary[2] = -1; },
+         "väliltä 0–1000000 (osio H, kuljettaja 60)"},
+        {"DesignerSkillAbove20", [](World& w) { w.team[5].designerSkill[2] = 21; },
+         "väliltä 0–20 (osio D, talli 5)"},
+        {"OfferOfFourYears", [](World& w) { w.engineOffer[1][7].years = 4; },
+         "väliltä 0–3 (osio K, manageri 1, tarjous 7)"},
+        {"SponsorTargetBeyond", [](World& w) { w.team[2].sponsorTarget = 5; },
+         "väliltä 0–4 (osio C, talli 2)"},
+        {"TooManyWorkers", [](World& w) { w.manager[1].staff[1] = 501; }, "väliltä 0–500 (osio Y)"},
+        {"RaceInWeek53", [](World& w) { w.calendar[17].raceWeek = 53; },
+         "väliltä 1–52 (osio B, kilpailu 17)"},
+        {"LapsNotANumber", [](World& w) { w.track[4].laps = "kuusikymmentä"; }, "(osio A, rata 4)"},
         // Counts and points totals are never below 0.
         {"NegativeFastestLapsTotal", [](World& w) { w.team[1].fastestLapsTotal = -999999; },
          "väliltä 0–1000000 (osio C, talli 1)"},
@@ -117,19 +139,31 @@ TEST_F(SaveRanges, ExtremeValuesAreRefusedWithTheItemNamedOrPlayOnCleanly) {
          [](World& w) {
              w.team[1].money = 9e11;
              w.team[2].money = -9e11;
-             w.pool.stake[1] = 9e11;
+             w.pool.stake[1] = 1e9;  // the largest stake the coupon takes
          },
          nullptr},
         {"LongCareers",
          [](World& w) {
              w.driver[1].pointsTotal = 999999;
              w.driver[1].racesTotal = 999999;
-             w.driver[1].condition = -999999;
+             w.driver[1].condition = -100;
              w.team[1].winsTotal = 999999;
              w.team[1].seasonPoints = 999000;
          },
          nullptr},
         {"LastYear", [](World& w) { w.session.year = 9998; }, nullptr},
+        // Contracts the evenings lengthened, a long career, a worker's top wage, an expired
+        // contract's zero years.
+        {"LongContractsAndOldPeople",
+         [](World& w) {
+             w.driver[1].contractYears = 99;
+             w.team[1].sponsorYears = 10;
+             w.driver[2].age = 140;
+             w.team[2].designerAge = 80;
+             w.manager[1].staff = {0, 500, 2000};
+             w.team[3].engineYears = 0;
+         },
+         nullptr},
         {"WornOutComponent", [](World& w) { w.team[2].componentCondition[1] = 0; }, nullptr},
         {"LongestText", [](World& w) { w.team[6].sponsorName = std::string(100, 'y'); }, nullptr},
     };

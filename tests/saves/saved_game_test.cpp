@@ -6,6 +6,9 @@
 #include <fstream>
 #include <functional>
 
+#include "contracts/designer.h"
+#include "contracts/drivers.h"
+#include "contracts/suppliers.h"
 #include "saves/save_slots.h"
 #include "season/new_game.h"
 #include "season/world_update.h"
@@ -118,6 +121,16 @@ TEST(SavedGame, OneManagerStillKeepsBothManagersValuesAndTheLoneMotivationWeeks)
 
 // Each manager's choice of the week's advice is kept in the file's last record, which saves
 // made before the choice existed do not have: their managers see the advice.
+// savedata.444 as a save from before the year and week and the agreed lengths were kept
+// wrote it: the records after the advice choice cut off.
+std::string withoutRecordsAfterAdvice(const std::string& data, const World& w) {
+    const int later = 1 + w.session.teamCount + kDriverRows + w.session.managerCount;
+    std::size_t end = data.size();
+    for (int k = 0; k < later; ++k)
+        end = data.rfind("\r\n", end - 3) + 2;
+    return data.substr(0, end);
+}
+
 TEST(SavedGame, EachManagersAdviceChoiceComesBackAndAnOlderSaveShowsTheAdvice) {
     Played p = play({1, 6}, 2);
     World& w = p.world;
@@ -130,7 +143,7 @@ TEST(SavedGame, EachManagersAdviceChoiceComesBackAndAnOlderSaveShowsTheAdvice) {
     }
 
     w.manager[1].adviceOn = w.manager[2].adviceOn = false;
-    std::string data = writeSaveDataFile(w);
+    std::string data = withoutRecordsAfterAdvice(writeSaveDataFile(w), w);
     // Without its last record the file is what the game wrote before.
     const std::size_t lastRecord = data.rfind("\r\n", data.size() - 3);
     ASSERT_NE(lastRecord, std::string::npos);
@@ -144,7 +157,7 @@ TEST(SavedGame, EachManagersAdviceChoiceComesBackAndAnOlderSaveShowsTheAdvice) {
     ASSERT_FALSE(error) << error->message();
     EXPECT_TRUE(back.manager[1].adviceOn);
     EXPECT_TRUE(back.manager[2].adviceOn);
-    // Saved again, it gains the record and reads back the same.
+    // Saved again, it gains the records and reads back the same.
     EXPECT_EQ(writeSaveDataFile(back).substr(0, older.size()), older);
     EXPECT_EQ(writeSaveDataFile(reload(back)), writeSaveDataFile(back));
 }
@@ -387,15 +400,17 @@ TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
         std::function<void()> tear;
         const char* named;
         const char* why;
+        bool mixed;  // the files left are of two saves
     };
     const Case cases[] = {
         {"NewSaveDataOldInfo", [&] { std::ofstream(folder / "info.444") << oldInfo; },
-         "\"save2/info.444\"", "ei ole samasta tallennuksesta"},
+         "\"save2/info.444\"", "ei ole samasta tallennuksesta", true},
         {"OldSaveDataNewInfo", [&] { std::ofstream(folder / "savedata.444") << oldData; },
-         "\"save2/savedata.444\"", "ei ole samasta tallennuksesta"},
-        {"InfoMissing", [&] { fs::remove(folder / "info.444"); }, "\"save2/info.444\"", "puuttuu"},
+         "\"save2/savedata.444\"", "ei ole samasta tallennuksesta", true},
+        {"InfoMissing", [&] { fs::remove(folder / "info.444"); }, "\"save2/info.444\"", "puuttuu",
+         false},
         {"MarkDamaged", [&] { std::ofstream(folder / "pari.444") << "\"roskaa\"\r\n"; },
-         "\"save2/pari.444\"", "vioittunut"},
+         "\"save2/pari.444\"", "vioittunut", false},
     };
     World base;
     readNamePools(base.namePools, kData);
@@ -410,6 +425,12 @@ TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
         EXPECT_NE(refused->text.find("jäänyt kesken"), std::string::npos) << refused->text;
         EXPECT_NE(refused->text.find(c.named), std::string::npos) << refused->text;
         EXPECT_NE(refused->text.find(c.why), std::string::npos) << refused->text;
+        // What it advises never loads two saves as one: the whole save goes into an empty slot.
+        EXPECT_NE(refused->text.find("kopioi kaikki sen tiedostot samasta tallennuksesta tyhjään "
+                                     "tallennuspaikkaan"),
+                  std::string::npos)
+            << refused->text;
+        EXPECT_EQ(refused->text.find("poista"), std::string::npos) << refused->text;
         EXPECT_EQ(running.team[1].name, "Käynnissä");
         EXPECT_TRUE(slotInUse(root_, 2));
         EXPECT_EQ(describeSlot(root_, 2),
@@ -419,13 +440,23 @@ TEST_F(SaveSlots, ATornPairIsRefusedAndItsBackupLoads) {
         ASSERT_FALSE(loadGame(root_, 2, true, base, running));
         EXPECT_EQ(writeInfoFile(running), oldInfo);
         EXPECT_EQ(writeSaveDataFile(running), oldData);
+        if (!c.mixed) continue;
+        // Nor does deleting the mark by hand: the two files are still told apart.
+        fs::remove(folder / "pari.444");
+        const Outcome unmarked = loadGame(root_, 2, false, base, running);
+        ASSERT_TRUE(unmarked);
+        EXPECT_NE(unmarked->text.find("eivät ole samasta tallennuksesta: info.444:n mukaan on "
+                                      "viikko "),
+                  std::string::npos)
+            << unmarked->text;
+        EXPECT_EQ(writeSaveDataFile(running), oldData);
     }
 }
 
-// Without the pair mark (a save from before the marks, or a mark deleted as the refusal of a
-// torn pair advises), an info.444 and a savedata.444 of different saves are still told apart,
-// by what both files tell: the week, the year, the current team and its names, and the numbers
-// of teams and managers. The running game stays as it was.
+// Without the pair mark (a save from before the marks, or a mark deleted by hand), an info.444
+// and a savedata.444 of different saves are still told apart, by what both files tell: the
+// week, the year, the current team and its names, and the numbers of teams and managers. The
+// running game stays as it was.
 TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
     const Played week11 = play({2}, 10);
     const Played week31 = play({2}, 30);
@@ -437,12 +468,20 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
     ASSERT_EQ(week31.world.session.week, 31);
     auto info = [](const Played& p) { return writeInfoFile(p.world); };
     auto data = [](const Played& p) { return writeSaveDataFile(p.world); };
+    // What the data shows of its year and week is read only from a save that does not keep
+    // them itself.
+    auto older = [](const World& w) { return withoutRecordsAfterAdvice(writeSaveDataFile(w), w); };
     auto edited = [](std::string text, const std::string& from, const std::string& to) {
         return text.replace(text.find(from), from.size(), to);
     };
     World recordIn2002 = week11.world;  // the same week a year on, with a lap record of 2002
     recordIn2002.session.year = 2002;
     recordIn2002.track[4].recordYear = "2002";
+    // The last week of 2003, the season's last race still to come.
+    Played lastWeekOf2003 = play({2}, 30);
+    lastWeekOf2003.world.session.year = 2003;
+    lastWeekOf2003.world.session.week = 52;
+    lastWeekOf2003.world.session.nextRace = 17;
 
     struct Case {
         const char* name;
@@ -450,10 +489,10 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
         const char* says;
     };
     const Case cases[] = {
-        {"InfoOfALaterWeek", info(week31), data(week11),
+        {"InfoOfALaterWeek", info(week31), older(week11.world),
          "info.444:n mukaan on viikko 31, mutta savedata.444:n mukaan seuraava kilpailu ajetaan "
          "jo viikolla "},
-        {"InfoOfAnEarlierWeek", info(week11), data(week31),
+        {"InfoOfAnEarlierWeek", info(week11), older(week31.world),
          "info.444:n mukaan on viikko 11, mutta savedata.444:n mukaan viikon "},
         {"AnotherTeam", info(otherTeam), data(week11),
          "info.444:n mukaan vuorossa on talli 5 \"Brightwell\", mutta savedata.444:n mukaan talli "
@@ -469,11 +508,21 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
          "info.444:n mukaan pelissä on 11 tallia, mutta savedata.444 on 12 tallin pelistä"},
         {"MoreManagers", info(twoManagers), data(week11),
          "info.444:n mukaan pelissä on 2 pelaajaa, mutta savedata.444 on 1 pelaajan pelistä"},
-        {"YearBeforeTheStart", edited(info(from2002), "2002,", "2001,"), data(from2002),
+        {"YearBeforeTheStart", edited(info(from2002), "2002,", "2001,"), older(from2002.world),
          "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan peli alkoi vasta vuonna "
          "2002"},
-        {"YearBeforeALapRecord", info(week11), writeSaveDataFile(recordIn2002),
+        {"YearBeforeALapRecord", info(week11), older(recordIn2002),
          "info.444:n mukaan on vuosi 2001, mutta savedata.444:n mukaan radan "},
+        // Nothing in the data of a season tells a later year or a neighbouring week; the
+        // data says its year and week itself.
+        {"ALaterYear", edited(info(week11), "2001,11", "2009,11"), data(week11),
+         "info.444:n mukaan on vuosi 2009, mutta savedata.444:n mukaan on vuosi 2001"},
+        {"TheNextYear", edited(info(lastWeekOf2003), "2003,52", "2004,52"), data(lastWeekOf2003),
+         "info.444:n mukaan on vuosi 2004, mutta savedata.444:n mukaan on vuosi 2003"},
+        {"TheWeekBefore", edited(info(lastWeekOf2003), "2003,52", "2003,51"), data(lastWeekOf2003),
+         "info.444:n mukaan on viikko 51, mutta savedata.444:n mukaan on viikko 52"},
+        {"TheWeekAfter", edited(info(week11), "2001,11", "2001,12"), data(week11),
+         "info.444:n mukaan on viikko 12, mutta savedata.444:n mukaan on viikko 11"},
     };
     World base;
     readNamePools(base.namePools, kData);
@@ -505,12 +554,106 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
     Played unrunLastRace = play({2}, 30);
     unrunLastRace.world.session.week = 52;
     unrunLastRace.world.session.nextRace = 17;
-    const Played* whole[] = {&week11, &week31, &founded, &twoManagers, &from2002, &unrunLastRace};
+    const Played* whole[] = {&week11,   &week31,        &founded,       &twoManagers,
+                             &from2002, &unrunLastRace, &lastWeekOf2003};
     for (const Played* p : whole) {
         put(info(*p), data(*p));
         World loaded;
         ASSERT_FALSE(loadGame(root_, 2, false, base, loaded));
         EXPECT_EQ(writeSaveDataFile(loaded), data(*p));
+    }
+    // A save from before savedata.444 kept the year and week loads with info.444's.
+    put(info(week31), older(week31.world));
+    World loaded;
+    ASSERT_FALSE(loadGame(root_, 2, false, base, loaded));
+    EXPECT_EQ(loaded.session.year, 2001);
+    EXPECT_EQ(loaded.session.week, 31);
+}
+
+// A talk agreed before a save is signed after loading it for the length agreed, not for the
+// slider's: new contracts and renewals of drivers, the chief designer and the suppliers.
+TEST_F(SaveSlots, AnAgreedLengthIsSignedAsAgreedAfterALoad) {
+    Played p = play({2}, 3);
+    World& w = p.world;
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    // The fixture: an empty test seat, no chief designer, and a second driver, the designer
+    // and the engine whose contracts have run out, each willing to talk.
+    w.driver[seatRow(t, 4)] = Driver{};
+    Driver& second = w.driver[seatRow(t, 2)];
+    second.contractYears = 0;
+    second.talksOpen[1] = true;
+    team.engineYears = 0;
+    team.engineRenewOpen = true;
+
+    struct Case {
+        const char* what;
+        int agreed;
+        std::function<bool()> talk;           // agrees for `agreed` years
+        std::function<Outcome(World&)> sign;  // signs with the slider at 1 year
+        std::function<int(const World&)> signedYears;
+    };
+    const Case cases[] = {
+        {"driver", 5, [&] { return negotiateWithDriver(w, p.rng, 0, 5).talk.agreed(); },
+         [](World& l) {
+             if (Outcome no = chooseSlotForHire(l, 4)) return no;
+             return hireDriver(l, 0, 1);
+         },
+         [t](const World& l) { return l.driver[seatRow(t, 4)].contractYears; }},
+        {"driver renewal", 3, [&] { return negotiateDriverRenewal(w, p.rng, 2, 3).talk.agreed(); },
+         [](World& l) { return renewDriver(l, 2, 1); },
+         [t](const World& l) { return l.driver[seatRow(t, 2)].contractYears; }},
+        {"engine renewal", 3,
+         [&] {
+             const auto talk = negotiateSupplierRenewal(w, SupplierKind::Engine, 3, p.rng);
+             return talk && talk->agreed();
+         },
+         [](World& l) { return renewSupplier(l, SupplierKind::Engine, 1); },
+         [t](const World& l) { return l.team[t].engineYears; }},
+        {"chief designer", 5,
+         [&] {
+             team.designerName.clear();
+             const auto talk = negotiateDesigner(w, 1, 5, p.rng);
+             return talk && talk->agreed();
+         },
+         [](World& l) { return hireDesigner(l, 1, 1); },
+         [t](const World& l) { return l.team[t].designerYears; }},
+        {"designer renewal", 3,
+         [&] {
+             team.designerName = "S. Suunnittelija";
+             team.designerYears = 0;
+             team.designerRenewOpen = true;
+             const auto talk = negotiateDesignerRenewal(w, 3, p.rng);
+             return talk && talk->agreed();
+         },
+         [](World& l) { return renewDesigner(l, 1); },
+         [t](const World& l) { return l.team[t].designerYears; }},
+    };
+    World base;
+    readNamePools(base.namePools, kData);
+    w.session.saveSlot = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.session.offerAmount = 100;  // more than anyone asks
+        p.rng.script({0.9});          // accepted
+        ASSERT_TRUE(c.talk());
+        ASSERT_FALSE(saveGame(w, root_));
+        World loaded;
+        ASSERT_FALSE(loadGame(root_, 3, false, base, loaded));
+        ASSERT_FALSE(c.sign(loaded));
+        EXPECT_EQ(c.signedYears(loaded), c.agreed);
+
+        // A save from before the lengths were kept signs for the slider's length.
+        const fs::path data = slotFolder(root_, 3) / "savedata.444";
+        std::string text;
+        ASSERT_TRUE(readWholeFile(data, text));
+        std::ofstream(data, std::ios::binary | std::ios::trunc)
+            << withoutRecordsAfterAdvice(text, w);
+        fs::remove(slotFolder(root_, 3) / "pari.444");
+        World older;
+        ASSERT_FALSE(loadGame(root_, 3, false, base, older));
+        ASSERT_FALSE(c.sign(older));
+        EXPECT_EQ(c.signedYears(older), 1);
     }
 }
 

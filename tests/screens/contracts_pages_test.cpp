@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include "contracts/designer.h"
+#include "contracts/negotiation.h"
+#include "contracts/screens/contract_frame.h"
 #include "contracts/screens/designer_page.h"
 #include "contracts/screens/sponsor_page.h"
 #include "contracts/screens/supplier_page.h"
@@ -90,7 +92,7 @@ TEST_F(ContractPagesTest, DismissingTheEngineSupplierAndSigningAnother) {
     world().engineOffer[1][2].price = world().engineOffer[1][2].askPrice = 10;
     open(HeadquartersPage::Button::Engines, SupplierPage::kEnginesName);
     EXPECT_EQ(text("statusLabel"), "Sinulla on jo moottoritoimittaja.");
-    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(list()->isEnabled());  // the market can be read; only the talk is closed
     EXPECT_FALSE(button("negotiateButton")->isEnabled());
 
     prompt_.answer(false);
@@ -125,6 +127,8 @@ TEST_F(ContractPagesTest, DismissingTheEngineSupplierAndSigningAnother) {
     EXPECT_EQ(text("statusLabel"), "Sinulla on jo moottoritoimittaja.");
     EXPECT_TRUE(button("terminateButton")->isEnabled());
     EXPECT_EQ(list()->rowCount(), 15);
+    EXPECT_EQ(contract_screens::entryAt(*list(), list()->currentRow()),
+              1);  // still on the entry signed
 }
 
 TEST_F(ContractPagesTest, AnExpiredSupplierShowsTheRenewalFrame) {
@@ -170,7 +174,7 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     open(HeadquartersPage::Button::Sponsors, SponsorPage::kName);
     EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori.");
     EXPECT_EQ(text("cardLabel").split('\n').first(), toQt("Nimi: " + team().sponsorName));
-    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(list()->isEnabled());
     EXPECT_FALSE(button("signButton")->isEnabled());
     EXPECT_FALSE(frameShown("renewalFrame"));
     auto* target = onPage<QComboBox>(page_, "targetList");
@@ -203,10 +207,13 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     button("signButton")->click();
     EXPECT_EQ(team().sponsorName, third.name);
     EXPECT_EQ(team().sponsorTarget, 4);
-    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori!");
+    // The box tells the signing, and the list stays on the row signed.
+    EXPECT_EQ(text("statusLabel"), toQt("Sopimus tehty! " + third.name + " on nyt pääsponsorisi (" +
+                                        yearsText(team().sponsorYears) + ")."));
+    EXPECT_EQ(contract_screens::entryAt(*list(), list()->currentRow()), 2);
     EXPECT_TRUE(text("cardLabel")
                     .endsWith("Miinukset mikäli talli ei voita valmistajien mestaruutta: 33 M€."));
-    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_FALSE(button("negotiateButton")->isEnabled() || button("signButton")->isEnabled());
     EXPECT_TRUE(button("terminateButton")->isEnabled());
 
     // The contract has run out: the renewal frame, priced for points over three years.
@@ -230,7 +237,8 @@ TEST_F(ContractPagesTest, TheSponsorScreenSignsWithATargetRenewsAndDismisses) {
     EXPECT_EQ(team().sponsorMoney, 112);
     EXPECT_EQ(team().sponsorPenalty, 11);
     EXPECT_FALSE(frameShown("renewalFrame"));
-    EXPECT_EQ(text("statusLabel"), "Sinulla on jo pääsponsori!");
+    EXPECT_EQ(text("statusLabel"),
+              toQt("Sopimus jatkuu! " + team().sponsorName + " on pääsponsorisi vielä 3 vuotta."));
 }
 
 TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {

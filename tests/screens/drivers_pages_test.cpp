@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,15 +83,20 @@ class DriversPagesTest : public GameShellTest {
         const std::vector<MarketDriverRow> rows = driverMarketRows(game_.world);
         auto* table = on<QTableWidget>(kMarket, "marketTable");
         ASSERT_EQ(table->rowCount(), static_cast<int>(rows.size()));
-        ASSERT_EQ(table->columnCount(), 7);
+        ASSERT_EQ(table->columnCount(), 11);
+        EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstSkillColumn + 1)->text(), "KI");
+        EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstSkillColumn + 1)->toolTip(), "Kilpailu");
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int row = static_cast<int>(r);
             EXPECT_EQ(table->item(row, 0)->text(), toQt(rows[r].name)) << row;
             EXPECT_EQ(table->item(row, 1)->text(), toQt(rows[r].nationality)) << row;
             EXPECT_EQ(table->item(row, 2)->text(), toQt(rows[r].age)) << row;
             EXPECT_EQ(table->item(row, 3)->text(), toQt(rows[r].asked)) << row;
-            EXPECT_EQ(table->item(row, 5)->text(), toQt(rows[r].skills)) << row;
-            EXPECT_EQ(table->item(row, 6)->text(), toQt(rows[r].career)) << row;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(table->item(row, kMarketFirstSkillColumn + k)->text(),
+                          toQt(rows[r].skills[static_cast<std::size_t>(k)]))
+                    << row;
+            EXPECT_EQ(table->item(row, 10)->text(), toQt(rows[r].career)) << row;
         }
     }
 
@@ -316,13 +324,25 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
         return out;
     };
     const std::string first = world().driver[kFirstPoolRow].name;
+    // Sorting keeps every column's width, so a second click lands on the same heading.
+    QHeaderView* header = table->horizontalHeader();
+    auto widths = [header] {
+        std::vector<int> out;
+        for (int c = 0; c < header->count(); ++c)
+            out.push_back(header->sectionSize(c));
+        return out;
+    };
+    QApplication::processEvents();  // the list laid out as the player first sees it
+    const std::vector<int> before = widths();
     table->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(widths(), before);
     std::vector<int> up = ages();
     EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));
     table->horizontalHeader()->sectionClicked(2);
     std::vector<int> down = ages();
     EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
     EXPECT_EQ(table->item(table->currentRow(), 0)->text(), toQt(first));
+    EXPECT_EQ(widths(), before);
     saveScreenshot(*window_, "driver_market_sorted");
 
     const int last = table->rowCount() - 1;
@@ -340,6 +360,31 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     EXPECT_TRUE(world().driver[record].talksAgreed[1]);
     // The list keeps its order when it is refilled.
     EXPECT_EQ(table->item(last, 0)->text(), shown);
+    // His PP is now the bid, and says so.
+    EXPECT_TRUE(table->item(last, 3)->toolTip().startsWith("Viimeisin tarjouksesi."));
+    EXPECT_EQ(table->item(last, 0)->toolTip(), "");
+    // Each skill sorts on its own, as a number ("9" before "14").
+    const int race = kMarketFirstSkillColumn + 1;
+    const std::vector<int> talked = widths();  // a bid in PP may have widened its column
+    table->horizontalHeader()->sectionClicked(race);
+    for (int r = 1; r < table->rowCount(); ++r)
+        EXPECT_LE(table->item(r - 1, race)->text().toInt(), table->item(r, race)->text().toInt());
+    EXPECT_EQ(widths(), talked);
+
+    // "Kopioi" takes the whole market as the list shows it, under its headings, though one
+    // row is selected for the talk.
+    ASSERT_EQ(table->actions().size(), 1);
+    table->actions().front()->trigger();
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), table->rowCount() + 2);
+    EXPECT_EQ(copied.back(), "");
+    EXPECT_EQ(copied[0], "Nimi\tMaa\tIkä\tPP\t\tAA\tKI\tTE\tKU\tMÄ\tKI PI VO PA NO");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QStringList cells = copied[r + 1].split('\t');
+        ASSERT_EQ(cells.size(), table->columnCount()) << r;
+        EXPECT_EQ(cells[0], table->item(r, 0)->text()) << r;
+        EXPECT_EQ(cells[race], table->item(r, race)->text()) << r;
+    }
 }
 
 TEST_F(GameShellTest, TheDriverPagesWithNoGameShowNothingToDo) {

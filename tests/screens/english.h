@@ -15,12 +15,12 @@ class English {
   public:
     English() {
         std::string error;
-        loaded_ = installTranslations(Language::English, KISAPOMO_QM_DIR, error);
+        loaded_ = installTranslations(Language::English, error);
         EXPECT_TRUE(loaded_) << error;
     }
     ~English() {
         std::string error;
-        installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error);
+        installTranslations(Language::Finnish, error);
     }
     English(const English&) = delete;
     English& operator=(const English&) = delete;

@@ -160,8 +160,10 @@ TEST_F(EnglishContractsTest, TheDriverMarketTalksInEnglish) {
     ASSERT_TRUE(onView(DriverMarketPage::kName));
     page_ = DriverMarketPage::kName;
     auto* table = onPage<QTableWidget>(page_, "marketTable");
-    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "QU RC TE DR WE");
-    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "RA PT WI PO FL");
+    EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "QU");
+    EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "RC");
+    EXPECT_EQ(table->horizontalHeaderItem(6)->toolTip(), "Racecraft");
+    EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "RA PT WI PO FL");
     EXPECT_EQ(text("statusLabel"), "Our talks are still going on.");
     EXPECT_EQ(text("yearsLabel"), "1 year.");
     onPage<QSlider>(page_, "yearsSlider")->setValue(3);

@@ -203,10 +203,10 @@ TEST_F(EnglishMoneyTest, TheSaveDialogReadsInEnglishAndTheFilesStayTheSame) {
     ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "info.444", info));
     ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "savedata.444", data));
     std::string error;
-    ASSERT_TRUE(installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error)) << error;
+    ASSERT_TRUE(installTranslations(Language::Finnish, error)) << error;
     EXPECT_EQ(info, writeInfoFile(game_.world));
     EXPECT_EQ(data, writeSaveDataFile(game_.world));
-    ASSERT_TRUE(installTranslations(Language::English, KISAPOMO_QM_DIR, error)) << error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
 }
 
 // A damaged save is told in English, naming its files, and the items in the file's own
@@ -227,8 +227,8 @@ TEST_F(EnglishMoneyTest, ADamagedSaveIsToldInEnglish) {
     EXPECT_EQ(told(),
               "The save in save slot 5 could not be loaded. The save was cut short or is "
               "damaged: the file \"save5/savedata.444\" is not from the same save as the "
-              "slot's other files. If you copied the save here yourself, delete the file "
-              "\"save5/pari.444\".");
+              "slot's other files. If you copied the save here yourself, copy all of its "
+              "files from the same save into an empty save slot.");
     ASSERT_FALSE(prompt_.log().empty());
     EXPECT_EQ(prompt_.log()[0].title, "Load game");
 

@@ -183,20 +183,21 @@ TEST_F(StatisticsPageTest, OpeningBringsTheTopTwentyUpToDateAndShowsTheStandings
     screenshotTabs("statistics_standings_tab");
 }
 
-// Tab-separated text of a table: the heading row, then the rows, exactly the core's texts.
+// Tab-separated text of a table as a spreadsheet takes it: the heading row, then the rows,
+// the core's texts without the blanks that line them up, every line ended.
 template <class Rows, class Heading>
 QString tabSeparated(const Heading* heading, const Rows& rows) {
-    QStringList lines;
-    const auto join = [](const auto& cells) {
+    QString out;
+    const auto add = [&out](const auto& cells) {
         QStringList texts;
         for (const std::string& cell : cells)
-            texts.append(toQt(cell));
-        return texts.join('\t');
+            texts.append(toQt(cell).trimmed());
+        out += texts.join('\t') + '\n';
     };
-    if (heading) lines.append(join(*heading));
+    if (heading) add(*heading);
     for (const auto& row : rows)
-        lines.append(join(row));
-    return lines.join('\n');
+        add(row);
+    return out;
 }
 
 TEST_F(StatisticsPageTest, EveryListCopiesAsTabSeparatedTextWithCtrlCAndKopioi) {
@@ -217,7 +218,8 @@ TEST_F(StatisticsPageTest, EveryListCopiesAsTabSeparatedTextWithCtrlCAndKopioi) 
         EXPECT_EQ(table->contextMenuPolicy(), Qt::ActionsContextMenu);
     }
 
-    // Ctrl+C on the drivers' standings: the heading row, then each driver's row.
+    // Ctrl+C on the drivers' standings with nothing selected: the heading row, then each
+    // driver's row, without the padding the screen lines them up with.
     QApplication::clipboard()->clear();
     page->tabs()->setCurrentIndex(0);
     window_->activateWindow();
@@ -228,28 +230,47 @@ TEST_F(StatisticsPageTest, EveryListCopiesAsTabSeparatedTextWithCtrlCAndKopioi) 
     const QString drivers = tabSeparated(&headings, driverPointsRows(w));
     EXPECT_EQ(QApplication::clipboard()->text(), drivers);
     const QStringList lines = drivers.split('\n');
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);  // two drivers with points and the heading; a final line end
+    EXPECT_EQ(lines.back(), "");
     EXPECT_EQ(lines[1].split('\t').size(), 19);
-    EXPECT_EQ(lines[1].split('\t')[1], " 10");
+    EXPECT_EQ(lines[1].split('\t')[1], "10");
+    EXPECT_FALSE(lines[1].startsWith(' ') || lines[1].contains(" \t") || lines[1].contains("\t "));
 
-    // "Kopioi" on the lap records; a list without headings copies its rows only.
+    // Selected cells: only their rows and columns, under their headings. One cell is one cell.
+    QTableWidget* standings = page->drivers();
+    standings->setCurrentCell(1, 1, QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(standings, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), toQt(headings[1]) + "\n" + "6\n");
+    standings->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    QTest::keyClick(standings, Qt::Key_C, Qt::ControlModifier);
+    const QStringList block = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(block.size(), 4);
+    EXPECT_EQ(block[0], toQt(headings[0]) + "\t" + toQt(headings[1]));
+    EXPECT_EQ(block[1].split('\t')[1], "10");
+    EXPECT_EQ(block[2].split('\t')[1], "6");
+    standings->clearSelection();
+
+    // "Kopioi" on the lap records; the Top 20 list, which shows no headings on screen, is
+    // headed by its title.
     page->lapRecords()->actions().front()->trigger();
     const LapRecordRow lapHeadings = lapRecordHeadings();
     EXPECT_EQ(QApplication::clipboard()->text(), tabSeparated(&lapHeadings, lapRecordRows(w)));
     page->topList()->actions().front()->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              tabSeparated(static_cast<const std::array<std::string, 2>*>(nullptr),
-                           topTwentyView(w, 1).rows));
+    const TopTwentyView top = topTwentyView(w, 1);
+    const std::array<std::string, 2> topHeadings = {"Nimi", top.title};
+    EXPECT_EQ(QApplication::clipboard()->text(), tabSeparated(&topHeadings, top.rows));
+    EXPECT_FALSE(QApplication::clipboard()->text().contains("  "));
 
     // A hidden column or row is not copied.
     page->drivers()->setColumnHidden(1, true);
     page->drivers()->setRowHidden(0, true);
     page->drivers()->actions().front()->trigger();
     const QStringList hidden = QApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(hidden.size(), 2);
+    ASSERT_EQ(hidden.size(), 3);
     EXPECT_EQ(hidden[0].split('\t').size(), 18);
     EXPECT_EQ(hidden[0].split('\t')[1], "2");
-    EXPECT_TRUE(hidden[1].startsWith(toQt(rankText(2) + paddedName(w.driver[first].name))));
+    EXPECT_TRUE(
+        hidden[1].startsWith(toQt(rankText(2) + paddedName(w.driver[first].name)).trimmed()));
 }
 
 TEST_F(StatisticsPageTest, EarlierSeasonsComeFromTheSlotsArchives) {
@@ -419,7 +440,8 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
     EXPECT_FALSE(career->isColumnHidden(9));
     career->actions().front()->trigger();
     const QStringList copied = QApplication::clipboard()->text().split('\n');
-    ASSERT_EQ(copied.size(), 8);
+    ASSERT_EQ(copied.size(), 9);  // the heading, seven rows, and the final line end
+    EXPECT_EQ(copied.back(), "");
     EXPECT_EQ(copied[0].split('\t').size(), 10);
     EXPECT_TRUE(copied[0].startsWith("Kausi\tMestari\tMestarin talli\tTalli\tSija"));
     EXPECT_EQ(copied[1].split('\t')[8], toQt(table.rows[0][8]));

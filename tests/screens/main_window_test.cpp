@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -249,6 +251,88 @@ TEST_F(ShellTest, ReadmeOpensInTheGamesOwnViewer) {
     }
     QFile::remove(path);
     EXPECT_EQ(quits_, 0);
+}
+
+// A guide of tens of megabytes opens at once with its first megabyte, up to a whole line, and
+// the viewer says that the rest is not shown; a short guide opened after it is whole again.
+TEST_F(ShellTest, AHugeGuideShowsItsBeginningAndSaysTheRestIsNotShown) {
+    startUpQuietly();
+    window_->show();
+    const QString path = programDir_.filePath("readme.txt");
+    const QByteArray line = "Rivi: säästä rahaa, palkkaa hyvä kuljettaja ja aja kovaa.\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray block;
+        while (block.size() < 1024 * 1024)
+            block += line;
+        for (int i = 0; i < 67; ++i)
+            file.write(block);
+    }
+    ASSERT_GT(QFile(path).size(), 67 * 1024 * 1024);
+    action("mnuReadme")->trigger();
+    auto* viewer = window_->dialogAs<ReadmeDialog>(ReadmeDialog::kName);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(prompt_.log().empty());
+    auto* text = viewer->findChild<QTextBrowser*>("readmeText");
+    auto* cut = viewer->findChild<QLabel*>("readmeCut");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->isVisible());
+    EXPECT_TRUE(cut->text().contains("eikä loppua näytetä")) << cut->text().toStdString();
+    const QByteArray shown = text->toPlainText().toUtf8();
+    EXPECT_LE(shown.size(), ReadmeDialog::kMostShown);
+    EXPECT_GT(shown.size(), ReadmeDialog::kMostShown - line.size());
+    EXPECT_EQ(shown.size() % line.size(), 0);  // whole lines only
+    EXPECT_TRUE(shown.startsWith(line));
+    viewer->findChild<QPushButton*>("closeButton")->click();
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(line);
+    }
+    action("mnuReadme")->trigger();
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(cut->isVisible());
+    EXPECT_EQ(text->toPlainText().toUtf8(), line);
+    viewer->findChild<QPushButton*>("closeButton")->click();
+    QFile::remove(path);
+}
+
+// What is read of a guide: all of it up to the most shown, else up to its last whole line, or
+// its last whole character when it has no line ends.
+TEST(ReadmeGuideTest, AGuideIsReadUpToTheMostShownAndCutAtAWholeLineOrCharacter) {
+    const qsizetype most = ReadmeDialog::kMostShown;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool cut;
+        qsizetype kept;  // bytes of the file kept
+    };
+    const QByteArray emoji = "\xF0\x9F\x8F\x81";  // a chequered flag, four bytes
+    const Case cases[] = {
+        {"exactly the most", QByteArray(most, 'a'), false, most},
+        {"one byte more, no line end", QByteArray(most + 1, 'a'), true, most},
+        {"lines", QByteArray(most - 10, 'a') + "\nbbbbbbbbbbbbbbbbbbbb\n", true, most - 9},
+        {"a two-byte character across the end", "x" + QByteArray("\xC3\xA4").repeated(most / 2),
+         true, most - 1},
+        {"a two-byte character ending at the end", QByteArray("\xC3\xA4").repeated(most / 2 + 1),
+         true, most},
+        {"a four-byte character across the end", "xx" + emoji.repeated(most / 4 + 1), true,
+         most - 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const ReadmeDialog::Guide guide = ReadmeDialog::readGuide(buffer);
+        EXPECT_EQ(guide.cut, c.cut);
+        EXPECT_EQ(guide.text, QString::fromUtf8(c.bytes.left(c.kept)));
+        EXPECT_FALSE(guide.text.contains(QChar::ReplacementCharacter));
+    }
 }
 
 // A page that counts its on-show steps.

@@ -5,8 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "game_fixture.h"
 #include "saves/save_slots.h"
@@ -15,6 +22,8 @@
 #include "screenshot.h"
 #include "support/file_faults.h"
 #include "world/files.h"
+
+extern char** environ;
 
 namespace kisapomo {
 namespace {
@@ -106,6 +115,80 @@ TEST_F(SaveDialogsTest, AnOccupiedSlotIsOverwrittenOnlyOnYes) {
     ASSERT_TRUE(readWholeFile(slotFolder(root(), 2) / "savedata.444", after));
     EXPECT_NE(after, before);
     EXPECT_EQ(after, writeSaveDataFile(game_.world));
+}
+
+// Another program plays in slot 1, which holds its save and the backup of the one before. The
+// window neither loads the slot (nor offers its backup) nor saves into it (nor asks whether to
+// overwrite it): it says which program has the slot, and its own game goes on as it was.
+TEST_F(SaveDialogsTest, ASlotAnotherProgramHoldsIsNeitherLoadedNorSavedInto) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(2);
+    saveDialog()->actionButton()->click();
+    ASSERT_EQ(game_.world.session.saveSlot, 2);
+
+    std::vector<std::string> args = {KISAPOMO_AUTOPLAY,
+                                     "--data-dir",
+                                     game_.paths.dataDir.string(),
+                                     "--save-dir",
+                                     root().string(),
+                                     "--year",
+                                     "2001",
+                                     "--team",
+                                     "5",
+                                     "--seasons",
+                                     "100000",
+                                     "--save",
+                                     "1"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawn(&other, KISAPOMO_AUTOPLAY, &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    const std::string holder = "kisapomo-autoplay " + std::to_string(other) + "\n";
+    bool ready = false;
+    for (int i = 0; i < 1000 && !ready; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string said;
+        ready = readWholeFile(slotFolder(root(), 1) / kSlotLockFile, said) && said == holder &&
+                backupExists(root(), 1);
+    }
+    const std::string inUse =
+        "Tallennuspaikka 1 on toisen ohjelman käytössä (kisapomo-autoplay, "
+        "prosessi " +
+        std::to_string(other) + "). Sulje se tai valitse toinen paikka.";
+    const std::string before = writeSaveDataFile(game_.world);
+
+    prompt_.clear();
+    window_->openDialog(LoadDialog::kName);
+    loadDialog()->chooseSlot(1);
+    loadDialog()->actionButton()->click();
+    const auto loadLog = prompt_.log();
+    prompt_.clear();
+    window_->openDialog(SaveDialog::kName);
+    saveDialog()->chooseSlot(1);
+    saveDialog()->actionButton()->click();
+    const auto saveLog = prompt_.log();
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(loadLog.size(), 1U);
+    EXPECT_EQ(loadLog[0].title, "Lataa peli");
+    EXPECT_EQ(loadLog[0].text.toStdString(),
+              "Tallennuspaikan 1 tallennusta ei voitu ladata. " + inUse);
+    ASSERT_EQ(saveLog.size(), 1U);
+    EXPECT_EQ(saveLog[0].title, "Tallennus");
+    EXPECT_EQ(saveLog[0].text.toStdString(),
+              "Pelin tallennus paikkaan 1 epäonnistui. " + inUse + " Mitään ei tallennettu.");
+    EXPECT_EQ(game_.world.session.saveSlot, 2);
+    EXPECT_EQ(writeSaveDataFile(game_.world), before);
+    saveDialog()->reject();
 }
 
 // Every file of a slot's folder and its bytes.

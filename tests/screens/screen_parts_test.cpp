@@ -257,8 +257,8 @@ TEST(ChartAreaTest, DrawsWithTheModuleOrTellsItCannot) {
         EXPECT_EQ(area.drawing(), nullptr) << path.toStdString();
         ASSERT_NE(area.problem(), nullptr) << path.toStdString();
         EXPECT_TRUE(area.problem()->isVisible());
-        EXPECT_TRUE(area.problem()->text().startsWith("Kaaviota ei voi näyttää"));
-        EXPECT_TRUE(area.problem()->text().contains(chartModuleFile()));
+        EXPECT_TRUE(area.problem()->text().startsWith("Kaavioita ei voi näyttää"));
+        EXPECT_TRUE(area.problem()->text().contains(path));
         EXPECT_FALSE(loadChartModule());
     }
     QFile::remove(notALibrary);

@@ -137,6 +137,39 @@ TEST_F(CareerTest, AMissingDamagedOrForeignFileOnlyShortensTheTable) {
     EXPECT_EQ(careerTable(w_, root_.dir()).rows.size(), 2u);
 }
 
+// A file edited by hand with a value no season can have reads as a damaged file: nothing is
+// taken from it, and no arithmetic runs past the range of its numbers.
+TEST_F(CareerTest, AValueOutsideItsRangeMakesTheFileDamaged) {
+    const std::string good = careerText({keptSeason(2001, 1)}, careerOwner(w_));
+    ASSERT_EQ(parseCareer(good, careerOwner(w_), 3000).size(), 1u);
+    // The items of the good file, as the writer puts them: "...",1 / 2001,1,"Pomo2" / 1 /
+    // 2001,"Ajaja","Toka","Toka",1,40,3,2,12345678,10.5
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"largest start year", "2001,1,\"Pomo2\"", "2147483647,1,\"Pomo2\""},
+        {"start year before the first season", "2001,1,\"Pomo2\"", "2000,1,\"Pomo2\""},
+        {"season year beyond", "2001,\"Ajaja\"", "2147483647,\"Ajaja\""},
+        {"negative points", ",1,40,3,2,", ",1,-40,3,2,"},
+        {"wins beyond the races", ",1,40,3,2,", ",1,40,18,2,"},
+        {"car level beyond 20", ",10.5\r\n", ",20.5\r\n"},
+        {"money beyond", ",12345678,", ",2000000000000,"},
+    };
+    for (const auto& c : cases) {
+        std::string bad = good;
+        const auto at = bad.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        bad.replace(at, std::string(c.from).size(), c.to);
+        CareerOwner owner = careerOwner(w_);
+        EXPECT_TRUE(parseCareer(bad, owner, 3000).empty()) << c.what;
+        // Nor as the file of a game that began in that year.
+        owner.startYear = 2147483647;
+        EXPECT_TRUE(parseCareer(bad, owner, 2147483647).empty()) << c.what;
+    }
+}
+
 // A game loaded from an earlier save shows no season played after it, and its season's end
 // replaces that season and those after it in the file.
 TEST_F(CareerTest, ALaterSeasonOfTheFileIsDroppedAndReplaced) {
@@ -222,6 +255,39 @@ TEST(Career, AWholeSeasonIsWrittenAtItsEndAndASavedGameLoadsTheSameTable) {
     EXPECT_EQ(again.rows, table.rows);
     EXPECT_EQ(again.foot, table.foot);
     EXPECT_EQ(again.headings, table.headings);
+}
+
+// A slot folder whose career file cannot be written (a folder stands in its place): the player
+// is told once, at the first season's end, and the seasons go on; the archives are written
+// every season all the same.
+TEST(Career, AFileThatCannotBeWrittenIsToldOnceAndTheSeasonsGoOn) {
+    test::DataFolder data(3);
+    Random rng(5, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {2}, rng);
+    w.session.saveSlot = 4;
+    const fs::path root = data.dir() / "save";
+    fs::create_directories(slotFolder(root, 4) / kCareerFile / "este");
+    WeekFlow flow;
+    flow.setSaveRoot(root);
+    flow.begin(w);
+    const int startYear = w.session.year;
+    int told = 0;
+    std::string notice;
+    while (w.session.year < startYear + 3) {
+        flow.close(w, rng);
+        flow.finishWrites();
+        for (const Refusal& r : flow.takeNotices()) {
+            ASSERT_NE(r.text.find("Uran tietoja ei voitu tallentaa."), std::string::npos) << r.text;
+            notice = r.text;
+            ++told;
+        }
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(notice.find("ura.444"), std::string::npos) << notice;
+    for (int year = startYear; year < startYear + 3; ++year)
+        EXPECT_TRUE(fs::exists(slotFolder(root, 4) / ("stad" + std::to_string(year) + ".444")))
+            << year;
+    EXPECT_TRUE(fs::is_directory(slotFolder(root, 4) / kCareerFile));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -115,13 +116,13 @@ class TranslationsInstalled : public ::testing::Test {
   protected:
     void TearDown() override {
         std::string error;
-        installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error);
+        installTranslations(Language::Finnish, error);
     }
 };
 
 TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
     std::string error;
-    ASSERT_TRUE(installTranslations(Language::English, KISAPOMO_QM_DIR, error)) << error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
     EXPECT_EQ(currentLanguage(), Language::English);
     EXPECT_EQ(translate("Translations", "tuntematon kieli: %1 (valitse fi tai en)"),
               "unknown language: %1 (choose fi or en)");
@@ -130,7 +131,7 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
     EXPECT_EQ(twoDecimals(85.53), "85.53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123,456 ");
 
-    ASSERT_TRUE(installTranslations(Language::Finnish, KISAPOMO_QM_DIR, error));
+    ASSERT_TRUE(installTranslations(Language::Finnish, error));
     EXPECT_EQ(currentLanguage(), Language::Finnish);
     EXPECT_EQ(translate("Translations", "tuntematon kieli: %1 (valitse fi tai en)"),
               "tuntematon kieli: %1 (valitse fi tai en)");
@@ -138,11 +139,16 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
 }
 
-TEST_F(TranslationsInstalled, AFolderWithoutTranslationsLeavesTheGameFinnishAndSaysWhere) {
-    std::string error;
-    EXPECT_FALSE(installTranslations(Language::English, "/nonexistent/kisapomo", error));
-    EXPECT_NE(error.find("/nonexistent/kisapomo"), std::string::npos) << error;
-    EXPECT_EQ(currentLanguage(), Language::Finnish);
+// Every part's translation is built into the program: none is read from the game's folder,
+// where a damaged copy could bring the program down.
+TEST(Translations, EveryPartIsBuiltIntoTheProgram) {
+    QStringList parts;
+    for (const auto& entry : fs::directory_iterator(KISAPOMO_SOURCE_DIR "/translations"))
+        if (entry.path().extension() == ".ts")
+            parts << QString::fromStdString(entry.path().stem().string()) + ".qm";
+    parts.sort();
+    ASSERT_FALSE(parts.isEmpty());
+    EXPECT_EQ(QDir(":/translations").entryList({"*.qm"}, QDir::Files, QDir::Name), parts);
 }
 
 TEST(Translations, TheLanguageOptionIsReadOrRefused) {

@@ -217,6 +217,39 @@ const Fault kWorldFaults[] = {
     {"SkillOfTwoThousandMillion", "data2001.444",
      [](std::string s) { return s.replace(s.find(",13,14,"), 7, ",2000000000,14,"); },
      "(tallin 1 pääsuunnittelijan taito 3), mutta löytyi 2000000000"},
+    // Values outside what the game can give the field: a contract that would pay the team for
+    // ending it, a person not yet born, a price below nothing, a race in week 53, a track whose
+    // length or laps are not numbers.
+    {"NegativeContractYears", "data2001.444",
+     [](std::string s) {
+         const std::string seat = "\"K. Kuski5\",105,\"FIN\",13,14,15,16,17,2,";
+         return s.replace(s.find(seat), seat.size(),
+                          "\"K. Kuski5\",105,\"FIN\",13,14,15,16,17,-2,");
+     },
+     "väliltä 0–99 (kuljettajapaikan 5 sopimusvuodet), mutta löytyi -2"},
+    {"NegativeAge", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",4.5,27,"), 8, ",4.5,-27,"); },
+     "väliltä 0–150 (kuljettajapaikan 1 ikä), mutta löytyi -27"},
+    {"NegativeEnginePrice", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",55.3,"), 6, ",-55.3,"); },
+     "väliltä 0–1000000 (tallin 1 moottorisopimuksen hinta), mutta löytyi -55.3"},
+    {"SponsorYearsBeyond", "data2001.444",
+     [](std::string s) {
+         return s.replace(s.find("\"Sponsori 1\",180,2"), 18, "\"Sponsori 1\",180,100");
+     },
+     "väliltä 0–99 (tallin 1 sponsorisopimuksen vuodet), mutta löytyi 100"},
+    {"DriverSkillAbove20", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",13,14,15,16,17,"), 16, ",13,14,21,16,17,"); },
+     "väliltä 0–20 (kuljettajapaikan 1 taito 3), mutta löytyi 21"},
+    {"RaceInWeek53", "data2001.444",
+     [](std::string s) { return s.replace(s.find(",38,40\r\n"), 8, ",38,53\r\n"); },
+     "väliltä 1–52 (kilpailun 17 viikko), mutta löytyi 53"},
+    {"TrackLengthNotANumber", "rata2001.444",
+     [](std::string s) { return s.replace(s.find("\"5.012\""), 7, "\"5,012\""); },
+     "luku väliltä 0.1–100 (radan 1 pituus), mutta löytyi \"5,012\""},
+    {"NoLaps", "rata2001.444",
+     [](std::string s) { return s.replace(s.find("\"61\""), 4, "\"0\""); },
+     "luku väliltä 1–1000 (radan 1 kierrokset), mutta löytyi \"0\""},
     // Counts of a career or a team's history are never below 0.
     {"NegativeDriverTitles", "data2001.444",
      [](std::string s) { return s.replace(s.find(",42.5,0\r\n"), 9, ",42.5,-5\r\n"); },

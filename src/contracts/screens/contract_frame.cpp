@@ -12,6 +12,7 @@
 #include "contracts/suppliers.h"
 #include "economy/screens/page_parts.h"
 #include "world/screens/page.h"
+#include "world/screens/table_copy.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -62,19 +63,23 @@ void selectEntry(QTableWidget& table, int entry) {
 
 }  // namespace
 
-QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns) {
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns,
+                          const std::vector<std::string>& tips) {
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
     table->setObjectName(name);
-    QStringList captions;
-    for (const std::string& c : columns)
-        captions << toQt(c);
-    table->setHorizontalHeaderLabels(captions);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* heading = new QTableWidgetItem(toQt(columns[c]));
+        if (c < tips.size() && !tips[c].empty()) heading->setToolTip(toQt(tips[c]));
+        table->setHorizontalHeaderItem(static_cast<int>(c), heading);
+    }
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Ctrl+C copies the whole market: its one selected row is the entry talked with.
+    installTableCopy(*table, CopyScope::Whole);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < table->columnCount(); ++c)
@@ -85,16 +90,17 @@ QTableWidget* marketTable(const QString& name, const std::vector<std::string>& c
     table->setProperty(kSortColumn, -1);
     table->setProperty(kSortOrder, static_cast<int>(Qt::AscendingOrder));
     header->setSectionsClickable(true);
-    header->setSortIndicatorShown(false);
+    // The indicator's room is kept from the start, so that the first sort does not widen the
+    // headings and narrow the name: a second click lands where the first did.
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
     QObject::connect(header, &QHeaderView::sectionClicked, table, [table](int column) {
         const bool again = table->property(kSortColumn).toInt() == column &&
                            table->property(kSortOrder).toInt() == Qt::AscendingOrder;
         const Qt::SortOrder order = again ? Qt::DescendingOrder : Qt::AscendingOrder;
         table->setProperty(kSortColumn, column);
         table->setProperty(kSortOrder, static_cast<int>(order));
-        QHeaderView* h = table->horizontalHeader();
-        h->setSortIndicatorShown(true);
-        h->setSortIndicator(column, order);
+        table->horizontalHeader()->setSortIndicator(column, order);
         const int entry = entryAt(*table, table->currentRow());
         const QSignalBlocker quiet(table);
         sortAsChosen(*table);
@@ -114,13 +120,17 @@ void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, 
             auto* item = new MarketItem(column < line.cells.size() ? toQt(line.cells[column]) : "");
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setData(kEntryRole, r);
+            QStringList tip;
+            if (column < line.tips.size() && !line.tips[column].empty())
+                tip << toQt(line.tips[column]);
             if (line.closed) {
                 QFont struck = table.font();
                 struck.setStrikeOut(true);
                 item->setFont(struck);
                 item->setForeground(table.palette().color(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(toQt(kClosedTip));
+                tip << toQt(kClosedTip);
             }
+            if (!tip.isEmpty()) item->setToolTip(tip.join('\n'));
             table.setItem(r, c, item);
         }
     }
@@ -288,7 +298,9 @@ int OfferFrame::years() const {
 }
 
 void OfferFrame::refill(const OfferState& state) {
-    if (amount_) amount_->setText(toQt(state.amount));
+    // No talk, no bid: a dash rather than a figure that means nothing here.
+    if (amount_)
+        amount_->setText(state.amount.empty() ? QString::fromUtf16(kNoAmount) : toQt(state.amount));
     for (QPushButton* b : steps_)
         if (b) b->setEnabled(state.steps);
     if (years_) {

@@ -31,10 +31,13 @@ namespace contract_screens {
 struct MarketLine {
     std::vector<std::string> cells;
     bool closed = false;
+    std::vector<std::string> tips;  // a cell's tooltip, parallel to the cells (may be shorter)
 };
 
-// A read-only market list with one column per field, sorted by a click on a heading.
-QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns);
+// A read-only market list with one column per field, sorted by a click on a heading; `tips`
+// (parallel to the columns, may be shorter) are the headings' tooltips.
+QTableWidget* marketTable(const QString& name, const std::vector<std::string>& columns,
+                          const std::vector<std::string>& tips = {});
 // Refills it and selects entry `selected` (from 0, the place in the market, whatever the
 // sorting) without signalling the change. Closed candidates are greyed and struck through.
 void fillMarketTable(QTableWidget& table, const std::vector<MarketLine>& lines, int selected);
@@ -53,9 +56,12 @@ QLabel* resultLabel(const QString& name);
 
 // --- The offer ----------------------------------------------------------------------------
 
+// The amount an offer frame shows while no talk is open.
+inline constexpr const char16_t* kNoAmount = u"\u2013";
+
 // What an offer frame shows after each press, from the rules core's view.
 struct OfferState {
-    std::string amount;  // the working amount, where the frame has one
+    std::string amount;  // the working amount, where the frame has one; empty: none
     std::string status;  // the talk state's line
     std::string terms;   // once agreed: what was agreed, shown under the status
     bool steps = false;  // "<<", "<", ">", ">>"

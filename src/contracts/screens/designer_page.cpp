@@ -102,7 +102,7 @@ void DesignerPage::refresh() {
     const DesignerView view = designerView(world(), entry_);
     std::vector<MarketLine> rows;
     for (const DesignerRow& r : view.rows)
-        rows.push_back({{r.name, r.age, r.skills, r.salary}, r.closed});
+        rows.push_back({{r.name, r.age, r.skills, r.salary}, r.closed, {}});
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 

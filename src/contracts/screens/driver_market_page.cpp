@@ -27,7 +27,7 @@ namespace texts = driver_texts;
 DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
-    table_ = marketTable("marketTable", driverMarketColumns());
+    table_ = marketTable("marketTable", driverMarketColumns(), driverMarketColumnTips());
     table_->setMinimumHeight(260);
     onEntrySelected(*table_, *this, [this](int row) { select(row); });
 
@@ -95,9 +95,13 @@ void DriverMarketPage::onShow() {
 
 void DriverMarketPage::fillTable() {
     std::vector<MarketLine> lines;
-    for (const MarketDriverRow& r : driverMarketRows(world()))
-        lines.push_back(
-            {{r.name, r.nationality, r.age, r.asked, r.spare, r.skills, r.career}, r.closed});
+    for (const MarketDriverRow& r : driverMarketRows(world())) {
+        MarketLine line{{r.name, r.nationality, r.age, r.asked, r.spare}, r.closed, {}};
+        line.tips = {"", "", "", r.askedTip};
+        line.cells.insert(line.cells.end(), r.skills.begin(), r.skills.end());
+        line.cells.push_back(r.career);
+        lines.push_back(std::move(line));
+    }
     fillMarketTable(*table_, lines, row_);
 }
 

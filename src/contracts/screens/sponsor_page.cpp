@@ -105,7 +105,7 @@ void SponsorPage::refresh() {
     const SponsorView view = sponsorView(world(), row_);
     std::vector<MarketLine> rows;
     for (const SponsorRow& r : view.rows)
-        rows.push_back({{r.name, r.value, r.years}, r.closed});
+        rows.push_back({{r.name, r.value, r.years}, r.closed, {}});
     fillMarketTable(*list_, rows, row_ - 1);
     list_->setEnabled(view.listEnabled);
 
@@ -148,9 +148,11 @@ void SponsorPage::talk() {
 }
 
 void SponsorPage::sign() {
+    const int row = row_;
     if (!tell(prompt(), signSponsor(world(), row_))) return;
     onShow();
-    talk_->setSigned(toQt(sponsor_texts::kSigned));
+    row_ = row;  // the list stays where the player was
+    talk_->setSigned(toQt(signedSponsorText(world(), false)));
     refresh();
 }
 
@@ -163,7 +165,7 @@ void SponsorPage::talkRenewal() {
 void SponsorPage::renew() {
     if (!tell(prompt(), renewSponsor(world()))) return;
     onShow();
-    talk_->setSigned(toQt(sponsor_texts::kSigned));
+    talk_->setSigned(toQt(signedSponsorText(world(), true)));
     refresh();
 }
 

@@ -103,7 +103,7 @@ void SupplierPage::refresh() {
     const SupplierView view = supplierView(world(), kind_, entry_);
     std::vector<MarketLine> rows;
     for (const SupplierRow& r : view.rows)
-        rows.push_back({{r.name, r.levels, r.years, r.price}, r.closed});
+        rows.push_back({{r.name, r.levels, r.years, r.price}, r.closed, {}});
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 
@@ -134,7 +134,11 @@ void SupplierPage::talk() {
 }
 
 void SupplierPage::sign() {
-    if (tell(prompt(), signSupplier(world(), kind_, entry_))) onShow();
+    const int entry = entry_;
+    if (!tell(prompt(), signSupplier(world(), kind_, entry_))) return;
+    onShow();
+    entry_ = entry;  // the list stays where the player was
+    refresh();
 }
 
 void SupplierPage::talkRenewal() {

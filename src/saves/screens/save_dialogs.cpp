@@ -127,6 +127,13 @@ void SaveDialog::act() {
     const int slot = chosenSlot();
     const auto& root = host().paths().saveRoot;
     host().finishWrites();
+    // A slot another program holds is not offered for overwriting at all; once taken, it is
+    // held until the game keeps it.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForSave(root, slot, claim)) {
+        prompt().inform(toQt(held->title), toQt(held->text));
+        return;
+    }
     if (slotInUse(root, slot) &&
         !prompt().confirmDestructive(
             toQt(translate("Saves", "Tallennus")),
@@ -176,9 +183,16 @@ void LoadDialog::act() {
     }
     const std::filesystem::path& root = host().paths().saveRoot;
     host().finishWrites();
+    // A slot another program holds is not read at all, its backup neither: the program may
+    // be writing it. Once taken, the slot is held until the game keeps it.
+    SlotClaim claim;
+    if (Outcome held = claimSlotForLoad(root, slot, false, claim)) {
+        prompt().inform(toQt(held->title), toQt(held->text));
+        return;
+    }
     World loaded;
     std::string notice;
-    Outcome refused = loadGame(root, slot, false, world(), loaded, &notice);
+    Outcome refused = loadGame(root, slot, false, world(), loaded, &notice, &claim);
     if (refused) {
         const std::string question = backupQuestion(root, slot);
         if (question.empty()) {
@@ -187,7 +201,7 @@ void LoadDialog::act() {
         }
         if (!prompt().confirmDestructive(toQt(translate("Saves", "Lataa peli")), toQt(question)))
             return;
-        refused = loadGame(root, slot, true, world(), loaded, &notice);
+        refused = loadGame(root, slot, true, world(), loaded, &notice, &claim);
         if (refused) {
             prompt().inform(toQt(refused->title), toQt(refused->text));
             return;

@@ -365,7 +365,8 @@ void MainWindow::openReadme() {
                                         .arg(shown));
         return;
     }
-    viewer->setGuide(QString::fromUtf8(file.readAll()));
+    const ReadmeDialog::Guide guide = ReadmeDialog::readGuide(file);
+    viewer->setGuide(guide.text, guide.cut);
     openDialog(ReadmeDialog::kName);
 }
 

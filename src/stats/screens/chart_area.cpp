@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLabel>
 #include <QLibrary>
 #include <QLocale>
 #include <QVBoxLayout>
 
 #include "stats/screens/chart_drawing.h"
+#include "stats/screens/module_file.h"
 #include "world/screens/page.h"
 #include "world/text.h"
 
@@ -18,11 +19,17 @@ namespace {
 
 constexpr const char* kModuleFile = "libkisapomo_charts.so";
 
+// Why the module is not there to draw, told in a chart's place.
+enum class Missing { Nothing, File, Fault, NotLoaded };
+
 struct Module {
     QString path;  // set by tests; empty: beside the program, then where it is installed
     bool tried = false;
     NewChartDrawing make = nullptr;
-    QString problem;
+    Missing missing = Missing::Nothing;
+    ModuleFault fault = ModuleFault::None;
+    QString where;   // the file at fault, or the places looked in
+    QString system;  // the loader's own words, when it refused the file
 };
 
 Module& module() {
@@ -45,25 +52,95 @@ NewChartDrawing loaded() {
     m.tried = true;
     const QStringList looked = places();
     for (const QString& path : looked) {
-        if (!QFileInfo::exists(path)) continue;
+        // The file is read before it is loaded: loading one cut short or damaged brings the
+        // program down, and one of another build would be handed charts it does not know.
+        const ModuleFault fault =
+            checkModuleFile(QFile::encodeName(path).toStdString(), chartModuleMark());
+        if (fault == ModuleFault::Missing) continue;
+        m.where = QDir::toNativeSeparators(path);
+        if (fault != ModuleFault::None) {
+            m.missing = Missing::Fault;
+            m.fault = fault;
+            return nullptr;
+        }
         QLibrary library(path);
         // The library stays loaded for the rest of the program, the object does not.
         if (!library.load()) {
-            m.problem = library.errorString();
+            m.missing = Missing::NotLoaded;
+            m.system = library.errorString();
             return nullptr;
         }
         m.make = reinterpret_cast<NewChartDrawing>(library.resolve(kNewChartDrawingSymbol));
-        if (!m.make) m.problem = library.errorString();
+        if (!m.make) {
+            m.missing = Missing::Fault;
+            m.fault = ModuleFault::OtherVersion;
+        }
         return m.make;
     }
-    m.problem = looked.join(", ");
+    m.missing = Missing::File;
+    m.where = QDir::toNativeSeparators(looked.join(", "));
     return nullptr;
+}
+
+// The notice in a chart's place, in the game's language of the moment.
+QString missingText(const Module& m) {
+    static constexpr Text kReinstall = KP_TEXT("ChartArea", "Asenna peli uudelleen.");
+    switch (m.missing) {
+        case Missing::Nothing:
+            break;
+        case Missing::File:
+            return toQt(translate("ChartArea",
+                                  "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 puuttuu. "
+                                  "Sitä haettiin täältä: %2"))
+                       .arg(kModuleFile, m.where) +
+                   "\n" + toQt(translate(kReinstall));
+        case Missing::NotLoaded:
+            return toQt(translate("ChartArea",
+                                  "Kaavioita ei voi näyttää, koska pelin kaavio-osaa %1 ei "
+                                  "voitu ottaa käyttöön.\nJärjestelmä ilmoitti: %2"))
+                .arg(m.where, m.system);
+        case Missing::Fault:
+            switch (m.fault) {
+                case ModuleFault::None:
+                case ModuleFault::Missing:
+                    break;
+                case ModuleFault::Unreadable:
+                    return toQt(translate("ChartArea",
+                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osaa "
+                                          "%1 ei voi lukea."))
+                        .arg(m.where);
+                case ModuleFault::Damaged:
+                    return toQt(translate("ChartArea",
+                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                          "on vioittunut tai jäänyt vajaaksi."))
+                               .arg(m.where) +
+                           "\n" + toQt(translate(kReinstall));
+                case ModuleFault::OtherMachine:
+                    return toQt(translate("ChartArea",
+                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                          "on tehty toisenlaiselle tietokoneelle."))
+                               .arg(m.where) +
+                           "\n" + toQt(translate(kReinstall));
+                case ModuleFault::OtherVersion:
+                    return toQt(translate("ChartArea",
+                                          "Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 "
+                                          "on pelin toisesta versiosta."))
+                               .arg(m.where) +
+                           "\n" + toQt(translate(kReinstall));
+            }
+            break;
+    }
+    return {};
 }
 
 }  // namespace
 
 QString chartModuleFile() {
     return kModuleFile;
+}
+
+const char* chartModuleMark() {
+    return KISAPOMO_CHART_MODULE_MARK;
 }
 
 bool loadChartModule() {
@@ -94,11 +171,7 @@ void ChartArea::draw(const Chart& chart, double titleSize) {
             layout_->addWidget(view);
             view->show();
         } else {
-            problem_ = new QLabel(
-                toQt(translate(
-                         "ChartArea",
-                         "Kaaviota ei voi näyttää: ohjelman kaavio-osaa %1 ei voitu ladata.\n%2"))
-                    .arg(kModuleFile, module().problem));
+            problem_ = new QLabel(missingText(module()));
             problem_->setObjectName("chartProblem");
             problem_->setWordWrap(true);
             problem_->setAlignment(Qt::AlignCenter);

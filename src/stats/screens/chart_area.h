@@ -42,6 +42,9 @@ class ChartArea : public QWidget {
 QString chartModuleFile();
 bool loadChartModule();
 
+// The build mark the module must carry to be loaded: the window's own.
+const char* chartModuleMark();
+
 // For tests: the module is looked for at `path` alone from now on (an empty path: where the
 // program looks for it), loaded again at the next chart.
 void setChartModulePath(const QString& path);

@@ -111,7 +111,8 @@ QTableWidget* listTable(const std::vector<ListColumn>& columns, const QString& o
 
 void fillListRow(QTableWidget& table, int row, int column, const std::string& text) {
     auto* item = new QTableWidgetItem(toQt(text));
-    item->setFlags(Qt::ItemIsEnabled);
+    // Selectable only where the list lets the player pick cells to copy.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (const QTableWidgetItem* heading = table.horizontalHeaderItem(column))
         item->setTextAlignment(Qt::Alignment(heading->textAlignment()));
     table.setItem(row, column, item);

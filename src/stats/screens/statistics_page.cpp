@@ -16,7 +16,7 @@
 #include "stats/information.h"
 #include "stats/screens/chart_area.h"
 #include "stats/screens/list_table.h"
-#include "stats/screens/table_copy.h"
+#include "world/screens/table_copy.h"
 
 namespace kisapomo {
 
@@ -342,6 +342,8 @@ void StatisticsPage::showChart(int kind) {
 void StatisticsPage::showTopList(int list) {
     const TopTwentyView view = topTwentyView(world(), list);
     topTitle_->setText(toQt(view.title));
+    // The list shows no headings of its own; a copy names its columns after the title above.
+    setCopyHeadings(*topList_, {toQt(translate("Statistics", "Nimi")), toQt(view.title)});
     fillList(*topList_, view.rows);
 }
 

@@ -6,3 +6,8 @@ extern "C" __attribute__((visibility("default"))) kisapomo::ChartDrawing*
 kisapomo_new_chart_drawing_2(bool legend) {
     return new kisapomo::ChartView(legend);
 }
+
+// The build mark the window reads from this file before it loads it: a module of another
+// version, build or interface is refused before it can be handed a chart.
+[[gnu::used, gnu::section(".kisapomo_mark")]] static const char kBuildMark[] =
+    KISAPOMO_CHART_MODULE_MARK;
