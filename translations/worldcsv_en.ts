@@ -143,6 +143,10 @@
         <source>Kansiota %1 ei voitu luoda: %2.</source>
         <translation>The folder %1 could not be created: %2.</translation>
     </message>
+    <message>
+        <source>kokonaisluku väliltä %1–%2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>WorldTool</name>

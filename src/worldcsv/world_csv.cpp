@@ -60,31 +60,35 @@ const std::vector<Column<Team>>& teamColumns() {
                                             "suunnittelijan taito 4",
                                             "suunnittelijan taito 5"};
         for (int k = 1; k <= 5; ++k)
-            c.push_back({skill[k], [k](Team& t) { return Field(&t.designerSkill[k]); }});
+            c.push_back({skill[k], [k](Team& t) { return Field(&t.designerSkill[k]); }, kSkill});
         const std::vector<Column<Team>> rest = {
-            {"suunnittelijan sopimusvuodet", [](Team& t) { return Field(&t.designerYears); }},
-            {"suunnittelijan palkka", [](Team& t) { return Field(&t.designerSalary); }},
-            {"suunnittelijan ikä", [](Team& t) { return Field(&t.designerAge); }},
+            {"suunnittelijan sopimusvuodet", [](Team& t) { return Field(&t.designerYears); },
+             kContractYears},
+            {"suunnittelijan palkka", [](Team& t) { return Field(&t.designerSalary); }, kMillions},
+            {"suunnittelijan ikä", [](Team& t) { return Field(&t.designerAge); }, kAge},
             {"moottori", [](Team& t) { return Field(&t.engineSupplier); }},
             {"moottorin taso", [](Team& t) { return Field(&t.engineLevel); }, kCarLevel},
             {"moottorin luotettavuus", [](Team& t) { return Field(&t.engineReliability); },
              kReliability},
-            {"moottorisopimuksen vuodet", [](Team& t) { return Field(&t.engineYears); }},
-            {"moottorin hinta", [](Team& t) { return Field(&t.enginePrice); }},
+            {"moottorisopimuksen vuodet", [](Team& t) { return Field(&t.engineYears); },
+             kContractYears},
+            {"moottorin hinta", [](Team& t) { return Field(&t.enginePrice); }, kMillions},
             {"renkaat", [](Team& t) { return Field(&t.tyreSupplier); }},
             {"renkaiden kuivataso", [](Team& t) { return Field(&t.tyreLevel[1]); }, kCarLevel},
             {"renkaiden märkätaso", [](Team& t) { return Field(&t.tyreLevel[2]); }, kCarLevel},
-            {"rengassopimuksen vuodet", [](Team& t) { return Field(&t.tyreYears); }},
-            {"renkaiden hinta", [](Team& t) { return Field(&t.tyrePrice); }},
+            {"rengassopimuksen vuodet", [](Team& t) { return Field(&t.tyreYears); },
+             kContractYears},
+            {"renkaiden hinta", [](Team& t) { return Field(&t.tyrePrice); }, kMillions},
             {"öljyt", [](Team& t) { return Field(&t.oilSupplier); }},
             {"öljyjen taso", [](Team& t) { return Field(&t.oilLevel); }, kCarLevel},
             {"öljyjen luotettavuus", [](Team& t) { return Field(&t.oilReliability); },
              kReliability},
-            {"öljysopimuksen vuodet", [](Team& t) { return Field(&t.oilYears); }},
-            {"öljyjen hinta", [](Team& t) { return Field(&t.oilPrice); }},
+            {"öljysopimuksen vuodet", [](Team& t) { return Field(&t.oilYears); }, kContractYears},
+            {"öljyjen hinta", [](Team& t) { return Field(&t.oilPrice); }, kMillions},
             {"pääsponsori", [](Team& t) { return Field(&t.sponsorName); }},
-            {"sponsorirahat", [](Team& t) { return Field(&t.sponsorMoney); }},
-            {"sponsorisopimuksen vuodet", [](Team& t) { return Field(&t.sponsorYears); }},
+            {"sponsorirahat", [](Team& t) { return Field(&t.sponsorMoney); }, kMillions},
+            {"sponsorisopimuksen vuodet", [](Team& t) { return Field(&t.sponsorYears); },
+             kContractYears},
             {"kilpailut", [](Team& t) { return Field(&t.racesTotal); }, kCount},
             {"voitot", [](Team& t) { return Field(&t.winsTotal); }, kCount},
             {"paalut", [](Team& t) { return Field(&t.polesTotal); }, kCount},
@@ -130,17 +134,17 @@ const std::vector<Column<Driver>>& driverColumns() {
     static const std::vector<Column<Driver>> columns = [] {
         std::vector<Column<Driver>> c = {
             {"nimi", [](Driver& d) { return Field(&d.name); }},
-            {"sarjanumero", [](Driver& d) { return Field(&d.serial); }},
+            {"sarjanumero", [](Driver& d) { return Field(&d.serial); }, kSerial},
             {"kansallisuus", [](Driver& d) { return Field(&d.nationality); }},
         };
         static const char* const skill[] = {
             "", "taito aika-ajo", "taito kilpailu", "taito testaus", "taito kuiva", "taito märkä"};
         for (int k = 1; k <= 5; ++k)
-            c.push_back({skill[k], [k](Driver& d) { return Field(&d.skill[k]); }});
+            c.push_back({skill[k], [k](Driver& d) { return Field(&d.skill[k]); }, kSkill});
         const std::vector<Column<Driver>> rest = {
-            {"sopimusvuodet", [](Driver& d) { return Field(&d.contractYears); }},
-            {"palkka", [](Driver& d) { return Field(&d.salary); }},
-            {"ikä", [](Driver& d) { return Field(&d.age); }},
+            {"sopimusvuodet", [](Driver& d) { return Field(&d.contractYears); }, kContractYears},
+            {"palkka", [](Driver& d) { return Field(&d.salary); }, kMillions},
+            {"ikä", [](Driver& d) { return Field(&d.age); }, kAge},
             {"kilpailut", [](Driver& d) { return Field(&d.racesTotal); }, kCount},
             {"voitot", [](Driver& d) { return Field(&d.winsTotal); }, kCount},
             {"paalut", [](Driver& d) { return Field(&d.polesTotal); }, kCount},
@@ -156,14 +160,14 @@ const std::vector<Column<Driver>>& driverColumns() {
 
 // Race r runs on track r: the first 17 tracks carry the calendar's weeks.
 constexpr const char* kTrackNumber = "rata";
-constexpr const char* kRaceWeek = "kilpailuviikko";
+constexpr const char* kRaceWeekColumn = "kilpailuviikko";
 
 const std::vector<Column<Track>>& trackColumns() {
     static const std::vector<Column<Track>> columns = {
         {"paikka", [](Track& t) { return Field(&t.name); }},
         {"maa", [](Track& t) { return Field(&t.country); }},
-        {"pituus km", [](Track& t) { return Field(NumericText{&t.lengthKm}); }},
-        {"kierrokset", [](Track& t) { return Field(NumericText{&t.laps}); }},
+        {"pituus km", [](Track& t) { return Field(NumericText{&t.lengthKm}); }, kTrackLengthKm},
+        {"kierrokset", [](Track& t) { return Field(NumericText{&t.laps}); }, kRaceLaps},
     };
     return columns;
 }
@@ -371,12 +375,16 @@ std::optional<CsvError> readCell(const RowCells& row, const std::string& column,
     }
     double value = 0;
     const bool whole = std::holds_alternative<int*>(field);
-    if (!parseNumber(cell, value) || (whole && value != std::floor(value)))
-        return row.error(column, expectedFound(whole ? translate("WorldCsv", "kokonaisluku")
-                                                     : translate("WorldCsv", "luku"),
-                                               cell));
-    if (value < range.lo || value > range.hi)
-        return row.error(column, expectedFound(rangeText(range), cell));
+    // What the column takes: the number of its kind, within its range when it has one.
+    const bool ranged = range.lo != kAnyValue.lo || range.hi != kAnyValue.hi;
+    const std::string expected =
+        whole ? (ranged ? withArgs(translate("WorldCsv", "kokonaisluku väliltä %1–%2"),
+                                   {formatNumber(range.lo), formatNumber(range.hi)})
+                        : translate("WorldCsv", "kokonaisluku"))
+              : (ranged ? rangeText(range) : translate("WorldCsv", "luku"));
+    if (!parseNumber(cell, value) || (whole && value != std::floor(value)) || value < range.lo ||
+        value > range.hi)
+        return row.error(column, expectedFound(expected, cell));
     struct Store {
         double v;
         void operator()(std::string*) const {}
@@ -499,11 +507,11 @@ class Importer {
                                       "tiedostossa pitää olla otsikkorivin lisäksi "
                                       "yksi rivi")};
         const RowCells row(t, index, 2);
-        if (auto e = readCell(row, kNextSerial, Field(&w_.session.nextDriverSerial), kAnyValue))
+        if (auto e = readCell(row, kNextSerial, Field(&w_.session.nextDriverSerial), kSerial))
             return e;
         for (int g = 1; g <= kRuledGadgets; ++g)
-            if (auto e =
-                    readCell(row, kGadgetColumns[g], Field(&w_.rules.gadgetAllowed[g]), kAnyValue))
+            if (auto e = readCell(row, kGadgetColumns[g], Field(&w_.rules.gadgetAllowed[g]),
+                                  kGadgetRuling))
                 return e;
         return std::nullopt;
     }
@@ -570,7 +578,8 @@ class Importer {
 
     std::optional<CsvError> tracks(const Table& t) {
         std::map<std::string, std::size_t> index;
-        if (auto e = readHeader(t, namesOf(trackColumns(), {kTrackNumber}, {kRaceWeek}), index))
+        if (auto e =
+                readHeader(t, namesOf(trackColumns(), {kTrackNumber}, {kRaceWeekColumn}), index))
             return e;
         const int count = static_cast<int>(t.rows.size()) - 1;
         if (count != kTrackRows)
@@ -589,24 +598,26 @@ class Importer {
                                                                       {num(r)}),
                                                              row.cell(kTrackNumber)));
             if (auto e = readColumns(row, trackColumns(), w_.track[r])) return e;
-            const std::string week = trimmed(row.cell(kRaceWeek));
+            const std::string week = trimmed(row.cell(kRaceWeekColumn));
             if (r > kRaceRows) {
                 if (!week.empty())
                     return row.error(
-                        kRaceWeek,
+                        kRaceWeekColumn,
                         withArgs(translate("WorldCsv",
                                            "kilpailuja on %1; radoilla %2–%3 ei ole viikkoa"),
                                  {num(kRaceRows), num(kRaceRows + 1), num(kTrackRows)}));
                 continue;
             }
-            if (auto e = readCell(row, kRaceWeek, Field(&w_.calendar[r].raceWeek), kWeek)) return e;
+            if (auto e = readCell(row, kRaceWeekColumn, Field(&w_.calendar[r].raceWeek), kRaceWeek))
+                return e;
             if (r > 1 && w_.calendar[r].raceWeek <= w_.calendar[r - 1].raceWeek)
                 return row.error(
-                    kRaceWeek, expectedFound(withArgs(translate("WorldCsv",
-                                                                "myöhempi viikko kuin "
-                                                                "edellisen kilpailun %1"),
-                                                      {formatNumber(w_.calendar[r - 1].raceWeek)}),
-                                             week));
+                    kRaceWeekColumn,
+                    expectedFound(withArgs(translate("WorldCsv",
+                                                     "myöhempi viikko kuin "
+                                                     "edellisen kilpailun %1"),
+                                           {formatNumber(w_.calendar[r - 1].raceWeek)}),
+                                  week));
         }
         return std::nullopt;
     }
@@ -650,7 +661,7 @@ class Importer {
                 list.value[k] = value;
             }
             if (TopTwenty::isDriverList(l)) {
-                if (auto e = readCell(row, kHistorySerial, Field(&list.serial[k]), kAnyValue))
+                if (auto e = readCell(row, kHistorySerial, Field(&list.serial[k]), kSerial))
                     return e;
             } else if (!trimmed(row.cell(kHistorySerial)).empty()) {
                 return row.error(kHistorySerial,
@@ -711,7 +722,7 @@ std::vector<std::pair<std::string, std::string>> exportWorldCsv(const World& wor
         CsvWriter out;
         out.text(kTrackNumber);
         header(out, trackColumns());
-        out.text(kRaceWeek);
+        out.text(kRaceWeekColumn);
         out.endRow();
         for (int r = 1; r <= kTrackRows; ++r) {
             out.cell(num(r));

@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const kisapomo::GamePaths paths = kisapomo::GamePaths::besideProgram();
-    if (language != kisapomo::Language::Finnish &&
-        !kisapomo::installTranslations(language, paths.gameFolder / "translations", error))
+    if (language != kisapomo::Language::Finnish && !kisapomo::installTranslations(language, error))
         std::cerr << error << "\n";
     if (std::find(args.begin(), args.end(), "--version") != args.end()) {
         std::cout << "kisapomo-world " << KISAPOMO_VERSION << "\n";
