@@ -245,4 +245,87 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
         <translation>The world %1 has been saved in the folder %2.</translation>
     </message>
 </context>
+<context>
+    <name>kisapomo::WorldEditorPage</name>
+    <message>
+        <source>Tallit</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Radat ja kalenteri</source>
+        <translation>Tracks and calendar</translation>
+    </message>
+    <message>
+        <source>Säännöt</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Maailmat</source>
+        <translation>Worlds</translation>
+    </message>
+    <message>
+        <source>&amp;Pohja:</source>
+        <translation>&amp;Start from:</translation>
+    </message>
+    <message>
+        <source>Pohja</source>
+        <translation>Start from</translation>
+    </message>
+    <message>
+        <source>&amp;Avaa pohja</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Vuosi:</source>
+        <translation>&amp;Year:</translation>
+    </message>
+    <message>
+        <source>Vuosi</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>&amp;Nimi:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Oma maailma</source>
+        <translation>My world</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Tallenna maailmana</source>
+        <translation>&amp;Save as a world</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ei kelpaa: %1</source>
+        <translation>Not valid: %1</translation>
+    </message>
+    <message>
+        <source>Kunnossa: taulukot kelpaavat maailmaksi.</source>
+        <translation>All well: the tables make a valid world.</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailma &quot;%2&quot; on jo olemassa. Korvataanko se?</source>
+        <translation>A world for %1, &quot;%2&quot;, already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Maailma on tallennettu: %1. Se on nyt uuden pelin vuosiluettelossa.</source>
+        <translation>The world has been saved: %1. It is now in the new game&apos;s list of years.</translation>
+    </message>
+</context>
 </TS>

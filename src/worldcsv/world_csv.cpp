@@ -785,6 +785,29 @@ std::optional<CsvError> importWorldCsv(
     return std::nullopt;
 }
 
+std::vector<CsvTable> worldTables(const World& world) {
+    std::vector<CsvTable> tables;
+    for (const auto& [name, content] : exportWorldCsv(world)) {
+        Table table;
+        parseCsv(name, content, table);  // the export always reads back
+        tables.push_back({name, std::move(table.rows)});
+    }
+    return tables;
+}
+
+std::optional<CsvError> tablesToWorld(const std::vector<CsvTable>& tables, World& world) {
+    std::map<std::string, Table> byName;
+    for (const CsvTable& t : tables)
+        byName[t.file] = {t.file, t.rows};
+    for (const std::string& name : worldCsvFileNames())
+        if (!byName.count(name) || byName[name].rows.empty())
+            return CsvError{name, 0, {}, translate("WorldCsv", "tiedosto puuttuu")};
+    World fresh = world;
+    if (auto error = Importer(fresh).run(byName)) return error;
+    world = std::move(fresh);
+    return std::nullopt;
+}
+
 std::optional<CsvError> importWorldCsvFolder(const std::filesystem::path& folder, World& world) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string& name : worldCsvFileNames()) {

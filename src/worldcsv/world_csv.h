@@ -42,6 +42,19 @@ std::optional<CsvError> importWorldCsv(
 // The same from the files of `folder`.
 std::optional<CsvError> importWorldCsvFolder(const std::filesystem::path& folder, World& world);
 
+// A world's file as the editor shows it: rows of cells, the first row the column names.
+struct CsvTable {
+    std::string file;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The world's files as tables, in the order of worldCsvFileNames().
+std::vector<CsvTable> worldTables(const World& world);
+
+// Reads tables like those of worldTables() into `world`, a world just reset for its start
+// year, with the same checks as the import; on a refusal `world` is left as it was.
+std::optional<CsvError> tablesToWorld(const std::vector<CsvTable>& tables, World& world);
+
 // Writes the files into `folder` (made when missing), each written whole.
 std::optional<std::string> writeWorldCsvFolder(
     const std::filesystem::path& folder,
