@@ -1,5 +1,7 @@
 #include "season/screens/new_game_page.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -323,6 +325,8 @@ void NewGamePage::reset() {
     years_->clear();
     for (const WorldChoice& choice : worlds_)
         years_->addItem(toQt(choice.caption()));
+    // As tall as its entries, up to ten; more worlds scroll.
+    fitRows(years_, std::min(years_->count(), 10));
     enable({players_, difficulty_, years_, basicsOk_}, true);
     players_->setCurrentRow(0);
     difficulty_->setCurrentRow(NewGameSetup::kDefaultDifficultyEntry);
