@@ -180,6 +180,18 @@
         <translation>Team %1 cannot be founded: the world already has %2 teams and there is no room for another.</translation>
     </message>
     <message>
+        <source>Neuvot, vuosi %1 viikko %2, manageri %3:</source>
+        <translation>Advice, year %1 week %2, manager %3:</translation>
+    </message>
+    <message>
+        <source>Tällä viikolla ei ole huomautettavaa.</source>
+        <translation>Nothing to point out this week.</translation>
+    </message>
+    <message>
+        <source>Manageri %1: pisin lainalla katettava miinus, viikkoa</source>
+        <translation>Manager %1: longest minus a loan could cover, weeks</translation>
+    </message>
+    <message>
         <source>Käyttö: kisapomo-autoplay --year VUOSI --team N [--team M] (--weeks W | --seasons K) [valitsimet]
         kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
 Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
@@ -192,6 +204,7 @@ Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä 
   --seasons K           pelattavien kausien määrä (52 viikkoa kukin)
   --commentary on|off   kisaselostus päälle tai pois
   --news on|off         tulostaa viikon uutislähetyksen (oletus off)
+  --advice on|off       tulostaa jokaisen managerin viikon neuvot kuten päämaja ne näyttää (oletus off)
   --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, 20, 30... ja viimeinen)
   --development G       kehitystaso 1..10 managerien tallien kaikille alueille
   --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
@@ -216,6 +229,7 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
   --seasons S           the number of seasons to play (52 weeks each)
   --commentary on|off   race commentary on or off
   --news on|off         prints the week&apos;s news broadcast (default off)
+  --advice on|off       prints each manager&apos;s weekly advice as the headquarters shows it (default off)
   --career on|off       every season in the career table (default off: seasons 1, 10, 20, 30... and the last)
   --development G       development grade 1..10 for every area of the managers&apos; teams
   --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)

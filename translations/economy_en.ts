@@ -246,6 +246,18 @@
         <source>Siirrä</source>
         <translation>Transfer</translation>
     </message>
+    <message>
+        <source>Haluatko varmasti lainata %1 Idän mafialta? Mafia ei unohda velallisiaan, vaikka laina maksettaisiin takaisin.</source>
+        <translation>Are you sure you want to borrow %1 from the Eastern Mafia? The Mafia never forgets a debtor, even once the loan is repaid.</translation>
+    </message>
+    <message>
+        <source>Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua.</source>
+        <translation>Are you sure you want to transfer %1 to %2? A transfer cannot be undone.</translation>
+    </message>
+    <message>
+        <source>%1 € (%2 M€)</source>
+        <translation>%1 € (%2 M€)</translation>
+    </message>
 </context>
 <context>
     <name>Economy</name>
@@ -272,6 +284,10 @@
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>

@@ -102,18 +102,6 @@ And next season&apos;s race calendar looks like this:</translation>
         <translation>Car level</translation>
     </message>
     <message>
-        <source>Mestaruudet</source>
-        <translation>Titles</translation>
-    </message>
-    <message>
-        <source>valmistajien %1</source>
-        <translation>constructors&apos;: %1</translation>
-    </message>
-    <message>
-        <source>kuljettajien %1</source>
-        <translation>drivers&apos;: %1</translation>
-    </message>
-    <message>
         <source>Ura kausi kaudelta</source>
         <translation>Career season by season</translation>
     </message>
@@ -136,6 +124,14 @@ And next season&apos;s race calendar looks like this:</translation>
     <message>
         <source>%1: rahat (M€)</source>
         <translation>%1: money (M€)</translation>
+    </message>
+    <message>
+        <source>Valmistajien mestaruudet</source>
+        <translation>Constructors&apos; titles</translation>
+    </message>
+    <message>
+        <source>Kuljettajien mestaruudet</source>
+        <translation>Drivers&apos; titles</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,10 @@
 #include "pools/pools.h"
 #include "saves/save_slots.h"
 #include "season/new_game.h"
+#include "shell/advice.h"
 #include "shell/game.h"
 #include "shell/headquarters.h"
+#include "shell/manager_plan.h"
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"
@@ -51,11 +53,9 @@ bool parseInt(const std::string& text, long long& value) {
 }
 
 constexpr double kFixedClock = 43200;  // noon, for repeatable runs
-constexpr double kFlushEuros = 50e6;   // money enough to say "Kyllä" in the evening
-constexpr int kSponsorBuyOut = 8;      // the evening's offer of a new sponsor
 
-// The headless manager's own choices (the pool coupon, the evening's answers) draw from a
-// source of their own, so that they leave the game's draws as they are.
+// The headless manager's own choices (the pool coupon) draw from a source of their own, so
+// that they leave the game's draws as they are.
 struct Player {
     Game& game;
     const AutoplayOptions& options;
@@ -80,17 +80,16 @@ struct Player {
         World& w = game.world;
         switch (game.flow.step()) {
             case WeekStep::Headquarters:
+                if (options.advice) printAdvice(w.session.currentManager);
                 manageTeam(w, game.rng, !options.development);
                 if (headquartersView(w).poolEnabled) fillCoupon();
                 break;
             case WeekStep::Evening:
-                // A seeded answer to the evening's question, but a team short of money takes
-                // no offers (many cost millions), and nobody buys his sponsor out: that costs
-                // the old contract's every remaining year at once.
+                // The evening's question answered by its expected worth.
                 if (game.flow.evening(w).questionPending) {
-                    const int event = w.manager[w.session.currentManager].lastEvent;
-                    const bool flush = w.team[w.session.currentTeam].money > kFlushEuros;
-                    const bool yes = choices.pick(2) == 1 && flush && event != kSponsorBuyOut;
+                    const int m = w.session.currentManager;
+                    const bool yes = eveningAnswerYes(w, m, w.manager[m].lastEvent,
+                                                      game.flow.eveningState().subject);
                     game.flow.answerEvening(w, game.rng, yes);
                 }
                 break;
@@ -137,6 +136,20 @@ struct Player {
     Rows<int, kManagerRows> coupons{};
     Rows<long long, kManagerRows> staked{};
     Rows<long long, kManagerRows> won{};
+
+    // The advice as the headquarters lists it: each line, its reason and its page's button.
+    void printAdvice(int manager) {
+        const World& w = game.world;
+        out << withArgs(translate("Autoplay", "Neuvot, vuosi %1 viikko %2, manageri %3:"),
+                        {str(w.session.year), str(w.session.week), str(manager)})
+            << "\n";
+        const std::vector<Advice> advice = weeklyAdvice(w, manager);
+        if (advice.empty())
+            out << "  " << translate("Autoplay", "Tällä viikolla ei ole huomautettavaa.") << "\n";
+        for (const Advice& a : advice)
+            out << "  - " << a.text << "\n    " << a.reason << "\n    ["
+                << advicePageCaption(a.page) << "]\n";
+    }
 
     void printNews() {
         const Texts& t = game.world.texts;
@@ -243,6 +256,8 @@ std::string autoplayUsage() {
             "  --seasons K           pelattavien kausien määrä (52 viikkoa kukin)\n"
             "  --commentary on|off   kisaselostus päälle tai pois\n"
             "  --news on|off         tulostaa viikon uutislähetyksen (oletus off)\n"
+            "  --advice on|off       tulostaa jokaisen managerin viikon neuvot kuten päämaja ne "
+            "näyttää (oletus off)\n"
             "  --career on|off       uran taulukossa jokainen kausi (oletus off: kaudet 1, 10, "
             "20, 30... ja viimeinen)\n"
             "  --development G       kehitystaso 1..10 managerien tallien kaikille alueille\n"
@@ -363,6 +378,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             o.news = v == "on";
+        } else if (a == "--advice") {
+            if (!value(v) || (v != "on" && v != "off")) {
+                error = error.empty() ? onOrOff(a) : error;
+                return false;
+            }
+            o.advice = v == "on";
         } else if (a == "--career") {
             if (!value(v) || (v != "on" && v != "off")) {
                 error = error.empty() ? onOrOff(a) : error;
@@ -461,6 +482,10 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
         game, o, out, o.seed ? Random(*o.seed + 1, [] { return kFixedClock; }) : Random(), {}};
     if (!o.seed) player.choices.reseedFromClock();
     player.career.start(game.world);
+    // With no weeks to play the advice is the loaded (or new) game's week.
+    if (o.advice && weeks == 0)
+        for (int m = 1; m <= game.world.session.managerCount; ++m)
+            player.printAdvice(m);
     for (int turn = 1; turn <= weeks; ++turn) {
         player.turn();
         player.career.afterTurn(game.world);

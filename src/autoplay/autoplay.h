@@ -30,8 +30,9 @@ struct AutoplayOptions {
     std::optional<int> save;
     std::optional<bool> commentary;  // race commentary on or off (the game's setting otherwise)
     std::optional<int>
-        development;    // a development grade 1..10 for every area of the managers' teams
-    bool news = false;  // print each week's news broadcast
+        development;      // a development grade 1..10 for every area of the managers' teams
+    bool news = false;    // print each week's news broadcast
+    bool advice = false;  // print each manager's weekly advice at his headquarters
     bool careerEverySeason = false;  // --career on: the career table has every season
     bool help = false;               // --help / -h: print the usage and stop
 };

@@ -1,6 +1,7 @@
 #include "autoplay/career.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMidSeasonWeek = 27;
 constexpr int kRaceSeats = 2;
+constexpr double kSwissLimit = 50;  // M€
 
 bool managed(const World& w, int team) {
     for (int m = 1; m <= w.session.managerCount; ++m)
@@ -74,6 +76,8 @@ void CareerLog::start(const World& w) {
     serials_ = serialsOf(w);
     seasons_.clear();
     titlesBefore_.clear();
+    minusRun_.assign(static_cast<std::size_t>(w.session.managerCount), 0);
+    yearLongest_.assign(static_cast<std::size_t>(w.session.managerCount), 0);
     for (int m = 1; m <= w.session.managerCount; ++m)
         titlesBefore_.push_back(w.team[w.manager[m].team].constructorTitles);
 }
@@ -90,6 +94,7 @@ SeasonFigures& CareerLog::season(const World& w) {
 }
 
 void CareerLog::afterTurn(const World& w) {
+    if (w.session.year != year_) std::fill(yearLongest_.begin(), yearLongest_.end(), 0);
     if (w.session.year != year_) {
         // The new year has ended the season of year_: who left the game and who came in.
         const std::set<int> now = serialsOf(w);
@@ -104,6 +109,18 @@ void CareerLog::afterTurn(const World& w) {
         serials_ = now;
         nextSerial_ = w.session.nextDriverSerial;
         year_ = w.session.year;
+    }
+    for (int m = 1; m <= w.session.managerCount; ++m) {
+        const Team& team = w.team[w.manager[m].team];
+        const double minus = -static_cast<double>(team.money) / 1e6;
+        int& run = minusRun_[static_cast<std::size_t>(m - 1)];
+        // The bank lends whole millions: a loan covers the minus when they lift it above zero.
+        run = minus > 0 && std::floor(kSwissLimit - team.swissLoan) > minus ? run + 1 : 0;
+        int& year = yearLongest_[static_cast<std::size_t>(m - 1)];
+        year = std::max(year, run);
+        // The season's entry is made at week 27; the weeks before it wait here.
+        if (!seasons_.empty() && seasons_.back().year == w.session.year)
+            seasons_.back().managers[static_cast<std::size_t>(m - 1)].coverableMinusWeeks = year;
     }
     if (w.session.week != kMidSeasonWeek) return;
     SeasonFigures& s = season(w);
@@ -228,6 +245,11 @@ void CareerLog::print(std::ostream& out, bool everySeason) const {
         row(withArgs(translate("Autoplay", "Manageri %1: osuus pisteistä"), {who}),
             [&](const SeasonFigures& s) {
                 return ended(s, [&] { return percent(s.managers[m].pointsShare); });
+            });
+        row(withArgs(translate("Autoplay", "Manageri %1: pisin lainalla katettava miinus, viikkoa"),
+                     {who}),
+            [&](const SeasonFigures& s) {
+                return std::to_string(s.managers[m].coverableMinusWeeks);
             });
         row(withArgs(translate("Autoplay", "Manageri %1: mestaruudet"), {who}),
             [&](const SeasonFigures& s) {

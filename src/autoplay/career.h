@@ -25,6 +25,10 @@ struct ManagerSeason {
     // At the season's end.
     double pointsShare = 0;  // of all the teams' season points, 0..1
     int titles = 0;          // constructors' titles won since play began
+    // The longest run of weeks reached in this season (a run may begin in the one before)
+    // that the team spent with its money below zero while the Swiss bank's room would have
+    // covered the minus.
+    int coverableMinusWeeks = 0;
 };
 
 struct SeasonFigures {
@@ -77,6 +81,8 @@ class CareerLog {
     int nextSerial_ = 0;
     std::set<int> serials_;
     std::vector<int> titlesBefore_;  // each manager's team's titles as play began
+    std::vector<int> minusRun_;      // each manager's current run of coverable weeks in minus
+    std::vector<int> yearLongest_;   // and the longest of the current year
     std::vector<SeasonFigures> seasons_;
 };
 

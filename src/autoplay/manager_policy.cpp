@@ -30,11 +30,9 @@ constexpr int kTestWeeksInYear = 35;  // as the yearly projection counts them
 
 // Shares of the season's expected income the manager is willing to pay a year for each
 // contract.
-constexpr double kRaceDriverShare = 0.08;
 constexpr double kEngineShare = 0.35;
 constexpr double kTyreShare = 0.06;
 constexpr double kOilShare = 0.02;
-constexpr double kDesignerShare = 0.04;
 
 // Bids the amount the page has loaded, and while the other side only wants more raises it by
 // about a tenth of that opening bid (whole millions with the big step, tenths with the
@@ -53,6 +51,17 @@ bool bargain(const World& w, Negotiate negotiate, Raise raise) {
             raise(big ? BidStep::UpOne : BidStep::UpTenth);
     }
     return false;
+}
+
+// Moves the working amount the page has loaded to `opening` in tenths, then bargains from
+// there.
+template <class Negotiate, class Step>
+bool bargainFrom(const World& w, double opening, Negotiate negotiate, Step step) {
+    const double loaded = static_cast<double>(w.session.offerAmount);
+    const int tenths = static_cast<int>(std::lround((opening - loaded) * 10));
+    for (int i = 0; i < std::abs(tenths); ++i)
+        step(tenths > 0 ? BidStep::UpTenth : BidStep::DownTenth);
+    return bargain(w, negotiate, step);
 }
 
 // What he is willing to pay a year for one contract: a share of the season's expected
@@ -96,8 +105,8 @@ bool renewDriverOf(World& w, Random& rng, int slot) {
 void hireInto(World& w, Random& rng, int slot) {
     if (chooseSlotForHire(w, slot)) return;
     const int rows = static_cast<int>(driverMarketRows(w).size());
-    const double budget = affordable(w, kRaceDriverShare);
     const int m = w.session.currentManager;
+    const double budget = driverBudget(w, m);
     const auto record = [](int row) { return kFirstPoolRow + row; };
     std::vector<int> order = byMerit(
         rows, [&](int row) { return meanSkill(w.driver[record(row - 1)].skill); },
@@ -108,8 +117,10 @@ void hireInto(World& w, Random& rng, int slot) {
         const Driver& d = w.driver[record(row)];
         if (d.name.empty() || !d.talksOpen[m]) continue;
         selectMarketDriver(w, row);
-        const bool agreed = bargain(
-            w,
+        const double opening =
+            openingBid(w, m, TalkKind::Driver, static_cast<double>(d.salary), kYears, d.age);
+        const bool agreed = bargainFrom(
+            w, opening,
             [&]() -> std::optional<Talk> {
                 DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
                 if (t.refusal) return std::nullopt;
@@ -122,12 +133,15 @@ void hireInto(World& w, Random& rng, int slot) {
 
 void keepDrivers(World& w, Random& rng) {
     for (int slot = 1; slot <= kRaceSlots; ++slot) {
-        const HeldContract held =
-            heldContract(w, w.session.currentTeam,
-                         slot == 1 ? TeamContract::FirstDriver : TeamContract::SecondDriver);
+        const TeamContract kind =
+            slot == 1 ? TeamContract::FirstDriver : TeamContract::SecondDriver;
+        const HeldContract held = heldContract(w, w.session.currentTeam, kind);
         if (held.running()) continue;
         if (held.held) {
-            if (renewDriverOf(w, rng, slot)) continue;
+            const Driver& d = w.driver[seatRow(w.session.currentTeam, slot)];
+            const bool worthKeeping =
+                !d.retiring && !betterMarketDriver(w, w.session.currentManager, d);
+            if (worthKeeping && renewDriverOf(w, rng, slot)) continue;
             // His contract has run out, so letting him go costs nothing.
             if (fireDriver(w, slot)) continue;
         }
@@ -171,6 +185,31 @@ double supplierAsk(const World& w, SupplierKind kind, int m, int e) {
             break;
     }
     return w.oilOffer[m][e].askPrice;
+}
+
+// The asking value the talks start from (the list's price, not the last bid).
+double supplierAsking(const World& w, SupplierKind kind, int m, int e) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return w.engineOffer[m][e].price;
+        case SupplierKind::Tyres:
+            return w.tyreOffer[m][e].price;
+        case SupplierKind::Oils:
+            break;
+    }
+    return w.oilOffer[m][e].price;
+}
+
+TalkKind talkKindOf(SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return TalkKind::Engine;
+        case SupplierKind::Tyres:
+            return TalkKind::Tyres;
+        case SupplierKind::Oils:
+            break;
+    }
+    return TalkKind::Oils;
 }
 
 double heldMerit(const Team& t, SupplierKind kind) {
@@ -246,8 +285,9 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
              kMarketRows, [&](int e) { return supplierMerit(w, kind, m, e); },
              [&](int e) { return supplierAsk(w, kind, m, e); }, budget)) {
         selectSupplierEntry(w, kind, e);
-        const bool agreed = bargain(
-            w, [&] { return negotiateSupplier(w, kind, e, rng); },
+        const bool agreed = bargainFrom(
+            w, openingBid(w, m, talkKindOf(kind), supplierAsking(w, kind, m, e), kYears),
+            [&] { return negotiateSupplier(w, kind, e, rng); },
             [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !signSupplier(w, kind, e)) return;
     }
@@ -255,28 +295,29 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
 
 // --- Chief designer -------------------------------------------------------------------------
 
-int designerSkillSum(const Rows<int, 5>& s) {
-    return s[1] + s[2] + s[3] + s[4] + s[5];
-}
+constexpr double kDesignerReserve = 20e6;  // euros kept after paying a designer off
 
 void keepDesigner(World& w, Random& rng) {
     const Team& t = w.team[w.session.currentTeam];
     const HeldContract held = heldContract(w, w.session.currentTeam, TeamContract::Designer);
-    if (held.running()) return;
-    openDesignerScreen(w);
     const int m = w.session.currentManager;
-    const double budget = affordable(w, kDesignerShare);
-    const auto merit = [&](int e) {
-        const auto& s = w.designerOffer[m][e].skill;
-        return s[1] + s[2] + s[3] + s[4] + s[5];
-    };
-    if (held.held) {
-        // Kept unless the market has a more skilled one for the money.
-        double best = 0;
-        for (int e = 1; e <= kDesignerOfferRows; ++e)
-            if (!w.designerOffer[m][e].name.empty() && w.designerOffer[m][e].askSalary <= budget)
-                best = std::max(best, merit(e));
-        if (designerSkillSum(t.designerSkill) >= best) {
+    if (held.running()) {
+        // One who can no longer better the car goes when the market has one who would and
+        // the years left of his salary can be paid from above the reserve.
+        const double cost = t.designerYears * static_cast<double>(t.designerSalary) * 1e6;
+        if (!designerToReplace(w, m) || moneyInHand(w, m) - cost < kDesignerReserve) return;
+        openDesignerScreen(w);
+        if (terminateDesigner(w, rng)) return;
+    }
+    const bool expired = held.expired();
+    openDesignerScreen(w);
+    const double budget = designerBudget(w, m);
+    // What matters of a designer is the car he would draw.
+    const auto merit = [&](int e) { return designPromise(w.designerOffer[m][e].skill); };
+    if (expired) {
+        // Kept unless he retires or the market has one who would draw a better car for the
+        // money.
+        if (!t.designerRetiring && !betterMarketDesigner(w, m)) {
             const bool agreed = bargain(
                 w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
                 [&](BidStep step) { stepOfferAmount(w, step, true); });
@@ -290,8 +331,9 @@ void keepDesigner(World& w, Random& rng) {
              budget)) {
         if (w.designerOffer[m][e].name.empty()) continue;
         selectDesignerEntry(w, e);
-        const bool agreed = bargain(
-            w, [&] { return negotiateDesigner(w, e, kYears, rng); },
+        const bool agreed = bargainFrom(
+            w, openingBid(w, m, TalkKind::Designer, w.designerOffer[m][e].salary, kYears),
+            [&] { return negotiateDesigner(w, e, kYears, rng); },
             [&](BidStep step) { stepOfferAmount(w, step); });
         if (agreed && !hireDesigner(w, e, kYears)) return;
     }
@@ -320,20 +362,11 @@ namespace {
 // new design in reach.
 constexpr double kDevelopmentShare = 0.45;
 constexpr double kDevelopmentCap = 0.25;
-constexpr double kStaffShare = 0.03;  // of the income, for the work force's wages
-constexpr int kFairWage = 750;        // from this wage up the workers never complain
-constexpr int kHireStep = 50;         // the most "Palkkaa" hires at one press
-constexpr double kReserve = 20e6;     // money kept in hand before anything is repaid, euros
-constexpr double kSwissLimit = 50;    // M€
-constexpr double kBorrowMargin = 5;   // M€ borrowed beyond the shortfall
-constexpr double kLoanShare = 0.5;    // of the income, the most he owes the bank
+constexpr int kHireStep = 50;        // the most "Palkkaa" hires at one press
+constexpr double kBorrowMargin = 5;  // M€ borrowed beyond the shortfall
 
 double moneyInHand(const World& w) {
     return kisapomo::moneyInHand(w, w.session.currentManager);
-}
-
-double committedCosts(const World& w) {
-    return kisapomo::committedCosts(w, w.session.currentManager);
 }
 
 double spendable(const World& w) {
@@ -357,26 +390,49 @@ void fundTesting(World& w) {
     setTestBudget(w, plannedTestBudget(w, w.session.currentManager));
 }
 
-// Pays the workers enough that they never complain, and keeps as many as a small share of
-// the income pays for.
+// Pays the workers enough that they never complain, and keeps as many as the plan pays for.
 void keepStaff(World& w) {
     const Manager& m = w.manager[w.session.currentManager];
     if (m.staff[2] < kFairWage) setWage(w, kFairWage);
-    const double wage = m.staff[2];
-    const int wanted = std::min(kMaxWorkers, static_cast<int>(kStaffShare * expectedIncome(w) *
-                                                              1e6 / (wage * kWeeksInYear)));
+    const int wanted = plannedWorkers(w, w.session.currentManager);
     if (m.staff[1] < wanted)
         hireWorkers(w, std::min(kHireStep, wanted - static_cast<int>(m.staff[1])));
+    // In the year's last week the wages still owed are none.
+    if (w.session.week >= kWeeksInYear)
+        while (m.staff[1] > wanted && m.staff[1] > kMinWorkers)
+            if (fireWorkers(w, std::min(kHireStep, static_cast<int>(m.staff[1]) - wanted))) break;
+}
+
+// Fits every gadget the season's rules allow and takes off any they ban.
+void keepGadgets(World& w) {
+    for (int g : gadgetsToChange(w, w.session.currentManager))
+        setGadget(w, g, gadgetWanted(w, g));
+}
+
+void keepTrucks(World& w) {
+    for (int n = trucksToBuy(w, w.session.currentManager); n > 0; --n)
+        if (buyTruck(w)) break;
+}
+
+// Builds a facility once it pays back, and uses what is built.
+void keepFacilities(World& w) {
+    const int m = w.session.currentManager;
+    if (const auto f = facilityToBuild(w, m)) buildFacility(w, *f);
+    while (const auto f = facilityIdle(w, m))
+        if (setFacilityInUse(w, *f, true)) break;
+}
+
+// The better driver takes the first car.
+void keepDriverOrder(World& w) {
+    if (driverOrderWrong(w, w.session.currentManager)) moveDriver(w, 2, -1);
 }
 
 // Borrows from the Swiss bank what money in hand lacks of `euros`, and a little more. Swiss
 // loans only: the other lender is cheaper, but once he has lent anything he may come to
-// collect with violence. The loan is kept to what the income can carry: at most half a
-// season's expected income.
+// collect with violence.
 void borrowUpTo(World& w, double euros) {
     const double shortfall = (euros - moneyInHand(w)) / 1e6;
-    const double ceiling = std::min(kSwissLimit, kLoanShare * expectedIncome(w));
-    const double room = ceiling - w.team[w.session.currentTeam].swissLoan;
+    const double room = swissRoom(w, w.session.currentManager);
     if (shortfall > 0 && room > 0)
         borrow(w, Lender::Swiss, std::min(room, std::ceil(shortfall) + kBorrowMargin));
 }
@@ -385,20 +441,20 @@ void keepCar(World& w) {
     const Team& t = w.team[w.session.currentTeam];
     if (t.designerYears <= 0 || carDesignRunning(w)) return;
     const bool noCar = t.coolingLevel == 0;
-    if (!noCar && !designBeatsCar(t)) return;
-    // A team without a car borrows for one; otherwise the design waits for the money.
-    if (noCar) borrowUpTo(w, kCarDesignPrice);
+    if (!noCar && !(designBeatsCar(t) && seasonCarriesNewCar(w, w.session.currentManager))) return;
+    // A team without a car borrows for one whatever the season; a better car is borrowed for
+    // only when the season's money carries it.
+    if (moneyInHand(w) < kCarDesignPrice) borrowUpTo(w, kCarDesignPrice);
     if (moneyInHand(w) >= kCarDesignPrice) orderCarDesign(w);
 }
 
-// A minus on the account is covered from the bank only while the season's income pays the
-// running costs, so that the loan can be repaid; a team whose contracts cost more than it
-// earns would only add the interest to its debt.
+// A minus on the account costs motivation every week it stands, so it is covered from the
+// Swiss bank whenever its room allows; the loan is repaid once the money carries the season
+// with a reserve, as its interest is a third of it a year.
 void keepAccounts(World& w) {
-    if (expectedIncome(w) > committedCosts(w)) borrowUpTo(w, 0);
-    const double loan = w.team[w.session.currentTeam].swissLoan;
-    const double extra = (moneyInHand(w) - kReserve) / 1e6;
-    if (loan > 0 && extra >= 1) repay(w, Lender::Swiss, std::min(loan, extra));
+    const int m = w.session.currentManager;
+    if (const int cover = loanToCoverMinus(w, m); cover > 0) borrow(w, Lender::Swiss, cover);
+    if (const int back = repayable(w, m); back >= 1) repay(w, Lender::Swiss, back);
 }
 
 }  // namespace
@@ -406,6 +462,9 @@ void keepAccounts(World& w) {
 void fundDevelopment(World& w, bool grades) {
     if (w.session.currentTeam == 0) return;
     keepStaff(w);
+    keepGadgets(w);
+    keepTrucks(w);
+    keepFacilities(w);
     if (grades) fundGrades(w);
     fundTesting(w);
 }
@@ -413,6 +472,7 @@ void fundDevelopment(World& w, bool grades) {
 void manageTeam(World& w, Random& rng, bool grades) {
     if (w.session.currentTeam == 0) return;
     manageContracts(w, rng);
+    keepDriverOrder(w);
     keepCar(w);
     fundDevelopment(w, grades);
     keepAccounts(w);

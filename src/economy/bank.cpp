@@ -93,6 +93,9 @@ BankView bankView(const World& w) {
     const Team& team = currentTeam(w);
     BankView v;
     v.money = plainNumber(floorDecimal(team.money / kMillion));
+    v.exactMoney = withArgs(translate("Bank", "%1 € (%2 M€)"),
+                            {groupedEuros(static_cast<double>(team.money)),
+                             twoDecimals(static_cast<double>(team.money) / kMillion)});
     v.swiss = lenderView(team, Lender::Swiss);
     v.mafia = lenderView(team, Lender::Mafia);
     for (int t = 1; t <= w.session.teamCount && t <= kTeamRows; ++t)
@@ -240,6 +243,25 @@ std::string transferNote(const World& w, int target, double amount) {
                 withArgs(translate("Bank", "Tallille %1 siirrettiin %2"),
                          {w.team[target].name, millions(moved)}),
                 translate("Bank", "Mitään ei siirretty"), reasons);
+}
+
+std::string borrowQuestion(const World& w, Lender lender, double amount) {
+    if (lender != Lender::Mafia || w.manager[w.session.currentManager].mafiaBorrowed) return {};
+    const double lent = floorDecimal(borrowable(currentTeam(w), lender, amount));
+    if (lent <= 0) return {};
+    return withArgs(translate("Bank",
+                              "Haluatko varmasti lainata %1 Idän mafialta? Mafia ei unohda "
+                              "velallisiaan, vaikka laina maksettaisiin takaisin."),
+                    {millions(lent)});
+}
+
+std::string transferQuestion(const World& w, int target, double amount) {
+    if (target == w.session.currentTeam) return {};
+    const double moved = floorDecimal(transferable(w, target, amount));
+    if (moved <= 0) return {};
+    return withArgs(
+        translate("Bank", "Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua."),
+        {millions(moved), w.team[target].name});
 }
 
 double borrow(World& w, Lender lender, double amount) {

@@ -38,6 +38,9 @@ struct LenderView {
 
 struct BankView {
     std::string money;  // after "Rahaa on": whole millions, before "M€"
+    // The same money to the euro, written as the headquarters writes it: "88 930 000 €
+    // (88,93 M€)".
+    std::string exactMoney;
     LenderView swiss;
     LenderView mafia;
     std::vector<std::string> targets;  // "Kohde": every team's name in team order
@@ -58,6 +61,14 @@ std::string typedAmountNote(std::string_view typed);
 std::string borrowNote(const World& world, Lender lender, double amount);
 std::string repayNote(const World& world, Lender lender, double amount);
 std::string transferNote(const World& world, int target, double amount);
+
+// The question asked before a step that cannot be undone, empty when none is needed: the
+// first loan from the mafia, which remembers its debtor for good even after the loan is
+// repaid, and money moved to another team. A Swiss loan and a repayment are undone by the
+// opposite button at no cost, and the own team as the target moves nothing in total; neither
+// asks. Nothing that would move nothing asks either.
+std::string borrowQuestion(const World& world, Lender lender, double amount);
+std::string transferQuestion(const World& world, int target, double amount);
 
 // "Lainaa rahaa": lends the amount up to the limit, rounded down to whole millions.
 double borrow(World& world, Lender lender, double amount);

@@ -122,8 +122,9 @@ OrganisationView organisationView(const World& w) {
     v.staffCount = plainNumber(count);
     v.wageSlider = static_cast<int>(floorDecimal(wage));
     v.wage = plainNumber(wage);
-    v.weeklyWages = euroDigits(count * wage);
-    v.yearlyWages = euroDigits(kWeeksInYear * count * wage);
+    // Grouped as the headquarters groups the team's money.
+    v.weeklyWages = groupedEuros(count * wage);
+    v.yearlyWages = groupedEuros(kWeeksInYear * count * wage);
 
     v.testBudgetSlider = static_cast<int>(floorDecimal(team.testBudget));
     v.testBudget = plainNumber(team.testBudget / 10.0);
@@ -193,7 +194,7 @@ Ask askFireWorkers(const World& w, int amount) {
                                        "Oletko varma, että haluat irtisano osan työvoimasta? "
                                        "Joudut kuitenkin maksamaan työntekijöiden loppuvuoden "
                                        "palkat, eli %1 euroa."),
-                             {euroDigits(firingCost(w, amount))}));
+                             {groupedEuros(firingCost(w, amount))}));
 }
 
 Outcome fireWorkers(World& w, int amount) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "economy/organisation.h"
 #include "world/world.h"
 
 namespace kisapomo {
@@ -51,11 +55,110 @@ double moneyAtSeasonEndWithoutDevelopment(const World& world, int manager);
 
 // The six values a new design would give from the chief designer's skills (aerodynamics,
 // cooling, gearbox and electronics, gearbox and electronics reliability), and the car's.
+double designPromise(const Rows<int, 5>& designerSkill);
+double designPromise(const Rows<double, 5>& designerSkill);  // a designer on the market
 double designPromise(const Team& team);
 double carSum(const Team& team);
 // A new car is worth ordering when the design promises this much over the car's six values.
 inline constexpr double kDesignGain = 6;
 bool designBeatsCar(const Team& team);
+// A design this much better than the car earns its price back in points and prize money even
+// when it has to be borrowed in a lean season.
+inline constexpr double kDesignBigGain = 15;
+bool designFarBeatsCar(const Team& team);
+// The season's money carries a new car: the price is in hand (or the Swiss bank's room covers
+// what is missing) and the money still reaches the season's end after it, or the design is
+// far better than the car.
+bool seasonCarriesNewCar(const World& world, int manager);
+
+// What the plan pays a race driver a year at most, M€: a share of the expected income, at
+// least 2.
+inline constexpr double kDriverBudgetShare = 0.08;
+double driverBudget(const World& world, int manager);
+// A free agent within the budget, open to talks and not retiring, whose mean skill is more
+// than a point above `held`'s: the best such driver's record, else 0.
+inline constexpr double kMarketEdge = 1;
+int betterMarketDriver(const World& world, int manager, const Driver& held);
+// A designer on the market within the budget who would draw a better car than the team's own:
+// the entry, else 0.
+int betterMarketDesigner(const World& world, int manager);
+
+// What the plan pays a chief designer a year at most, M€: a share of the expected income, but
+// never so little that nobody would come.
+inline constexpr double kDesignerBudgetShare = 0.04;
+double designerBudget(const World& world, int manager);
+// The market's designer (an entry of the designer list) who would draw the best car within
+// the budget, and 0 when none is there.
+int bestMarketDesigner(const World& world, int manager);
+// The chief designer under contract can no longer better the car (a new design must beat its
+// six values' sum), while the market has one within the budget who would beat it by
+// kDesignGain: that entry, else 0.
+int designerToReplace(const World& world, int manager);
+
+// What the talks of a new contract want from a team of this standing: the lower the team
+// stands, the more a candidate asks over his asking value, and a driver or a chief designer
+// also asks for the years. A bid below it only draws a counter-offer, and each counter-offer
+// may end the talks; a bid below six tenths of the asking value insults. Rounded up to the
+// bid's tenths, M€ a year.
+enum class TalkKind { Engine, Tyres, Oils, Driver, Designer };
+double openingBid(const World& world, int manager, TalkKind kind, double asking, int years,
+                  int age = 0);
+
+// --- Levers beyond the contracts -----------------------------------------------------------
+
+// A gadget worth having on the cars: one the season's rules allow (each is +1 on the car's
+// base, the qualifying engine +5 in qualifying). A banned one is never wanted.
+bool gadgetWanted(const World& world, int gadget);
+// The gadgets whose box should change: allowed ones not fitted, banned ones fitted.
+std::vector<int> gadgetsToChange(const World& world, int manager);
+
+// Trucks keep the staff's motivation up (a chance each week of +1, growing with the trucks);
+// they are cheap, so the plan keeps the fleet full while the money is well above a reserve
+// and the season's end stays in plus.
+inline constexpr double kTruckReserve = 10e6;  // euros
+int trucksToBuy(const World& world, int manager);
+
+// Every 50 workers add +1 to each development and test roll: the cheapest +1 there is. The
+// plan pays a wage at which the workers never complain and keeps as many as a share of the
+// expected income pays for, a smaller share while the season ends in minus. Workers beyond the
+// plan are let go in the last week of the year, when firing costs nothing.
+inline constexpr int kFairWage = 750;        // euros a week
+inline constexpr double kStaffShare = 0.12;  // of the expected income
+inline constexpr double kLeanStaffShare = 0.03;
+int plannedWorkers(const World& world, int manager);
+
+// The wind tunnel and the test track each add +1 to every development roll, as fifty workers
+// do for under 2 M€ a year: they pay back only once the staff is at its most, and then only
+// with the price well in hand and the season's end still above a reserve after it. The
+// facility to build now (the wind tunnel first), if any.
+inline constexpr double kFacilityReserve = 50e6;  // euros
+std::optional<Facility> facilityToBuild(const World& world, int manager);
+// A finished facility that is not in use.
+std::optional<Facility> facilityIdle(const World& world, int manager);
+
+// The second car is slightly weaker unless equal equipment is bought, so the better driver
+// belongs in the first seat: true when both race seats have a driver under contract and the
+// second's mean skill is this much above the first's.
+inline constexpr double kOrderGap = 2;
+double meanSkill(const Driver& driver);
+bool driverOrderWrong(const World& world, int manager);
+
+// Whole M€ the Swiss bank would lend now to bring a minus back into plus and keep it there for
+// a few weeks of the yearly projection's losses and 1 M€ more (its room limiting it); 0 when
+// the money is not below zero or when the room would not bring the money back above zero.
+inline constexpr int kCoverWeeks = 4;
+inline constexpr double kSwissLimit = 50;  // M€
+double swissRoom(const World& world, int manager);
+int loanToCoverMinus(const World& world, int manager);
+// Whole M€ of the Swiss loan that can be repaid keeping a reserve in hand and the season's
+// end in plus.
+inline constexpr double kRepayReserve = 20e6;  // euros
+int repayable(const World& world, int manager);
+// The Swiss loan's interest a year, M€.
+double loanInterest(const World& world, int manager);
+
+// The yearly projection loses more than a third of the money in hand.
+bool projectionEatsThird(const World& world, int manager);
 
 // The team's contracts, as their pages and the headquarters show them.
 enum class TeamContract { FirstDriver, SecondDriver, Engine, Tyres, Oils, Designer, Sponsor };
@@ -72,5 +175,13 @@ struct HeldContract {
     bool expired() const { return held && years == 0; }
 };
 HeldContract heldContract(const World& world, int team, TeamContract kind);
+// The evening's question of event `event` (its subject as the message names it) answered by
+// its expected worth: money at face value, a point of the staff's motivation as a million,
+// a chance as the luck factor of the difficulty gives it. True for "Kyllä".
+inline constexpr double kMotivationWorth = 1e6;  // euros a point
+bool eveningAnswerYes(const World& world, int manager, int event, const Rows<int, 3>& subject);
+
+// A contract holder who has announced his retirement leaves when his contract ends.
+bool holderRetiring(const World& world, int team, TeamContract kind);
 
 }  // namespace kisapomo

@@ -88,6 +88,8 @@ class WeekFlow {
     const FinalStandings& standings() const { return standings_; }
     const NewYearView& newYear() const { return newYear_; }
     EveningView evening(const World& world) const { return eveningView(world, evening_); }
+    // The evening's pending question and its subject (a driver row, a truck price, ...).
+    const Evening& eveningState() const { return evening_; }
     // The season week by week so far, for the charts.
     const SeasonHistory& history() const { return history_; }
 

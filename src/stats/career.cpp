@@ -289,16 +289,16 @@ CareerTable careerTable(const World& w, const fs::path& saveRoot) {
         }
         table.rows.push_back(std::move(row));
     }
-    // Under each manager's team: how many constructors' and drivers' titles it won.
-    std::vector<std::string> constructors = {translate("Career", "Mestaruudet"), "", ""},
-                             drivers = {"", "", ""};
+    // The titles won, each kind on a row of its own named at the left, the count in each
+    // manager's "Sija" column (where a title shows as a 1), not among the teams' names.
+    std::vector<std::string> constructors = {translate("Career", "Valmistajien mestaruudet"), "",
+                                             ""},
+                             drivers = {translate("Career", "Kuljettajien mestaruudet"), "", ""};
     for (int m = 1; m <= managers; ++m) {
-        constructors.push_back(withArgs(translate("Career", "valmistajien %1"),
-                                        {std::to_string(constructorTitles[m])}));
-        drivers.push_back(
-            withArgs(translate("Career", "kuljettajien %1"), {std::to_string(driverTitles[m])}));
-        constructors.resize(constructors.size() + 6);
-        drivers.resize(drivers.size() + 6);
+        constructors.insert(constructors.end(), {"", std::to_string(constructorTitles[m])});
+        drivers.insert(drivers.end(), {"", std::to_string(driverTitles[m])});
+        constructors.resize(constructors.size() + 5);
+        drivers.resize(drivers.size() + 5);
     }
     table.foot = {constructors, drivers};
     return table;

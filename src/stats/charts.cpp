@@ -32,6 +32,14 @@ std::vector<int> teamsByPoints(const World& w) {
     return order;
 }
 
+// A line of the championship: nothing before the first race, so that the chart shows no
+// lonely point at nought, and from the start at nought once a race has been run.
+std::vector<std::pair<double, double>> racesSoFar(const Rows<int, kRaceRows>& racePoints,
+                                                  int races) {
+    if (races == 0) return {};
+    return cumulativePoints(racePoints, races);
+}
+
 Chart pointsChart(const World& w, ChartKind kind) {
     Chart c;
     c.xTitle = translate("Charts", "Kilpailu");
@@ -40,13 +48,13 @@ Chart pointsChart(const World& w, ChartKind kind) {
     c.xMax = kRaceRows;
     c.xTicks = kRaceRows + 1;
     const int races = racesRun(w);
-    if (races == 0) c.note = translate(kNoRaceYet);
+    c.note = noRaceYetNote(w);
 
     if (kind == ChartKind::TeamPoints) {
         c.title = translate("Charts", "Tallien pisteet kilpailu kilpailulta");
         for (int t : teamsByPoints(w))
-            c.lines.push_back({w.team[t].name, cumulativePoints(w.team[t].racePoints, races),
-                               managedTeam(w, t), t});
+            c.lines.push_back(
+                {w.team[t].name, racesSoFar(w.team[t].racePoints, races), managedTeam(w, t), t});
         return c;
     }
 
@@ -70,8 +78,7 @@ Chart pointsChart(const World& w, ChartKind kind) {
         const bool leading = leaders < kChartedDrivers && w.driver[d].seasonPoints > 0;
         if (!mine && !leading) continue;
         if (!mine) ++leaders;
-        c.lines.push_back(
-            {w.driver[d].name, cumulativePoints(w.driver[d].racePoints, races), mine});
+        c.lines.push_back({w.driver[d].name, racesSoFar(w.driver[d].racePoints, races), mine});
     }
     return c;
 }
@@ -112,6 +119,10 @@ Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
 }
 
 }  // namespace
+
+std::string noRaceYetNote(const World& w) {
+    return racesRun(w) == 0 ? translate(kNoRaceYet) : std::string();
+}
 
 Chart headquartersChart(const World& w, const SeasonHistory& h) {
     Chart c;

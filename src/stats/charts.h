@@ -60,6 +60,10 @@ std::vector<std::string> chartNames();
 // Races of this season already run (0..17).
 int racesRun(const World& world);
 
+// What the championship's lists and charts say before the season's first race ("Kauden
+// ensimmäistä kilpailua ei ole vielä ajettu."); empty once a race has been run.
+std::string noRaceYetNote(const World& world);
+
 // 0 before the first race, then the running sum after each race run.
 std::vector<std::pair<double, double>> cumulativePoints(const Rows<int, kRaceRows>& racePoints,
                                                         int races);

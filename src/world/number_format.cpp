@@ -72,4 +72,11 @@ std::string euroDigits(double amount) {
     return formatNumber(floorDecimal(amount));
 }
 
+std::string groupedEuros(double amount) {
+    std::string text = groupedEuroText(Currency(floorDecimal(amount)));
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 }  // namespace kisapomo

@@ -31,4 +31,8 @@ std::string groupedEuroText(Currency amount);
 // Whole euros as plain digits: "1250000", "-30".
 std::string euroDigits(double amount);
 
+// Whole euros grouped in threes as the headquarters groups them, without its padding spaces:
+// "1 250 000", "-1 234" (English "1,250,000").
+std::string groupedEuros(double amount);
+
 }  // namespace kisapomo

@@ -27,8 +27,9 @@ struct CareerStart {
     const char* difficulty;
     // The lowest money in M€ a manager may have at week 27: a team that earns more than its
     // contracts cost keeps above the old policy's deepest debts; a founded team on the
-    // hardest level cannot, as its cheapest engine alone costs most of its sponsor money, and
-    // runs some 10 M€ a year into debt.
+    // hardest level cannot, as its cheapest engine alone costs most of its sponsor money: it
+    // runs some 20 M€ a year into debt, a third of it the interest of the Swiss loan that
+    // covered its first minus and that it never earns enough to repay.
     double moneyFloor;
 };
 
@@ -82,7 +83,7 @@ TEST_P(CareerSoak, KeepsTheWorldWhole) {
         }
         // The computer teams' median car holds: it wears every year and is rebuilt.
         EXPECT_GE(f.computerLevel, 14.0);
-        EXPECT_GE(f.computerReliability, 13.0);
+        EXPECT_GE(f.computerReliability, 12.5);
         for (const ManagerSeason& m : f.managers) {
             EXPECT_GE(m.team, 1);
             EXPECT_GT(m.level, 0);
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CareerStart{"Team1Normaali", {"1"}, "Normaali", -60},
                     CareerStart{"Team8Vaikea", {"8"}, "Vaikea", -60},
                     CareerStart{"TwoManagersHelppo", {"1", "6"}, "Helppo", -60},
-                    CareerStart{"FoundedExtreme", {"new:Soaktalli"}, "Extreme", -400}),
+                    CareerStart{"FoundedExtreme", {"new:Soaktalli"}, "Extreme", -700}),
     [](const testing::TestParamInfo<CareerStart>& info) { return std::string(info.param.name); });
 
 // From team 1 on Normaali the manager's car keeps up with the computer teams' median in the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,27 @@ TEST(Borrow, ReachingTheLimitTurnsTheBorrowButtonOff) {
     EXPECT_EQ(v.swiss.loan, "50");
     EXPECT_TRUE(v.mafia.borrowEnabled);
     EXPECT_FALSE(v.mafia.repayEnabled);
+}
+
+// "Rahaa on" keeps the whole millions the bank deals in; beside them the money to the euro,
+// grouped as the headquarters groups it.
+TEST(BankView, ShowsTheWholeMillionsAndTheMoneyToTheEuro) {
+    const struct {
+        double money;
+        const char* millions;
+        const char* exact;
+    } cases[] = {
+        {88930000, "88", "88 930 000 € (88,93 M€)"},
+        {999999.5, "0", "999 999 € (1,00 M€)"},
+        {-1500000, "-2", "-1 500 000 € (-1,50 M€)"},
+    };
+    for (const auto& c : cases) {
+        World w = economyWorld();
+        w.team[1].money = c.money;
+        const BankView v = bankView(w);
+        EXPECT_EQ(v.money, c.millions) << c.money;
+        EXPECT_EQ(v.exactMoney, c.exact) << c.money;
+    }
 }
 
 TEST(Borrow, OnlyMoneyFromTheMafiaMarksTheManager) {
@@ -219,6 +241,46 @@ TEST(Bank, WorksOnTheTeamWhoseTurnItIs) {
     EXPECT_EQ(w.team[1].mafiaLoan, 0);
     EXPECT_EQ(w.team[1].money, 505000000);
     EXPECT_FALSE(w.manager[1].mafiaBorrowed);
+}
+
+// Only a step the opposite button cannot take back asks: the first loan from the mafia (it
+// remembers its debtors for good) and money moved to another team.
+TEST(BankQuestions, AskOnlyBeforeAStepThatCannotBeUndone) {
+    World w = economyWorld();
+    w.team[1].money = 12.5e6;
+    EXPECT_EQ(borrowQuestion(w, Lender::Mafia, 30.7),
+              "Haluatko varmasti lainata 30 M€ Idän mafialta? Mafia ei unohda velallisiaan, "
+              "vaikka laina maksettaisiin takaisin.");
+    EXPECT_EQ(
+        transferQuestion(w, 2, 40),  // at most the whole millions in the bank
+        "Haluatko varmasti siirtää 12 M€ tallille " + w.team[2].name + "? Siirtoa ei voi perua.");
+
+    struct Case {
+        const char* what;
+        std::function<void(World&)> setUp;
+        std::function<std::string(const World&)> question;
+    };
+    const Case silent[] = {
+        {"a Swiss loan", [](World&) {},
+         [](const World& x) { return borrowQuestion(x, Lender::Swiss, 10); }},
+        {"the mafia already remembers", [](World& x) { x.manager[1].mafiaBorrowed = true; },
+         [](const World& x) { return borrowQuestion(x, Lender::Mafia, 10); }},
+        {"the mafia's limit reached", [](World& x) { x.team[1].mafiaLoan = 200; },
+         [](const World& x) { return borrowQuestion(x, Lender::Mafia, 10); }},
+        {"less than a million", [](World&) {},
+         [](const World& x) { return borrowQuestion(x, Lender::Mafia, 0.9); }},
+        {"to the own team", [](World&) {},
+         [](const World& x) { return transferQuestion(x, 1, 10); }},
+        {"no money", [](World& x) { x.team[1].money = -5e6; },
+         [](const World& x) { return transferQuestion(x, 2, 10); }},
+        {"no such team", [](World&) {},
+         [](const World& x) { return transferQuestion(x, kTeamRows + 1, 10); }},
+    };
+    for (const Case& c : silent) {
+        World x = economyWorld();
+        c.setUp(x);
+        EXPECT_EQ(c.question(x), "") << c.what;
+    }
 }
 
 }  // namespace

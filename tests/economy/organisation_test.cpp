@@ -80,7 +80,7 @@ TEST(FireWorkers, NeverBelowTenAndPaysTheRestOfTheYearsWages) {
         EXPECT_EQ(ask.question.text,
                   "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin "
                   "maksamaan työntekijöiden loppuvuoden palkat, eli " +
-                      euroDigits(c.cost) + " euroa.");
+                      groupedEuros(c.cost) + " euroa.");
         EXPECT_FALSE(fireWorkers(w, c.amount));
         EXPECT_EQ(workers(w), c.count - c.fired);
         EXPECT_EQ(w.team[1].money, 500000000 - c.cost) << c.count << " week " << c.week;
@@ -216,8 +216,8 @@ TEST(OrganisationView, ShowsStaffTestingGadgetsAndEqualEquipment) {
     EXPECT_EQ(v.staffCount, "25");
     EXPECT_EQ(v.wageSlider, 800);
     EXPECT_EQ(v.wage, "800");
-    EXPECT_EQ(v.weeklyWages, "20000");
-    EXPECT_EQ(v.yearlyWages, "1040000");
+    EXPECT_EQ(v.weeklyWages, "20 000");  // grouped as the headquarters' money
+    EXPECT_EQ(v.yearlyWages, "1 040 000");
     EXPECT_EQ(v.testBudgetSlider, 15);
     EXPECT_EQ(v.testBudget, "1,5");
     EXPECT_TRUE(v.testTrack.showExtra);
@@ -279,7 +279,7 @@ TEST(Organisation, ANewGameOpensWithItsStartingStaffAndBudget) {
     const OrganisationView v = showOrganisation(w, rng);
     EXPECT_EQ(v.staffCount, "130");  // 150 - 10 for each place above the team's
     EXPECT_EQ(v.wage, "750");
-    EXPECT_EQ(v.weeklyWages, "97500");
+    EXPECT_EQ(v.weeklyWages, "97 500");
     EXPECT_EQ(v.testBudgetSlider, 1);
     EXPECT_EQ(v.testBudget, "0,1");
     EXPECT_TRUE(v.windTunnel.buildEnabled);

@@ -75,6 +75,13 @@ TEST_F(ClosingTest, AGameChangedSinceItsSaveAsksAndEiKeepsTheWindow) {
     EXPECT_EQ(game_.world.session.week, week);
     EXPECT_TRUE(closeAnswering(true));
     EXPECT_TRUE(asked());
+    // "Lopeta" (Ctrl+X) asks the very same question.
+    prompt_.clear();
+    quits_ = 0;
+    prompt_.answer(false);
+    action("mnuExit")->trigger();
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(quits_, 0);
 
     // Saved from the menu: nothing asked again; a change on a management page asks.
     window_->setSaveHandler([this] { saveFromMenu(*window_); });

@@ -43,17 +43,35 @@ class BankPageTest : public GameShellTest {
     QPushButton* button(const QString& name) const { return onPage<QPushButton>(kPage, name); }
     QComboBox* targets() const { return onPage<QComboBox>(kPage, "targetList"); }
 
+    // What the page told, without the questions it asked.
+    std::vector<ScriptedPrompt::Entry> told() const {
+        std::vector<ScriptedPrompt::Entry> notes;
+        for (const ScriptedPrompt::Entry& e : prompt_.log())
+            if (!e.question) notes.push_back(e);
+        return notes;
+    }
+    // The questions the page asked, each with "Ei" as its default.
+    std::vector<QString> asked() const {
+        std::vector<QString> questions;
+        for (const ScriptedPrompt::Entry& e : prompt_.log())
+            if (e.question) {
+                EXPECT_TRUE(e.defaultNo) << e.text.toStdString();
+                EXPECT_EQ(e.title, "Varmistus");
+                questions.push_back(e.text);
+            }
+        return questions;
+    }
+
     // One information box titled "Info" whose text starts with `note`; none for an empty note.
     void expectNote(const char* note) const {
         if (!*note) {
-            EXPECT_TRUE(prompt_.log().empty());
+            EXPECT_TRUE(told().empty());
             return;
         }
-        ASSERT_EQ(prompt_.log().size(), 1u);
-        EXPECT_FALSE(prompt_.log()[0].question);
-        EXPECT_EQ(prompt_.log()[0].title, "Info");
-        EXPECT_TRUE(prompt_.log()[0].text.startsWith(QString::fromUtf8(note)))
-            << prompt_.log()[0].text.toStdString();
+        ASSERT_EQ(told().size(), 1u);
+        EXPECT_EQ(told()[0].title, "Info");
+        EXPECT_TRUE(told()[0].text.startsWith(QString::fromUtf8(note)))
+            << told()[0].text.toStdString();
     }
 
     // Types into a lender's amount box and presses one of its buttons.
@@ -65,6 +83,7 @@ class BankPageTest : public GameShellTest {
     void expectTheView() const {
         const BankView view = bankView(game_.world);
         EXPECT_EQ(text("moneyLabel"), toQt(view.money));
+        EXPECT_EQ(text("exactMoneyLabel"), toQt(view.exactMoney));
         const struct {
             const char* name;
             const LenderView& view;
@@ -147,8 +166,12 @@ TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimitAndSaysWhyWhenLess) 
         team().money = 85000000;
         world().manager[1].mafiaBorrowed = false;
         prompt_.clear();
+        // The first money from the mafia is asked about first.
+        const bool question = n == "mafia" && c.lent > 0;
+        if (question) prompt_.answer(true);
         open();
         typeAndPress(n, c.typed, "BorrowButton");
+        EXPECT_EQ(asked().size(), question ? 1u : 0u);
         EXPECT_EQ(loan, c.loanBefore + c.lent);
         EXPECT_EQ(money(), 85000000 + 1000000 * c.lent);
         EXPECT_TRUE(box(n + "AmountBox")->text().isEmpty());
@@ -157,17 +180,16 @@ TEST_F(BankPageTest, BorrowingLendsWholeMillionsUpToTheLimitAndSaysWhyWhenLess) 
         EXPECT_EQ(world().manager[1].mafiaBorrowed, n == "mafia" && loan > 0);
         expectTheView();
         if (*c.note) {
-            ASSERT_EQ(prompt_.log().size(), 1u);
-            EXPECT_FALSE(prompt_.log()[0].question);
-            EXPECT_EQ(prompt_.log()[0].title, "Info");
-            EXPECT_EQ(prompt_.log()[0].text, QString::fromUtf8(c.note));
+            ASSERT_EQ(told().size(), 1u);
+            EXPECT_EQ(told()[0].title, "Info");
+            EXPECT_EQ(told()[0].text, QString::fromUtf8(c.note));
         } else {
-            EXPECT_TRUE(prompt_.log().empty());
+            EXPECT_TRUE(told().empty());
         }
         if (QString(c.typed) == "10,5") {
             saveScreenshot(*window_, "bank_whole_millions_lent");
             // The box the window shows for what the page told.
-            const auto box = QtPrompt::informBox(window_.get(), "Info", prompt_.log().at(0).text);
+            const auto box = QtPrompt::informBox(window_.get(), "Info", told().at(0).text);
             box->show();
             saveScreenshot(*box, "bank_whole_millions_lent_note");
         }
@@ -186,6 +208,20 @@ TEST_F(BankPageTest, BorrowedMoneyShowsOnTheHeadquarters) {
     const QString shown = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel")->text();
     EXPECT_EQ(shown, toQt(headquartersView(world()).money));
     EXPECT_TRUE(shown.contains(" 87 000 000  € (")) << shown.toStdString();
+}
+
+// The bank writes the team's money to the euro as the headquarters does, beside the whole
+// millions it lends and moves.
+TEST_F(BankPageTest, TheMoneyReadsAsOnTheHeadquarters) {
+    team().money = 88930000;
+    window_->showPage(HeadquartersPage::kName);
+    const auto spaced = [](QString t) { return t.simplified(); };
+    const QString atHeadquarters = onPage<QLabel>(HeadquartersPage::kName, "moneyLabel")->text();
+    open();
+    EXPECT_EQ(text("moneyLabel"), "88");
+    EXPECT_EQ(text("exactMoneyLabel"), "88 930 000 € (88,93 M€)");
+    EXPECT_EQ(spaced(text("exactMoneyLabel")), spaced(atHeadquarters));
+    saveScreenshot(*window_, "bank_money_as_headquarters");
 }
 
 TEST_F(BankPageTest, RepayingNeverTakesMoreThanTheWholeMillionsOrTheLoan) {
@@ -264,10 +300,12 @@ TEST_F(BankPageTest, TransferMovesWholeMillionsToTheChosenTeam) {
         targets()->setCurrentIndex(other - 1);
         onPage<QLineEdit>(kPage, "sumBox")->setText(c.typed);
         prompt_.clear();
+        if (c.moved > 0) prompt_.answer(true);  // the step cannot be undone: it asks first
         button("transferButton")->click();
+        EXPECT_EQ(asked().size(), c.moved > 0 ? 1u : 0u);
         expectNote(c.note);
         if (c.moved > 0 && *c.note) {
-            const QString told = prompt_.log()[0].text;
+            const QString told = this->told()[0].text;
             EXPECT_TRUE(told.contains(toQt(world().team[other].name) + " siirrettiin " +
                                       QString::number(c.moved) + " M€, koska"))
                 << told.toStdString();
@@ -287,6 +325,56 @@ TEST_F(BankPageTest, TransferMovesWholeMillionsToTheChosenTeam) {
     onPage<QLineEdit>(kPage, "sumBox")->setText("10");
     button("transferButton")->click();
     EXPECT_EQ(money(), 85000000);
+}
+
+// A step that cannot be undone asks first, with "Ei" as the default: Return on the question
+// keeps the money where it was and the typed amount in its box, to be mended.
+TEST_F(BankPageTest, EiBeforeAnUndoableStepMovesNothing) {
+    const int other = world().session.currentTeam == 3 ? 4 : 3;
+    team().money = 85000000;
+    world().manager[1].mafiaBorrowed = false;
+    const double theirs = static_cast<double>(world().team[other].money);
+    open();
+    targets()->setCurrentIndex(other - 1);
+    struct Case {
+        const char* box;
+        const char* button;
+        QString question;
+    };
+    const Case cases[] = {
+        {"sumBox", "transferButton",
+         "Haluatko varmasti siirtää 25 M€ tallille " + toQt(world().team[other].name) +
+             "? Siirtoa ei voi perua."},
+        {"mafiaAmountBox", "mafiaBorrowButton",
+         "Haluatko varmasti lainata 25 M€ Idän mafialta? Mafia ei unohda velallisiaan, vaikka "
+         "laina maksettaisiin takaisin."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        prompt_.clear();
+        prompt_.answerDefault();
+        box(c.box)->setText("25,5");
+        button(c.button)->click();
+        EXPECT_EQ(asked(), std::vector<QString>{c.question});
+        EXPECT_TRUE(told().empty());
+        EXPECT_EQ(box(c.box)->text(), "25,5");
+        EXPECT_EQ(money(), 85000000);
+        EXPECT_EQ(static_cast<double>(world().team[other].money), theirs);
+        EXPECT_EQ(team().mafiaLoan, 0);
+        EXPECT_FALSE(world().manager[1].mafiaBorrowed);
+    }
+    saveScreenshot(*window_, "bank_asks_first");
+
+    // Once the mafia remembers the team, a further loan can be repaid like any other.
+    world().manager[1].mafiaBorrowed = true;
+    prompt_.clear();
+    typeAndPress("mafia", "5", "BorrowButton");
+    EXPECT_TRUE(asked().empty());
+    EXPECT_EQ(team().mafiaLoan, 5);
+    typeAndPress("mafia", "5", "RepayButton");
+    typeAndPress("swiss", "5", "BorrowButton");
+    EXPECT_TRUE(asked().empty());
+    EXPECT_EQ(team().swissLoan, 5);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(OrganisationPageTest, FiringPaysTheRestOfTheYearAndTheHeadquartersShowsIt
     // Only down to ten: 15 fired, their wages for the 42 weeks left.
     EXPECT_EQ(prompt_.log()[0].text,
               "Oletko varma, että haluat irtisano osan työvoimasta? Joudut kuitenkin maksamaan "
-              "työntekijöiden loppuvuoden palkat, eli 630000 euroa.");
+              "työntekijöiden loppuvuoden palkat, eli 630 000 euroa.");
     EXPECT_EQ(manager().staff[1], 10);
     EXPECT_EQ(static_cast<double>(team().money), 85000000.0 - 630000);
     expectTheView();

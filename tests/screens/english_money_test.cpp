@@ -1,6 +1,7 @@
 // The accounts, the bank and the save dialog of the English game: every text is English, the
 // numbers are written with a full stop, and the saved files are the same as in Finnish.
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,16 @@ TEST_F(EnglishMoneyTest, TheBankAndItsNotesReadInEnglish) {
     EXPECT_EQ(told(),
               "You asked to transfer 0.5 M€. Nothing was transferred because money is "
               "transferred in whole millions only.");
+    // Money for another team is asked about first, in English.
+    prompt_.clear();
+    onPage<QComboBox>(kPage, "targetList")->setCurrentIndex(1);
+    onPage<QLineEdit>(kPage, "sumBox")->setText("2");
+    onPage<QPushButton>(kPage, "transferButton")->click();
+    ASSERT_EQ(prompt_.log().size(), 1U);  // unanswered: "No"
+    EXPECT_EQ(prompt_.log()[0].title, "Confirm");
+    EXPECT_EQ(prompt_.log()[0].text, "Are you sure you want to transfer 2 M€ to " +
+                                         toQt(world().team[2].name) +
+                                         "? A transfer cannot be undone.");
     saveScreenshot(*window_, "en_bank");
 }
 

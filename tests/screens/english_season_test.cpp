@@ -171,6 +171,7 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     team.sponsorTarget = 3;
     team.sponsorYears = 1;
     team.sponsorPenalty = 2.5;
+    const double luck = world().difficulty.factor[3];
     world().difficulty.factor[3] = 0.01;
 
     playWeekThroughThePages();
@@ -202,6 +203,8 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
     EXPECT_EQ(headings(onPage<QTableWidget>(NewYearPage::kName, "designerTable")),
               QStringList({"Name", "AE", "CO", "GB", "EL", "RS"}));
     saveScreenshot(*window_, "en_new_year");
+    // The verdicts are drawn: the luck goes back to a level the game can save at the new year.
+    world().difficulty.factor[3] = luck;
     pressOn(NewYearPage::kName);
     passTheEvening();
     ASSERT_TRUE(onView(HeadquartersPage::kName));
@@ -246,8 +249,9 @@ TEST_F(EnglishSeasonTest, TheSeasonsEndAndTheStatisticsPageSpeakEnglish) {
               QStringList({"Season", "Champion", "Champion's team", "Team", "Pos.", "Points",
                            "Wins", "Poles", "Money (M€)", "Car level"}));
     ASSERT_EQ(page->career()->rowCount(), 3);  // the season, then the titles at the foot
-    EXPECT_EQ(page->career()->item(1, 0)->text(), "Titles");
-    EXPECT_TRUE(page->career()->item(1, 3)->text().startsWith("constructors': "));
+    EXPECT_EQ(page->career()->item(1, 0)->text(), "Constructors' titles");
+    EXPECT_EQ(page->career()->item(2, 0)->text(), "Drivers' titles");
+    EXPECT_EQ(page->career()->item(1, 3)->text(), "");
     EXPECT_EQ(qobject_cast<QChartView*>(page->careerChart()->drawing())->chart()->title(),
               "Career season by season");
 

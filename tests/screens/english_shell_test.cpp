@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "english.h"
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "shell/advice.h"
+#include "shell/manager_plan.h"
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/readme_dialog.h"
@@ -127,17 +129,56 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     team.devLevel[3] = 4;
     team.engineReliability = 12.5;
     team.money = 200e6;
+    // The other levers pulled, so that only these two are advised.
+    for (int g = 1; g <= kGadgets; ++g)
+        team.gadget[g] = gadgetWanted(w, g);
+    team.trucks = 15;
+    team.windTunnel = {false, true, true};
+    team.testTrack = {false, true, true};
+    w.manager[1].staff[2] = kFairWage;
+    w.manager[1].staff[1] = plannedWorkers(w, 1);
     showAdvice(w, 1, true);
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(title("adviceFrame"), "Advice");
     EXPECT_EQ(text("adviceText0"), "The engine contract has ended.");
     EXPECT_TRUE(text("adviceReason0").contains("Without a new contract the team cannot count on"))
         << text("adviceReason0").toStdString();
-    EXPECT_EQ(text("adviceText1"), "No money goes into testing.");
+    EXPECT_EQ(text("adviceText1"), "Testing gets only the least amount.");
     EXPECT_TRUE(text("adviceReason1").endsWith("engine reliability is 12.5/20."))
         << text("adviceReason1").toStdString();
     EXPECT_EQ(onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0")->text(), "Engines");
     saveScreenshot(*window_, "en_headquarters_advice");
+    expectNothingClipped();
+}
+
+// The longer English headlines of a week with much to say still show at once at the
+// smallest window.
+TEST_F(EnglishShellTest, ALongListOfAdviceIsReadAtAGlance) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    w.session.nextRace = 0;
+    for (int seat : {1, 2})
+        w.driver[seatRow(t, seat)].contractYears = 1;
+    team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
+    team.money = 200e6;
+    showAdvice(w, 1, true);
+    window_->resize(1024, 720);
+    window_->show();
+    window_->showPage(HeadquartersPage::kName);
+    QCoreApplication::processEvents();
+    const std::size_t count = weeklyAdvice(w, 1).size();
+    ASSERT_EQ(count, 10u);
+    const QWidget* viewport =
+        onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* open =
+            onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + QString::number(i));
+        const QRect inView(open->mapTo(viewport, QPoint(0, 0)), open->size());
+        EXPECT_TRUE(viewport->rect().contains(inView)) << i;
+    }
+    saveScreenshot(*window_, "en_headquarters_advice_long");
     expectNothingClipped();
 }
 

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -176,6 +177,29 @@ TEST_F(ShellTest, ReadmeShowsTheGuideOfTheGamesLanguage) {
         if (c.inEnglish && c.englishGuide) saveScreenshot(*viewer, "en_readme_viewer");
         viewer->findChild<QPushButton*>("closeButton")->click();
         EXPECT_FALSE(viewer->isVisible());
+    }
+}
+
+// Both guides tell every shortcut of the menus, Ctrl+C that copies the statistics' tables,
+// and the statistics' career tab by the name the game gives it in the guide's language.
+TEST_F(ShellTest, TheGuidesTellEveryShortcutAndTheCareerTab) {
+    startUpQuietly();
+    QStringList keys = {"Ctrl+C"};
+    for (QAction* a : window_->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) keys << a->shortcut().toString(QKeySequence::PortableText);
+    ASSERT_GE(keys.size(), 8);
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "readme-en.txt" : "readme.txt");
+        QFile file(QString(KISAPOMO_DATA_DIR "/") + (english ? "readme-en.txt" : "readme.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString guide = QString::fromUtf8(file.readAll());
+        for (const QString& key : keys)
+            EXPECT_TRUE(guide.contains(key + " ")) << key.toStdString();
+        std::optional<test::English> language;
+        if (english) language.emplace();
+        const QString career = toQt(translate("StatisticsPage", "Ura"));
+        EXPECT_EQ(career, english ? "Career" : "Ura");
+        EXPECT_TRUE(guide.contains(career + ":")) << career.toStdString();
     }
 }
 

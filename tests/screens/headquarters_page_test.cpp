@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -22,6 +24,7 @@
 #include "screenshot.h"
 #include "shell/advice.h"
 #include "shell/headquarters.h"
+#include "shell/manager_plan.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/settings_dialog.h"
 
@@ -33,7 +36,7 @@ class HeadquartersPageTest : public GameShellTest {
     QString text(const char* label) const {
         return onPage<QLabel>(HeadquartersPage::kName, label)->text();
     }
-    bool shown(const char* widget) const {
+    bool shown(const QString& widget) const {
         return !onPage<QWidget>(HeadquartersPage::kName, widget)->isHidden();
     }
     // Every text of the page against what the core composes for it.
@@ -72,6 +75,7 @@ class HeadquartersPageTest : public GameShellTest {
         const int own = game_.world.session.currentTeam;
         targets->setCurrentIndex(own == 1 ? 1 : 0);
         onPage<QLineEdit>(BankPage::kName, "sumBox")->setText(millions);
+        prompt_.answer(true);  // "Kyllä" to the transfer that cannot be undone
         onPage<QPushButton>(BankPage::kName, "transferButton")->click();
         onPage<QPushButton>(BankPage::kName, "backButton")->click();
         ASSERT_TRUE(onView(HeadquartersPage::kName));
@@ -221,6 +225,20 @@ TEST_F(HeadquartersPageTest, AFoundedTeamListsWhatItLacks) {
               "Pääsponsori puuttuu!\nPääsuunnittelija puuttuu!\nYkköskuljettaja puuttuu!\n"
               "Kakkoskuljettaja puuttuu!\n");
     EXPECT_TRUE(shown("warningsFrame"));
+    // Beside the long list of warnings every advice of what the team lacks still shows at once
+    // at the smallest window.
+    window_->resize(1024, 720);
+    QCoreApplication::processEvents();
+    const std::size_t count = weeklyAdvice(game_.world, 1).size();
+    EXPECT_GE(count, 8u);
+    const auto* viewport = onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* open =
+            onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + QString::number(i));
+        EXPECT_TRUE(
+            viewport->rect().contains(QRect(open->mapTo(viewport, QPoint(0, 0)), open->size())))
+            << i;
+    }
 
     // A negative balance heads the list; a season without races left hides the next race.
     game_.world.team[game_.world.session.currentTeam].money = -123456;
@@ -302,6 +320,14 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.devLevel[3] = 4;
     team.engineReliability = 12.5;
     team.money = 200e6;  // enough for the season, whatever the projection says
+    // The other levers pulled, so that only these two are advised.
+    for (int g = 1; g <= kGadgets; ++g)
+        team.gadget[g] = gadgetWanted(w, g);
+    team.trucks = 15;
+    team.windTunnel = {false, true, true};
+    team.testTrack = {false, true, true};
+    w.manager[1].staff[2] = kFairWage;
+    w.manager[1].staff[1] = plannedWorkers(w, 1);
     // Where the summary, the money, the level table and the buttons stand.
     const auto places = [&] {
         QCoreApplication::processEvents();  // the layouts settle
@@ -345,7 +371,7 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     EXPECT_EQ(text("adviceText0"), "Moottorisopimus on päättynyt.");
     EXPECT_EQ(text("adviceReason0"), toQt(advice[0].reason));
     EXPECT_TRUE(text("adviceReason0").startsWith(toQt(team.engineSupplier)));
-    EXPECT_EQ(text("adviceText1"), "Testaukseen ei käytetä rahaa.");
+    EXPECT_EQ(text("adviceText1"), "Testaukseen käytetään vain vähimmäismäärä.");
     EXPECT_TRUE(text("adviceReason1").endsWith("moottorin luotettavuus on 12,5/20."))
         << text("adviceReason1").toStdString();
     auto* engines = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton0");
@@ -367,6 +393,54 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.testBudget = 3;
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(text("adviceNone"), "Tällä viikolla ei ole huomautettavaa.");
+}
+
+// A week with much to say: every contract runs its last season. At the smallest window every
+// headline and its button show at once, without scrolling; a reason opens from its arrow (and
+// shows as the tooltip), and an amount keeps its unit.
+TEST_F(HeadquartersPageTest, ALongListOfAdviceIsReadAtAGlance) {
+    startOneManagerGame(0);
+    World& w = game_.world;
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    w.session.nextRace = 0;  // the season's last races are run
+    for (int seat : {1, 2})
+        w.driver[4 * t - 4 + seat].contractYears = 1;
+    team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
+    team.money = 200e6;
+    window_->resize(1024, 720);
+    window_->show();
+    window_->showPage(HeadquartersPage::kName);
+    QCoreApplication::processEvents();
+    const std::vector<Advice> advice = weeklyAdvice(w, 1);
+    ASSERT_EQ(advice.size(), 10u);
+    saveScreenshot(*window_, "headquarters_advice_long");
+
+    const auto* viewport = onPage<QScrollArea>(HeadquartersPage::kName, "adviceScroll")->viewport();
+    for (std::size_t i = 0; i < advice.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString n = QString::number(i);
+        auto* headline = onPage<QLabel>(HeadquartersPage::kName, "adviceText" + n);
+        auto* open = onPage<QPushButton>(HeadquartersPage::kName, "adviceButton" + n);
+        EXPECT_EQ(headline->text(), toQt(advice[i].text));
+        for (const QWidget* part :
+             {static_cast<const QWidget*>(headline), static_cast<const QWidget*>(open)}) {
+            const QRect inView(part->mapTo(viewport, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(viewport->rect().contains(inView)) << part->objectName().toStdString();
+        }
+        EXPECT_FALSE(shown("adviceReason" + n));
+        const QString reason = onPage<QLabel>(HeadquartersPage::kName, "adviceReason" + n)->text();
+        EXPECT_EQ(headline->toolTip(), reason);
+        EXPECT_FALSE(reason.contains(" M€")) << reason.toStdString();
+        EXPECT_EQ(QString(reason).replace(QChar(0xa0), ' '), toQt(advice[i].reason));
+    }
+    // The arrow opens the reason and closes it again.
+    auto* more = onPage<QToolButton>(HeadquartersPage::kName, "adviceMore0");
+    more->click();
+    EXPECT_TRUE(shown("adviceReason0"));
+    saveScreenshot(*window_, "headquarters_advice_reason");
+    more->click();
+    EXPECT_FALSE(shown("adviceReason0"));
 }
 
 // "Asetukset" turns the list off and on again, and the headquarters behind it follows at once.

@@ -1,7 +1,10 @@
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+
+#include <map>
 
 #include "game_fixture.h"
 #include "screenshot.h"
@@ -88,6 +91,42 @@ TEST_F(OtherTeamsPageTest, TheHeadquartersButtonShowsEveryTeamInTurn) {
     button->click();
     EXPECT_EQ(slider->value(), 1);
     expectTeam(1);
+}
+
+// The driver cards stand where they stood: from team to team, with a seat left empty, and
+// from one visit to the next.
+TEST_F(OtherTeamsPageTest, TheDriverCardsKeepTheirPlaces) {
+    startOneManagerGame(0);
+    window_->resize(1024, 720);
+    window_->show();
+    const int teams = game_.world.session.teamCount;
+    game_.world.driver[seatRow(teams, 2)].name.clear();
+    QPushButton* button = headquarters()->button(HeadquartersPage::Button::OtherTeams);
+    const auto places = [&] {
+        QCoreApplication::processEvents();
+        std::map<int, QRect> at;
+        for (int s = 1; s <= 4; ++s) {
+            auto* box = child<QGroupBox>(page(), "driverBox" + QString::number(s));
+            if (!box->isHidden()) at[s] = QRect(box->mapTo(page(), QPoint(0, 0)), box->size());
+        }
+        return at;
+    };
+    button->click();
+    const std::map<int, QRect> first = places();
+    ASSERT_EQ(first.size(), 4u);
+    page()->teamSlider()->setValue(teams);
+    const std::map<int, QRect> emptySeat = places();
+    ASSERT_LT(emptySeat.size(), 4u);
+    ASSERT_FALSE(emptySeat.empty());
+    for (const auto& [seat, rect] : emptySeat)
+        EXPECT_EQ(rect, first.at(seat)) << seat;
+    saveScreenshot(*window_, "other_teams_empty_seat");
+    for (int visit = 2; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        page()->backButton()->click();
+        button->click();
+        EXPECT_EQ(places(), first);
+    }
 }
 
 TEST_F(OtherTeamsPageTest, WithNoGameRunningNothingIsShown) {

@@ -372,6 +372,57 @@ TEST_F(StatisticsPageTest, TheChartsTabDrawsTheChampionshipAndTheWeeksOfTheSeaso
                 seasonChart(game_.world, game_.flow.history(), ChartKind::CarLevels));
 }
 
+// Before the season's first race the championship charts say so, in place of a chart of
+// lines that are nothing but their start at 0,0; the weekly charts draw the week they have.
+TEST_F(StatisticsPageTest, BeforeTheFirstRaceTheChampionshipChartsSaySo) {
+    startOneManagerGame(0);
+    ASSERT_EQ(racesRun(game_.world), 0);
+    openFromMenu();
+    StatisticsPage* page = statistics();
+    page->tabs()->setCurrentIndex(6);
+    for (const ChartKind kind : {ChartKind::DriverPoints, ChartKind::TeamPoints}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        page->chartChoice()->setCurrentIndex(static_cast<int>(kind));
+        const Chart c = seasonChart(game_.world, game_.flow.history(), kind);
+        for (const ChartLine& line : c.lines)
+            EXPECT_TRUE(line.points.empty()) << line.name;
+        EXPECT_FALSE(page->chartNote()->isHidden());
+        EXPECT_EQ(page->chartNote()->text(), "Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
+        QChartView* view = drawn(page->chartView());
+        ASSERT_NE(view, nullptr);
+        for (QAbstractSeries* series : view->chart()->series())
+            EXPECT_EQ(qobject_cast<QLineSeries*>(series)->count(), 0);
+        saveScreenshot(*window_, kind == ChartKind::DriverPoints ? "statistics_week1_drivers"
+                                                                 : "statistics_week1_teams");
+    }
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::Money));
+    EXPECT_TRUE(page->chartNote()->isHidden());
+    // The two standings lists are empty, and say why.
+    for (const char* note : {"driversNote", "teamsNote"}) {
+        SCOPED_TRACE(note);
+        auto* label = onPage<QLabel>(StatisticsPage::kName, note);
+        EXPECT_FALSE(label->isHidden());
+        EXPECT_EQ(label->text(), "Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
+    }
+    EXPECT_EQ(page->drivers()->rowCount(), 0);
+    page->tabs()->setCurrentIndex(0);
+    saveScreenshot(*window_, "statistics_week1_standings");
+
+    // Once a race has been run the notes go and the lists fill.
+    page->backButton()->click();
+    while (racesRun(game_.world) == 0 || game_.flow.step() != WeekStep::Headquarters ||
+           game_.world.session.currentManager != 1)
+        game_.flow.close(game_.world, game_.rng);
+    window_->week().showCurrentStep();
+    openFromMenu();
+    EXPECT_TRUE(onPage<QLabel>(StatisticsPage::kName, "driversNote")->isHidden());
+    EXPECT_TRUE(onPage<QLabel>(StatisticsPage::kName, "teamsNote")->isHidden());
+    EXPECT_GT(page->drivers()->rowCount(), 0);
+    page->tabs()->setCurrentIndex(6);
+    page->chartChoice()->setCurrentIndex(static_cast<int>(ChartKind::DriverPoints));
+    EXPECT_TRUE(page->chartNote()->isHidden());
+}
+
 TEST_F(StatisticsPageTest, ASlotWithADamagedHistoryLoadsAndItsChartsStartAtTheLoad) {
     startOneManagerGame(0);
     while (game_.world.session.week < 6 || game_.flow.step() != WeekStep::Headquarters)
@@ -432,9 +483,23 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
         }
     }
     EXPECT_TRUE(page->careerNote()->isHidden());
-    EXPECT_EQ(career->item(5, 0)->text(), "Mestaruudet");
-    EXPECT_TRUE(career->item(5, 3)->text().startsWith("valmistajien "));
-    EXPECT_TRUE(career->item(6, 3)->text().startsWith("kuljettajien "));
+    // The titles won: each kind named across the season's columns, its count under "Sija"
+    // and nothing in the team's column.
+    ASSERT_EQ(career->horizontalHeaderItem(4)->text(), "Sija");
+    const int kinds[][2] = {{5, 0}, {6, 1}};
+    for (const auto& [r, foot] : kinds) {
+        const auto& row = table.foot[static_cast<std::size_t>(foot)];
+        EXPECT_EQ(career->item(r, 0)->text(),
+                  foot == 0 ? "Valmistajien mestaruudet" : "Kuljettajien mestaruudet");
+        EXPECT_EQ(career->columnSpan(r, 0), 3);
+        EXPECT_EQ(career->item(r, 3)->text(), "");
+        EXPECT_EQ(career->item(r, 4)->text(), toQt(row[4]));
+        bool number = false;
+        career->item(r, 4)->text().toInt(&number);
+        EXPECT_TRUE(number) << career->item(r, 4)->text().toStdString();
+    }
+    // The season's column stays as narrow as its years.
+    EXPECT_LT(career->columnWidth(0), career->fontMetrics().horizontalAdvance("Kuljettajien"));
     // One manager: only his columns are on view, and they are what Ctrl+C copies.
     EXPECT_TRUE(career->isColumnHidden(10));
     EXPECT_FALSE(career->isColumnHidden(9));

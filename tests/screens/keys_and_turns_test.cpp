@@ -125,6 +125,33 @@ TEST_F(KeysAndTurnsTest, TheIntroBringsBackThePageAsItWasLeft) {
     EXPECT_TRUE(prompt_.log().empty());
 }
 
+// The intro's "OK" is drawn as the default: Return, Enter and Space press it, whether the
+// story or the button has the keyboard; a key with Ctrl held does not.
+TEST_F(KeysAndTurnsTest, ReturnEnterAndSpacePressTheIntrosOk) {
+    // At start-up, with no game: the work area is left empty.
+    ASSERT_TRUE(onView(IntroPage::kName));
+    key(Qt::Key_Return);
+    EXPECT_EQ(window_->currentPage(), nullptr);
+
+    startOneManagerGame(0);
+    const int week = game_.world.session.week;
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        for (const bool onButton : {false, true}) {
+            SCOPED_TRACE(QString("key %1, on the button %2").arg(k).arg(onButton).toStdString());
+            action("mnuIntro")->trigger();
+            ASSERT_TRUE(onView(IntroPage::kName));
+            if (onButton) introOk()->setFocus(Qt::TabFocusReason);
+            key(k);
+            EXPECT_TRUE(onView(HeadquartersPage::kName));
+            EXPECT_EQ(game_.world.session.week, week);
+        }
+    }
+    action("mnuIntro")->trigger();
+    QKeyEvent ctrlReturn(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::sendEvent(window_->focusWidget(), &ctrlReturn);
+    EXPECT_TRUE(onView(IntroPage::kName));
+}
+
 TEST_F(KeysAndTurnsTest, TheIntroReturnsToAHalfMadeNewGame) {
     action("mnuNewGame")->trigger();
     chooseBasics(0, 1, 1);

@@ -267,8 +267,8 @@ TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
     LoadDialog* dialog = loadDialog();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Lataa peli");
-    EXPECT_FALSE(dialog->actionButton()->isEnabled());  // slot 1 is empty
-    dialog->chooseSlot(4);
+    // It opens on the game's own slot, not on the empty slot 1.
+    EXPECT_EQ(dialog->chosenSlot(), 4);
     EXPECT_TRUE(dialog->actionButton()->isEnabled());
     EXPECT_TRUE(dialog->descriptionText().startsWith("Pelaajia: 1\nManageri: Testaaja\n"));
     saveScreenshot(*dialog, "dialog_load");
@@ -279,6 +279,43 @@ TEST_F(SaveDialogsTest, LoadingReplacesTheRunningGame) {
     EXPECT_EQ(writeSaveDataFile(game_.world), saved);
     EXPECT_TRUE(onView(HeadquartersPage::kName));
     EXPECT_TRUE(enabled("mnuSave"));
+}
+
+// F3 and Return, the habit of a hand that wants its game back as it was saved: the dialog
+// stands on the running game's slot, whatever slot was looked at last time, so Return never
+// brings in another game. With no game to stand on it opens on slot 1.
+TEST_F(SaveDialogsTest, F3OpensOnTheRunningGamesSlot) {
+    startOneManagerGame(2);
+    saveDialog()->chooseSlot(1);
+    saveDialog()->actionButton()->click();  // week 1 in slot 1
+    playWeek();
+    window_->openDialog(SaveDialog::kName);
+    saveDialog()->chooseSlot(3);
+    saveDialog()->actionButton()->click();  // the running game now lives in slot 3, at week 2
+    ASSERT_EQ(game_.world.session.saveSlot, 3);
+    playWeek();
+    const std::string running = writeSaveDataFile(game_.world);
+
+    action("mnuLoad")->trigger();  // F3
+    LoadDialog* dialog = loadDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->chosenSlot(), 3);
+    dialog->chooseSlot(1);  // looked at, then left
+    dialog->reject();
+    action("mnuLoad")->trigger();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->chosenSlot(), 3);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(game_.world.session.saveSlot, 3);
+    EXPECT_EQ(game_.world.session.week, 2);  // slot 3 as it was saved, not slot 1's game
+    EXPECT_NE(writeSaveDataFile(game_.world), running);
+
+    // A game never saved stands on no slot: slot 1, as before any game.
+    game_.world.session.saveSlot = kUnsavedSlot;
+    window_->openDialog(LoadDialog::kName);
+    EXPECT_EQ(dialog->chosenSlot(), 1);
+    dialog->reject();
 }
 
 TEST_F(SaveDialogsTest, ADamagedSaveIsRefusedAndTheBackupOffered) {

@@ -305,6 +305,7 @@ TEST_F(SeasonEndTest, OneManagerSeesTheSeasonOutThroughThePages) {
     team.sponsorTarget = 3;
     team.sponsorYears = 1;
     team.sponsorPenalty = 2.5;
+    const double luck = world().difficulty.factor[3];
     world().difficulty.factor[3] = 0.01;
     team.designerName.clear();
 
@@ -323,6 +324,8 @@ TEST_F(SeasonEndTest, OneManagerSeesTheSeasonOutThroughThePages) {
     EXPECT_EQ(world().session.year, year);
     saveScreenshot(*window_, "season_new_year_verdicts");
 
+    // The verdicts are drawn: the luck goes back to a level the game can save at the new year.
+    world().difficulty.factor[3] = luck;
     press(NewYearPage::kName);
     passTheEvenings();
     EXPECT_TRUE(onView(HeadquartersPage::kName));

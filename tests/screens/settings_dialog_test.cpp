@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <optional>
+
+#include "english.h"
 #include "saves/saved_game.h"
 #include "screenshot.h"
 #include "shell/screens/settings_dialog.h"
@@ -98,6 +102,44 @@ TEST_F(SettingsDialogTest, ShowsTheSettingsOfTheGame) {
               "Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa "
               "latauksen jälkeen.");
     saveScreenshot(*dialog_, "settings_dialog");
+}
+
+// The dialog fits the smallest window the game allows (1024 x 720, with room for the title
+// bar) in both languages, with both managers' advice boxes and the longest names; each note
+// stands in the frame whose settings it speaks of.
+TEST_F(SettingsDialogTest, FitsTheSmallestWindowAndEachNoteSpeaksOfItsOwnFrame) {
+    World& w = game_.world;
+    w.session.managerCount = 2;
+    for (int m : {1, 2}) {
+        w.manager[m].team = m;
+        w.team[m].bossName = "WWWWWWWWWWWW";
+    }
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Finnish");
+        std::optional<test::English> language;
+        if (english) language.emplace();
+        auto* dialog = new SettingsDialog(*window_);  // built in the language of the test
+        dialog->onShow();
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>("adviceBox2")->isVisible());
+        const QSize size = dialog->frameGeometry().size();
+        EXPECT_LE(size.height() + 32, 720) << size.height();
+        EXPECT_LE(size.width(), 1024) << size.width();
+        auto* game = dialog->findChild<QWidget*>("gameFrame");
+        auto* program = dialog->findChild<QWidget*>("languageFrame");
+        ASSERT_TRUE(game && program);
+        EXPECT_TRUE(game->isAncestorOf(dialog->findChild<QWidget*>("noteLabel")));
+        EXPECT_TRUE(game->isAncestorOf(dialog->findChild<QWidget*>("commentaryBox")));
+        EXPECT_TRUE(program->isAncestorOf(dialog->findChild<QWidget*>("languageNoteLabel")));
+        EXPECT_FALSE(game->isAncestorOf(program));
+        saveScreenshot(*dialog, english ? "en_settings_two_managers" : "settings_two_managers");
+        dialog->reject();
+        delete dialog;
+    }
+    EXPECT_EQ(dialog_->findChild<QLabel*>("languageNoteLabel")->text(),
+              "Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli "
+              "käynnistetään uudelleen.");
 }
 
 TEST_F(SettingsDialogTest, TheProviderFollowsTheChosenOption) {

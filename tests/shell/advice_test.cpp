@@ -13,8 +13,11 @@
 #include "contracts/sponsors.h"
 #include "contracts/suppliers.h"
 #include "economy/accounts.h"
+#include "economy/bank.h"
 #include "economy/factory.h"
+#include "economy/organisation.h"
 #include "shell/headquarters.h"
+#include "shell/manager_plan.h"
 #include "support/new_game.h"
 
 namespace kisapomo {
@@ -38,6 +41,15 @@ World settledGame() {
     t.testBudget = 5;
     t.money = 40e6;
     t.designerSkill = {0, 10, 10, 10, 10, 10};
+    // Every lever pulled: the allowed gadgets on, a full fleet, a fair wage, the staff planned.
+    for (int g = 1; g <= kGadgets; ++g)
+        t.gadget[g] = gadgetWanted(w, g);
+    t.trucks = 15;
+    w.manager[1].staff[2] = kFairWage;
+    w.manager[1].staff[1] = plannedWorkers(w, 1);
+    // Nobody on the designer market, so that the designer is never weighed against it.
+    for (DesignerOffer& d : w.designerOffer[1])
+        d.name.clear();
     return w;
 }
 
@@ -82,20 +94,40 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
          },
          "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers,
          ": 1 vuosi jäljellä"},
+        {"a weak driver's last year, with better ones on the market",
+         [](World& w, Team&) {
+             w.session.nextRace = 16;
+             Driver& d = w.driver[seatRow(w.session.currentTeam, 2)];
+             d.contractYears = 1;
+             d.skill = {0, 5, 5, 5, 5, 5};
+         },
+         "Kakkoskuljettajan sopimus päättyy kauden lopussa.", AdvicePage::Drivers, "M€ vuodessa."},
+        {"a designer's ended contract, with a better one on the market",
+         [](World& w, Team& t) {
+             t.designerYears = 0;
+             DesignerOffer& d = w.designerOffer[1][2];
+             d.name = "A. Testaaja";
+             d.skill = {0, 16, 16, 16, 16, 16};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         "Pääsuunnittelijan sopimus on päättynyt.", AdvicePage::Engineers,
+         "Markkinoilla A. Testaaja (AE 16, JÄ 16, VA 16, EL 16) piirtäisi paremman auton ja pyytää "
+         "1,5 M€ vuodessa."},
         {"a last year with most of the season to go",
          [](World& w, Team& t) {
              w.session.nextRace = 5;
              t.tyreYears = 1;
          },
          nullptr, AdvicePage::Tyres, ""},
-        {"no testing while development moves the reliabilities",
+        {"testing at its least while development moves the reliabilities",
          [](World&, Team& t) {
-             t.testBudget = 0;
+             t.testBudget = 1;
              t.devLevel[4] = 3;
              t.gearboxLevel = 12;
              t.gearboxReliability = 9.5;
          },
-         "Testaukseen ei käytetä rahaa.", AdvicePage::Organisation,
+         "Testaukseen käytetään vain vähimmäismäärä.", AdvicePage::Organisation,
          "vaihdelaatikon luotettavuus on 9,5/20"},
         {"no testing when the season's plan has no money for it",
          [](World&, Team& t) {
@@ -120,7 +152,7 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
              t.designerName.clear();
              t.designerYears = 0;
          },
-         "Tallilla ei ole autoa.", AdvicePage::Engineers, "pääsuunnittelija"},
+         "Tallilla ei ole pääsuunnittelijaa.", AdvicePage::Engineers, "uutta autoa"},
         {"no car but one on the drawing board",
          [](World& w, Team& t) {
              t.coolingLevel = 0;
@@ -130,12 +162,28 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
         {"a designer who draws better than the car",
          [](World&, Team& t) { t.designerSkill = {0, 20, 20, 20, 20, 20}; },
          "Pääsuunnittelija piirtäisi paremman auton.", AdvicePage::Factory, "AE 20, JÄ 20"},
-        {"the same designer without the money for a design",
+        {"the same designer with the price in reach of a loan",
          [](World&, Team& t) {
              t.designerSkill = {0, 20, 20, 20, 20, 20};
              t.money = 29e6;
          },
-         nullptr, AdvicePage::Factory, ""},
+         "Pääsuunnittelija piirtäisi paremman auton.", AdvicePage::Factory,
+         "Puuttuvan rahan voi lainata"},
+        {"the same designer without the money for a design: only the loan is advised",
+         [](World&, Team& t) {
+             t.designerSkill = {0, 20, 20, 20, 20, 20};
+             t.money = 29e6;
+             t.swissLoan = 50;
+         },
+         "Lainaa voi lyhentää.", AdvicePage::Bank, "laina on 50 M€"},
+        {"the same designer when the design would leave the season short",
+         [](World& w, Team& t) {
+             t.designerSkill = {0, 20, 20, 20, 20, 20};
+             t.money = 35e6;
+             w.session.week = 2;
+             t.sponsorMoney = 0;
+         },
+         "Rahat eivät riitä kauden loppuun.", AdvicePage::Organisation, "suurimmat menot"},
         {"grades the money does not carry",
          [](World&, Team& t) {
              t.money = 2e6;
@@ -143,12 +191,121 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
          },
          "Kehitystyön tasot eivät kanna kauden loppuun.", AdvicePage::Development,
          "Rahaa on 2,00 M€"},
-        {"money that runs out whatever the grades",
+        {"a minus the bank can cover",
          [](World&, Team& t) {
              t.money = -5e6;
              t.sponsorMoney = 0;
          },
-         "Rahat eivät riitä kauden loppuun.", AdvicePage::Organisation, "Rahaa on -5,00 M€"},
+         "Tili on miinuksella.", AdvicePage::Bank, "Rahaa on -5,00 M€"},
+        {"a minus with the bank's limit reached",
+         [](World&, Team& t) {
+             t.money = -5e6;
+             t.swissLoan = 50;
+         },
+         "Tili on miinuksella.", AdvicePage::Organisation, "ei enää riitä"},
+        {"a year that takes more than a third of the money",
+         [](World& w, Team& t) {
+             w.session.week = 50;
+             t.sponsorMoney = 0;
+         },
+         "Vuoden menot vievät yli kolmanneksen rahoista.", AdvicePage::Organisation,
+         "suurimmat menot: "},
+        {"a loan the money can repay", [](World&, Team& t) { t.swissLoan = 10; },
+         "Lainaa voi lyhentää.", AdvicePage::Bank, "laina on 10 M€"},
+        {"no chief designer",
+         [](World&, Team& t) {
+             t.designerName.clear();
+             t.designerYears = 0;
+         },
+         "Tallilla ei ole pääsuunnittelijaa.", AdvicePage::Engineers, "uutta autoa"},
+        {"no sponsor",
+         [](World&, Team& t) {
+             t.sponsorName.clear();
+             t.sponsorYears = 0;
+         },
+         "Tallilla ei ole pääsponsoria.", AdvicePage::Sponsors, "sponsorirahaa"},
+        {"an empty race seat",
+         [](World& w, Team&) { w.driver[seatRow(w.session.currentTeam, 2)].name.clear(); },
+         "Kakkoskuljettajan paikka on tyhjä.", AdvicePage::Drivers, "10 M€"},
+        {"a retiring driver's last year",
+         [](World& w, Team&) {
+             w.session.nextRace = 16;
+             Driver& d = w.driver[seatRow(w.session.currentTeam, 1)];
+             d.contractYears = 1;
+             d.retiring = true;
+         },
+         "jää eläkkeelle kauden lopussa.", AdvicePage::Drivers, "ei voi jatkaa"},
+        {"a retiring designer's last year",
+         [](World& w, Team& t) {
+             w.session.nextRace = 16;
+             t.designerYears = 1;
+             t.designerRetiring = true;
+         },
+         "jää eläkkeelle kauden lopussa.", AdvicePage::Engineers, "ei voi jatkaa"},
+        {"an allowed gadget left off",
+         [](World& w, Team& t) {
+             w.rules.gadgetAllowed[1] = 1;
+             t.gadget[1] = false;
+         },
+         "Sallittuja härveleitä on asentamatta.", AdvicePage::Organisation, "Luistonesto"},
+        {"a banned gadget on",
+         [](World& w, Team& t) {
+             w.rules.gadgetAllowed[2] = 0;
+             t.gadget[2] = true;
+         },
+         "Autoissa on kiellettyjä härveleitä.", AdvicePage::Organisation, "50 M€"},
+        {"a facility that pays back",
+         [](World& w, Team& t) {
+             t.money = 400e6;
+             w.manager[1].staff[1] = 500;
+         },
+         "Tuulitunnelin rakentaminen kannattaa.", AdvicePage::Organisation, "enimmäismäärä"},
+        {"a finished facility left unused",
+         [](World&, Team& t) {
+             t.testTrack = {false, true, false};
+         },
+         "Testirata ei ole käytössä.", AdvicePage::Organisation, "vasta käytössä"},
+        {"trucks to buy", [](World&, Team& t) { t.trucks = 3; }, "Kuljetusrekkoja voi ostaa lisää.",
+         AdvicePage::Factory, "3/15"},
+        {"a small staff", [](World& w, Team&) { w.manager[1].staff[1] = 10; },
+         "Työntekijöitä kannattaa palkata lisää.", AdvicePage::Organisation, "on 10 työntekijää"},
+        {"a wage the staff complain of", [](World& w, Team&) { w.manager[1].staff[2] = 500; },
+         "Työntekijöiden palkka on alhainen.", AdvicePage::Organisation, "500 euroa/viikko"},
+        {"a designer who can no longer better the car, and a better one on the market",
+         [](World& w, Team& t) {
+             t.aeroLevel = t.coolingLevel = t.gearboxLevel = t.electronicsLevel = 18;
+             t.gearboxReliability = t.electronicsReliability = 18;
+             t.designerSkill = {0, 15, 15, 15, 15, 15};
+             for (DesignerOffer& d : w.designerOffer[1])
+                 d.name.clear();
+             DesignerOffer& d = w.designerOffer[1][3];
+             d.name = "A. Testaaja";
+             d.skill = {0, 19, 19, 19, 19, 19};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         "Pääsuunnittelija ei enää pysty parantamaan autoa.", AdvicePage::Engineers,
+         "A. Testaaja (AE 19, JÄ 19, VA 19, EL 19) pyytää 1,5 M€"},
+        {"the same with nobody better on the market",
+         [](World& w, Team& t) {
+             t.aeroLevel = t.coolingLevel = t.gearboxLevel = t.electronicsLevel = 18;
+             t.gearboxReliability = t.electronicsReliability = 18;
+             t.designerSkill = {0, 15, 15, 15, 15, 15};
+             DesignerOffer& d = w.designerOffer[1][3];
+             d.name = "A. Testaaja";
+             d.skill = {0, 18, 18, 18, 18, 18};
+             d.askSalary = 1.5;
+             d.open = true;
+         },
+         nullptr, AdvicePage::Engineers, ""},
+        {"low morale", [](World&, Team& t) { t.motivation = -8; }, "Työmotivaatio on alhaalla.",
+         AdvicePage::Factory, "Työmotivaatio on -8."},
+        {"the better driver in the second car",
+         [](World& w, Team&) {
+             w.driver[seatRow(w.session.currentTeam, 1)].skill = {0, 10, 10, 10, 10, 10};
+             w.driver[seatRow(w.session.currentTeam, 2)].skill = {0, 13, 13, 13, 13, 13};
+         },
+         "Kakkoskuljettaja on ykköstä parempi.", AdvicePage::Drivers, "hieman heikompi"},
     };
     for (const Case& c : cases) {
         World w = settledGame();
@@ -160,13 +317,14 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
         }
         // Only what the change brings (a sponsor gone also leaves the money short).
         ASSERT_FALSE(list.empty()) << c.what;
-        EXPECT_EQ(list[0].text, c.text) << c.what;
+        EXPECT_NE(list[0].text.find(c.text), std::string::npos) << c.what << ": " << list[0].text;
         EXPECT_EQ(list[0].page, c.page) << c.what;
         EXPECT_NE(list[0].reason.find(c.reason), std::string::npos)
             << c.what << ": " << list[0].reason;
-        if (list.size() > 1) {
-            EXPECT_EQ(list[1].text, "Rahat eivät riitä kauden loppuun.") << c.what;
-        }
+        for (std::size_t i = 1; i < list.size(); ++i)
+            EXPECT_TRUE(list[i].text == "Rahat eivät riitä kauden loppuun." ||
+                        list[i].text == "Tallilla ei ole autoa.")
+                << c.what << ": " << list[i].text;
     }
 }
 
@@ -196,7 +354,7 @@ TEST(WeeklyAdvice, ListsContractsFirstThenTheCarTestingAndMoney) {
     t.engineYears = 0;
     t.designerYears = 0;
     t.coolingLevel = 0;
-    t.testBudget = 0;
+    t.testBudget = 1;
     t.devLevel[3] = 2;
     t.engineReliability = 12;
     t.money = -60e6;
@@ -205,8 +363,8 @@ TEST(WeeklyAdvice, ListsContractsFirstThenTheCarTestingAndMoney) {
                               "Moottorisopimus on päättynyt.",
                               "Pääsuunnittelijan sopimus on päättynyt.",
                               "Tallilla ei ole autoa.",
-                              "Testaukseen ei käytetä rahaa.",
-                              "Rahat eivät riitä kauden loppuun.",
+                              "Testaukseen käytetään vain vähimmäismäärä.",
+                              "Tili on miinuksella.",
                           }));
 }
 
@@ -342,6 +500,10 @@ std::string shownTexts(World w) {
     for (int slot = 1; slot <= 2; ++slot)
         add(drivers.cards[slot].contract);
     add(translate(factory_texts::kDesignExplanation));
+    const OrganisationView organisation = organisationView(w);
+    add(organisation.staffCount), add(organisation.wage);
+    add(factoryView(w).trucks);
+    add(bankView(w).swiss.loan);
     return shown;
 }
 

@@ -29,6 +29,7 @@ TEST(AutoplayOptions, RefusesWhatCannotBePlayedAsGiven) {
         {{"--year", "2001", "--team", "3", "--weeks", "1", "--save", "2"}, "--save-dir"},
         {{"--year", "2001", "--team", "3"}, "--weeks tai --seasons"},
         {{"--year", "2001", "--team", "3", "--weeks", "1", "--seed"}, "puuttuu arvo"},
+        {{"--year", "2001", "--team", "3", "--weeks", "1", "--advice", "maybe"}, "on tai off"},
     };
     for (const BadLine& c : cases) {
         AutoplayOptions options;
@@ -69,9 +70,9 @@ TEST(AutoplayOptions, HelpStopsAtOnceAndTheUsageNamesEveryOption) {
     ASSERT_TRUE(parseAutoplayOptions({"--year", "1999", "-h"}, options, error)) << error;
     EXPECT_TRUE(options.help);
     const std::string usage = autoplayUsage();
-    for (const char* option :
-         {"--year", "--team", "--difficulty", "--seed", "--weeks", "--seasons", "--commentary",
-          "--development", "--data-dir", "--save-dir", "--load", "--save ", "--news", "--help"})
+    for (const char* option : {"--year", "--team", "--difficulty", "--seed", "--weeks", "--seasons",
+                               "--commentary", "--development", "--data-dir", "--save-dir",
+                               "--load", "--save ", "--news", "--advice", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -155,6 +156,35 @@ TEST(Autoplay, AnArchiveThatCannotBeWrittenIsToldAndFailsTheRun) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.str().find("Kauden 2001 tilastoja ei voitu tallentaa"), std::string::npos)
         << err.str();
+}
+
+// A saved game read back with no weeks to play prints its week's advice, manager by manager,
+// as the headquarters lists it: each line, its reason and its page.
+TEST(Autoplay, PrintsTheLoadedWeeksAdvice) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kisapomo_advice_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::ostringstream out, err;
+    ASSERT_EQ(runAutoplay(parsed({"--year", "2001", "--team", "new:Neuvola", "--seed", "2",
+                                  "--weeks", "0", "--save-dir", folder.string(), "--save", "1"}),
+                          out, err),
+              0)
+        << err.str();
+    std::ostringstream loaded;
+    const int status = runAutoplay(
+        parsed({"--load", "1", "--weeks", "0", "--advice", "on", "--save-dir", folder.string()}),
+        loaded, err);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(status, 0) << err.str();
+    const std::string text = loaded.str();
+    EXPECT_EQ(text.rfind("Neuvot, vuosi 2001 viikko 1, manageri 1:\n", 0), 0u) << text;
+    EXPECT_NE(text.find("  - Tallilla ei ole pääsuunnittelijaa.\n"
+                        "    Ilman pääsuunnittelijaa tehdas ei voi suunnitella uutta autoa.\n"
+                        "    [Insinöörit]\n"),
+              std::string::npos)
+        << text;
+    // The summary of the game follows as before.
+    EXPECT_NE(text.find("Vuosi 2001, viikko 1"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "support/new_game.h"
 
 namespace kisapomo {
@@ -157,6 +160,283 @@ TEST(ManagerPolicy, BorrowsToStayInCreditAndRepaysWhenFlush) {
     team.money = 300e6;
     manageTeam(w, rng);
     EXPECT_EQ(team.swissLoan, 0);
+}
+
+World game() {
+    Random rng(5, [] { return 43200.0; });
+    return test::startGame(KISAPOMO_DATA_DIR, {2}, rng);
+}
+
+TEST(ManagerPolicy, FitsTheAllowedGadgetsAndTakesOffTheBanned) {
+    World w = game();
+    Random rng(5, [] { return 43200.0; });
+    Team& team = w.team[w.session.currentTeam];
+    w.rules.gadgetAllowed = {0, 1, 0, 1, 0, 0, 1};
+    team.gadget[2] = true;  // banned this season
+    team.gadget[9] = true;  // always banned
+    manageTeam(w, rng);
+    for (int g = 1; g <= kGadgets; ++g)
+        EXPECT_EQ(team.gadget[g], g == 1 || g == 3 || g == 6) << g;
+    EXPECT_TRUE(gadgetsToChange(w, 1).empty());
+}
+
+// Trucks are bought while the money stays above the reserve, now and at the season's end.
+TEST(ManagerPolicy, BuysTrucksWhileTheMoneyAllows) {
+    struct Case {
+        const char* what;
+        double money;  // euros
+        bool sponsor;  // a sponsor pays this season
+        int trucks;
+        int bought;
+    };
+    for (const Case c :
+         {Case{"rich", 200e6, true, 12, 3}, Case{"at the reserve", 10.5e6, true, 0, 0},
+          Case{"a season ending in minus", 30e6, false, 0, 0}}) {
+        World w = game();
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        team.trucks = c.trucks;
+        if (!c.sponsor) team.sponsorYears = 0;
+        fundDevelopment(w, false);
+        EXPECT_EQ(team.trucks, c.trucks + c.bought) << c.what;
+    }
+}
+
+// The staff grows toward the plan at a fair wage, 50 a week at most; a staff beyond a lean
+// season's plan is let go in the last week of the year, when it costs nothing.
+TEST(ManagerPolicy, KeepsTheStaffThePlanPaysFor) {
+    World w = game();
+    Manager& boss = w.manager[1];
+    boss.staff = {0, 40, 500};
+    w.team[w.session.currentTeam].money = 100e6;
+    const int planned = plannedWorkers(w, 1);
+    ASSERT_GT(planned, 100);
+    fundDevelopment(w, false);
+    EXPECT_EQ(boss.staff[2], kFairWage);
+    EXPECT_EQ(boss.staff[1], 90);
+    for (int week = 0; week < 20; ++week)
+        fundDevelopment(w, false);
+    EXPECT_EQ(boss.staff[1], plannedWorkers(w, 1));
+
+    World lean = game();
+    Team& team = lean.team[lean.session.currentTeam];
+    team.sponsorYears = 0;  // the season ends in minus
+    team.money = 5e6;
+    lean.manager[1].staff = {0, 300, 750};
+    lean.session.week = 51;
+    fundDevelopment(lean, false);
+    EXPECT_EQ(lean.manager[1].staff[1], 300);  // firing now would cost a week's wages
+    lean.session.week = 52;
+    const Currency before = team.money;
+    fundDevelopment(lean, false);
+    EXPECT_EQ(lean.manager[1].staff[1], plannedWorkers(lean, 1));
+    EXPECT_LT(lean.manager[1].staff[1], 300);
+    EXPECT_EQ(team.money, before);
+}
+
+TEST(ManagerPolicy, PutsTheClearlyBetterDriverInTheFirstCar) {
+    for (const int better : {1, 3}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        const int t = w.session.currentTeam;
+        for (int slot = 1; slot <= 2; ++slot)
+            w.driver[seatRow(t, slot)].contractYears = 2;
+        w.driver[seatRow(t, 1)].skill = {0, 12, 12, 12, 12, 12};
+        const int s = 12 + better;
+        w.driver[seatRow(t, 2)].skill = {0, s, s, s, s, s};
+        const std::string second = w.driver[seatRow(t, 2)].name;
+        manageTeam(w, rng);
+        EXPECT_EQ(w.driver[seatRow(t, 1)].name == second, better >= kOrderGap) << better;
+    }
+}
+
+// A minus the bank's room cannot lift is left as it is: the loan would only add interest.
+TEST(ManagerPolicy, BorrowsNothingThatLeavesTheMoneyInMinus) {
+    World w = game();
+    Team& team = w.team[w.session.currentTeam];
+    team.swissLoan = 45;
+    team.money = -12e6;
+    EXPECT_EQ(loanToCoverMinus(w, 1), 0);
+    team.swissLoan = 30;
+    EXPECT_GE(loanToCoverMinus(w, 1), 13);
+    EXPECT_LE(loanToCoverMinus(w, 1), 20);
+    team.money = 0;
+    EXPECT_EQ(loanToCoverMinus(w, 1), 0);
+}
+
+// Someone who has announced his retirement is not renewed: the market fills his place.
+TEST(ManagerPolicy, RenewsNobodyWhoRetires) {
+    World w = game();
+    Random rng(5, [] { return 43200.0; });
+    const int t = w.session.currentTeam;
+    Team& team = w.team[t];
+    Driver& first = w.driver[seatRow(t, 1)];
+    first.contractYears = 0;
+    first.retiring = true;
+    const std::string driver = first.name;
+    team.designerYears = 0;
+    team.designerRetiring = true;
+    const std::string designer = team.designerName;
+    manageContracts(w, rng);
+    EXPECT_NE(w.driver[seatRow(t, 1)].name, driver);
+    EXPECT_GT(w.driver[seatRow(t, 1)].contractYears, 0);
+    EXPECT_NE(team.designerName, designer);
+    EXPECT_GT(team.designerYears, 0);
+}
+
+// A better car is ordered only when the season's money carries it, borrowing what is missing;
+// a far better one is worth a loan even in a lean season.
+TEST(ManagerPolicy, OrdersABetterCarOnlyWhenTheSeasonCarriesIt) {
+    struct Case {
+        const char* what;
+        double money;
+        bool sponsor;
+        int designer;  // every skill
+        int car;       // every one of the six values
+        bool ordered;
+    };
+    for (const Case c : {Case{"a rich season", 80e6, true, 17, 16, true},
+                         Case{"a little short, with the bank's help", 28e6, true, 17, 16, true},
+                         Case{"a season without sponsor money", 40e6, false, 17, 16, false},
+                         Case{"the same with a far better design", 40e6, false, 20, 12, true}}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        if (!c.sponsor) team.sponsorYears = 0;
+        const int d = c.designer;
+        team.designerSkill = {0, d, d, d, d, d};
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = c.car;
+        team.gearboxReliability = team.electronicsReliability = c.car;
+        EXPECT_EQ(seasonCarriesNewCar(w, 1), c.ordered)
+            << c.what << ": " << moneyAtSeasonEnd(w, 1) / 1e6;
+        manageTeam(w, rng);
+        EXPECT_EQ(w.manager[1].carDesignWeeks > 0, c.ordered) << c.what;
+    }
+}
+
+// A designer who can no longer better the car is paid off when the market has one who would
+// and the money allows; with the money short he stays.
+TEST(ManagerPolicy, ReplacesADesignerWhoCanNoLongerBetterTheCar) {
+    for (const double money : {100e6, 15e6}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        Team& team = w.team[w.session.currentTeam];
+        team.money = money;
+        team.designerYears = 2;
+        team.designerSalary = 2;
+        team.designerSkill = {0, 15, 15, 15, 15, 15};
+        team.aeroLevel = team.coolingLevel = team.gearboxLevel = team.electronicsLevel = 18;
+        team.gearboxReliability = team.electronicsReliability = 18;
+        // The market's first designer is the one who would better the car.
+        for (DesignerOffer& d : w.designerOffer[1])
+            d.skill = {0, 12, 12, 12, 12, 12};
+        DesignerOffer& d = w.designerOffer[1][1];
+        d.skill = {0, 19, 19, 19, 19, 19};
+        ASSERT_LE(d.askSalary, designerBudget(w, 1));
+        const std::string old = team.designerName;
+        manageContracts(w, rng);
+        EXPECT_EQ(team.designerName == old, money < 50e6) << money << " " << team.designerName;
+        EXPECT_GT(team.designerYears, 0) << money;
+    }
+}
+
+// The opening bid is what the talks want from the third team of last season: 2 % less per
+// place above the fourth (engines) or fifth (tyres, oils), and a driver or designer something
+// for the years on top.
+TEST(ManagerPolicy, OpensTheTalksWhereTheyAreAccepted) {
+    struct Case {
+        TalkKind kind;
+        double asking;
+        int age;
+        double opening;
+    };
+    World w = game();
+    ASSERT_EQ(w.session.currentTeam, 3);
+    for (const Case c : {Case{TalkKind::Engine, 10, 0, 9.8}, Case{TalkKind::Tyres, 10, 0, 9.6},
+                         Case{TalkKind::Oils, 2.5, 0, 2.4}, Case{TalkKind::Driver, 10, 30, 10.4},
+                         Case{TalkKind::Driver, 10, 24, 10.7}, Case{TalkKind::Driver, 10, 36, 9.4},
+                         Case{TalkKind::Designer, 10, 0, 10.7}})
+        EXPECT_DOUBLE_EQ(openingBid(w, 1, c.kind, c.asking, 2, c.age), c.opening)
+            << static_cast<int>(c.kind) << " " << c.age;
+    // The last team of twelve pays more than the asking value.
+    w.session.currentTeam = w.manager[1].team = 12;
+    EXPECT_DOUBLE_EQ(openingBid(w, 1, TalkKind::Engine, 10, 2), 11.6);
+}
+
+// A facility is built only once the staff is at its most and the price leaves a reserve; a
+// finished one is put to use.
+TEST(ManagerPolicy, BuildsAFacilityOnlyWhenItPaysBack) {
+    struct Case {
+        const char* what;
+        int workers;
+        double money;
+        bool tunnelBuilt;
+        std::optional<Facility> built;
+    };
+    for (const Case c :
+         {Case{"a full staff and the money", 500, 400e6, false, Facility::WindTunnel},
+          Case{"a staff short of its most", 400, 400e6, false, std::nullopt},
+          Case{"too little money", 500, 180e6, false, std::nullopt},
+          Case{"the tunnel there already", 500, 400e6, true, Facility::TestTrack}}) {
+        World w = game();
+        Team& team = w.team[w.session.currentTeam];
+        team.money = c.money;
+        team.windTunnel[1] = c.tunnelBuilt;
+        w.manager[1].staff = {0, static_cast<double>(c.workers), kFairWage};
+        EXPECT_EQ(facilityToBuild(w, 1), c.built) << c.what;
+        fundDevelopment(w, false);
+        EXPECT_EQ(w.manager[1].windTunnelWeeks > 0, c.built == Facility::WindTunnel) << c.what;
+        EXPECT_EQ(w.manager[1].testTrackWeeks > 0, c.built == Facility::TestTrack) << c.what;
+        // What is built is used.
+        EXPECT_EQ(team.windTunnel[2], c.tunnelBuilt) << c.what;
+    }
+}
+
+// The evening's questions answered by their worth, each from the situation the message names.
+TEST(ManagerPolicy, AnswersTheEveningByItsWorth) {
+    struct Case {
+        const char* what;
+        int event;
+        std::function<void(World&, Rows<int, 3>&)> set;
+        bool yes;
+    };
+    const auto luck = [](double l) {
+        return [l](World& w, Rows<int, 3>&) { w.difficulty.factor[3] = l; };
+    };
+    const Case cases[] = {
+        {"the mafia's demand with even luck", 23, luck(1), true},
+        {"the mafia's demand with poor luck", 23, luck(0.5), false},
+        {"a cheap truck in a sack", 4,
+         [](World& w, Rows<int, 3>& s) {
+             w.difficulty.factor[3] = 1;
+             s[1] = 2;
+         },
+         true},
+        {"a dear truck in a sack", 4,
+         [](World& w, Rows<int, 3>& s) {
+             w.difficulty.factor[3] = 1;
+             s[1] = 6;
+         },
+         false},
+        {"a new sponsor that must be bought out", 8, [](World&, Rows<int, 3>&) {}, false},
+        {"two millions for three points of motivation", 57, [](World&, Rows<int, 3>&) {}, false},
+        {"a million for a test drive", 9, [](World&, Rows<int, 3>&) {}, true},
+        {"honesty's three millions against stolen data", 22, [](World&, Rows<int, 3>&) {}, false},
+        {"another year of a retiring designer", 28,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].designerRetiring = true; },
+         false},
+        {"a bet with no money to spare", 30,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].money = 1e6; }, false},
+        {"a bet with money", 30,
+         [](World& w, Rows<int, 3>&) { w.team[w.session.currentTeam].money = 40e6; }, true},
+    };
+    for (const Case& c : cases) {
+        World w = game();
+        Rows<int, 3> subject{};
+        c.set(w, subject);
+        EXPECT_EQ(eveningAnswerYes(w, 1, c.event, subject), c.yes) << c.what;
+    }
 }
 
 }  // namespace

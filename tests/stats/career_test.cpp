@@ -91,8 +91,12 @@ TEST_F(CareerTest, TheFileGivesItsSeasonsAndTheArchivesFillTheRest) {
     const std::vector<std::string> second = {"2002", "Voittaja", "–", "Toka", "2",
                                              "16",   "–",        "–", "–",    "–"};
     EXPECT_EQ(table.rows[1], second);
-    EXPECT_EQ(table.foot[0][3], "valmistajien 1");
-    EXPECT_EQ(table.foot[1][3], "kuljettajien 1");
+    // The titles: named at the left, counted under "Sija", the team column left empty.
+    const std::vector<std::string> constructors = {
+        "Valmistajien mestaruudet", "", "", "", "1", "", "", "", "", ""};
+    const std::vector<std::string> drivers = {
+        "Kuljettajien mestaruudet", "", "", "", "1", "", "", "", "", ""};
+    EXPECT_EQ(table.foot, (std::vector<std::vector<std::string>>{constructors, drivers}));
 
     const Chart chart = careerChart(w_, table.seasons);
     ASSERT_EQ(chart.axes.size(), 3u);
@@ -131,7 +135,7 @@ TEST_F(CareerTest, AMissingDamagedOrForeignFileOnlyShortensTheTable) {
         ASSERT_EQ(table.rows.size(), 1u) << c.what;
         EXPECT_EQ(table.rows[0][0], "2002") << c.what;
         EXPECT_EQ(table.rows[0][6], "–") << c.what;
-        EXPECT_EQ(table.foot[0][3], "valmistajien 0") << c.what;
+        EXPECT_EQ(table.foot[0][4], "0") << c.what;
     }
     put(whole);
     EXPECT_EQ(careerTable(w_, root_.dir()).rows.size(), 2u);

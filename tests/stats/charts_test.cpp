@@ -97,14 +97,20 @@ TEST(Charts, TheDriversChartFollowsTheLeadersAndTheManagersOwnDrivers) {
     EXPECT_FALSE(lineNamed(c, "Eka 1")->own);
     EXPECT_EQ(lineNamed(c, "Eka 1")->points.back(), std::make_pair(3.0, 16.0));
 
-    // Before the first race: only the manager's drivers, at nought, and a note.
+    // Before the first race: only the manager's drivers, named but with no point drawn (not
+    // a lonely dot at nought), and a note; the teams' chart likewise.
     w.session.nextRace = 1;
     for (int d = 1; d <= kDriverRows; ++d)
         w.driver[d].seasonPoints = 0;
-    const Chart first = seasonChart(w, {}, ChartKind::DriverPoints);
-    EXPECT_EQ(first.lines.size(), 2u);
-    EXPECT_EQ(first.note, "Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
-    EXPECT_EQ(first.lines[0].points, (std::vector<std::pair<double, double>>{{0, 0}}));
+    for (const ChartKind kind : {ChartKind::DriverPoints, ChartKind::TeamPoints}) {
+        const Chart first = seasonChart(w, {}, kind);
+        EXPECT_EQ(first.note, "Kauden ensimmäistä kilpailua ei ole vielä ajettu.");
+        EXPECT_EQ(first.note, noRaceYetNote(w));
+        ASSERT_FALSE(first.lines.empty());
+        for (const ChartLine& line : first.lines)
+            EXPECT_TRUE(line.points.empty()) << line.name;
+    }
+    EXPECT_EQ(seasonChart(w, {}, ChartKind::DriverPoints).lines.size(), 2u);
 }
 
 TEST(Charts, TheWeeklyChartsShowTheHistoryOfTheManagersAndTheLeadingTeams) {

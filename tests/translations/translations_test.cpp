@@ -130,6 +130,7 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "Tätä tekstiä ei ole käännetty");
     EXPECT_EQ(twoDecimals(85.53), "85.53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123,456 ");
+    EXPECT_EQ(groupedEuros(2269230.75), "2,269,230");
 
     ASSERT_TRUE(installTranslations(Language::Finnish, error));
     EXPECT_EQ(currentLanguage(), Language::Finnish);
@@ -137,6 +138,10 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
               "tuntematon kieli: %1 (valitse fi tai en)");
     EXPECT_EQ(twoDecimals(85.53), "85,53");
     EXPECT_EQ(groupedEuroText(Currency(-123456)), "- 123 456 ");
+    // Whole euros, grouped, without the headquarters' padding.
+    EXPECT_EQ(groupedEuros(2269230.75), "2 269 230");
+    EXPECT_EQ(groupedEuros(-1234), "-1 234");
+    EXPECT_EQ(groupedEuros(0), "0");
 }
 
 // Every part's translation is built into the program: none is read from the game's folder,

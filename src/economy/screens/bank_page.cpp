@@ -42,13 +42,20 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     auto* balance = frame(toQt(texts::kBalanceFrame), "balanceFrame");
     money_ = valueLabel("moneyLabel");
     money_->setFont(scaled(font(), 1.3, true));
-    auto* balanceRow = new QHBoxLayout(balance);
-    balanceRow->setContentsMargins(14, 10, 14, 10);
+    // The whole millions the bank deals in, and under them the money to the euro as the
+    // headquarters writes it.
+    exactMoney_ = named(new QLabel, "exactMoneyLabel");
+    auto* balanceColumn = new QVBoxLayout(balance);
+    balanceColumn->setContentsMargins(14, 10, 14, 10);
+    balanceColumn->setSpacing(4);
+    auto* balanceRow = new QHBoxLayout;
     balanceRow->setSpacing(8);
     balanceRow->addWidget(new QLabel(toQt(texts::kMoney)));
     balanceRow->addWidget(money_);
     balanceRow->addWidget(new QLabel(toQt(texts::kMoneyUnit)));
     balanceRow->addStretch();
+    balanceColumn->addLayout(balanceRow);
+    balanceColumn->addWidget(exactMoney_);
 
     auto* intro = explanation(toQt(texts::kIntro), "introLabel");
     auto* top = new QHBoxLayout;
@@ -85,7 +92,8 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     connect(transfer_, &QPushButton::clicked, this, [this] {
         const int target = target_->currentIndex() + 1;
         act(
-            *sum_, [this, target](double a) { return transferNote(world(), target, a); },
+            *sum_, [this, target](double a) { return transferQuestion(world(), target, a); },
+            [this, target](double a) { return transferNote(world(), target, a); },
             [this, target](double a) { transfer(world(), target, a); });
     });
 
@@ -142,23 +150,29 @@ QWidget* BankPage::lenderFrame(Lender lender, LenderWidgets& w, const QString& n
     QLineEdit* amount = w.amount;
     connect(w.borrow, &QPushButton::clicked, this, [this, lender, amount] {
         act(
-            *amount, [this, lender](double a) { return borrowNote(world(), lender, a); },
+            *amount, [this, lender](double a) { return borrowQuestion(world(), lender, a); },
+            [this, lender](double a) { return borrowNote(world(), lender, a); },
             [this, lender](double a) { borrow(world(), lender, a); });
     });
     connect(w.repay, &QPushButton::clicked, this, [this, lender, amount] {
         act(
-            *amount, [this, lender](double a) { return repayNote(world(), lender, a); },
+            *amount, {}, [this, lender](double a) { return repayNote(world(), lender, a); },
             [this, lender](double a) { repay(world(), lender, a); });
     });
     return box;
 }
 
-void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& explain,
+void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& question,
+                   const std::function<std::string(double)>& explain,
                    const std::function<void(double)>& apply) {
     const std::string typed = box.text().toStdString();
-    box.clear();
     const double amount = readTypedAmount(typed);
     std::string note = typedAmountNote(typed);
+    const std::string asked = note.empty() && question ? question(amount) : std::string();
+    if (!asked.empty() &&
+        !prompt().confirmDestructive(toQt(translate("Economy", "Varmistus")), toQt(asked)))
+        return;
+    box.clear();
     if (note.empty()) note = explain(amount);
     apply(amount);
     refresh();
@@ -181,6 +195,7 @@ void BankPage::refresh() {
     const bool running = world().gameRunning();
     const BankView view = bankView(world());
     money_->setText(toQt(view.money));
+    exactMoney_->setText(toQt(view.exactMoney));
     auto lender = [running](const LenderWidgets& w, const LenderView& v) {
         w.loan->setText(toQt(v.loan));
         w.limit->setText(toQt(v.limitText));

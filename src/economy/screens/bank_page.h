@@ -39,12 +39,16 @@ class BankPage : public Page {
 
     // Refills from the view; the team chosen in "Kohde" stays chosen.
     void refresh();
-    // Reads an amount box and clears it, runs `apply` on the amount and refreshes; then tells
-    // what `explain` (asked before `apply`) says of it, or why the box could not be read.
-    void act(QLineEdit& box, const std::function<std::string(double)>& explain,
+    // Reads an amount box; when `question` has something to ask, asks it first ("Ei", the
+    // default, keeps the box as typed and changes nothing). Then clears the box, runs `apply`
+    // on the amount and refreshes, and tells what `explain` (asked before `apply`) says of it,
+    // or why the box could not be read.
+    void act(QLineEdit& box, const std::function<std::string(double)>& question,
+             const std::function<std::string(double)>& explain,
              const std::function<void(double)>& apply);
 
     QLabel* money_ = nullptr;
+    QLabel* exactMoney_ = nullptr;
     LenderWidgets swiss_;
     LenderWidgets mafia_;
     QComboBox* target_ = nullptr;

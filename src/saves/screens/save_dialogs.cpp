@@ -170,6 +170,13 @@ LoadDialog::LoadDialog(ScreenHost& screens)
     : SlotDialog(screens, toQt(translate("Saves", "Lataa peli")),
                  toQt(translate("Saves", "Lataa"))) {}
 
+void LoadDialog::onShow() {
+    SlotDialog::onShow();
+    const World& w = world();
+    if (w.gameRunning() && w.session.saveSlot >= 1 && w.session.saveSlot <= kSaveSlots)
+        chooseSlot(w.session.saveSlot);
+}
+
 void LoadDialog::describe() {
     SlotDialog::describe();
     action_->setEnabled(slotInUse(host().paths().saveRoot, chosenSlot()));

@@ -59,6 +59,9 @@ class LoadDialog : public SlotDialog {
   public:
     static constexpr const char* kName = "load";
     explicit LoadDialog(ScreenHost& host);
+    // Opens on the running game's own slot (slot 1 with no game or a game never saved), so
+    // that Return in the dialog never brings in another game by chance.
+    void onShow() override;
 
   protected:
     void act() override;

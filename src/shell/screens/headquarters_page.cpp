@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/advice.h"
@@ -84,6 +85,8 @@ HeadquartersPage::Button buttonOf(AdvicePage page) {
             return B::Organisation;
         case AdvicePage::Factory:
             return B::Factory;
+        case AdvicePage::Bank:
+            return B::Bank;
         case AdvicePage::Development:
             break;
     }
@@ -174,7 +177,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     auto* grid = new QGridLayout(levelBox);
     grid->setContentsMargins(14, 10, 14, 10);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(7);
+    grid->setVerticalSpacing(4);
     // Columns: caption | level | scale | gap | reliability | scale
     auto* levelHeading = named(heading(tr("Taso")), "levelHeading");
     auto* reliabilityHeading = named(heading(tr("Luotettavuus")), "reliabilityHeading");
@@ -243,12 +246,12 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     warningsLayout->setContentsMargins(14, 10, 14, 0);
     warningsLayout->addWidget(warnings_);
 
-    // The week's advice goes under the level table, where it moves neither the money nor
-    // the buttons.
+    // The week's advice goes under the level table, where it moves neither the money nor the
+    // buttons.
     adviceBox_ = new QGroupBox(tr("Neuvot"));
     adviceBox_->setObjectName("adviceFrame");
     auto* adviceLayout = new QVBoxLayout(adviceBox_);
-    adviceLayout->setContentsMargins(14, 8, 14, 10);
+    adviceLayout->setContentsMargins(10, 6, 8, 6);
     adviceScroll_ = new QScrollArea;
     adviceScroll_->setObjectName("adviceScroll");
     adviceScroll_->setWidgetResizable(true);
@@ -261,13 +264,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     adviceBox_->hide();
 
-    auto* left = new QVBoxLayout;
-    left->setSpacing(12);
-    left->addWidget(levelBox);
-    left->addWidget(adviceBox_, 1);
-    left->addStretch(0);  // the room below the table while the advice is off
-
-    auto* side = new QVBoxLayout;
+    auto* side = new QVBoxLayout(sideColumn_ = new QWidget);
+    side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(12);
     side->addWidget(drivers_);
     side->addWidget(nextRaceBox_);
@@ -278,17 +276,23 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     moneyChart_->setMinimumHeight(170);
     moneyChart_->setMaximumHeight(220);
     side->addWidget(moneyChart_);
-    side->addStretch();
+    side->addStretch(1);
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(12);
-    middle->addLayout(left, 1);
-    middle->addLayout(side, 1);
+    // The level table takes the wider share; the side's frames and chart need less. The
+    // advice goes below them (see placeAdvice).
+    middle_ = new QGridLayout;
+    middle_->setHorizontalSpacing(12);
+    middle_->setVerticalSpacing(12);
+    middle_->addWidget(levelBox, 0, 0, Qt::AlignTop);
+    middle_->setColumnStretch(0, 3);
+    middle_->setColumnStretch(1, 2);
+    middle_->setRowStretch(1, 1);  // the room below the tables, the advice's when it is on
+    placeAdvice(false);
 
     auto* info = new QVBoxLayout;
     info->setSpacing(12);
     info->addWidget(top);
-    info->addLayout(middle, 1);
+    info->addLayout(middle_, 1);
 
     // --- Buttons ----------------------------------------------------------------------------
     for (const ButtonInfo& b : kButtons) {
@@ -387,9 +391,21 @@ void HeadquartersPage::onShow() {
         reliabilities_[i]->setText(toQt(view.reliabilities[i]));
     warnings_->setText(toQt(view.warnings));
     warningsFrame_->setVisible(!view.warnings.empty());
+    placeAdvice(!view.warnings.empty());
     nextWeek_->setEnabled(w.gameRunning());
     showAdvice();
     focusFirstButton();
+}
+
+// Below the side's short frames the advice spans both columns, so that each headline reads
+// on one line; beside a long list of warnings it keeps to the room under the level table.
+void HeadquartersPage::placeAdvice(bool tallSide) {
+    if (middle_->indexOf(sideColumn_) >= 0 && tallSide == sideBesideAdvice_) return;
+    sideBesideAdvice_ = tallSide;
+    middle_->removeWidget(sideColumn_);
+    middle_->removeWidget(adviceBox_);
+    middle_->addWidget(sideColumn_, 0, 1, tallSide ? 2 : 1, 1);
+    middle_->addWidget(adviceBox_, 1, 0, 1, tallSide ? 1 : 2);
 }
 
 void HeadquartersPage::showAdvice() {
@@ -418,8 +434,8 @@ void HeadquartersPage::showAdvice() {
     list->setObjectName("adviceList");
     auto* grid = new QGridLayout(list);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
     grid->setColumnStretch(0, 1);
     if (advice.empty()) {
         auto* none = named(new QLabel(tr("Tällä viikolla ei ole huomautettavaa.")), "adviceNone");
@@ -429,29 +445,54 @@ void HeadquartersPage::showAdvice() {
         list->setAutoFillBackground(false);  // the frame's own background shows through
         return;
     }
+    // Each advice is one short headline beside the button of its page, so that the whole list
+    // is read at a glance; the arrow before it (or the tooltip) opens its reason.
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
     int row = 0;
     for (std::size_t i = 0; i < advice.size(); ++i) {
         const Advice& a = advice[i];
         const QString n = QString::number(i);
+        // An amount and its unit stay on one line.
+        const QString why =
+            toQt(a.reason).replace(QStringLiteral(" M€"), QStringLiteral("\u00a0M€"));
         auto* text = new WrappedLabel(toQt(a.text));
         text->setObjectName("adviceText" + n);
         text->setFont(scaled(font(), 1.0, true));
-        auto* reason = new WrappedLabel(toQt(a.reason));
+        text->setToolTip(why);
+        auto* reason = new WrappedLabel(why);
         reason->setObjectName("adviceReason" + n);
+        reason->hide();
+        auto* more = new QToolButton;
+        more->setObjectName("adviceMore" + n);
+        more->setArrowType(Qt::RightArrow);
+        more->setAutoRaise(true);
+        more->setMaximumHeight(fontMetrics().height() + 4);
+        more->setCheckable(true);
+        more->setToolTip(tr("Miksi?"));
+        more->setAccessibleName(tr("Miksi: %1").arg(toQt(a.text)));
+        connect(more, &QToolButton::toggled, reason, [more, reason](bool open) {
+            more->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+            reason->setVisible(open);
+        });
         const Button target = buttonOf(a.page);
         auto* open = new QPushButton(captionOf(target));
         open->setObjectName("adviceButton" + n);
         open->setAutoDefault(false);
         open->setEnabled(button(target)->isEnabled());
+        open->setToolTip(why);
+        // A flat button no taller than its line, so that a long week's list shows whole.
+        open->setStyleSheet(QStringLiteral("QPushButton { padding: 1px 8px; }"));
+        open->setMaximumHeight(fontMetrics().height() + 6);
         adviceButtons_.emplace_back(open, target);
         connect(open, &QPushButton::clicked, this, [this, target] {
             const std::function<void()> action = links_[index(target)].action;
             if (action) action();
         });
-        if (i > 0) grid->setRowMinimumHeight(row++, 6);
-        grid->addWidget(text, row, 0);
-        grid->addWidget(open, row, 1, 2, 1, Qt::AlignTop);
-        grid->addWidget(reason, row + 1, 0);
+        grid->addWidget(more, row, 0, Qt::AlignTop);
+        grid->addWidget(text, row, 1, Qt::AlignVCenter);
+        grid->addWidget(open, row, 2, Qt::AlignTop);
+        grid->addWidget(reason, row + 1, 1, 1, 2);
         row += 2;
     }
     grid->setRowStretch(row, 1);

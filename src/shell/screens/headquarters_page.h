@@ -12,6 +12,7 @@
 #include "world/screens/page.h"
 
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -54,6 +55,7 @@ class HeadquartersPage : public Page {
     // "Neuvot": the week's advice of the current manager, each with a button to its page;
     // hidden when the manager has turned it off.
     void showAdvice();
+    void placeAdvice(bool tallSide);
     // The focus starts on the first button of the page, never on "Seuraava viikko".
     void focusFirstButton();
 
@@ -79,6 +81,9 @@ class HeadquartersPage : public Page {
     QLabel* warnings_ = nullptr;
     ChartArea* moneyChart_ = nullptr;
     QGroupBox* adviceBox_ = nullptr;
+    QWidget* sideColumn_ = nullptr;
+    QGridLayout* middle_ = nullptr;
+    bool sideBesideAdvice_ = false;
     QScrollArea* adviceScroll_ = nullptr;
     std::vector<Advice> shownAdvice_;  // the list on the page, and the buttons it leads by
     std::vector<std::pair<QPushButton*, Button>> adviceButtons_;

@@ -1,6 +1,7 @@
 #include "shell/screens/intro_page.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
     ok->setDefault(true);
     ok->setMinimumWidth(120);
     connect(ok, &QPushButton::clicked, this, [this] { window_.closeIntro(); });
+    ok_ = ok;
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -91,6 +93,20 @@ IntroPage::IntroPage(MainWindow& window) : Page(window), window_(window) {
 
 void IntroPage::onShow() {
     scroll_->verticalScrollBar()->setValue(0);
+    // The story has the keyboard, so that the arrows and Page Down scroll it.
+    scroll_->setFocus(Qt::OtherFocusReason);
+}
+
+void IntroPage::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        ok_->isVisible() && ok_->isEnabled()) {
+        event->accept();
+        ok_->click();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 bool IntroPage::backOnEscape() {

@@ -2,6 +2,8 @@
 
 #include "world/screens/page.h"
 
+class QKeyEvent;
+class QPushButton;
 class QScrollArea;
 
 namespace kisapomo {
@@ -21,9 +23,14 @@ class IntroPage : public Page {
     // Escape acts as "OK".
     bool backOnEscape() override;
 
+  protected:
+    // Return, Enter and Space press the default "OK", wherever the keyboard is on the page.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     MainWindow& window_;
     QScrollArea* scroll_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace kisapomo

@@ -346,10 +346,26 @@ void MainWindow::refreshCommands() {
     settingsAction_->setEnabled(settingsOn_);
 }
 
+bool MainWindow::unsavedPlay() const {
+    // The game commands are off while no game is played: before the first one and while a
+    // new game is set up in place of the old.
+    const bool inPlay = game_.world.gameRunning() && settingsOn_;
+    return inPlay && game_.flow.changedSinceSave(game_.world);
+}
+
+bool MainWindow::confirmLeaving() {
+    // "Lopeta" and the window's close button ask the same: with play that would be lost the
+    // question says so.
+    const QString question = unsavedPlay()
+                                 ? tr("Oletko varma että haluat poistua Kisapomon parista? "
+                                      "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
+                                      "muutoksia tallenneta.")
+                                 : tr("Oletko varma että haluat poistua Kisapomon parista?");
+    return prompt().confirmDestructive(tr("Varmistus"), question);
+}
+
 void MainWindow::exitWithQuestion() {
-    if (prompt().confirmDestructive(tr("Varmistus"),
-                                    tr("Oletko varma että haluat poistua Kisapomon parista?")))
-        quit_();
+    if (confirmLeaving()) quit_();
 }
 
 void MainWindow::openReadme() {
@@ -391,14 +407,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The game commands are off while no game is played: before the first one and while a
-    // new game is set up in place of the old.
-    const bool inPlay = game_.world.gameRunning() && settingsOn_;
-    if (inPlay && game_.flow.changedSinceSave(game_.world) &&
-        !prompt().confirmDestructive(tr("Varmistus"),
-                                     tr("Oletko varma että haluat poistua Kisapomon parista? "
-                                        "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
-                                        "muutoksia tallenneta."))) {
+    if (unsavedPlay() && !confirmLeaving()) {
         event->ignore();
         return;
     }

@@ -124,7 +124,8 @@ class MainWindow : public QMainWindow, public ScreenHost {
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     // --- Commands -------------------------------------------------------------------------
-    // "Lopeta": asks, and ends the program on Yes.
+    // "Lopeta": asks, and ends the program on Yes. With unsaved play the question is the one
+    // the window's close button asks.
     void exitWithQuestion();
     // "Lue Readme.txt": the folder's readme.txt in the game's own viewer; a missing or
     // unreadable file is told instead.
@@ -141,6 +142,10 @@ class MainWindow : public QMainWindow, public ScreenHost {
   private:
     void buildMenus();
     void refreshCommands();
+    // A game in play that has changed since its last save.
+    bool unsavedPlay() const;
+    // The one question before the program ends; true on "Kyllä".
+    bool confirmLeaving();
 
     Game& game_;
     QtPrompt qtPrompt_;

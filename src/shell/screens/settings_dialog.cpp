@@ -88,12 +88,14 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
         languageLayout->addWidget(option);
     }
     auto* languageNote = new WrappedLabel(
-        tr("Kieli koskee ohjelmaa eikä tallennusta. Se vaihtuu, kun peli käynnistetään "
-           "uudelleen."));
+        tr("Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli "
+           "käynnistetään uudelleen."));
     languageNote->setObjectName("languageNoteLabel");
-    languageNote->setFixedWidth(320);
+    languageNote->setFixedWidth(260);
     languageLayout->addWidget(languageNote);
+    languageLayout->addStretch();
 
+    // The note speaks of the settings in its own frame: the game's, saved with it.
     auto* note = new WrappedLabel(
         tr("Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
            "jälkeen."));
@@ -124,16 +126,28 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     buttons->addStretch();
     buttons->addWidget(help);
 
+    // Two columns, so that the dialog fits the smallest window: the saved game's settings,
+    // and beside them the program's language.
+    auto* gameBox = new QGroupBox(tr("Tämän pelin asetukset"));
+    gameBox->setObjectName("gameFrame");
+    auto* gameLayout = new QVBoxLayout(gameBox);
+    gameLayout->setSpacing(8);
+    gameLayout->addWidget(pairBox);
+    gameLayout->addWidget(providerBox);
+    gameLayout->addWidget(commentary_);
+    gameLayout->addWidget(adviceBox);
+    gameLayout->addWidget(difficultyBox);
+    gameLayout->addWidget(note);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    columns->addWidget(gameBox, 0, Qt::AlignTop);
+    columns->addWidget(languageBox, 0, Qt::AlignTop);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    layout->addWidget(pairBox);
-    layout->addWidget(providerBox);
-    layout->addWidget(commentary_);
-    layout->addWidget(adviceBox);
-    layout->addWidget(difficultyBox);
-    layout->addWidget(languageBox);
-    layout->addWidget(note);
+    layout->addLayout(columns);
     layout->addSpacing(4);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -87,6 +87,11 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     }
     teamGrid->setColumnStretch(1, 1);
     teamGrid->setRowStretch(row, 1);
+    // The team's frame and the driver cards share the width by their stretch alone, not by
+    // the lengths of this team's names, so that the cards stand still from team to team.
+    QSizePolicy byStretch(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    teamBox->setSizePolicy(byStretch);
+    teamBox->setMinimumWidth(330);
 
     // --- The four seats -------------------------------------------------------------------
     const std::array<std::string, 3> headings = driverBoxHeadings();
@@ -120,11 +125,17 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
         }
         grid->setColumnStretch(0, 2);
         grid->setColumnStretch(1, 1);
+        // An empty seat keeps its card's room: the others do not move.
+        QSizePolicy card(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        card.setRetainSizeWhenHidden(true);
+        box.frame->setSizePolicy(card);
+        box.frame->setMinimumWidth(300);
         seats->addWidget(box.frame, s / 2, s % 2, Qt::AlignTop);
         box.frame->hide();
     }
     seats->setColumnStretch(0, 1);
     seats->setColumnStretch(1, 1);
+    seats->setRowStretch(2, 1);  // the cards close together at the top, the room below them
 
     auto* note = new QLabel(toQt(kSeasonNote));
     note->setObjectName("seasonNoteLabel");

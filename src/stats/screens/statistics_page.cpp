@@ -89,9 +89,15 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
-    tabs_->addTab(tab({racesHeading(), drivers_}),
+    // Before the season's first race the lists are empty, and a note says why.
+    for (QLabel*& note : standingsNotes_) {
+        note = textArea(&note == &standingsNotes_[0] ? "driversNote" : "teamsNote");
+        note->setStyleSheet("color: #805000;");
+        note->hide();
+    }
+    tabs_->addTab(tab({racesHeading(), standingsNotes_[0], drivers_}),
                   toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
-    tabs_->addTab(tab({racesHeading(), teams_}),
+    tabs_->addTab(tab({racesHeading(), standingsNotes_[1], teams_}),
                   toQt(translate("StatisticsPage", "Tallien pisteet")));
 
     // --- Top 20 ---------------------------------------------------------------------------
@@ -251,6 +257,11 @@ void StatisticsPage::onShow() {
     const StatisticsView view = openStatistics(world());
     fillList(*drivers_, view.drivers);
     fillList(*teams_, view.teams);
+    const QString noRace = toQt(noRaceYetNote(world()));
+    for (QLabel* note : standingsNotes_) {
+        note->setText(noRace);
+        note->setVisible(!noRace.isEmpty());
+    }
     fillList(*lapRecords_, view.lapRecords);
     fillList(*calendar_, view.calendar);
 
@@ -309,13 +320,28 @@ void StatisticsPage::showCareer() {
     // Every row as long as the table: the columns not used stay empty.
     for (auto& row : rows)
         row.resize(static_cast<std::size_t>(career_->columnCount()));
+    career_->clearSpans();
     fillList(*career_, rows);
     if (!table.rows.empty()) {  // the titles at the foot in bold
         for (int r = static_cast<int>(table.rows.size()); r < career_->rowCount(); ++r)
             for (int c = 0; c < career_->columnCount(); ++c)
                 if (QTableWidgetItem* item = career_->item(r, c))
                     item->setFont(scaledFont(item->font(), 1.0, true));
+        // A title's name runs across the season's three columns, which keep the widths of
+        // the seasons' own figures: the names are put in once the columns are fitted.
+        std::vector<QString> names;
+        for (int r = static_cast<int>(table.rows.size()); r < career_->rowCount(); ++r) {
+            QTableWidgetItem* name = career_->item(r, 0);
+            names.push_back(name ? name->text() : QString());
+            if (name) name->setText({});
+        }
         fitListColumns(*career_);
+        for (int r = static_cast<int>(table.rows.size()), i = 0; r < career_->rowCount();
+             ++r, ++i) {
+            if (QTableWidgetItem* name = career_->item(r, 0))
+                name->setText(names[static_cast<std::size_t>(i)]);
+            career_->setSpan(r, 0, 1, 3);
+        }
     }
     const Chart chart = kisapomo::careerChart(world(), table.seasons);
     careerChart_->draw(chart, font().pointSizeF() * 1.3);

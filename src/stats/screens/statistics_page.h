@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include "stats/screens/chart_area.h"
 #include "stats/screens/stats_week.h"
 #include "world/screens/page.h"
@@ -71,6 +73,7 @@ class StatisticsPage : public Page {
     void drawTabOnView();
     QTableWidget* drivers_ = nullptr;
     QTableWidget* teams_ = nullptr;
+    std::array<QLabel*, 2> standingsNotes_{};  // above the drivers' and the teams' lists
     QSlider* topSlider_ = nullptr;
     QLabel* topTitle_ = nullptr;
     QTableWidget* topList_ = nullptr;
