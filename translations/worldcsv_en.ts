@@ -327,5 +327,13 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
         <source>Maailma on tallennettu: %1. Se on nyt uuden pelin vuosiluettelossa.</source>
         <translation>The world has been saved: %1. It is now in the new game&apos;s list of years.</translation>
     </message>
+    <message>
+        <source>&amp;Kopioi rivi</source>
+        <translation>&amp;Copy row</translation>
+    </message>
+    <message>
+        <source>&amp;Poista rivi</source>
+        <translation>&amp;Remove row</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include "game_fixture.h"
@@ -129,6 +130,40 @@ TEST_F(WorldEditorPageTest, RenamedTeamTakesItsDriversAndIsSavedAsAWorld) {
     on<QPushButton>("openBaseButton")->click();
     EXPECT_EQ(on<QSpinBox>("worldYear")->value(), 2040);
     EXPECT_EQ(table("table_tallit")->item(0, 0)->text(), "Kaamos Racing");
+}
+
+// Rows come and go through the two buttons; what they break is shown as any fault.
+TEST_F(WorldEditorPageTest, RowsAreCopiedAndRemoved) {
+    auto* tabs = on<QTabWidget>("worldTabs");
+    tabs->setCurrentIndex(4);  // the history
+    QTableWidget* history = table("table_historia");
+    const int rows = history->rowCount();
+    history->setCurrentCell(0, 1);
+    on<QPushButton>("copyRowButton")->click();
+    EXPECT_EQ(history->rowCount(), rows + 1);
+    // The first list had twenty rows already: one more is too many.
+    ASSERT_TRUE(page()->fault());
+    EXPECT_EQ(page()->fault()->file, "historia.csv");
+    on<QPushButton>("removeRowButton")->click();
+    EXPECT_EQ(history->rowCount(), rows);
+    EXPECT_FALSE(page()->fault());
+
+    // A copied team shares its name: refused, and renaming the copy leaves the drivers of
+    // the first where they were, which is a team without drivers.
+    tabs->setCurrentIndex(0);
+    QTableWidget* teams = table("table_tallit");
+    teams->setCurrentCell(0, 0);
+    on<QPushButton>("copyRowButton")->click();
+    ASSERT_TRUE(page()->fault());
+    EXPECT_EQ(page()->fault()->row, 3);
+    const QString first = teams->item(0, 0)->text();
+    set("table_tallit", 1, "nimi", "Kopio");
+    EXPECT_EQ(table("table_kuljettajat")->item(0, 0)->text(), first);
+    ASSERT_TRUE(page()->fault());
+    EXPECT_EQ(page()->fault()->file, "kuljettajat.csv");
+    teams->setCurrentCell(1, 0);
+    on<QPushButton>("removeRowButton")->click();
+    EXPECT_FALSE(page()->fault());
 }
 
 }  // namespace

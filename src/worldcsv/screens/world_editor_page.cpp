@@ -1,5 +1,7 @@
 #include "worldcsv/screens/world_editor_page.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,6 +71,18 @@ WorldEditorPage::WorldEditorPage(ScreenHost& screens) : Page(screens) {
         files_.push_back(file);
     }
     layout->addWidget(tabs_, 1);
+
+    auto* rows = new QHBoxLayout;
+    copyRow_ = new QPushButton(tr("&Kopioi rivi"));
+    copyRow_->setObjectName("copyRowButton");
+    connect(copyRow_, &QPushButton::clicked, this, &WorldEditorPage::copyRow);
+    removeRow_ = new QPushButton(tr("&Poista rivi"));
+    removeRow_->setObjectName("removeRowButton");
+    connect(removeRow_, &QPushButton::clicked, this, &WorldEditorPage::removeRow);
+    rows->addWidget(copyRow_);
+    rows->addWidget(removeRow_);
+    rows->addStretch();
+    layout->addLayout(rows);
 
     status_ = new QLabel;
     status_->setObjectName("worldStatus");
@@ -218,6 +232,8 @@ void WorldEditorPage::followTeamRename(int row, int column) {
     if (column != columnNamed(teams, "nimi") || row >= static_cast<int>(teamNames_.size())) return;
     const QString before = teamNames_[static_cast<std::size_t>(row)];
     const QString after = cellText(teams, row, column);
+    // A name two teams shared (a row just copied) says whose drivers they are no more.
+    if (std::count(teamNames_.begin(), teamNames_.end(), before) != 1) return;
     QTableWidget* drivers = tables_[1];
     const int team = columnNamed(drivers, "talli");
     filling_ = true;
@@ -301,6 +317,29 @@ void WorldEditorPage::save() {
     fillBases();
     status_->setText(tr("Maailma on tallennettu: %1. Se on nyt uuden pelin vuosiluettelossa.")
                          .arg(QString::fromStdString(WorldChoice{year, name, {"x"}}.caption())));
+}
+
+void WorldEditorPage::copyRow() {
+    auto* table = static_cast<QTableWidget*>(tabs_->currentWidget());
+    const int row = table->currentRow();
+    if (row < 0) return;
+    filling_ = true;
+    table->insertRow(row + 1);
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setItem(row + 1, c, new QTableWidgetItem(cellText(table, row, c)));
+    filling_ = false;
+    table->setCurrentCell(row + 1, table->currentColumn());
+    check();
+}
+
+void WorldEditorPage::removeRow() {
+    auto* table = static_cast<QTableWidget*>(tabs_->currentWidget());
+    const int row = table->currentRow();
+    if (row < 0) return;
+    filling_ = true;
+    table->removeRow(row);
+    filling_ = false;
+    check();
 }
 
 void WorldEditorPage::close() {

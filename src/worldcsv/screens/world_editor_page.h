@@ -39,6 +39,9 @@ class WorldEditorPage : public Page {
     void check();
     void save();
     void close();
+    // The row under the cursor of the table on view: copied below itself, or taken away.
+    void copyRow();
+    void removeRow();
 
     QComboBox* base_ = nullptr;
     QPushButton* open_ = nullptr;
@@ -48,6 +51,8 @@ class WorldEditorPage : public Page {
     QLabel* status_ = nullptr;
     QSpinBox* year_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QPushButton* copyRow_ = nullptr;
+    QPushButton* removeRow_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* back_ = nullptr;
     std::vector<WorldChoice> bases_;
