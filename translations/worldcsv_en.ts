@@ -335,5 +335,9 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
         <source>&amp;Poista rivi</source>
         <translation>&amp;Remove row</translation>
     </message>
+    <message>
+        <source>Taulukoiden muutoksia ei ole tallennettu. Avataanko pohja silti?</source>
+        <translation>The changes to the tables have not been saved. Open the world anyway?</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "world/own_worlds.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +158,12 @@ std::optional<std::string> saveOwnWorld(const std::filesystem::path& worldsRoot,
         }
     }
     const bool hadOld = std::filesystem::exists(target, error);
+    // The new world and the old one change places in one step where the system can.
+    if (hadOld &&
+        ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        cleanUp();  // the old world, now in the new one's folder
+        return std::nullopt;
+    }
     if (hadOld) {
         std::filesystem::remove_all(old, error);
         std::filesystem::rename(target, old, error);

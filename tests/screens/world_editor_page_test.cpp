@@ -124,7 +124,15 @@ TEST_F(WorldEditorPageTest, RenamedTeamTakesItsDriversAndIsSavedAsAWorld) {
     on<QPushButton>("saveWorldButton")->click();
     EXPECT_EQ(worldChoices(game_.paths.worldsRoot)[2].name, "Toinen");
 
+    // Unsaved changes are not thrown away unasked: "Ei" keeps them.
+    set("table_tallit", 1, "nimi", "Muokattu");
+    on<QComboBox>("worldBase")->setCurrentIndex(0);
+    prompt_.answer(false);
+    on<QPushButton>("openBaseButton")->click();
+    EXPECT_EQ(table("table_tallit")->item(1, 0)->text(), "Muokattu");
+
     // The world opens again in the editor with its own year and name.
+    prompt_.answer(true);
     on<QComboBox>("worldBase")->setCurrentIndex(2);
     on<QSpinBox>("worldYear")->setValue(2001);
     on<QPushButton>("openBaseButton")->click();

@@ -63,6 +63,7 @@ WorldEditorPage::WorldEditorPage(ScreenHost& screens) : Page(screens) {
         const bool teams = file == "tallit.csv";
         connect(table, &QTableWidget::cellChanged, this, [this, teams](int row, int column) {
             if (filling_) return;
+            edited_ = true;
             if (teams) followTeamRename(row, column);
             check();
         });
@@ -142,6 +143,10 @@ void WorldEditorPage::fillBases() {
 void WorldEditorPage::openBase() {
     const int at = base_->currentIndex();
     if (at < 0 || at >= static_cast<int>(bases_.size())) return;
+    if (edited_ &&
+        !prompt().confirmDestructive(tr("Maailmat"), tr("Taulukoiden muutoksia ei ole tallennettu. "
+                                                        "Avataanko pohja silti?")))
+        return;
     const WorldChoice& choice = bases_[static_cast<std::size_t>(at)];
     World read;
     resetWorld(read);
@@ -153,6 +158,7 @@ void WorldEditorPage::openBase() {
         return;
     }
     fillTables(worldTables(read));
+    edited_ = false;
     if (!choice.shipped()) {
         year_->setValue(choice.year);
         name_->setText(QString::fromStdString(choice.name));
@@ -315,6 +321,7 @@ void WorldEditorPage::save() {
         return;
     }
     fillBases();
+    edited_ = false;
     status_->setText(tr("Maailma on tallennettu: %1. Se on nyt uuden pelin vuosiluettelossa.")
                          .arg(QString::fromStdString(WorldChoice{year, name, {"x"}}.caption())));
 }
@@ -329,6 +336,7 @@ void WorldEditorPage::copyRow() {
         table->setItem(row + 1, c, new QTableWidgetItem(cellText(table, row, c)));
     filling_ = false;
     table->setCurrentCell(row + 1, table->currentColumn());
+    edited_ = true;
     check();
 }
 
@@ -339,6 +347,7 @@ void WorldEditorPage::removeRow() {
     filling_ = true;
     table->removeRow(row);
     filling_ = false;
+    edited_ = true;
     check();
 }
 

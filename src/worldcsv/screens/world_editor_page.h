@@ -64,6 +64,7 @@ class WorldEditorPage : public Page {
     std::optional<CsvError> fault_;
     bool filling_ = false;
     bool opened_ = false;
+    bool edited_ = false;  // changed since it was opened or saved
 };
 
 void registerWorldEditor(ScreenHost& host);
