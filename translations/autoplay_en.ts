@@ -5,7 +5,7 @@
     <name>Autoplay</name>
     <message>
         <source>Vakio, manageri %1: kuponkeja %2, panokset %3 €, voitot %4 €</source>
-        <translation>Pools, manager %1: coupons %2, stakes %3 €, winnings %4 €</translation>
+        <translation>Formula Pools, manager %1: coupons %2, stakes %3 €, winnings %4 €</translation>
     </message>
     <message>
         <source>Uutiset, vuosi %1 viikko %2:</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>%1 on tai off.</source>
-        <translation>%1 takes on or off.</translation>
+        <translation>%1 must be on or off.</translation>
     </message>
     <message>
         <source>Anna yksi tai kaksi --team-valitsinta.</source>
@@ -180,6 +180,10 @@
         <translation>Team %1 cannot be founded: the world already has %2 teams and there is no room for another.</translation>
     </message>
     <message>
+        <source>Autopilotti%1</source>
+        <translation>Autopilot%1</translation>
+    </message>
+    <message>
         <source>Neuvot, vuosi %1 viikko %2, manageri %3:</source>
         <translation>Advice, year %1 week %2, manager %3:</translation>
     </message>
@@ -189,7 +193,7 @@
     </message>
     <message>
         <source>Manageri %1: pisin lainalla katettava miinus, viikkoa</source>
-        <translation>Manager %1: longest minus a loan could cover, weeks</translation>
+        <translation>Manager %1: longest overdraft a loan could cover, weeks</translation>
     </message>
     <message>
         <source>Käyttö: kisapomo-autoplay --year VUOSI --team N [--team M] (--weeks W | --seasons K) [valitsimet]

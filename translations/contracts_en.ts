@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Sopimuksen hinta: %1 M€</source>
-        <translation>Contract price: %1 M€</translation>
+        <translation>Contract value: %1 M€</translation>
     </message>
     <message>
         <source>Sopimuksen kesto: %1</source>
@@ -706,11 +706,11 @@ FL = Fastest race laps in his career</translation>
     </message>
     <message>
         <source>1. testikuljettaja:</source>
-        <translation>1st test driver:</translation>
+        <translation>First test driver:</translation>
     </message>
     <message>
         <source>2. testikuljettaja</source>
-        <translation>2nd test driver</translation>
+        <translation>Second test driver:</translation>
     </message>
     <message>
         <source>Ykköskuljettaja</source>
@@ -766,7 +766,7 @@ FL = Fastest race laps in his career</translation>
     </message>
     <message>
         <source>Sopimuksen arvo: %1 miljoonaa</source>
-        <translation>Contract value: %1 million</translation>
+        <translation>Contract value: %1 M€</translation>
     </message>
     <message>
         <source>Sovittu: %1 M€ / vuosi, %2.</source>
@@ -1800,7 +1800,7 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     </message>
     <message>
         <source>Sopimuksen hinta: %1 M€</source>
-        <translation>Contract price: %1 M€</translation>
+        <translation>Contract value: %1 M€</translation>
     </message>
     <message>
         <source>Sopimuksen kesto: %1</source>
@@ -1871,7 +1871,7 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     </message>
     <message>
         <source>Neuvottelumme ovat vielä kesken.</source>
-        <translation>Our talks are still going on.</translation>
+        <translation>We have not agreed terms yet.</translation>
     </message>
     <message>
         <source>Olemme löytäneet täydellisen harmonian.</source>

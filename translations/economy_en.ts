@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>1. testikuljettaja:</source>
-        <translation>1st test driver:</translation>
+        <translation>First test driver:</translation>
     </message>
     <message>
         <source>2. testikuljettaja:</source>
-        <translation>2nd test driver:</translation>
+        <translation>Second test driver:</translation>
     </message>
     <message>
         <source>Moottorit:</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Vain kaksi &quot;pankkia&quot; suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla ehdoillaan, joten valitse viisaasti.</source>
-        <translation>Only two &quot;banks&quot; are willing to lend money to Formula teams. Each lends on its own terms, so choose wisely.</translation>
+        <translation>Only two &quot;banks&quot; are willing to lend money to Formula One teams. Each lends on its own terms, so choose wisely.</translation>
     </message>
     <message>
         <source>Tämän hetkinen rahatilanne</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Sinulla on jo %1 kuljetusrekkaa, enempää ei mahdu!</source>
-        <translation>You already have %1 transport trucks – there&apos;s no room for any more!</translation>
+        <translation>You already have %1 transport lorries – there&apos;s no room for any more!</translation>
     </message>
     <message>
         <source>%1/%2 kpl</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Haluatko varmasti ostaa uuden kuljetusrekan?</source>
-        <translation>Are you sure you want to buy a new transport truck?</translation>
+        <translation>Are you sure you want to buy a new transport lorry?</translation>
     </message>
     <message>
         <source>Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 viikkoa. Aloitetaanko suunnittelu?</source>
@@ -402,19 +402,19 @@
     </message>
     <message>
         <source>Osta kuljetusrekkoja</source>
-        <translation>Buy transport trucks</translation>
+        <translation>Buy transport lorries</translation>
     </message>
     <message>
         <source>Kuljetusrekkoja on käytettävissä:</source>
-        <translation>Transport trucks available:</translation>
+        <translation>Transport lorries available:</translation>
     </message>
     <message>
         <source>Osta uusi rekka</source>
-        <translation>Buy a new truck</translation>
+        <translation>Buy a new lorry</translation>
     </message>
     <message>
         <source>Kuljetusrekka maksaa 600 000 euroa. Mitä enemmän sinulla on rekkoja sitä paremmin joutuvat kuljetukset ja sitä vähemmän työntekijät saavat stressiä.</source>
-        <translation>A transport truck costs 600,000 euros. The more trucks you have, the smoother the logistics and the less stressed your staff.</translation>
+        <translation>A transport lorry costs 600,000 euros. The more lorries you have, the smoother the logistics and the less stressed your staff.</translation>
     </message>
     <message>
         <source>Valmistusmateriaali</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Mitä enemmän sinulla on suunnittelijoita, insinöörejä ja teknikkoja, sitä tehokkaammin tallisi toimii: kehitystyö ja testaus etenevät nopeammin. Suuri joukko tarvitsee kuitenkin motivaatiota, eikä huonosti palkattu duunari tee töitä mielellään.</source>
-        <translation>The more designers, engineers and technicians you have, the more efficiently your team works: development and testing move faster. A large workforce needs motivating, though, and a badly paid grafter doesn&apos;t work with a will.</translation>
+        <translation>The more designers, engineers and technicians you have, the more efficiently your team works: development and testing move faster. A large workforce needs motivating, though, and underpaid staff don&apos;t put their backs into it.</translation>
     </message>
     <message>
         <source>Testaamiseen käytetään</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Mahdollisesti sallitut härvelit</source>
-        <translation>Possibly legal gadgets</translation>
+        <translation>Gadgets of doubtful legality</translation>
     </message>
     <message>
         <source>Kielletyt härvelit</source>

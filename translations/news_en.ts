@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Työntekijät eivät ole tyytyväisiä palkkoihinsa ja murisevat pahasti. Motivaatio laskee...</source>
-        <translation>Your staff are unhappy with their wages and grumble loudly. Motivation drops...</translation>
+        <translation>Your staff are unhappy with their wages and grumble loudly. Morale drops...</translation>
     </message>
     <message>
         <source>Yksi kuljetusrekkasi on vanhentunut ja se joudutaan poistamaan käytöstä.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>FIAn kaupallinen pomo pistää sinulle hiljaa puoli miljoonaa euroa taskuun. &quot;Pienille talleille, älä kerro muille.&quot;</source>
-        <translation>The FIA&apos;s commercial boss quietly slips half a million euros into your pocket. &quot;For the small teams. Don&apos;t tell the others.&quot;</translation>
+        <translation>The championship&apos;s commercial director quietly slips half a million euros into your pocket. &quot;For the small teams. Don&apos;t tell the others.&quot;</translation>
     </message>
     <message>
         <source>Moi! Oon 9v ja sun talli on maailman paras!!! Piirsin teiän auton koulussa. T: Eetu</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>&quot;Kissani Ferro jäi huoltoauton alle.&quot;</source>
-        <translation>&quot;My cat Ferro went under the support truck.&quot;</translation>
+        <translation>&quot;My cat Ferro went under the service van.&quot;</translation>
     </message>
     <message>
         <source>%1 on menettänyt lemmikkinsä. %2 Tällaiset olivat kuljettajamme viimeisimmät kommentit. Tämä kaikki varmasti näkyy ajosuorituksessa.</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Hämärä mies kuiskaa kadunkulmassa: &quot;Minulla on piikki, joka nostaa ykköskuljettajasi %1 suoritusta. Hinta on 5 miljoonaa euroa.&quot; Ostatko?</source>
-        <translation>A shady man whispers on the street corner: &quot;I&apos;ve got a jab that will boost the performance of your lead driver %1. It&apos;s yours for 5 million euros.&quot; Will you buy it?</translation>
+        <translation>A shady man whispers on the street corner: &quot;I&apos;ve got a jab that will boost the performance of your first driver %1. It&apos;s yours for 5 million euros.&quot; Will you buy it?</translation>
     </message>
     <message>
         <source>Hämärä mies kuiskaa kadunkulmassa: &quot;Minulla on piikki, joka nostaa kakkoskuljettajasi %1 suoritusta. Hinta on 5 miljoonaa euroa.&quot; Ostatko?</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Idän mafia muistuttaa lainastasi ja vaatii 10 miljoonaa euroa heti. Maksatko?</source>
-        <translation>The Eastern mafia reminds you of your loan and demands 10 million euros at once. Will you pay?</translation>
+        <translation>The Eastern Mafia reminds you of your loan and demands 10 million euros at once. Will you pay?</translation>
     </message>
     <message>
         <source>Sait postikortin Siperiasta: &quot;Terveisiä! Lumi on valkoista ja vodka kylmää.&quot;</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Uutisissa kerrotaan nuoresta kartingtähdestä, joka haluaa isona formulakuljettajaksi.</source>
-        <translation>The news tells of a young karting star who wants to be a Formula driver when he grows up.</translation>
+        <translation>The news tells of a young karting star who wants to be a Formula One driver when he grows up.</translation>
     </message>
     <message>
         <source>Nuori lupaava kuljettaja J. Kaartola haluaisi liittyä talliisi. Otatko hänet?</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Tallin %1 pomo %2 ehdottaa elektroniikkatietämyksen vaihtoa. Suostutko?</source>
-        <translation>%1 team boss %2 proposes swapping electronics know-how. Do you agree?</translation>
+        <translation>%1 team principal %2 proposes swapping electronics know-how. Do you agree?</translation>
     </message>
     <message>
         <source>No ei sitten. Ehkäpä myöhemmin.</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Huikea keikka! Koko tehdas tanssii ja motivaatio nousee.</source>
-        <translation>A cracking gig! The whole factory dances and motivation soars.</translation>
+        <translation>A cracking gig! The whole factory dances and morale soars.</translation>
     </message>
     <message>
         <source>Insinöörit juhlivat aamuun asti. Mukava ilta.</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>FIAn kaupallinen pomo selittää, että kaikki tallit saivat saman laskun.</source>
-        <translation>The FIA&apos;s commercial boss explains that every team got the same bill.</translation>
+        <translation>The championship&apos;s commercial director explains that every team got the same bill.</translation>
     </message>
     <message>
         <source>Juustomainos jää tekemättä.</source>
@@ -781,16 +781,16 @@
     <message>
         <source>Paddockilla kiertää huhu, jonka mukaan %1-talli on käyttänyt liian leveitä ilmanohjaimia. %2-talli vaati autoliitolta välitöntä tutkimusta. %1-tallin pomo %3 tuhahti: %4
 Tutkimus ei löytänyt autoista mitään laitonta. %2-tallin pomo %5 kommentoi: %6</source>
-        <translation>A rumour is doing the rounds in the paddock that %1 have been running bargeboards that are too wide. %2 demanded an immediate investigation from the governing body. %1 boss %3 snorted: %4
+        <translation>A rumour is doing the rounds in the paddock that %1 have been running bargeboards that are too wide. %2 demanded an immediate investigation from the FIA. %1 team principal %3 snorted: %4
 The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</translation>
     </message>
     <message>
         <source>Autoliitto myöntää maksaneensa %1-tallille liian vähän matkakorvauksia. Virhe korjataan, ja talli saa tililleen 10 miljoonaa euroa.</source>
-        <translation>The governing body admits it has paid %1 too little in travel allowances. The mistake is being put right, and the team gets 10 million euros in its account.</translation>
+        <translation>The FIA admits it has paid %1 too little in travel allowances. The mistake is being put right, and the team gets 10 million euros in its account.</translation>
     </message>
     <message>
         <source>Autoliiton tilintarkastajat huomasivat %1-tallin saaneen 10 miljoonaa euroa liikaa matkakorvauksia. Rahat on palautettava heti, tai talli suljetaan kilpailuista.</source>
-        <translation>The governing body&apos;s auditors have noticed that %1 received 10 million euros too much in travel allowances. The money must be paid back at once, or the team will be banned from racing.</translation>
+        <translation>The FIA&apos;s auditors have noticed that %1 received 10 million euros too much in travel allowances. The money must be paid back at once, or the team will be banned from racing.</translation>
     </message>
     <message>
         <source>Huhujen mukaan %1-tallin testiautot ovat olleet alipainoisia. Tallin pääsuunnittelija %2 vastasi: %3</source>
@@ -854,7 +854,7 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     </message>
     <message>
         <source>%1-tallin pomo %2 haastoi %3-tallin pomon %4 kottikärrypallo-otteluun kahden miljoonan euron panoksesta. </source>
-        <translation>%1 team boss %2 has challenged %3 team boss %4 to a wheelbarrow football match, with two million euros at stake. </translation>
+        <translation>%1 team principal %2 has challenged %3 team principal %4 to a wheelbarrow football match, with two million euros at stake. </translation>
     </message>
     <message>
         <source>%1 voitti ottelun selvästi ja kuittasi rahat.</source>
@@ -870,7 +870,7 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     </message>
     <message>
         <source>Autoliitto vaatii %1-tallia muuttamaan autonsa aerodynamiikkaa. Tallin pomo %2 vastasi: %3</source>
-        <translation>The governing body has ordered %1 to change their car&apos;s aerodynamics. Team boss %2 replied: %3</translation>
+        <translation>The FIA has ordered %1 to change their car&apos;s aerodynamics. Team principal %2 replied: %3</translation>
     </message>
     <message>
         <source>Muutamme sitä, kunhan %1-tallikin muuttaa omaansa.</source>
@@ -894,7 +894,7 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     </message>
     <message>
         <source>Autoliitto ja autonvalmistajat ovat riitaantuneet sarjan tulevaisuudesta. </source>
-        <translation>The governing body and the car manufacturers have fallen out over the future of the championship. </translation>
+        <translation>The FIA and the car manufacturers have fallen out over the future of the championship. </translation>
     </message>
     <message>
         <source>Valmistajat uhkaavat perustaa oman sarjansa.</source>
@@ -906,7 +906,7 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     </message>
     <message>
         <source>Autoliiton puheenjohtaja lupaa, ettei kukaan lähde mihinkään.</source>
-        <translation>The governing body&apos;s president promises that nobody is going anywhere.</translation>
+        <translation>The FIA&apos;s president promises that nobody is going anywhere.</translation>
     </message>
     <message>
         <source>Riidan sovittelijaksi on pyydetty paikallista kansanedustajaa.</source>
@@ -922,7 +922,7 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     </message>
     <message>
         <source>Maassa %1 on puhjennut levottomuuksia, ja sen osakilpailu (%2) on vaarassa. %3-tallin pomo %4 sanoo, että kuljettajat päättävät itse, ajavatko he. Sarjan kaupallinen johtaja ilmoitti, että poissaolevilta kuljettajilta viedään pisteitä. %5 kapinoi ja uhkaa jättää kilpailun väliin.</source>
-        <translation>Unrest has broken out in %1, and its round (%2) is in doubt. %3 team boss %4 says the drivers will decide for themselves whether to race. The championship&apos;s commercial director has announced that drivers who stay away will lose points. %5 is up in arms and threatens to skip the race.</translation>
+        <translation>Unrest has broken out in %1, and its round (%2) is in doubt. %3 team principal %4 says the drivers will decide for themselves whether to race. The championship&apos;s commercial director has announced that drivers who stay away will lose points. %5 is up in arms and threatens to skip the race.</translation>
     </message>
     <message>
         <source>%1 arvosteli kilpailijoitaan rajusti, ja eniten sai kuulla %2. %1 jatkoi: %3</source>
@@ -1003,16 +1003,16 @@ The investigation found nothing illegal on the cars. %2 boss %5 commented: %6</t
     <message>
         <source>%1-tallin pomo %2 arvosteli televisiorahojen jakoa: %3
 Sarjan kaupallinen johtaja vastasi: %4</source>
-        <translation>%1 team boss %2 criticised the way the TV money is shared out: %3
+        <translation>%1 team principal %2 criticised the way the TV money is shared out: %3
 The championship&apos;s commercial director replied: %4</translation>
     </message>
     <message>
         <source>Autoliitto perii jokaiselta tallilta 3 miljoonaa euroa uuden turvallisuusrahaston pääomaksi. Tallit eivät ilahtuneet.</source>
-        <translation>The governing body is charging every team 3 million euros as capital for a new safety fund. The teams are not amused.</translation>
+        <translation>The FIA is charging every team 3 million euros as capital for a new safety fund. The teams are not amused.</translation>
     </message>
     <message>
         <source>Sarjan kaupallinen johtaja muisteli haastattelussa, miten formulat ovat muuttuneet kymmenessä vuodessa: %1</source>
-        <translation>In an interview, the championship&apos;s commercial director looked back on how Formula racing has changed over ten years: %1</translation>
+        <translation>In an interview, the championship&apos;s commercial director looked back on how Formula One has changed over ten years: %1</translation>
     </message>
     <message>
         <source>Autot ovat nopeampia ja kuljettajat nuorempia.</source>
@@ -1073,7 +1073,7 @@ The championship&apos;s commercial director replied: %4</translation>
     <message>
         <source>%1-talli haastaa %2-tallin oikeuteen vaihdelaatikkonsa kopioinnista. %1-tallin pomo %3 sanoi: %4
 Sarjan kaupallinen johtaja kommentoi: %5</source>
-        <translation>%1 are taking %2 to court for copying their gearbox. %1 team boss %3 said: %4
+        <translation>%1 are taking %2 to court for copying their gearbox. %1 team principal %3 said: %4
 The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
@@ -1082,23 +1082,23 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Nollatutkimus toteaa: kissat eivät osaa ajaa formula-autoilla.</source>
-        <translation>A pointless study concludes: cats cannot drive Formula cars.</translation>
+        <translation>A pointless study concludes: cats cannot drive Formula One cars.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 määräsi koko tallille kuntoharjoittelua. Tallin ykköskuljettaja %3 kommentoi: ”Minä ajan autoa, en juokse sen perässä.”</source>
-        <translation>%1 team boss %2 has ordered the whole team into fitness training. The team&apos;s lead driver %3 commented: “I drive the car, I don&apos;t run after it.”</translation>
+        <translation>%1 team principal %2 has ordered the whole team into fitness training. The team&apos;s first driver %3 commented: “I drive the car, I don&apos;t run after it.”</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kehuu ykköskuljettajansa %3 kehitystä: ”Poika oppii joka päivä jotain uutta.”</source>
-        <translation>%1 team boss %2 praises the progress of lead driver %3: “The lad learns something new every day.”</translation>
+        <translation>%1 team principal %2 praises the progress of first driver %3: “The lad learns something new every day.”</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kehui televisiossa ykköskuljettajaansa %3: ”Hänestä tulee vielä maailmanmestari.”</source>
-        <translation>%1 team boss %2 praised lead driver %3 on television: “One day they&apos;ll be world champion.”</translation>
+        <translation>%1 team principal %2 praised first driver %3 on television: “One day they&apos;ll be world champion.”</translation>
     </message>
     <message>
         <source>%1 riehui lennolla humalassa ja joutui pariksi päiväksi putkaan. %2-tallin pomo %3 kommentoi: ”Palkasta lähtee 15 prosenttia. Toivottavasti lento oli sen arvoinen.”</source>
-        <translation>%1 ran riot drunk on a flight and spent a couple of days in the cells. %2 team boss %3 commented: “That&apos;s 15 per cent off the wages. I hope the flight was worth it.”</translation>
+        <translation>%1 ran riot drunk on a flight and spent a couple of days in the cells. %2 team principal %3 commented: “That&apos;s 15 per cent off the wages. I hope the flight was worth it.”</translation>
     </message>
     <message>
         <source>%1 on rakastunut korviaan myöten. Hän kertoo: %2</source>
@@ -1206,7 +1206,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Ohjelmistomoguli Pilli Kateus haluaa testata uutta Ikkuna-käyttöjärjestelmäänsä %1-tallin tietokoneissa. %1-tallin pomo %2 vastasi: %3</source>
-        <translation>Software mogul Gill Bates wants to test his new Windowz operating system on the %1 team&apos;s computers. %1 team boss %2 replied: %3</translation>
+        <translation>Software mogul Gill Bates wants to test his new Windowz operating system on the %1 team&apos;s computers. %1 team principal %2 replied: %3</translation>
     </message>
     <message>
         <source>Mielellään, kunhan ruutu ei sinisty kesken kisan.</source>
@@ -1230,7 +1230,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Autoliitto kieltää moottoreista erään metalliseoksen. %1-tallin pomo %2 vastasi: %3</source>
-        <translation>The governing body has banned a certain alloy from the engines. %1 team boss %2 replied: %3</translation>
+        <translation>The FIA has banned a certain alloy from the engines. %1 team principal %2 replied: %3</translation>
     </message>
     <message>
         <source>Tämä iskee meihin kaikkein kovimmin.</source>
@@ -1254,7 +1254,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 esitteli uuden moottorin. %3</source>
-        <translation>%1 team boss %2 unveiled a new engine. %3</translation>
+        <translation>%1 team principal %2 unveiled a new engine. %3</translation>
     </message>
     <message>
         <source>Tämä on tehokkain moottori, jonka olemme koskaan tehneet.</source>
@@ -1278,7 +1278,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 sai potkut huonon menestyksen vuoksi. Uusi pomo %3 sanoi: %4</source>
-        <translation>%1 team boss %2 has been sacked over poor results. The new boss %3 said: %4</translation>
+        <translation>%1 team principal %2 has been sacked over poor results. The new team principal %3 said: %4</translation>
     </message>
     <message>
         <source>Nyt alkaa uusi aikakausi.</source>
@@ -1302,7 +1302,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Henkilökunta palkitsi %1-tallin pomon %2 vuoden esimiehenä. Pomo liikuttui: %3</source>
-        <translation>The staff have voted %1 team boss %2 manager of the year. The boss was moved: %3</translation>
+        <translation>The staff have voted %1 team principal %2 manager of the year. The boss was moved: %3</translation>
     </message>
     <message>
         <source>Tämä on elämäni hienoin hetki.</source>
@@ -1330,11 +1330,11 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kuvattiin noloissa merkeissä yökerhon takaovella. Kuvat myyvät lehtiä ympäri maailmaa.</source>
-        <translation>%1 team boss %2 was photographed in an embarrassing state at a nightclub&apos;s back door. The pictures are selling papers all over the world.</translation>
+        <translation>%1 team principal %2 was photographed in an embarrassing state at a nightclub&apos;s back door. The pictures are selling papers all over the world.</translation>
     </message>
     <message>
         <source>Autoliitto määräsi %1-tallin luovuttamaan takasiipiensä mallit tarkastettaviksi. %1-tallin pomo %2 vastasi: %3</source>
-        <translation>The governing body has ordered %1 to hand over the designs of their rear wings for inspection. %1 team boss %2 replied: %3</translation>
+        <translation>The FIA has ordered %1 to hand over the designs of their rear wings for inspection. %1 team principal %2 replied: %3</translation>
     </message>
     <message>
         <source>Ottakaa vain, niissä ei ole mitään salaista.</source>
@@ -1370,19 +1370,19 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 menestyi loistavasti televisiovisassa.</source>
-        <translation>%1 team boss %2 did brilliantly on a TV quiz show.</translation>
+        <translation>%1 team principal %2 did brilliantly on a TV quiz show.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 nolasi itsensä televisiovisassa, kun hän ei tiennyt, montako rengasta autossa on.</source>
-        <translation>%1 team boss %2 was embarrassed on a TV quiz show, not knowing how many tyres a car has.</translation>
+        <translation>%1 team principal %2 was embarrassed on a TV quiz show, not knowing how many tyres a car has.</translation>
     </message>
     <message>
         <source>%1-talli joutui epäillyksi veropetoksesta, mutta pomo %2 puhdisti tallin maineen.</source>
-        <translation>%1 came under suspicion of tax fraud, but boss %2 cleared the team&apos;s name.</translation>
+        <translation>%1 came under suspicion of tax fraud, but team principal %2 cleared the team&apos;s name.</translation>
     </message>
     <message>
         <source>%1-tallin kiista autoliiton kanssa etenee oikeuteen. Talli puolustaa kantaansa tiukasti.</source>
-        <translation>%1&apos;s dispute with the governing body is going to court. The team is standing its ground firmly.</translation>
+        <translation>%1&apos;s dispute with the FIA is going to court. The team is standing its ground firmly.</translation>
     </message>
     <message>
         <source>%1-talli aloittaa suuren mainoskampanjan. Tallin logo nähdään pian joka bussipysäkillä.</source>
@@ -1390,7 +1390,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 arvosteli omia kuljettajiaan: %3</source>
-        <translation>%1 team boss %2 criticised the team&apos;s own drivers: %3</translation>
+        <translation>%1 team principal %2 criticised the team&apos;s own drivers: %3</translation>
     </message>
     <message>
         <source>He ajavat kuin olisivat sunnuntaiajelulla.</source>
@@ -1414,19 +1414,19 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Autoliitto sakotti %1-tallia 20 miljoonalla eurolla laittomien osien kehittämisestä.</source>
-        <translation>The governing body has fined %1 20 million euros for developing illegal parts.</translation>
+        <translation>The FIA has fined %1 20 million euros for developing illegal parts.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kertoo avio-ongelmista: vaimo on kyllästynyt kisamatkoihin.</source>
-        <translation>%1 team boss %2 admits to marital problems: the wife is fed up with all the race trips.</translation>
+        <translation>%1 team principal %2 admits to marital problems: the wife is fed up with all the race trips.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 arvosteli muiden tallipäälliköiden nöyryyttä autoliiton edessä.</source>
-        <translation>%1 team boss %2 criticised the other team principals for grovelling to the governing body.</translation>
+        <translation>%1 team principal %2 criticised the other team principals for grovelling to the FIA.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 oli kadoksissa kaksi päivää. Hän löytyi kalastamasta.</source>
-        <translation>%1 team boss %2 was missing for two days. He was found fishing.</translation>
+        <translation>%1 team principal %2 was missing for two days. He was found fishing.</translation>
     </message>
     <message>
         <source>Verottaja penkoo %1-tallin kirjanpitoa.</source>
@@ -1438,31 +1438,31 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kehui pääsuunnittelijaansa %3: ”Hän on alan paras.”</source>
-        <translation>%1 team boss %2 praised chief designer %3: “The best in the business.”</translation>
+        <translation>%1 team principal %2 praised chief designer %3: “The best in the business.”</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 varoittaa tallin olevan rahoitusvaikeuksissa.</source>
-        <translation>%1 team boss %2 warns that the team is in financial difficulty.</translation>
+        <translation>%1 team principal %2 warns that the team is in financial difficulty.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 jäi kiinni valkoisen jauheen syömisestä. Jauhe osoittautui pyykinpesutableteiksi.</source>
-        <translation>%1 team boss %2 was caught eating a white powder. The powder turned out to be washing tablets.</translation>
+        <translation>%1 team principal %2 was caught eating a white powder. The powder turned out to be washing tablets.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 haluaa sarjaan radan Etelämantereelle.</source>
-        <translation>%1 team boss %2 wants a circuit in Antarctica on the calendar.</translation>
+        <translation>%1 team principal %2 wants a circuit in Antarctica on the calendar.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 vastustaa maksettuja kuljettajapaikkoja.</source>
-        <translation>%1 team boss %2 is against paid drives.</translation>
+        <translation>%1 team principal %2 is against paid drives.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 kertoo, että uusi auto ei ehdi kauden ensimmäisiin kisoihin.</source>
-        <translation>%1 team boss %2 says the new car will not be ready for the first races of the season.</translation>
+        <translation>%1 team principal %2 says the new car will not be ready for the first races of the season.</translation>
     </message>
     <message>
         <source>%1-talli jäi kiinni muiden tallien vakoilusta ja sai 10 miljoonan euron sakot. Pomo %2 vastasi: %3</source>
-        <translation>%1 were caught spying on other teams and fined 10 million euros. Boss %2 replied: %3</translation>
+        <translation>%1 were caught spying on other teams and fined 10 million euros. Team principal %2 replied: %3</translation>
     </message>
     <message>
         <source>Kaikki tekevät sitä, me vain jäimme kiinni.</source>
@@ -1486,39 +1486,39 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>%1-talli vaihtoi pomoa: %2 lähti, tilalle tulee %3.</source>
-        <translation>%1 have changed their boss: %2 is out, and %3 comes in.</translation>
+        <translation>%1 have changed their team principal: %2 is out, and %3 comes in.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 myöntää, että tallilla on vakavia rahoitusvaikeuksia.</source>
-        <translation>%1 team boss %2 admits that the team is in serious financial trouble.</translation>
+        <translation>%1 team principal %2 admits that the team is in serious financial trouble.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 iloitsee: laihat vuodet ovat ohi sponsorin ansiosta.</source>
-        <translation>%1 team boss %2 is delighted: the lean years are over thanks to a sponsor.</translation>
+        <translation>%1 team principal %2 is delighted: the lean years are over thanks to a sponsor.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 myöntää, että ykköskuljettajan sopimus on liian kallis.</source>
-        <translation>%1 team boss %2 admits that the lead driver&apos;s contract is too expensive.</translation>
+        <translation>%1 team principal %2 admits that the first driver&apos;s contract is too expensive.</translation>
     </message>
     <message>
         <source>%1-tallin pomo %2 ilmoittaa tuovansa seuraavaan kisaan uusia osia.</source>
-        <translation>%1 team boss %2 announces new parts for the next race.</translation>
+        <translation>%1 team principal %2 announces new parts for the next race.</translation>
     </message>
     <message>
         <source>Formulauutiset teille tarjoaa %1.</source>
-        <translation>Formula news brought to you by %1.</translation>
+        <translation>F1 news brought to you by %1.</translation>
     </message>
     <message>
         <source>Hyvää iltaa. Olen %1 ja tässä ovat formulasähkeet.</source>
-        <translation>Good evening. I&apos;m %1 and here are the Formula headlines.</translation>
+        <translation>Good evening. I&apos;m %1 and here are the F1 headlines.</translation>
     </message>
     <message>
         <source>Iltaa. Minä olen %1 ja tältä näyttävät formulauutiset.</source>
-        <translation>Evening. I&apos;m %1 and this is the Formula news.</translation>
+        <translation>Evening. I&apos;m %1 and this is the F1 news.</translation>
     </message>
     <message>
         <source>Ehtoota. Olen %1 ja kerron teille formulasähkeet.</source>
-        <translation>Evening, all. I&apos;m %1 with your Formula headlines.</translation>
+        <translation>Evening, all. I&apos;m %1 with your F1 headlines.</translation>
     </message>
     <message>
         <source>Siinä olivatkin tämän päivän tärkeimmät F1 asiat. Pysykää kanavalla.</source>
@@ -1526,7 +1526,7 @@ The championship&apos;s commercial director commented: %5</translation>
     </message>
     <message>
         <source>Formula-asiat ovat purkissa. Hyvää sunnuntain jatkoa.</source>
-        <translation>That&apos;s the Formula news in the can. Enjoy the rest of your Sunday.</translation>
+        <translation>That&apos;s the F1 news in the can. Enjoy the rest of your Sunday.</translation>
     </message>
     <message>
         <source>No ne loppuivat siihen, mutta lisää taas ensi viikolla. Hyvää illan jatkoa.</source>

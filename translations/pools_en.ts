@@ -199,5 +199,9 @@ A standing bet plays the same coupon with the same stake in every race until you
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1€</source>
+        <translation>%1 €</translation>
+    </message>
 </context>
 </TS>

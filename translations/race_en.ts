@@ -18,7 +18,7 @@ Qualifying is over, and here with us are the top three. Welcome, %1, %2 and %3. 
     <message>
         <source>...And now word for your own language. Starting...
 Ja me päätämme lähetyksen tähän.</source>
-        <translation>...And now a word in your own language. Starting...
+        <translation>...And that&apos;s the chequered flag for us. Thank you for watching.
 And that is where we end our broadcast.</translation>
     </message>
     <message>
@@ -109,7 +109,7 @@ And that is where we end our broadcast.</translation>
     </message>
     <message>
         <source>-Hyvää iltapäivää ja tervetuloa formulalähetyksen pariin! Vuorossa on kauden {race}. osakilpailu, ja kilpailupaikkana on {track}, {country}. Selostamossa kanssanne {c1} ja {c2}.</source>
-        <translation>-Good afternoon and welcome to our Formula coverage! It&apos;s round {race} of the season, and today we&apos;re at {track}, {country}. With you in the commentary box: {c1} and {c2}.</translation>
+        <translation>-Good afternoon and welcome to our Formula One coverage! It&apos;s round {race} of the season, and today we&apos;re at {track}, {country}. With you in the commentary box: {c1} and {c2}.</translation>
     </message>
     <message>
         <source>-Moi kaikki kotisohvilla! Kauden {race}. kisa ajetaan tänään, paikkana {track} ja maana {country}. Mikrofonien takana istuvat tuttuun tapaan {c1} sekä {c2}.</source>
@@ -468,7 +468,7 @@ And that is where we end our broadcast.</translation>
     </message>
     <message>
         <source>%1 kehittää aikaisempaa paremman vaihdelaatikon.</source>
-        <translation>%1 develop a better gearbox than before.</translation>
+        <translation>%1 develop an improved gearbox.</translation>
     </message>
     <message>
         <source>%1-talli saa uudet ja tehokkaat renkaat.</source>
@@ -540,7 +540,7 @@ And that is where we end our broadcast.</translation>
     </message>
     <message>
         <source>%1-talli kehittää luotettavammat öljyt.</source>
-        <translation>%1 develop more reliable oils.</translation>
+        <translation>%1 develop a more reliable oil blend.</translation>
     </message>
     <message>
         <source>Suunnittelupuolelta tulee viesti:</source>
@@ -619,7 +619,7 @@ And that is where we end our broadcast.</translation>
     </message>
     <message>
         <source>VAIHTEET HÄVISIVÄT</source>
-        <translation>LOST ITS GEARS</translation>
+        <translation>LOST DRIVE</translation>
     </message>
     <message>
         <source>ÖLJYNPAINEET HÄVISIVÄT</source>
@@ -644,13 +644,13 @@ And that is where we end our broadcast.</translation>
     <message>
         <source>Tämän viikon testiraportin teille kerron minä %1. Viikon testit ajetaan aurinkoisessa säässä paikassa nimeltä %2.
 Ja mm. tällaisia aikoja on ajettu:</source>
-        <translation>%1 here with this week&apos;s test report. The testing takes place in sunny weather at a place called %2.
+        <translation>%1 here with this week&apos;s test report. The testing is taking place in the sunshine at %2.
 And here are some of the times that have been set:</translation>
     </message>
     <message>
         <source>Tämän viikon testiraportin teille kerron minä %1. Viikon testit ajetaan sateisessa säässä paikassa nimeltä %2.
 Ja mm. tällaisia aikoja on ajettu:</source>
-        <translation>%1 here with this week&apos;s test report. The testing takes place in the rain at a place called %2.
+        <translation>%1 here with this week&apos;s test report. The testing is taking place in the rain at %2.
 And here are some of the times that have been set:</translation>
     </message>
     <message>
@@ -667,7 +667,7 @@ And here are some of the times that have been set:</translation>
     </message>
     <message>
         <source>Tervetuloa seuraamaan lauantain aika-ajoa täältä aurinkoisessa paikasta nimeltä %1... ...Aika-ajon tulokset ovat seuraavat:</source>
-        <translation>Welcome to Saturday&apos;s qualifying from a sun-drenched place called %1... ...And the qualifying results are as follows:</translation>
+        <translation>Welcome to Saturday&apos;s qualifying from a sun-drenched %1... ...And the qualifying results are as follows:</translation>
     </message>
     <message>
         <source>Warm up</source>
@@ -675,11 +675,11 @@ And here are some of the times that have been set:</translation>
     </message>
     <message>
         <source>Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm upin aika. Säätiedoitus on luvannut koko päiväksi sadetta. Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:</source>
-        <translation>Viewers, what you have coming up is a snappy half hour of Formula action: it&apos;s warm-up time. The forecast promises rain all day. And now the cars head out on to the track... ...The warm-up is over, and the results are:</translation>
+        <translation>Viewers, coming up now is a brisk half hour of Formula One action: it&apos;s warm-up time. The forecast promises rain all day. And now the cars head out on to the track... ...The warm-up is over, and the results are:</translation>
     </message>
     <message>
         <source>Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm upin aika. Säätiedoitus on luvannut koko päiväksi poutaa. Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:</source>
-        <translation>Viewers, what you have coming up is a snappy half hour of Formula action: it&apos;s warm-up time. The forecast promises dry weather all day. And now the cars head out on to the track... ...The warm-up is over, and the results are:</translation>
+        <translation>Viewers, coming up now is a brisk half hour of Formula One action: it&apos;s warm-up time. The forecast promises dry weather all day. And now the cars head out on to the track... ...The warm-up is over, and the results are:</translation>
     </message>
     <message>
         <source>Kilpailu</source>

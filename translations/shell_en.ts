@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Kuljetusrekkoja voi ostaa lisää.</source>
-        <translation>More transport trucks can be bought.</translation>
+        <translation>More transport lorries can be bought.</translation>
     </message>
     <message>
         <source>Työntekijöiden palkka on alhainen.</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>Tili on miinuksella.</source>
-        <translation>The account is in minus.</translation>
+        <translation>The account is overdrawn.</translation>
     </message>
     <message>
         <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€; suurimmat menot: %3. Miinuksella työmotivaatio laskee joka viikko.</source>
-        <translation>Money is %1 M€, and the year&apos;s costs and income come to %2 M€; the largest costs: %3. In minus, morale falls every week.</translation>
+        <translation>Money is %1 M€, and the year&apos;s costs and income come to %2 M€; the largest costs: %3. While the account is overdrawn, morale falls every week.</translation>
     </message>
     <message>
         <source>Vuoden menot vievät yli kolmanneksen rahoista.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Rekkoja on %1/15. Rekka on halpa, ja mitä enemmän rekkoja, sitä useammin työmotivaatio nousee viikon lopussa.</source>
-        <translation>The team has %1/15 trucks. A truck is cheap, and the more trucks, the more often morale rises at the end of the week.</translation>
+        <translation>The team has %1/15 lorries. A lorry is cheap, and the more lorries, the more often morale rises at the end of the week.</translation>
     </message>
     <message>
         <source>Palkka on %1 euroa/viikko. Liian pienellä palkalla työntekijät voivat napista, varastaa tai laskea työmotivaatiota.</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Rahaa on %1 M€, ja työmotivaatio laskee joka viikko, jonka tili on miinuksella. Sveitsiläinen pankki voi kattaa miinuksen lainalla.</source>
-        <translation>Money is %1 M€, and morale falls every week the account is in minus. The Swiss bank can cover the minus with a loan.</translation>
+        <translation>Money is %1 M€, and morale falls every week the account is overdrawn. The Swiss bank can cover the overdraft with a loan.</translation>
     </message>
     <message>
         <source>Sveitsiläisen pankin laina on %1 M€, ja sen korko on kolmannes vuodessa. Rahaa on %2 M€, ja osan lainasta voi maksaa takaisin rahojen silti riittäessä kauden loppuun.</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Rahaa on %1 M€, ja työmotivaatio laskee joka viikko, jonka tili on miinuksella. Pankin laina ei enää riitä nostamaan tiliä plussalle; suurimmat menot: %2.</source>
-        <translation>Money is %1 M€, and morale falls every week the account is in minus. The bank&apos;s loan is no longer enough to bring the account into plus; the largest costs: %2.</translation>
+        <translation>Money is %1 M€, and morale falls every week the account is overdrawn. The bank&apos;s loan is no longer enough to bring the account back into the black; the largest costs: %2.</translation>
     </message>
     <message>
         <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat paljon enemmän kuin auton nykyiset arvot yhteensä. Rahat eivät riitä kauden loppuun ilman lainaa, mutta näin paljon parempi auto tuo pisteitä ja palkintorahaa. %5</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Työmotivaatio on %1. Se vaikuttaa auton vauhtiin ja kehitystyöhön; se laskee joka viikko, jonka tili on miinuksella, ja nousee rekkojen ja menestyksen myötä.</source>
-        <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is in minus and rises with trucks and success.</translation>
+        <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is overdrawn and rises with lorries and success.</translation>
     </message>
     <message>
         <source> Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa.</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Työntekijöitä on jo enimmäismäärä, ja rahaa riittää sen jälkeenkin kauden loppuun. Käytössä se nopeuttaa kehitystyötä yhden pykälän.</source>
-        <translation>The staff is already at its most, and the money still lasts to the end of the season after it. In use it speeds up development by one step.</translation>
+        <translation>The staff is already at its largest, and the money still lasts to the end of the season after it. In use it speeds up development by one step.</translation>
     </message>
     <message>
         <source>Tuulitunneli ei ole käytössä.</source>
@@ -408,11 +408,11 @@
     </message>
     <message>
         <source>1. testikuljettaja:</source>
-        <translation>1st test driver:</translation>
+        <translation>First test driver:</translation>
     </message>
     <message>
         <source>2. testikuljettaja:</source>
-        <translation>2nd test driver:</translation>
+        <translation>Second test driver:</translation>
     </message>
     <message>
         <source>Saldo on miinuksella!</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Kolmoskuljettajalla ei ole sopimusta!</source>
-        <translation>Our third driver has no contract!</translation>
+        <translation>Our first test driver has no contract!</translation>
     </message>
     <message>
         <source>Neloskuljettajalla ei ole sopimusta!</source>
-        <translation>Our fourth driver has no contract!</translation>
+        <translation>Our second test driver has no contract!</translation>
     </message>
     <message>
         <source>Autoissamme on sääntöjenvastaisia osia!</source>
@@ -530,7 +530,7 @@ Race week: %5
     </message>
     <message>
         <source>Insinöörit</source>
-        <translation>Engineers</translation>
+        <translation>Designers</translation>
     </message>
     <message>
         <source>Tehdas</source>
@@ -573,11 +573,11 @@ Race week: %5
     </message>
     <message>
         <source>Kylän ainoassa kahvilassa odotat hinausautoa ja kerrot jokaiselle, joka jaksaa kuunnella, mitä mieltä olet autonvalmistajista. Sinun rakentamasi autot eivät hajoaisi koskaan, ja ne olisivat vielä maailman nopeimpia. Nurkkapöydässä istuu vanha mies, joka on kuunnellut puheitasi hiljaa. Hän nousee, astelee pöytäsi luo ja kysyy hymyillen, uskallatko lyödä vetoa sanojesi puolesta.</source>
-        <translation>In the village&apos;s only café you wait for the breakdown truck and tell anyone who will listen exactly what you think of carmakers. A car you built would never let you down – and it would be the fastest in the world to boot. At the corner table sits an old man who has been listening to you in silence. He gets up, wanders over to your table and asks, with a smile, whether you would dare to put your money where your mouth is.</translation>
+        <translation>In the village&apos;s only café you wait for the breakdown lorry and tell anyone who will listen exactly what you think of carmakers. A car you built would never let you down – and it would be the fastest in the world to boot. At the corner table sits an old man who has been listening to you in silence. He gets up, wanders over to your table and asks, with a smile, whether you would dare to put your money where your mouth is.</translation>
     </message>
     <message>
         <source>Ennen kuin ehdit kunnolla miettiä, olette jo lyöneet kättä päälle: ellet pysty näyttämään puheitasi toteen kilparadalla, yrityksesi siirtyy vanhalle miehelle. Mies katoaa yhtä salaperäisesti kuin ilmestyikin, mutta veto on voimassa. Nyt sinun on perustettava oma Formula-talli, hankittava kuljettajat, yhteistyökumppanit ja rahoitus ja todistettava koko maailmalle, etteivät puheesi olleet pelkkää kerskailua. Onnea matkaan, kisapomo!</source>
-        <translation>Before you have had a chance to think it over, you have shaken hands on it: unless you can prove your words on the race track, your company passes to the old man. He vanishes as mysteriously as he appeared, but the bet stands. Now you must found a Formula team of your own, find drivers, partners and the money to run it, and show the whole world that it was never just hot air. Good luck, race boss!</translation>
+        <translation>Before you have had a chance to think it over, you have shaken hands on it: unless you can prove your words on the race track, your company passes to the old man. He vanishes as mysteriously as he appeared, but the bet stands. Now you must found a Formula One team of your own, find drivers, partners and the money to run it, and show the whole world that it was never just hot air. Good luck, race boss!</translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@ Race week: %5
     </message>
     <message>
         <source>Formula-tallin managerointipeli yhdelle tai kahdelle pelaajalle</source>
-        <translation>A Formula team management game for one or two players</translation>
+        <translation>A Formula One team management game for one or two players</translation>
     </message>
     <message>
         <source>Suunnittelu ja ohjelmointi:</source>
@@ -733,7 +733,7 @@ Manager: </translation>
     </message>
     <message>
         <source>Lue Readme.txt</source>
-        <translation>Read Readme.txt</translation>
+        <translation>Read the guide</translation>
     </message>
     <message>
         <source>&amp;Tietoja ohjelmasta</source>
@@ -755,7 +755,7 @@ Manager: </translation>
         <source>Ohjetiedostoa readme.txt ei löytynyt ohjelman kansiosta.
 
 Tiedostoa haettiin täältä: %1</source>
-        <translation>The guide readme.txt was not found in the program&apos;s folder.
+        <translation>The game&apos;s guide was not found in the program&apos;s folder.
 
 It was looked for here: %1</translation>
     </message>
@@ -763,7 +763,7 @@ It was looked for here: %1</translation>
         <source>Ohjetiedostoa readme.txt ei voitu lukea.
 
 Tiedosto: %1</source>
-        <translation>The guide readme.txt could not be read.
+        <translation>The game&apos;s guide could not be read.
 
 File: %1</translation>
     </message>
@@ -780,7 +780,7 @@ File: %1</translation>
     <name>kisapomo::ReadmeDialog</name>
     <message>
         <source>Kisapomo - Readme.txt</source>
-        <translation>Kisapomo - Readme.txt</translation>
+        <translation>Kisapomo - Guide</translation>
     </message>
     <message>
         <source>Sulje</source>
@@ -803,7 +803,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Formula uutiset teille tarjoaa:</source>
-        <translation>Your Formula news comes courtesy of:</translation>
+        <translation>Your F1 news comes courtesy of:</translation>
     </message>
     <message>
         <source>Kisoista tulee selostukset</source>

@@ -35,6 +35,10 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Tässä oli %1:n erikoislähetys. Pysykää kanavalla.</source>
         <translation>That was %1&apos;s special broadcast. Stay tuned.</translation>
     </message>
+    <message>
+        <source>%1M€ </source>
+        <translation>%1 M€ </translation>
+    </message>
 </context>
 <context>
     <name>CalendarPage</name>
@@ -491,7 +495,7 @@ The system reported: %2</translation>
     </message>
     <message>
         <source>Tallisi ei ole ainut formulatalli. Onkin hyvä tietää muista talleista jotain. Tämä menu kertoo kaiken tärkeän...</source>
-        <translation>Yours is not the only team in Formula racing, so it pays to know a thing or two about the others. This menu tells you everything that matters...</translation>
+        <translation>Yours is not the only team in Formula One, so it pays to know a thing or two about the others. Here you will find everything that matters...</translation>
     </message>
     <message>
         <source>Suluissa ovat tämän kauden saavutukset.</source>
@@ -576,7 +580,7 @@ The system reported: %2</translation>
     <message>
         <source>Suurin osa tilastoista päivittyy kesken kauden. Listoilla ovat koko formulahistorian parhaat, myös jo lopettaneet kuljettajat ja tallit. Mestaruudet lasketaan kauden päätyttyä, ja pistekeskiarvoon pääsee vasta ensimmäisen kilpailun jälkeen.
 Pistekeskiarvo = pistettä / kilpailu</source>
-        <translation>Most of the statistics are updated during the season. The lists hold the best of all Formula history, drivers and teams that have already retired included. Titles are counted once the season is over, and nobody has a points average until after the first race.
+        <translation>Most of the statistics are updated during the season. The lists hold the best of all Formula One history, drivers and teams that have already retired included. Titles are counted once the season is over, and nobody has a points average until after the first race.
 Points average = points / race</translation>
     </message>
     <message>

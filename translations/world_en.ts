@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Countries</name>
+    <message>
+        <source>Alankomaat</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>Argentiina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Belgia</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Brasilia</source>
+        <translation>Brazil</translation>
+    </message>
+    <message>
+        <source>Espanja</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>Etelä-Afrikka</source>
+        <translation>South Africa</translation>
+    </message>
+    <message>
+        <source>Iso-Britannia</source>
+        <translation>Great Britain</translation>
+    </message>
+    <message>
+        <source>Italia</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>Itävalta</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Japani</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Kanada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Malesia</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Meksiko</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Portugali</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Ranska</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Ruotsi</source>
+        <translation>Sweden</translation>
+    </message>
+    <message>
+        <source>Saksa</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>Unkari</source>
+        <translation>Hungary</translation>
+    </message>
+    <message>
+        <source>Yhdysvallat</source>
+        <translation>United States</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>%1: nimien määrä</source>
@@ -328,9 +411,9 @@
 Tekoäly: kerroin kertoo tietokoneen tallien sponsorirahat, ja niillä ne valitsevat moottorinsa, renkaansa, öljynsä, pääsuunnittelijansa, uudet kuljettajansa sekä kehitys- ja testausbudjettinsa. Matalalla tasolla ne ovat helppoja vastustajia, korkealla ne rakentavat erinomaisia autoja ja taistelevat tosissaan jokaisesta pisteestä. Kerroin määrää myös, paljonko toinen talli oppii, kun vaihdatte illalla elektroniikkatietoja.
 
 Onnekkuus: kerroin koskee vain managerien talleja: iltojen sattumissa se määrää, kuinka usein onni on puolellasi, kuinka suuria tarjouksia saat ja paljonko onnekas tilaisuus parantaa autoa; kauden lopussa se määrää, kuinka helposti sponsori, jonka sopimus päättyy, vetäytyy jatkoneuvotteluista. Kilpailuihin se ei vaikuta. Tietokoneen tallit ovat aina yhtä onnekkaita, valitsitpa mitä tahansa.</source>
-        <translation>Money: the factor sets every team&apos;s starting funds, the computer&apos;s teams included (100 million euros times the factor), and how generous the sponsors are to you: sponsors&apos; offers and your sponsor&apos;s renewal in the new year grow with the square root of the factor. Wages, prices, interest and the other costs stay the same.
+        <translation>Income: the factor sets every team&apos;s starting funds, the computer&apos;s teams included (100 million euros times the factor), and how generous the sponsors are to you: sponsors&apos; offers and your sponsor&apos;s renewal in the new year grow with the square root of the factor. Wages, prices, interest and the other costs stay the same.
 
-Computer: the factor multiplies the computer teams&apos; sponsor money, and with that money they choose their engines, tyres, fuel and oil, chief designers, new drivers and their development and testing budgets. Set low, they are easy opponents; set high, they build excellent cars and fight in earnest for every point. The factor also sets how much the other team learns when you swap electronics data in the evening.
+Computer teams: the factor multiplies the computer teams&apos; sponsor money, and with that money they choose their engines, tyres, fuel and oil, chief designers, new drivers and their development and testing budgets. Set low, they are easy opponents; set high, they build excellent cars and fight in earnest for every point. The factor also sets how much the other team learns when you swap electronics data in the evening.
 
 Luck: the factor touches only the managers&apos; teams: in the evening&apos;s events it sets how often luck is on your side, how big the offers you get are and how much a lucky break improves the car; at the end of the season it sets how easily a sponsor whose contract is ending walks out of the renewal talks. It has no effect on the races. The computer&apos;s teams are always equally lucky, whatever you choose.</translation>
     </message>
@@ -632,7 +715,7 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     </message>
     <message>
         <source>tallilla %1 on %2 rekkaa</source>
-        <translation>team %1 has %2 trucks</translation>
+        <translation>team %1 has %2 lorries</translation>
     </message>
     <message>
         <source>tallilla %1 on sveitsiläistä lainaa yli rajan</source>

@@ -120,7 +120,7 @@ struct Player {
             if (!line.manager) continue;
             for (int m = 1; m <= w.session.managerCount; ++m)
                 if (w.team[w.manager[m].team].bossName == line.bettor)
-                    won[m] += std::atoll(line.prize.c_str());
+                    won[m] += static_cast<long long>(line.prizeEuros);
         }
     }
 
@@ -129,7 +129,8 @@ struct Player {
             out << withArgs(translate("Autoplay",
                                       "Vakio, manageri %1: kuponkeja %2, panokset %3 €, "
                                       "voitot %4 €"),
-                            {str(m), str(coupons[m]), str(staked[m]), str(won[m])})
+                            {str(m), str(coupons[m]), euroDigits(static_cast<double>(staked[m])),
+                             euroDigits(static_cast<double>(won[m]))})
                 << "\n";
     }
 
@@ -539,7 +540,9 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
     }
     for (std::size_t m = 0; m < o.teams.size(); ++m) {
         const std::string& choice = o.teams[m];
-        const std::string boss = "Autopilotti" + std::to_string(m + 1);
+        // The headless manager is named in the game's language, as a player would type a name.
+        const std::string boss =
+            withArgs(translate("Autoplay", "Autopilotti%1"), {std::to_string(m + 1)});
         // Counted for each manager: a team the first one founded is in the list of the second,
         // and a new team goes after it, as on the new-game screen.
         const int teams = setup.world().session.teamCount;

@@ -10,6 +10,7 @@
 #include "race/entries.h"
 #include "season/world_update.h"
 #include "world/decimal.h"
+#include "world/number_format.h"
 #include "world/text.h"
 
 namespace kisapomo {
@@ -121,7 +122,7 @@ void drawFor(const Context& c, int e) {
                                              "Puhelinlaskusi on noin %1 euroa. Summa otetaan "
                                              "tallin kassasta, koska kukaan muu ei suostu "
                                              "maksamaan sitä."),
-                                   {str(amount)}));
+                                   {euroDigits(amount)}));
         }
         case 4:
             if (team.trucks < kMaxTrucks) {

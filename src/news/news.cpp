@@ -11,6 +11,7 @@
 #include "race/development.h"
 #include "race/entries.h"
 #include "season/world_update.h"
+#include "world/countries.h"
 
 namespace kisapomo {
 
@@ -335,7 +336,7 @@ std::string Story::special(int k) {
                           "itse, ajavatko he. Sarjan kaupallinen johtaja ilmoitti, että "
                           "poissaolevilta kuljettajilta viedään pisteitä. %5 kapinoi ja "
                           "uhkaa jättää kilpailun väliin."),
-                {w_.track[r].country, w_.track[r].name, team(a), boss(a), driver(d)});
+                {shownCountry(w_.track[r].country), w_.track[r].name, team(a), boss(a), driver(d)});
         }
         case 12: {
             // Two different race drivers; a grid with fewer has no quarrel to tell.

@@ -225,7 +225,8 @@ PoolResultsView settlePoolResults(World& w, Random& rng) {
         line.picks = anyPick ? picks : std::string();
         prize[b] = poolPrize(pool.stake[b], correct);
         line.correct = std::to_string(correct);
-        line.prize = euroDigits(prize[b]) + "€";
+        line.prize = withArgs(translate("Pools", "%1€"), {euroDigits(prize[b])});
+        line.prizeEuros = prize[b];
         v.lines.push_back(std::move(line));
     }
 

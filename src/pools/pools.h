@@ -71,6 +71,7 @@ struct PoolResultLine {
     std::string picks;    // the signs separated by blanks ("-" for a row without a pick)
     std::string correct;  // the number of correct rows
     std::string prize;    // whole euros followed by "€"
+    double prizeEuros = 0;
     bool manager = false;
     bool operator==(const PoolResultLine&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "race/broadcast_texts.h"
 #include "race/entries.h"
 #include "race/simulation.h"
+#include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -111,7 +112,7 @@ std::string composeRaceCommentary(World& w, Random& rng) {
     // 1 welcome
     say(fill(choose(rng, BroadcastText::Welcome).first, {{"{race}", std::to_string(race)},
                                                          {"{track}", track.name},
-                                                         {"{country}", track.country},
+                                                         {"{country}", shownCountry(track.country)},
                                                          {"{c1}", c1},
                                                          {"{c2}", c2}}));
     // 2 pre-race talk; the first variant counts the minutes to the start

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -166,8 +167,13 @@ HeadquartersView headquartersView(const World& w) {
     v.poolEnabled = r >= 1 && r <= kRaceRows && w.calendar[r].raceWeek == w.session.week;
     v.title = std::to_string(w.session.week) + "\n" + std::to_string(w.session.year) + "\n" +
               team.bossName;
+    // The Finnish line keeps its padded figure (" 85 000 000  € "); the English one writes
+    // whole euros as every English amount: "85,000,000 € (85.00 M€)", "-123,456 € (-0.12 M€)".
+    const std::string euros = currentLanguage() == Language::English
+                                  ? euroDigits(static_cast<double>(team.money))
+                                  : groupedEuroText(team.money);
     v.money = withArgs(translate("Headquarters", "%1 € (%2 M€)"),
-                       {groupedEuroText(team.money), twoDecimals(team.money / 1000000.0)});
+                       {euros, twoDecimals(team.money / 1000000.0)});
     v.motivation = plainNumber(team.motivation);
     v.driverNames = w.driver[s1].name + "\n" + w.driver[s2].name;
     Places rank{};
@@ -179,12 +185,13 @@ HeadquartersView headquartersView(const World& w) {
     v.driverPoints = points(s1) + "\n" + points(s2);
     if (r >= 1 && r <= kRaceRows) {
         const Track& track = w.track[r];
-        v.nextRace = withArgs(translate("Headquarters",
-                                        "Paikka: %1\nMaa: %2\nRadan pituus: %3 "
-                                        "km\nKierrosten lukumäärä: %4\nViikolla: "
-                                        "%5\n"),
-                              {track.name, track.country, shownDecimal(track.lengthKm), track.laps,
-                               plainNumber(w.calendar[r].raceWeek)});
+        v.nextRace =
+            withArgs(translate("Headquarters",
+                               "Paikka: %1\nMaa: %2\nRadan pituus: %3 "
+                               "km\nKierrosten lukumäärä: %4\nViikolla: "
+                               "%5\n"),
+                     {track.name, shownCountry(track.country), shownDecimal(track.lengthKm),
+                      track.laps, plainNumber(w.calendar[r].raceWeek)});
     }
     const double levels[7] = {
         team.aeroLevel, team.coolingLevel, team.engineLevel, team.gearboxLevel,

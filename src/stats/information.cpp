@@ -7,6 +7,7 @@
 
 #include "saves/save_slots.h"
 #include "stats/records.h"
+#include "world/countries.h"
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
@@ -255,8 +256,9 @@ std::vector<CalendarRow> calendarRows(const World& w) {
     std::vector<CalendarRow> rows;
     for (int r = 1; r <= kRaceRows; ++r) {
         const Track& track = w.track[r];
-        rows.push_back({plainNumber(w.calendar[r].raceWeek), track.name, track.country,
-                        shownDecimal(track.lengthKm), track.laps, w.calendar[r].winner});
+        rows.push_back({plainNumber(w.calendar[r].raceWeek), track.name,
+                        shownCountry(track.country), shownDecimal(track.lengthKm), track.laps,
+                        w.calendar[r].winner});
     }
     return rows;
 }

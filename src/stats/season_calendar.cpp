@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/countries.h"
 #include "world/decimal.h"
 #include "world/number_format.h"
 #include "world/text.h"
@@ -100,7 +101,7 @@ CalendarBroadcast decideNextCalendar(World& w, Random& rng) {
     for (int r = 1; r <= kRaceRows; ++r) {
         w.calendar[r].winner.clear();
         const Track& t = w.track[r];
-        out.rows.push_back({plainNumber(w.calendar[r].raceWeek), t.name, t.country,
+        out.rows.push_back({plainNumber(w.calendar[r].raceWeek), t.name, shownCountry(t.country),
                             shownDecimal(t.lengthKm), t.laps});
     }
     out.closing = withArgs(
@@ -147,7 +148,8 @@ FinalStandings awardFinalStandings(World& w, Random& rng) {
         const double d = (Int(rng.rnd() * 11) - 5) / 10.0;
         const double prize = floorDecimal(10 * (21 - 1.5 * rank + d)) / 10.0;
         w.team[t].money = w.team[t].money + prize * 1000000.0;
-        out.prizes.push_back({std::to_string(rank), w.team[t].name, plainNumber(prize) + "M€ "});
+        out.prizes.push_back({std::to_string(rank), w.team[t].name,
+                              withArgs(translate("Calendar", "%1M€ "), {plainNumber(prize)})});
         out.prizeManagers.push_back(managerOf(w, t));
     }
     return out;

@@ -69,7 +69,15 @@ std::string groupedEuroText(Currency amount) {
 }
 
 std::string euroDigits(double amount) {
-    return formatNumber(floorDecimal(amount));
+    std::string digits = formatNumber(floorDecimal(amount));
+    if (currentLanguage() != Language::English) return digits;
+    // English groups every amount in threes with commas: "1,250,000", "-30".
+    const std::size_t first = digits[0] == '-' ? 1 : 0;
+    for (std::size_t at = digits.size(); at > first + 3;) {
+        at -= 3;
+        digits.insert(at, 1, ',');
+    }
+    return digits;
 }
 
 std::string groupedEuros(double amount) {

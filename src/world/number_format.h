@@ -28,7 +28,7 @@ std::string shownDecimal(std::string fileText);
 // " 85 000 000 ", "- 123 456 ", " 0 ".
 std::string groupedEuroText(Currency amount);
 
-// Whole euros as plain digits: "1250000", "-30".
+// Whole euros: plain digits in Finnish ("1250000", "-30"), grouped in English ("1,250,000").
 std::string euroDigits(double amount);
 
 // Whole euros grouped in threes as the headquarters groups them, without its padding spaces:

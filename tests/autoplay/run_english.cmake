@@ -1,6 +1,7 @@
 # Runs the headless player in English and checks its own lines: every line of EXPECT (a list,
 # each the start of a line of the output) is there and no line starts with one of REFUSE.
-# -DPLAYER= -DARGS="..." -DEXPECT="a;b" -DREFUSE="c;d"
+# REFUSE_ANY, when given, is a regular expression that no part of the output may match.
+# -DPLAYER= -DARGS="..." -DEXPECT="a;b" -DREFUSE="c;d" [-DREFUSE_ANY="regex"]
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(COMMAND ${PLAYER} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -31,3 +32,10 @@ foreach(start IN LISTS REFUSE)
     endif()
   endforeach()
 endforeach()
+if(DEFINED REFUSE_ANY)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "${REFUSE_ANY}")
+      message(FATAL_ERROR "\"${CMAKE_MATCH_0}\" in the English line \"${line}\"")
+    endif()
+  endforeach()
+endif()

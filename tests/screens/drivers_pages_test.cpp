@@ -111,6 +111,34 @@ class DriversPagesTest : public GameShellTest {
     }
 };
 
+// Moving the active driver only marks the active card's title in bold: every card keeps the
+// page's font, before and after, whichever cards were active on the way.
+TEST_F(DriversPagesTest, CardsKeepTheirFontWhenTheActiveDriverMoves) {
+    const auto fontOf = [this](int slot, const char* line) {
+        return on<QLabel>(kDrivers, QString("card%1%2").arg(slot).arg(line))->font();
+    };
+    const auto titleBold = [this](int slot) {
+        return on<QGroupBox>(kDrivers, QString("card%1").arg(slot))->font().bold();
+    };
+    const QFont identity = fontOf(1, "Identity");
+    const QFont skills = fontOf(1, "Skills");
+    EXPECT_TRUE(identity.bold());
+    EXPECT_FALSE(skills.bold());
+    for (int active : {2, 3, 4, 1, 4}) {
+        activate(active);
+        for (int s = 1; s <= kDriverSlots; ++s) {
+            SCOPED_TRACE(testing::Message() << "active " << active << ", card " << s);
+            EXPECT_EQ(fontOf(s, "Identity").pointSizeF(), identity.pointSizeF());
+            EXPECT_TRUE(fontOf(s, "Identity").bold());
+            for (const char* line : {"Skills", "Contract", "Salary", "Condition"}) {
+                EXPECT_EQ(fontOf(s, line).pointSizeF(), skills.pointSizeF()) << line;
+                EXPECT_FALSE(fontOf(s, line).bold()) << line;
+            }
+            EXPECT_EQ(titleBold(s), s == active);
+        }
+    }
+}
+
 TEST_F(DriversPagesTest, ShowsTheFourCardsAndTheFirstDriverActive) {
     expectTheDriversView(1);
     EXPECT_FALSE(seat(1).name.empty());

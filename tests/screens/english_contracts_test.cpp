@@ -119,7 +119,7 @@ TEST_F(EnglishContractsTest, TheEngineMakerHagglesInEnglish) {
         prompt_.log().back().text.endsWith(" M€. Do you want to dismiss the engine "
                                            "supplier?"));
     ASSERT_TRUE(team().engineSupplier.empty());
-    EXPECT_EQ(text("statusLabel"), "Our talks are still going on.");
+    EXPECT_EQ(text("statusLabel"), "We have not agreed terms yet.");
     prompt_.clear();
 
     onPage<QTableWidget>(page_, "marketList")->setCurrentCell(1, 0);
@@ -164,7 +164,7 @@ TEST_F(EnglishContractsTest, TheDriverMarketTalksInEnglish) {
     EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "RC");
     EXPECT_EQ(table->horizontalHeaderItem(6)->toolTip(), "Racecraft");
     EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "RA PT WI PO FL");
-    EXPECT_EQ(text("statusLabel"), "Our talks are still going on.");
+    EXPECT_EQ(text("statusLabel"), "We have not agreed terms yet.");
     EXPECT_EQ(text("yearsLabel"), "1 year.");
     onPage<QSlider>(page_, "yearsSlider")->setValue(3);
     EXPECT_EQ(text("yearsLabel"), "3 years.");

@@ -60,14 +60,14 @@ TEST_F(EnglishNewsTest, TheBroadcastReadsInEnglish) {
     ASSERT_NO_FATAL_FAILURE(playUpToTheNews());
     const Texts& texts = world().texts;
     EXPECT_EQ(label(NewsPage::kName, "titleLabel"),
-              "Formula news brought to you by " + toQt(world().settings.newsProvider) + ".");
+              "F1 news brought to you by " + toQt(world().settings.newsProvider) + ".");
     const QString greeting = label(NewsPage::kName, "greetingLabel");
     EXPECT_TRUE(greeting.startsWith("Good evening. I'm ") || greeting.startsWith("Evening. I'm ") ||
                 greeting.startsWith("Evening, all. I'm "))
         << greeting.toStdString();
     const QStringList closings = {
         "And those were today's top F1 stories. Stay tuned.",
-        "That's the Formula news in the can. Enjoy the rest of your Sunday.",
+        "That's the F1 news in the can. Enjoy the rest of your Sunday.",
         "Well, that's your lot, but there's more next week. Enjoy the rest of your evening."};
     EXPECT_TRUE(closings.contains(label(NewsPage::kName, "closingLabel")))
         << label(NewsPage::kName, "closingLabel").toStdString();

@@ -121,6 +121,8 @@ TEST_F(EnglishRaceTest, ARaceWeekendInEnglish) {
     ASSERT_NO_FATAL_FAILURE(playUntilRaceWeek());
     game_.world.settings.commentaryOn = true;
     const int race = game_.world.session.nextRace;
+    // A country whose English name differs: the commentary names it in English.
+    game_.world.track[race].country = "Iso-Britannia";
 
     test::English english;
     ASSERT_TRUE(english.loaded());
@@ -157,6 +159,9 @@ TEST_F(EnglishRaceTest, ARaceWeekendInEnglish) {
     EXPECT_TRUE(said.starts_with("-")) << said;
     EXPECT_NE(said.find("And we're off to a break.\n..."), std::string::npos) << said;
     expectNoFinnish(said, finnishOpenings(BroadcastText::Welcome, BroadcastText::Finish));
+    EXPECT_NE(said.find("Great Britain"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Iso-Britannia"), std::string::npos) << said;
+    EXPECT_EQ(game_.world.track[race].country, "Iso-Britannia");  // the stored name stays
     EXPECT_EQ(onPage<QPlainTextEdit>(RaceWeekendPage::kName, "commentaryText")->toPlainText(),
               toQt(said));
     saveScreenshot(*window_, "en_race_commentary");
@@ -173,7 +178,7 @@ TEST_F(EnglishRaceTest, ARaceWeekendInEnglish) {
     expectHeadingsFit(*resultsTable());
     const std::set<std::string> reasons = {
         "ENGINE FAILURE",     "CON ROD BROKE",     "HEAD GASKET FAILED", "GEARBOX FAILURE",
-        "LOST ITS GEARS",     "LOST OIL PRESSURE", "FUEL LINE SPLIT",    "ELECTRICAL FAULT",
+        "LOST DRIVE",         "LOST OIL PRESSURE", "FUEL LINE SPLIT",    "ELECTRICAL FAULT",
         "ELECTRONICS FAILED", "WENT OFF"};
     for (const ResultRow& row : results.rows) {
         if (row.time == "D  N  F") {

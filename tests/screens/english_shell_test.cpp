@@ -104,13 +104,13 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     EXPECT_EQ(text("moneyCaption"), "Money");
     EXPECT_EQ(text("motivationCaption"), "Morale:");
     // Normaali: 85 M€, grouped the English way.
-    EXPECT_TRUE(text("moneyLabel").contains("85,000,000")) << text("moneyLabel").toStdString();
+    EXPECT_EQ(text("moneyLabel"), QString::fromUtf8("85,000,000 € (85.00 M€)"));
     EXPECT_TRUE(text("moneyLabel").endsWith(" M€)"));
     EXPECT_TRUE(text("moneyLabel").contains("(85.")) << text("moneyLabel").toStdString();
     EXPECT_EQ(text("levelHeading"), "Level");
     EXPECT_EQ(text("reliabilityHeading"), "Reliability");
     EXPECT_EQ(text("levelCaption0"), "Aerodynamics:");
-    EXPECT_EQ(text("levelCaption10"), "2nd test driver:");
+    EXPECT_EQ(text("levelCaption10"), "Second test driver:");
     EXPECT_EQ(title("driversFrame"), "Points (position)");
     EXPECT_EQ(title("nextRaceFrame"), "Next race:");
     EXPECT_TRUE(text("nextRaceLabel").startsWith("Venue: ")) << text("nextRaceLabel").toStdString();
@@ -195,7 +195,7 @@ TEST_F(EnglishShellTest, AFoundedTeamsWarningsAreEnglish) {
               "The account is overdrawn!\nWe have no car!\nWe have no engines!\n"
               "We have no tyres!\nWe have no fuel and oil deal!\nWe have no main sponsor!\n"
               "We have no chief designer!\nWe have no first driver!\nWe have no second driver!\n");
-    EXPECT_EQ(text("moneyLabel"), "- 123,456  € (-0.12 M€)");
+    EXPECT_EQ(text("moneyLabel"), QString::fromUtf8("-123,456 € (-0.12 M€)"));
     saveScreenshot(*window_, "en_headquarters_founded_team");
     expectNothingClipped();
 }

@@ -174,6 +174,10 @@ TEST_F(ShellTest, ReadmeShowsTheGuideOfTheGamesLanguage) {
         auto* text = viewer->findChild<QTextBrowser*>("readmeText");
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->toPlainText(), c.shown);
+        // The English title names the guide, whichever file it is, not the Finnish file.
+        if (c.inEnglish) {
+            EXPECT_EQ(viewer->windowTitle(), "Kisapomo - Guide");
+        }
         if (c.inEnglish && c.englishGuide) saveScreenshot(*viewer, "en_readme_viewer");
         viewer->findChild<QPushButton*>("closeButton")->click();
         EXPECT_FALSE(viewer->isVisible());

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <string>
 
+#include "english.h"
 #include "pools/pools.h"
 #include "pools/screens/pool_page.h"
 #include "pools/screens/pool_results_page.h"
@@ -166,6 +168,43 @@ TEST_F(PoolPagesTest, TheResultsFollowTheRaceAndLeadToTheAccounts) {
     onPage<QPushButton>(kResults, "okButton")->click();
     EXPECT_TRUE(onView(AccountsPage::kName));
     EXPECT_EQ(game_.flow.step(), WeekStep::Accounts);
+}
+
+// The English results write every prize grouped, with its euro sign after a space, and the
+// money that moves is the prize itself, not what its text reads.
+class EnglishPoolPagesTest : public PoolPagesTest {
+  protected:
+    test::English english_;  // before the window is built
+};
+
+TEST_F(EnglishPoolPagesTest, ThePrizesAreGroupedInEnglish) {
+    startOneManagerGame(0);
+    ASSERT_NO_FATAL_FAILURE(playUntilRaceWeek());
+    ASSERT_NO_FATAL_FAILURE(openPool());
+    for (int r = 1; r <= world().session.teamCount; ++r)
+        pool()->option(r, 0)->click();
+    onPage<QLineEdit>(kPool, "stakeBox")->setText("1000000");
+    pressOnPool("betButton");
+    pressOnPool("backButton");
+    nextWeek();
+    ASSERT_NO_FATAL_FAILURE(playToThePoolResults());
+
+    const PoolResultsView& view = game_.flow.poolResults();
+    auto* table = onPage<QTableWidget>(kResults, "bettorsTable");
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Winnings:");
+    static const QRegularExpression grouped(QString::fromUtf8(R"(^\d{1,3}(,\d{3})* €$)"));
+    bool large = false;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const PoolResultLine& line = view.lines[static_cast<std::size_t>(r)];
+        const QString shown = table->item(r, 3)->text();
+        EXPECT_TRUE(grouped.match(shown).hasMatch()) << shown.toStdString();
+        QString digits = shown;
+        digits.remove(',').remove(QString::fromUtf8(" €"));
+        EXPECT_EQ(digits.toLongLong(), static_cast<long long>(line.prizeEuros)) << r;
+        large = large || line.prizeEuros >= 1000;
+    }
+    EXPECT_TRUE(large) << "no prize of four digits to group";
+    saveScreenshot(*window_, "en_pool_results");
 }
 
 // With no game running, and at the headquarters, both pages show nothing and their buttons

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/translations.h"
+#include "world/countries.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -112,6 +113,52 @@ TEST(Translations, EveryTextOfTheCodeHasAnEnglishTranslationWithItsPlaceholders)
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts (run tools/translations.sh):\n" << list;
 }
 
+// The English texts and the English guide keep to the glossary of translations/README.md: a
+// term it sets aside for another never comes back.
+TEST(Translations, TheEnglishTextsKeepToTheGlossary) {
+    // Whole words, as written (case matters: "the Eastern Mafia").
+    const struct {
+        const char* avoided;
+        const char* instead;
+    } terms[] = {
+        {R"(\b[Tt]eam boss)", "team principal"},
+        {R"(\b[Ll]ead driver)", "first driver"},
+        {R"(\b(1st|2nd) test driver)", "first / second test driver"},
+        {R"(\b(third|fourth) driver)", "first / second test driver"},
+        {R"(\b[Tt]rucks?\b)", "lorry"},
+        {R"(\b[Gg]overning body)", "the FIA"},
+        {R"(\bContract price)", "Contract value"},
+        {R"(\bRETIRED!)", "RETIRING!"},
+        {R"(\bFormula(?! (One|1|Pools)\b))", "Formula One or F1"},
+        {R"(\bEastern mafia)", "Eastern Mafia"},
+        {R"(\b(in|a|longest) minus\b)", "overdrawn, the overdraft"},
+        {R"(\bReadme\.txt)", "the guide"},
+    };
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& where, const QString& text) {
+        for (const auto& t : terms) {
+            const QRegularExpression avoided(QString::fromUtf8(t.avoided));
+            const QRegularExpressionMatch found = avoided.match(text);
+            if (found.hasMatch())
+                faults.push_back(where + ": \"" + found.captured().toStdString() + "\" (write \"" +
+                                 t.instead + "\")");
+        }
+    };
+    for (const auto& entry : fs::directory_iterator(KISAPOMO_SOURCE_DIR "/translations")) {
+        if (entry.path().extension() != ".ts") continue;
+        for (const Message& m : readTs(entry.path()))
+            check(entry.path().filename().string() + " \"" + m.source.left(50).toStdString() + "\"",
+                  m.translation);
+    }
+    QFile guide(KISAPOMO_SOURCE_DIR "/data/readme-en.txt");
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    check("readme-en.txt", QString::fromUtf8(guide.readAll()));
+    std::string list;
+    for (const std::string& f : faults)
+        list += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << list;
+}
+
 class TranslationsInstalled : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -142,6 +189,53 @@ TEST_F(TranslationsInstalled, EnglishTranslatesAndAnUnknownTextStaysFinnish) {
     EXPECT_EQ(groupedEuros(2269230.75), "2 269 230");
     EXPECT_EQ(groupedEuros(-1234), "-1 234");
     EXPECT_EQ(groupedEuros(0), "0");
+}
+
+// A track's country is shown in the game's language; a country the game does not know, as a
+// player's own world may name, is shown as it stands, and Finnish shows the stored name.
+TEST_F(TranslationsInstalled, CountriesAreShownInTheGamesLanguage) {
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
+    const struct {
+        const char* stored;
+        const char* english;
+    } cases[] = {
+        {"Iso-Britannia", "Great Britain"}, {"Malesia", "Malaysia"},
+        {"Yhdysvallat", "United States"},   {"Etelä-Afrikka", "South Africa"},
+        {"Australia", "Australia"},         {"Atlantis", "Atlantis"},
+        {"iso-britannia", "iso-britannia"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownCountry(c.stored), c.english) << c.stored;
+
+    ASSERT_TRUE(installTranslations(Language::Finnish, error));
+    EXPECT_EQ(shownCountry("Iso-Britannia"), "Iso-Britannia");
+    EXPECT_EQ(shownCountry("Atlantis"), "Atlantis");
+}
+
+// Whole euros are grouped with commas in the English game and stay plain digits in Finnish.
+TEST_F(TranslationsInstalled, EnglishGroupsWholeEuros) {
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
+    const struct {
+        double amount;
+        const char* english;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {97500, "97,500"},
+        {-1234, "-1,234"},
+        {-123456, "-123,456"},
+        {207000000, "207,000,000"},
+        {3980769.99, "3,980,769"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(euroDigits(c.amount), c.english) << c.amount;
+
+    ASSERT_TRUE(installTranslations(Language::Finnish, error));
+    EXPECT_EQ(euroDigits(207000000), "207000000");
+    EXPECT_EQ(euroDigits(-1234), "-1234");
 }
 
 // Every part's translation is built into the program: none is read from the game's folder,

@@ -51,7 +51,9 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
         lines->setSpacing(4);
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
             c.lines[i] = named(new QLabel, QString("card%1%2").arg(s).arg(kLineNames[i]));
-            if (i == 0) c.lines[i]->setFont(scaled(font(), 1.0, true));
+            // Each line keeps a font of its own, so that the bold title of the active card
+            // never reaches its lines.
+            c.lines[i]->setFont(scaled(font(), 1.0, i == 0));
             lines->addWidget(c.lines[i]);
         }
         cardGrid->addWidget(c.frame, (s - 1) / 2, (s - 1) % 2);
@@ -177,7 +179,9 @@ void DriversPage::refresh() {
                                       &card.condition};
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             c.lines[i]->setText(toQt(*lines[i]));
-        c.frame->setStyleSheet(s == view.activeSlot ? "QGroupBox { font-weight: bold; }" : "");
+        // The active card's title is bold. A font rather than a style sheet: clearing a style
+        // sheet gave the card the application's smaller font instead of the page's.
+        c.frame->setFont(scaled(font(), 1.0, s == view.activeSlot));
     }
     {
         const QSignalBlocker quiet(activeSlider_);
