@@ -1,7 +1,7 @@
 # Shared by play.sh and test.sh: makes sure the Debian packages the build needs are there.
 # Sourced, not run.
 
-kisapomo_packages="cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev appstream $*"
+kisapomo_packages="cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev appstream libcsv-dev $*"
 
 kisapomo_missing() {
     local missing=""

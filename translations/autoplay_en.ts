@@ -56,10 +56,6 @@
         <translation>The option %1 needs a value.</translation>
     </message>
     <message>
-        <source>Aloitusvuosi on 2001 tai 2002.</source>
-        <translation>The first year is 2001 or 2002.</translation>
-    </message>
-    <message>
         <source>Tallin nimi ei kelpaa: %1.</source>
         <translation>The team name will not do: %1.</translation>
     </message>
@@ -196,10 +192,14 @@
         <translation>Nothing to point out this week.</translation>
     </message>
     <message>
-        <source>Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons K) [valitsimet]
+        <source>Manageri %1: pisin lainalla katettava miinus, viikkoa</source>
+        <translation>Manager %1: longest overdraft a loan could cover, weeks</translation>
+    </message>
+    <message>
+        <source>Käyttö: kisapomo-autoplay --year VUOSI --team N [--team M] (--weeks W | --seasons K) [valitsimet]
         kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]
 Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä manageri.
-  --year 2001|2002      uuden pelin aloitusvuosi
+  --year VUOSI          uuden pelin aloitusvuosi: 2001, 2002 tai oman maailman vuosi
   --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa tallin NIMI;
                         kahdesti annettuna pelaa kaksi manageria
   --difficulty TASO     %1 (oletus %2)
@@ -213,6 +213,7 @@ Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä 
   --development G       kehitystaso 1..10 managerien tallien kaikille alueille
   --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)
   --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta mitään
+  --worlds-dir KANSIO   pelaajien omien maailmojen kansio (oletus: worlds/ tallennusten vieressä)
   --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin omat tallennukset)
   --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, vuoden
                         automaattinen tallennus ja lopuksi peli tallennetaan sinne (vaatii --save-dir)
@@ -220,10 +221,10 @@ Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä 
   -h, --help            tämä ohje
   --version             ohjelman versio
 </source>
-        <translation>Usage: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons S) [options]
+        <translation>Usage: kisapomo-autoplay --year YEAR --team N [--team M] (--weeks W | --seasons S) [options]
         kisapomo-autoplay --load SLOT (--weeks W | --seasons S) [options]
 Plays Kisapomo without a window, through the same screens as the game, as a sensible manager would.
-  --year 2001|2002      the first year of a new game
+  --year YEAR           the first year of a new game: 2001, 2002 or an own world&apos;s year
   --team N|new:NAME     the manager takes team N (1 = the first) or founds the team NAME;
                         given twice, two managers play
   --difficulty LEVEL    %1 (default %2)
@@ -237,6 +238,7 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
   --development G       development grade 1..10 for every area of the managers&apos; teams
   --data-dir FOLDER     the folder of the data files (default: the game&apos;s own data folder)
   --save-dir FOLDER     the folder of the saves; without it nothing is written to the disk
+  --worlds-dir FOLDER   the folder of the players&apos; own worlds (default: worlds/ beside the saves)
   --load SLOT           continues the game in save slot 1..8 (default folder: the game&apos;s own saves)
   --save SLOT           the game belongs to slot 1..8 from the start: the season archives, the
                         yearly autosave and at the end the game itself are saved there (needs --save-dir)
@@ -246,8 +248,12 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
 </translation>
     </message>
     <message>
-        <source>Manageri %1: pisin lainalla katettava miinus, viikkoa</source>
-        <translation>Manager %1: longest overdraft a loan could cover, weeks</translation>
+        <source>Aloitusvuosi on 2001 tai 2002 tai maailmojen kansion maailman vuosi (2001–9999).</source>
+        <translation>The first year is 2001 or 2002 or the year of a world in the worlds folder (2001–9999).</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>
+        <translation>There is no world for %1: the game has the years 2001 and 2002 and the worlds in the folder %2.</translation>
     </message>
 </context>
 </TS>

@@ -771,6 +771,10 @@ File: %1</translation>
         <source>Oletko varma että haluat poistua Kisapomon parista? Peli on muuttunut viimeisen tallennuksen jälkeen, eikä muutoksia tallenneta.</source>
         <translation>Are you sure you want to leave Kisapomo? The game has changed since it was last saved, and the changes will be lost.</translation>
     </message>
+    <message>
+        <source>&amp;Maailmat</source>
+        <translation>&amp;Worlds</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::ReadmeDialog</name>

@@ -832,4 +832,43 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <translation>Best points average, teams</translation>
     </message>
 </context>
+<context>
+    <name>Worlds</name>
+    <message>
+        <source>maailman nimi</source>
+        <translation>world&apos;s name</translation>
+    </message>
+    <message>
+        <source>Kansiota %1 ei voitu kirjoittaa: %2.</source>
+        <translation>The folder %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>maailman nimi puuttuu</source>
+        <translation>the world has no name</translation>
+    </message>
+    <message>
+        <source>maailman nimessä saa olla enintään %1 merkkiä</source>
+        <translation>a world&apos;s name may have at most %1 characters</translation>
+    </message>
+    <message>
+        <source>maailman nimi ei saa alkaa eikä päättyä välilyöntiin</source>
+        <translation>a world&apos;s name may not start or end with a space</translation>
+    </message>
+    <message>
+        <source>Maailman vuosi on %1–%2; annettiin %3.</source>
+        <translation>A world&apos;s year is %1–%2; %3 was given.</translation>
+    </message>
+    <message>
+        <source>Maailman nimi ei kelpaa: %1.</source>
+        <translation>The world&apos;s name will not do: %1.</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailma on jo kansiossa %2; sitä ei korvattu.</source>
+        <translation>A world for %1 is already in the folder %2; it was not replaced.</translation>
+    </message>
+</context>
 </TS>

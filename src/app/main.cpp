@@ -58,6 +58,8 @@ QString usage() {
                 "  -v, --version      näyttää ohjelman version\n"
                 "  --language fi|en   pelin kieli: suomi tai englanti (muuten asetusten tai\n"
                 "                     työpöydän kieli)\n"
+                "  --worlds-dir KANSIO  pelaajien omien maailmojen kansio (oletus: worlds/\n"
+                "                     tallennusten vieressä)\n"
                 "\n"
                 "Lisäksi ikkuna ottaa Qt:n omat valitsimet, kuten -platform NIMI, "
                 "-style NIMI ja -reverse.\n"),
@@ -95,7 +97,7 @@ enum class Start { Window, Stop };
 // Reads the command line before the window exists, so that --help and --version work
 // without a display. Returns Start::Stop with the exit status in `status` when the program
 // ends here: 0 after the usage or the version, 2 for a command line it does not take.
-Start readCommandLine(int argc, char* argv[], int& status) {
+Start readCommandLine(int argc, char* argv[], int& status, QString& worldsDir) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -111,6 +113,8 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(language);
+    const QCommandLineOption worlds("worlds-dir", QString(), "kansio");
+    parser.addOption(worlds);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), "arvo");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -135,6 +139,9 @@ Start readCommandLine(int argc, char* argv[], int& status) {
     } else if (!parser.positionalArguments().isEmpty()) {
         problem = text(KP_TEXT("Main", "ylimääräinen argumentti: %1"),
                        {parser.positionalArguments().first()});
+    } else if (parser.isSet(worlds) && parser.value(worlds).isEmpty()) {
+        problem = text(KP_TEXT("Main", "valitsimen %1 kansio ei voi olla tyhjä"),
+                       {asWritten(args, "worlds-dir")});
     }
     if (!problem.isEmpty()) {
         print(stderr, text(KP_TEXT("Main", "%1: %2\nKatso: %1 --help\n"), {kProgram, problem}));
@@ -151,6 +158,7 @@ Start readCommandLine(int argc, char* argv[], int& status) {
         status = 0;
         return Start::Stop;
     }
+    if (parser.isSet(worlds)) worldsDir = parser.value(worlds);
     return Start::Window;
 }
 
@@ -184,13 +192,15 @@ bool chooseLanguage(const std::vector<std::string>& args, kisapomo::Language& la
 int main(int argc, char* argv[]) {
     kisapomo::Language language = kisapomo::Language::Finnish;
     if (!chooseLanguage(std::vector<std::string>(argv + 1, argv + argc), language)) return 2;
-    const kisapomo::GamePaths paths = kisapomo::GamePaths::besideProgram();
+    kisapomo::GamePaths paths = kisapomo::GamePaths::besideProgram();
     std::string error;
     if (!kisapomo::installTranslations(language, error))
         print(stderr, QString("%1: %2\n").arg(kProgram, QString::fromStdString(error)));
 
     int status = 0;
-    if (readCommandLine(argc, argv, status) == Start::Stop) return status;
+    QString worldsDir;
+    if (readCommandLine(argc, argv, status, worldsDir) == Start::Stop) return status;
+    if (!worldsDir.isEmpty()) paths.worldsRoot = worldsDir.toStdString();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kisapomo");

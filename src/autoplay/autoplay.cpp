@@ -17,6 +17,7 @@
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"
+#include "world/names.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -239,12 +240,13 @@ std::string autoplayUsage() {
     return withArgs(
         translate(
             "Autoplay",
-            "Käyttö: kisapomo-autoplay --year 2001|2002 --team N [--team M] (--weeks W | --seasons "
+            "Käyttö: kisapomo-autoplay --year VUOSI --team N [--team M] (--weeks W | --seasons "
             "K) [valitsimet]\n"
             "        kisapomo-autoplay --load PAIKKA (--weeks W | --seasons K) [valitsimet]\n"
             "Pelaa Kisapomoa ilman ikkunaa samojen ruutujen kautta kuin peli, kuin järkevä "
             "manageri.\n"
-            "  --year 2001|2002      uuden pelin aloitusvuosi\n"
+            "  --year VUOSI          uuden pelin aloitusvuosi: 2001, 2002 tai oman maailman "
+            "vuosi\n"
             "  --team N|new:NIMI     manageri ottaa tallin N (1 = ensimmäinen) tai perustaa "
             "tallin NIMI;\n"
             "                        kahdesti annettuna pelaa kaksi manageria\n"
@@ -263,6 +265,8 @@ std::string autoplayUsage() {
             "  --data-dir KANSIO     tietotiedostojen kansio (oletus: pelin oma data-kansio)\n"
             "  --save-dir KANSIO     tallennusten kansio; ilman sitä levylle ei kirjoiteta "
             "mitään\n"
+            "  --worlds-dir KANSIO   pelaajien omien maailmojen kansio (oletus: worlds/ "
+            "tallennusten vieressä)\n"
             "  --load PAIKKA         jatkaa tallennuspaikan 1..8 peliä (oletuskansio: pelin "
             "omat tallennukset)\n"
             "  --save PAIKKA         peli kuuluu paikkaan 1..8 alusta asti: kausiarkistot, "
@@ -313,9 +317,12 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
         std::string v;
         long long n = 0;
         if (a == "--year") {
-            if (!value(v) || !parseInt(v, n) || (n != 2001 && n != 2002)) {
-                error =
-                    error.empty() ? translate("Autoplay", "Aloitusvuosi on 2001 tai 2002.") : error;
+            if (!value(v) || !parseInt(v, n) || n < kFirstWorldYear || n > kLastWorldYear) {
+                error = error.empty()
+                            ? translate("Autoplay",
+                                        "Aloitusvuosi on 2001 tai 2002 tai maailmojen kansion "
+                                        "maailman vuosi (2001–9999).")
+                            : error;
                 return false;
             }
             o.year = static_cast<int>(n);
@@ -390,7 +397,7 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                 return false;
             }
             o.commentary = v == "on";
-        } else if (a == "--data-dir" || a == "--save-dir") {
+        } else if (a == "--data-dir" || a == "--save-dir" || a == "--worlds-dir") {
             if (!value(v)) return false;
             // An empty folder would mean the program's own folder, where a real slot may be.
             if (v.empty()) {
@@ -398,7 +405,7 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
                     withArgs(translate("Autoplay", "Valitsimen %1 kansio ei voi olla tyhjä."), {a});
                 return false;
             }
-            (a == "--data-dir" ? o.dataDir : o.saveDir) = v;
+            (a == "--data-dir" ? o.dataDir : a == "--save-dir" ? o.saveDir : o.worldsDir) = v;
         } else if (a == "--load" || a == "--save") {
             if (!value(v) || !parseInt(v, n) || n < 1 || n > kSaveSlots) {
                 error = error.empty()
@@ -435,6 +442,7 @@ int runAutoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err, 
     Game game;
     game.paths = GamePaths::besideProgram();
     if (!o.dataDir.empty()) game.paths.dataDir = o.dataDir;
+    if (!o.worldsDir.empty()) game.paths.worldsRoot = o.worldsDir;
     if (o.seed) game.rng = Random(*o.seed, [] { return kFixedClock; });
     game.startUp();
 
@@ -513,8 +521,20 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
     int difficultyEntry = 0;
     for (std::size_t i = 0; i < kDifficultyPresets.size(); ++i)
         if (o.difficulty == kDifficultyPresets[i].name) difficultyEntry = static_cast<int>(i);
+    // The player's world of the year when there is one, else the game's own year.
+    std::optional<WorldChoice> world;
+    for (const WorldChoice& choice : NewGameSetup::worldList(game.paths.worldsRoot))
+        if (choice.year == o.year && (!world || !choice.shipped())) world = choice;
+    if (!world) {
+        err << withArgs(translate("Autoplay",
+                                  "Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 "
+                                  "ja kansion %2 maailmat."),
+                        {str(o.year), inQuotes(game.paths.worldsRoot.string())})
+            << "\n";
+        return 2;
+    }
     if (auto refused = setup.confirmBasics(static_cast<int>(o.teams.size()), difficultyEntry,
-                                           o.year, game.paths.dataDir, game.rng)) {
+                                           *world, game.paths.dataDir, game.rng)) {
         err << refused->text << "\n";
         return 1;
     }

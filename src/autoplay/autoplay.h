@@ -21,7 +21,10 @@ struct AutoplayOptions {
     int seasons = -1;
     std::filesystem::path dataDir;  // empty = the game's data, found as the window finds it
     std::filesystem::path saveDir;  // empty = nothing is written to disk
-    std::optional<int> load;        // start from this slot instead of a new game
+    // The players' worlds; empty = worlds/ beside the game's saves. A world of the start year
+    // there is played instead of the shipped year.
+    std::filesystem::path worldsDir;
+    std::optional<int> load;  // start from this slot instead of a new game
     // The game's slot from its start: its archives and yearly autosaves go there, and the
     // final save too.
     std::optional<int> save;

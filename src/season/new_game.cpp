@@ -25,6 +25,10 @@ std::vector<int> NewGameSetup::yearChoices() {
     return {2001, 2002};
 }
 
+std::vector<WorldChoice> NewGameSetup::worldList(const std::filesystem::path& worldsRoot) {
+    return worldChoices(worldsRoot);
+}
+
 NewGameSetup::NewGameSetup(const World& current, std::optional<FileError> poolError)
     : world_(current), poolError_(std::move(poolError)) {
     resetWorld(world_);
@@ -37,6 +41,12 @@ NewGameSetup::NewGameSetup(const World& current, std::optional<FileError> poolEr
 
 Outcome NewGameSetup::confirmBasics(int managers, int difficultyEntry, int year,
                                     const std::filesystem::path& dataDir, Random& rng) {
+    return confirmBasics(managers, difficultyEntry, WorldChoice{year, {}, {}}, dataDir, rng);
+}
+
+Outcome NewGameSetup::confirmBasics(int managers, int difficultyEntry, const WorldChoice& world,
+                                    const std::filesystem::path& dataDir, Random& rng) {
+    const int year = world.year;
     if (stage_ != Stage::Basics)
         return refuse("Info", translate("NewGame", "Valinnat on jo tehty."));
     if (poolError_) return refuse("Info", poolError_->message());
@@ -53,7 +63,8 @@ Outcome NewGameSetup::confirmBasics(int managers, int difficultyEntry, int year,
     next.session.year = year;
     next.session.startYear = year;
     next.rules.pointsForPlace = {0, 10, 6, 4, 3, 2, 1, 0, 0};
-    if (auto error = readWorld(next, dataDir, rng)) return refuse("Info", error->message());
+    if (auto error = readChosenWorld(next, dataDir, world, rng))
+        return refuse("Info", error->message());
     world_ = std::move(next);
     manager_ = 1;
     stage_ = difficultyEntry == kCustomEntry ? Stage::Difficulty : Stage::Manager;

@@ -8,6 +8,7 @@
 
 #include "world/item_format.h"
 #include "world/outcome.h"
+#include "world/own_worlds.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -27,8 +28,10 @@ class NewGameSetup {
     static std::vector<std::string> playerChoices();      // "Yksi", "Kaksi"
     static std::vector<std::string> difficultyChoices();  // the presets and "Mukautettu"
     static std::vector<int> yearChoices();                // 2001, 2002
-    static constexpr int kDefaultDifficultyEntry = 1;     // "Normaali"
-    static constexpr int kDefaultYearEntry = 1;           // 2002
+    // The shipped years, then the players' worlds in `worldsRoot` by year.
+    static std::vector<WorldChoice> worldList(const std::filesystem::path& worldsRoot);
+    static constexpr int kDefaultDifficultyEntry = 1;  // "Normaali"
+    static constexpr int kDefaultYearEntry = 1;        // 2002
     static constexpr int kDefaultSlider = 4;
 
     // `current` gives the name pools and settings; `poolError` is why the pools could not be
@@ -43,6 +46,9 @@ class NewGameSetup {
     // First OK: players (1 or 2), difficulty entry (0..4) and start year; reads the world of
     // that year from `dataDir`.
     Outcome confirmBasics(int managers, int difficultyEntry, int year,
+                          const std::filesystem::path& dataDir, Random& rng);
+    // The same with a world of the list: a shipped year or a player's world.
+    Outcome confirmBasics(int managers, int difficultyEntry, const WorldChoice& world,
                           const std::filesystem::path& dataDir, Random& rng);
     // Custom difficulty OK: slider positions 1..5 for money, computer teams and luck.
     Outcome confirmDifficulty(int money, int computer, int luck);

@@ -294,7 +294,179 @@ bool readStatFile(ItemReader& in, World& w) {
     return readToLastItem(in);
 }
 
+// The Top-20 list that block b of the history file fills.
+int historyList(int b) {
+    static constexpr int kBlockList[] = {0,
+                                         kDriverRaces,
+                                         kDriverPoints,
+                                         kDriverWins,
+                                         kDriverPoles,
+                                         kDriverFastestLaps,
+                                         kDriverTitles,
+                                         kTeamRaces,
+                                         kTeamPoints,
+                                         kTeamWins,
+                                         kTeamPoles,
+                                         kTeamFastestLaps,
+                                         kTeamDriverTitles,
+                                         kTeamConstructorTitles};
+    return kBlockList[b];
+}
+
+void writeDataFile(ItemWriter& out, const World& w) {
+    const int teams = w.session.teamCount;
+    out.integer(teams).integer(w.session.nextDriverSerial).endRecord();
+    for (int t = 1; t <= teams; ++t) {
+        const Team& team = w.team[t];
+        out.text(team.name).text(team.bossName).text(team.designerName);
+        for (int k = 1; k <= 5; ++k)
+            out.integer(team.designerSkill[k]);
+        out.integer(team.designerYears)
+            .currency(team.designerSalary)
+            .integer(team.designerAge)
+            .text(team.engineSupplier)
+            .currency(team.engineLevel)
+            .currency(team.engineReliability)
+            .integer(team.engineYears)
+            .currency(team.enginePrice)
+            .text(team.tyreSupplier)
+            .currency(team.tyreLevel[1])
+            .currency(team.tyreLevel[2])
+            .integer(team.tyreYears)
+            .currency(team.tyrePrice)
+            .text(team.oilSupplier)
+            .currency(team.oilLevel)
+            .currency(team.oilReliability)
+            .integer(team.oilYears)
+            .currency(team.oilPrice)
+            .text(team.sponsorName)
+            .currency(team.sponsorMoney)
+            .integer(team.sponsorYears)
+            .endRecord();
+    }
+    for (int d = 1; d <= 4 * teams; ++d) {
+        const Driver& driver = w.driver[d];
+        out.text(driver.name).integer(driver.serial).text(driver.nationality);
+        for (int k = 1; k <= 5; ++k)
+            out.integer(driver.skill[k]);
+        out.integer(driver.contractYears)
+            .currency(driver.salary)
+            .integer(driver.age)
+            .integer(driver.racesTotal)
+            .integer(driver.winsTotal)
+            .integer(driver.polesTotal)
+            .integer(driver.fastestLapsTotal)
+            .single(driver.pointsTotal)
+            .integer(driver.titles)
+            .endRecord();
+    }
+    for (int t = 1; t <= teams; ++t) {
+        const Team& team = w.team[t];
+        out.integer(team.racesTotal)
+            .integer(team.winsTotal)
+            .integer(team.polesTotal)
+            .integer(team.fastestLapsTotal)
+            .single(team.pointsTotal)
+            .integer(team.driverTitles)
+            .integer(team.constructorTitles)
+            .endRecord();
+    }
+    for (int t = 1; t <= teams; ++t) {
+        for (int a = 1; a <= kDevAreas; ++a)
+            out.currency(w.team[t].devLevel[a]);
+        out.endRecord();
+    }
+    for (int t = 1; t <= teams; ++t) {
+        const Team& team = w.team[t];
+        out.currency(team.aeroLevel)
+            .currency(team.coolingLevel)
+            .currency(team.gearboxLevel)
+            .currency(team.gearboxReliability)
+            .currency(team.electronicsLevel)
+            .currency(team.electronicsReliability)
+            .endRecord();
+    }
+    for (int r = 1; r <= kRaceRows; ++r)
+        out.number(w.calendar[r].raceWeek).endRecord();
+    for (int g = 1; g <= kRuledGadgets; ++g)
+        out.integer(w.rules.gadgetAllowed[g]).endRecord();
+}
+
+void writeTrackFile(ItemWriter& out, const World& w) {
+    for (int r = 1; r <= kTrackRows; ++r) {
+        const Track& track = w.track[r];
+        out.text(track.name).text(track.country).text(track.lengthKm).text(track.laps).endRecord();
+    }
+}
+
+void writeStatFile(ItemWriter& out, const World& w) {
+    for (int b = 1; b <= 13; ++b) {
+        const int l = historyList(b);
+        const TopTwentyList& list = w.topTwenty[l];
+        int n = 0;
+        while (n < kTopTwentyRows && !list.name[n + 1].empty())
+            ++n;
+        out.integer(n).endRecord();
+        const bool points = l == kDriverPoints || l == kTeamPoints;
+        for (int k = 1; k <= n; ++k) {
+            out.text(list.name[k]);
+            if (points)
+                out.single(static_cast<float>(list.value[k]));
+            else
+                out.integer(static_cast<std::int64_t>(list.value[k]));
+            if (TopTwenty::isDriverList(l)) out.integer(list.serial[k]);
+            out.endRecord();
+        }
+    }
+}
+
+template <typename OpenWorldFile>
+std::optional<FileError> readWorldFrom(World& world, const std::filesystem::path& dataDir,
+                                       const OpenWorldFile& openWorldFile,
+                                       const std::string& trackFile, Random& rng) {
+    World fresh = world;
+    const std::string year = num(fresh.session.year);
+    {
+        ItemReader in = openWorldFile("data" + year + ".444");
+        if (!readDataFile(in, fresh)) return in.error();
+    }
+    {
+        ItemReader in = openWorldFile(trackFile);
+        if (!readTrackFile(in, fresh)) return in.error();
+    }
+    for (Track& track : fresh.track) {
+        track.recordLapMs = 599999;
+        track.recordDriver = track.recordTeam = track.recordYear = "Ei tilastoitu";
+    }
+    {
+        ItemReader in = open(dataDir, "manageri.444");
+        readNameList(in, fresh.namePools.managerNames, fresh.namePools.managerNameCount,
+                     translate("DataFiles", "pomojen nimet"));
+        if (!readToLastItem(in)) return in.error();
+    }
+    {
+        ItemReader in = openWorldFile("stat" + year + ".444");
+        if (!readStatFile(in, fresh)) return in.error();
+    }
+    world = std::move(fresh);
+    rng.reseedFromClock();
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<FileError> writeWorldFiles(const World& world, WorldFiles& out) {
+    const std::string year = num(world.session.year);
+    ItemWriter data, tracks, stats;
+    writeDataFile(data, world);
+    if (!data.ok()) return data.error("data" + year + ".444");
+    writeTrackFile(tracks, world);
+    if (!tracks.ok()) return tracks.error("rata" + year + ".444");
+    writeStatFile(stats, world);
+    if (!stats.ok()) return stats.error("stat" + year + ".444");
+    out = {data.take(), tracks.take(), stats.take()};
+    return std::nullopt;
+}
 
 std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::path& dataDir) {
     NamePools fresh = pools;
@@ -335,33 +507,32 @@ std::optional<FileError> readNamePools(NamePools& pools, const std::filesystem::
 
 std::optional<FileError> readWorld(World& world, const std::filesystem::path& dataDir,
                                    Random& rng) {
-    World fresh = world;
-    const std::string year = num(fresh.session.year);
-    {
-        ItemReader in = open(dataDir, "data" + year + ".444");
-        if (!readDataFile(in, fresh)) return in.error();
-    }
-    {
-        ItemReader in = open(dataDir, "rata2001.444");
-        if (!readTrackFile(in, fresh)) return in.error();
-    }
-    for (Track& track : fresh.track) {
-        track.recordLapMs = 599999;
-        track.recordDriver = track.recordTeam = track.recordYear = "Ei tilastoitu";
-    }
-    {
-        ItemReader in = open(dataDir, "manageri.444");
-        readNameList(in, fresh.namePools.managerNames, fresh.namePools.managerNameCount,
-                     translate("DataFiles", "pomojen nimet"));
-        if (!readToLastItem(in)) return in.error();
-    }
-    {
-        ItemReader in = open(dataDir, "stat" + year + ".444");
-        if (!readStatFile(in, fresh)) return in.error();
-    }
-    world = std::move(fresh);
-    rng.reseedFromClock();
-    return std::nullopt;
+    return readWorld(world, dataDir, {}, rng);
+}
+
+std::optional<FileError> readWorld(World& world, const std::filesystem::path& dataDir,
+                                   const std::filesystem::path& worldDir, Random& rng) {
+    const std::string year = num(world.session.year);
+    // A player's world is named in messages by its own folder, the shipped one as data/.
+    const auto openWorldFile = [&](const std::string& file) {
+        if (worldDir.empty()) return open(dataDir, file);
+        return ItemReader::fromFile(worldDir / file, (worldDir / file).string());
+    };
+    // Both shipped years race on the same tracks; a world keeps its own.
+    return readWorldFrom(world, dataDir, openWorldFile,
+                         worldDir.empty() ? "rata2001.444" : "rata" + year + ".444", rng);
+}
+
+std::optional<FileError> readWorldFiles(World& world, const WorldFiles& files,
+                                        const std::filesystem::path& dataDir, Random& rng) {
+    const std::string year = num(world.session.year);
+    const auto openWorldFile = [&](const std::string& file) {
+        const std::string& content = file.starts_with("data")   ? files.data
+                                     : file.starts_with("rata") ? files.tracks
+                                                                : files.stats;
+        return ItemReader(content, file);
+    };
+    return readWorldFrom(world, dataDir, openWorldFile, "rata" + year + ".444", rng);
 }
 
 }  // namespace kisapomo

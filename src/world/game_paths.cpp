@@ -20,10 +20,16 @@ GamePaths GamePaths::forProgram(const std::filesystem::path& programDir) {
             (programDir / ".." / "share" / "kisapomo").lexically_normal();
         if (std::filesystem::is_directory(installed / "data", error)) {
             const std::filesystem::path saves = playerSaveRoot();
-            return {installed, installed / "data", saves.empty() ? programDir / "save" : saves};
+            const std::filesystem::path root = saves.empty() ? programDir / "save" : saves;
+            return {installed, installed / "data", root, worldsRootBeside(root)};
         }
     }
-    return {programDir, programDir / "data", saveRootFor(programDir)};
+    const std::filesystem::path root = saveRootFor(programDir);
+    return {programDir, programDir / "data", root, worldsRootBeside(root)};
+}
+
+std::filesystem::path GamePaths::worldsRootBeside(const std::filesystem::path& saveRoot) {
+    return saveRoot.parent_path() / "worlds";
 }
 
 std::filesystem::path GamePaths::saveRootFor(const std::filesystem::path& programDir) {

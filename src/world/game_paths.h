@@ -10,6 +10,8 @@ struct GamePaths {
     std::filesystem::path dataDir;
     // Empty for a game that keeps nothing on disk (the headless player without a save folder).
     std::filesystem::path saveRoot;
+    // The players' own worlds: worlds/ beside the saves (found by the same rule).
+    std::filesystem::path worldsRoot;
 
     // The paths of the running program (see forProgram).
     static GamePaths besideProgram();
@@ -23,6 +25,8 @@ struct GamePaths {
     static GamePaths forProgram(const std::filesystem::path& programDir);
     static std::filesystem::path saveRootFor(const std::filesystem::path& programDir);
     static std::filesystem::path playerSaveRoot();
+    // The worlds folder that goes with a save folder: its sibling worlds/.
+    static std::filesystem::path worldsRootBeside(const std::filesystem::path& saveRoot);
 };
 
 }  // namespace kisapomo

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/autoplay.h"
+#include "support/temp_folder.h"
+#include "world/data_files.h"
+#include "world/own_worlds.h"
+#include "worldcsv/world_csv.h"
 
 namespace kisapomo {
 namespace {
@@ -118,6 +123,56 @@ TEST(CareerOfAFoundedTeam, HasADesignedCarByItsSecondSeason) {
     ASSERT_EQ(seasons.size(), 2u);
     // Without a design four of the eight levels are 0, so the mean stays at 10 or below.
     EXPECT_GT(seasons[1].managers.front().level, 10);
+}
+
+// A world edited as the editor edits it (its tables: a renamed team that takes its drivers
+// along, a driver made younger and better, a later first race, a gadget banned) and saved in
+// the worlds folder plays thirty seasons with every rule of the world holding every week.
+TEST(CareerInAPlayersWorld, KeepsTheWorldWhole) {
+    World shipped;
+    resetWorld(shipped);
+    shipped.session.year = 2002;
+    Random rng(1, [] { return 0.0; });
+    ASSERT_FALSE(readWorld(shipped, KISAPOMO_DATA_DIR, rng));
+    std::vector<CsvTable> tables = worldTables(shipped);
+    const auto cell = [&](std::size_t table, std::size_t row, const std::string& column) {
+        const auto& head = tables[table].rows[0];
+        const auto at = std::find(head.begin(), head.end(), column) - head.begin();
+        return &tables[table].rows[row][static_cast<std::size_t>(at)];
+    };
+    const std::string old = *cell(0, 1, "nimi");
+    *cell(0, 1, "nimi") = "Kaamos Racing";
+    for (std::size_t r = 1; r < tables[1].rows.size(); ++r)
+        if (*cell(1, r, "talli") == old) *cell(1, r, "talli") = "Kaamos Racing";
+    *cell(1, 5, "ikä") = "19";
+    *cell(1, 5, "taito kilpailu") = "20";
+    *cell(2, 1, "kilpailuviikko") = std::to_string(std::stoi(*cell(2, 2, "kilpailuviikko")) - 1);
+    *cell(3, 1, "vempain 1") = "0";
+
+    World made;
+    resetWorld(made);
+    made.session.year = 2040;
+    const auto refused = tablesToWorld(tables, made);
+    ASSERT_FALSE(refused) << refused->message();
+    WorldFiles files;
+    ASSERT_FALSE(writeWorldFiles(made, files));
+    test::TempFolder folder("soak-world");
+    ASSERT_FALSE(saveOwnWorld(folder.dir(), 2040, "Soak", files, KISAPOMO_DATA_DIR, false));
+
+    AutoplayOptions o;
+    o.year = 2040;
+    o.teams = {"1"};
+    o.seed = 2;
+    o.seasons = kSeasons;
+    o.dataDir = KISAPOMO_DATA_DIR;
+    o.worldsDir = folder.dir();
+    std::ostringstream out, err;
+    CareerLog career;
+    ASSERT_EQ(runAutoplay(o, out, err, &career), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(career.seasons().size(), static_cast<std::size_t>(kSeasons));
+    EXPECT_NE(out.str().find("Vuosi 2070, viikko 1"), std::string::npos);
+    EXPECT_NE(out.str().find("Kaamos Racing (manageri 1)"), std::string::npos);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <fstream>
 #include <string>
 
-#include "shell/game.h"
-#include "world/invariants.h"
-#include "world/data_files.h"
 #include "season/new_game.h"
+#include "shell/game.h"
+#include "world/data_files.h"
+#include "world/invariants.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.world = startWorld();
     game.rng = kisapomo::Random(7, [] { return 43200.0; });
     // Archives and autosaves have nowhere to go: a path below a plain file cannot be made.
-    game.paths = {.gameFolder = {}, .dataDir = folder, .saveRoot = "/dev/null/kisapomo"};
+    game.paths = {
+        .gameFolder = {}, .dataDir = folder, .saveRoot = "/dev/null/kisapomo", .worldsRoot = {}};
 
     kisapomo::NewGameSetup setup(game.world, std::nullopt);
     if (auto refused = setup.confirmBasics(1, 1, 2001, folder, game.rng)) return 0;

@@ -14,11 +14,12 @@ export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in games/kisapomo games/kisapomo-autoplay share/kisapomo/data/data2001.444 \
+for f in games/kisapomo games/kisapomo-autoplay games/kisapomo-world share/kisapomo/data/data2001.444 \
          share/kisapomo/readme.txt share/applications/kisapomo.desktop \
          share/icons/hicolor/scalable/apps/kisapomo.svg share/doc/kisapomo/README.md \
          share/doc/kisapomo/copyright share/doc/kisapomo/changelog.gz \
          share/man/man6/kisapomo.6.gz share/man/man6/kisapomo-autoplay.6.gz \
+         share/man/man6/kisapomo-world.6.gz \
          share/metainfo/fi.kisapomo.kisapomo.metainfo.xml; do
     [ -e "$prefix/$f" ] || { echo "asennuksesta puuttuu $f"; exit 1; }
 done
@@ -74,6 +75,15 @@ grep -q "^News, year 2001 week 2" "$work/out.txt" || { head "$work/out.txt"; exi
 "$prefix/games/kisapomo-autoplay" --year 2002 --team 1 --seed 3 --weeks 53 --save-dir "$work/saves" \
     --save 1 >/dev/null
 [ -f "$work/saves/save1/savedata.444" ] || { echo "tallennus puuttuu"; exit 1; }
+
+# A world of the player's own: exported, imported into the worlds folder beside the player's
+# saves (never under the prefix) and played.
+"$prefix/games/kisapomo-world" export --year 2001 "$work/kausi" >/dev/null
+"$prefix/games/kisapomo-world" import "$work/kausi" --year 2032 --name "Oma kausi" >/dev/null
+[ -f "$XDG_DATA_HOME/kisapomo/worlds/2032/data2032.444" ] ||
+    { echo "oma maailma ei tallentunut pelaajan kansioon"; exit 1; }
+"$prefix/games/kisapomo-autoplay" --year 2032 --team 1 --seed 7 --weeks 5 >"$work/out.txt"
+grep -q "^Vuosi 2032, viikko 6" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
 
 after=$(snapshot)
 if [ "$before" != "$after" ]; then

@@ -67,7 +67,8 @@ TEST_F(EnglishShellTest, TheMenusAreEnglish) {
     QStringList items;
     for (QAction* a : file->actions())
         items << a->text();
-    EXPECT_EQ(items, QStringList({"&New game", "&Intro", "&Save game", "&Load game", "E&xit"}));
+    EXPECT_EQ(items,
+              QStringList({"&New game", "&Intro", "&Save game", "&Load game", "&Worlds", "E&xit"}));
     EXPECT_EQ(action("mnuTietoja")->text(), "&About");
     file->ensurePolished();
     file->adjustSize();

@@ -37,6 +37,7 @@ TEST_F(ShellTest, MenuBarCarriesCaptionsAccessKeysAndShortcuts) {
           {"mnuIntro", "&Intro", QKeySequence(Qt::Key_F4)},
           {"mnuSave", "&Tallenna peli", QKeySequence(Qt::Key_F2)},
           {"mnuLoad", "&Lataa peli", QKeySequence(Qt::Key_F3)},
+          {"mnuWorlds", "&Maailmat", QKeySequence()},
           {"mnuExit", "Lop&eta", QKeySequence(Qt::CTRL | Qt::Key_X)}}},
         {"&Asetukset", "mnuSettings", {}},
         {"Tila&stot", "mnuStatics", {}},

@@ -7,7 +7,10 @@
 
 #include "game_fixture.h"
 #include "screenshot.h"
+#include "support/temp_folder.h"
+#include "world/data_files.h"
 #include "world/difficulty.h"
+#include "world/own_worlds.h"
 
 namespace kisapomo {
 namespace {
@@ -395,6 +398,43 @@ TEST_F(ShellTest, NewGameShowsTheCoresRefusal) {
     EXPECT_EQ(prompt_.log()[0].text, toQt(game_.poolError->message()));
     EXPECT_TRUE(page->findChild<QPushButton*>("basicsOkButton")->isEnabled());
     EXPECT_TRUE(page->findChild<QWidget*>("manager1Frame")->isHidden());
+}
+
+// A world the player made is listed after the shipped years, by year and name, and a game
+// starts in it with its own teams; a world imported while the game runs is there the next
+// time the page opens.
+TEST_F(NewGamePageTest, PlayersWorldsAreListedAndPlayed) {
+    test::TempFolder folder("new-game-worlds");
+    game_.paths.worldsRoot = folder.dir() / "worlds";
+    World made;
+    resetWorld(made);
+    made.session.year = 2001;
+    Random rng(1, [] { return 0.0; });
+    ASSERT_FALSE(readWorld(made, game_.paths.dataDir, rng));
+    made.team[1].name = "Kaamos Racing";
+    WorldFiles files;
+    ASSERT_FALSE(writeWorldFiles(made, files));
+    ASSERT_FALSE(
+        saveOwnWorld(game_.paths.worldsRoot, 2032, "Oma kausi", files, game_.paths.dataDir, false));
+
+    action("mnuNewGame")->trigger();
+    auto* years = onNewGame<QListWidget>("yearList");
+    EXPECT_EQ(entries(years), QStringList({"2001", "2002", "2032 – Oma kausi"}));
+    EXPECT_EQ(years->currentItem()->text(), "2002");
+    chooseBasics(0, 1, 2);
+    ASSERT_TRUE(opened("manager1Frame"));
+    EXPECT_EQ(teamList(1).first(), "Kaamos Racing");
+    chooseManager(1, "Testaaja", 0);
+    press("startButton");
+    ASSERT_TRUE(onView(HeadquartersPage::kName));
+    EXPECT_EQ(game_.world.session.year, 2032);
+    EXPECT_EQ(game_.world.team[1].name, "Kaamos Racing");
+
+    ASSERT_FALSE(
+        saveOwnWorld(game_.paths.worldsRoot, 2040, "Toinen", files, game_.paths.dataDir, false));
+    prompt_.answer(true);  // "Haluatko varmasti lopettaa nykyisen pelin?"
+    action("mnuNewGame")->trigger();
+    EXPECT_EQ(entries(onNewGame<QListWidget>("yearList")).last(), "2040 – Toinen");
 }
 
 }  // namespace

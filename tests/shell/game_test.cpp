@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "saves/save_slots.h"
-#include "support/new_game.h"
 #include "season/new_game.h"
+#include "support/new_game.h"
 
 namespace kisapomo {
 namespace {
@@ -28,7 +28,7 @@ TEST(Game, NoGameLoadsWhileTheNamePoolsCouldNotBeRead) {
     const fs::path empty = root / "empty-data";
     fs::create_directories(empty);
     Game game;
-    game.paths = {.gameFolder = {}, .dataDir = empty, .saveRoot = root};
+    game.paths = {.gameFolder = {}, .dataDir = empty, .saveRoot = root, .worldsRoot = {}};
     game.startUp();
     ASSERT_TRUE(game.poolError);
     game.world.team[1].name = "Ennallaan";

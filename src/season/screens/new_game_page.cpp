@@ -1,5 +1,7 @@
 #include "season/screens/new_game_page.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -179,8 +181,6 @@ QGroupBox* NewGamePage::buildBasics() {
     for (const std::string& entry : NewGameSetup::difficultyChoices())
         difficulty_->addItem(toQt(shownDifficultyName(entry)));
     years_ = list("yearList");
-    for (int year : NewGameSetup::yearChoices())
-        years_->addItem(QString::number(year));
 
     basicsOk_ = okButton("basicsOkButton");
     connect(basicsOk_, &QPushButton::clicked, this, &NewGamePage::confirmBasics);
@@ -321,6 +321,13 @@ void NewGamePage::onShow() {
 void NewGamePage::reset() {
     setup_.emplace(world(), host().poolError());
 
+    // The worlds folder is read afresh each time: a world imported meanwhile is there.
+    worlds_ = NewGameSetup::worldList(host().paths().worldsRoot);
+    years_->clear();
+    for (const WorldChoice& choice : worlds_)
+        years_->addItem(toQt(choice.caption()));
+    // As tall as its entries, up to ten; more worlds scroll.
+    fitRows(years_, std::min(years_->count(), 10));
     enable({players_, difficulty_, years_, basicsOk_}, true);
     players_->setCurrentRow(0);
     difficulty_->setCurrentRow(NewGameSetup::kDefaultDifficultyEntry);
@@ -369,12 +376,11 @@ bool NewGamePage::refused(const Outcome& outcome) {
 
 void NewGamePage::confirmBasics() {
     if (!setup_) return;
-    const std::vector<int> years = NewGameSetup::yearChoices();
     const int yearRow = years_->currentRow();
-    const int year = yearRow >= 0 && yearRow < static_cast<int>(years.size())
-                         ? years[static_cast<std::size_t>(yearRow)]
-                         : 0;
-    if (refused(setup_->confirmBasics(players_->currentRow() + 1, difficulty_->currentRow(), year,
+    const WorldChoice world = yearRow >= 0 && yearRow < static_cast<int>(worlds_.size())
+                                  ? worlds_[static_cast<std::size_t>(yearRow)]
+                                  : WorldChoice{};
+    if (refused(setup_->confirmBasics(players_->currentRow() + 1, difficulty_->currentRow(), world,
                                       host().paths().dataDir, rng())))
         return;
     enable({players_, difficulty_, years_, basicsOk_}, false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "season/new_game.h"
 #include "world/outcome.h"
@@ -82,6 +83,8 @@ class NewGamePage : public Page {
     QListWidget* players_ = nullptr;
     QListWidget* difficulty_ = nullptr;
     QListWidget* years_ = nullptr;
+    // The shipped years and the players' worlds, as the year list shows them.
+    std::vector<WorldChoice> worlds_;
     QPushButton* basicsOk_ = nullptr;
 
     QGroupBox* difficultyFrame_ = nullptr;

@@ -24,6 +24,7 @@
 #include "shell/screens/settings_dialog.h"
 #include "stats/screens/chart_area.h"
 #include "world/screens/page_stack.h"
+#include "worldcsv/screens/world_editor_page.h"
 
 namespace kisapomo {
 
@@ -135,6 +136,9 @@ void MainWindow::buildMenus() {
                        [this, runHandler] { runHandler(saveHandler_); });
     loadAction_ = item(file, tr("&Lataa peli"), "mnuLoad", Qt::Key_F3,
                        [this, runHandler] { runHandler(loadHandler_); });
+    // The world editor: a page of its own, whether or not a game runs.
+    connectAction(file->addAction(tr("&Maailmat")), "mnuWorlds",
+                  [this] { showPage(WorldEditorPage::kName); });
     item(file, tr("Lop&eta"), "mnuExit", QKeySequence(Qt::CTRL | Qt::Key_X),
          [this] { exitWithQuestion(); });
 

@@ -14,6 +14,7 @@
 #include "shell/screens/main_window.h"
 #include "shell/screens/settings_dialog.h"
 #include "stats/screens/stats_screens.h"
+#include "worldcsv/screens/world_editor_page.h"
 
 namespace kisapomo {
 
@@ -59,6 +60,7 @@ void createScreens(MainWindow& window) {
                                   [&flow]() -> const SeasonHistory& { return flow.history(); }});
     registerSeasonScreens(window, {[&flow]() -> const NewYearView& { return flow.newYear(); }});
     registerContractScreens(window);
+    registerWorldEditor(window);
     registerPoolScreens(window,
                         {[&flow]() -> const PoolResultsView& { return flow.poolResults(); }});
     registerNewsScreens(
