@@ -139,8 +139,10 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
         if (!d) return {};
         const Driver& p = w.driver[d];
         std::string skills;
-        for (int k = 1; k <= 5; ++k)
-            skills += (k > 1 ? " " : "") + std::to_string(p.skill[k]);
+        for (int k = 1; k <= 5; ++k) {
+            if (k > 1) skills += ' ';
+            skills += std::to_string(p.skill[k]);
+        }
         return withArgs(translate("Advice", " Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
                         {p.name, skills, oneDecimal(static_cast<double>(p.askedSalary[manager]))});
     }
