@@ -1,8 +1,11 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -26,6 +29,14 @@ TEST_F(ShellTest, EveryPageAndDialogOpens) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(window_->showPage(name));
         EXPECT_EQ(window_->currentPage(), window_->page(name));
+        // Every list of the game copies with Ctrl+C and "Kopioi".
+        for (const QAbstractItemView* list :
+             window_->page(name)->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<const QTableWidget*>(list) || qobject_cast<const QTreeWidget*>(list)) {
+                EXPECT_TRUE(list->findChild<QAction*>("copyAction"))
+                    << list->objectName().toStdString();
+            }
+        }
         saveScreenshot(*window_, "page_" + name);
     }
     ASSERT_FALSE(window_->dialogNames().isEmpty());

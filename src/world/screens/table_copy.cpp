@@ -172,6 +172,27 @@ void installTableCopy(QTreeWidget& tree) {
     addCopyAction(tree, [&tree] { return tableText(tree); });
 }
 
+void installTableCopies(QWidget& root) {
+    const auto hasCopy = [](const QAbstractItemView& view) {
+        return view.findChild<QAction*>("copyAction", Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    const auto keepKeys = [](QAbstractItemView& view, Qt::FocusPolicy before) {
+        if (before == Qt::NoFocus) view.setFocusPolicy(Qt::ClickFocus);
+    };
+    for (QTableWidget* table : root.findChildren<QTableWidget*>()) {
+        if (hasCopy(*table)) continue;
+        const Qt::FocusPolicy before = table->focusPolicy();
+        installTableCopy(*table);
+        keepKeys(*table, before);
+    }
+    for (QTreeWidget* tree : root.findChildren<QTreeWidget*>()) {
+        if (hasCopy(*tree)) continue;
+        const Qt::FocusPolicy before = tree->focusPolicy();
+        installTableCopy(*tree);
+        keepKeys(*tree, before);
+    }
+}
+
 void setCopyHeadings(QTableWidget& table, const QStringList& headings) {
     table.setProperty(kCopyHeadings, headings);
 }
