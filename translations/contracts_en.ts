@@ -1665,10 +1665,6 @@ FL = Fastest race laps</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Taso Luotettavuus</source>
-        <translation>Level Reliability</translation>
-    </message>
-    <message>
         <source>Vuodet</source>
         <translation>Years</translation>
     </message>
@@ -1717,10 +1713,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine breaks d
     <message>
         <source>Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä paljon kuin moottori, mutta ne ovat myös halvempia.</source>
         <translation>Tyres have one level for the dry and another for the wet. They matter less than the engine, but they are cheaper too.</translation>
-    </message>
-    <message>
-        <source>Tasot</source>
-        <translation>Levels</translation>
     </message>
     <message>
         <source>Nykyinen rengastoimittaja</source>
@@ -1857,6 +1849,46 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Takaisin</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Luotettavuus</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Moottorin taso</source>
+        <translation>Engine level</translation>
+    </message>
+    <message>
+        <source>Moottorin luotettavuus</source>
+        <translation>Engine reliability</translation>
+    </message>
+    <message>
+        <source>Kuiva</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Märkä</source>
+        <translation>Wet</translation>
+    </message>
+    <message>
+        <source>Renkaiden taso kuivalla kelillä</source>
+        <translation>Tyre level in the dry</translation>
+    </message>
+    <message>
+        <source>Renkaiden taso märällä kelillä</source>
+        <translation>Tyre level in the wet</translation>
+    </message>
+    <message>
+        <source>Öljyjen taso</source>
+        <translation>Oil level</translation>
+    </message>
+    <message>
+        <source>Öljyjen luotettavuus</source>
+        <translation>Oil reliability</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -65,10 +66,24 @@ TEST_F(ContractPagesTest, EverySupplierScreenShowsItsMarketAndCard) {
         for (int r = 0; r < 15; ++r) {
             const SupplierRow& row = view.rows[static_cast<std::size_t>(r)];
             EXPECT_EQ(list()->item(r, 0)->text(), toQt(row.name));
-            EXPECT_EQ(list()->item(r, 1)->text(), toQt(row.levels));
-            EXPECT_EQ(list()->item(r, 2)->text(), toQt(row.years));
-            EXPECT_EQ(list()->item(r, 3)->text(), toQt(row.price));
+            EXPECT_EQ(list()->item(r, 1)->text(), toQt(row.level));
+            EXPECT_EQ(list()->item(r, 2)->text(), toQt(row.second));
+            EXPECT_EQ(list()->item(r, 3)->text(), toQt(row.years));
+            EXPECT_EQ(list()->item(r, 4)->text(), toQt(row.price));
         }
+        // Each of the two figures has its own heading, which tells what it is, and sorts the
+        // market by that figure alone.
+        for (int c : {1, 2}) {
+            SCOPED_TRACE(c);
+            EXPECT_FALSE(list()->horizontalHeaderItem(c)->toolTip().isEmpty());
+            EXPECT_FALSE(list()->horizontalHeaderItem(c)->text().contains(' '));
+            list()->horizontalHeader()->sectionClicked(c);
+            for (int r = 1; r < 15; ++r)
+                EXPECT_LE(list()->item(r - 1, c)->text().replace(',', '.').toDouble(),
+                          list()->item(r, c)->text().replace(',', '.').toDouble())
+                    << r;
+        }
+        list()->horizontalHeader()->sectionClicked(0);
         EXPECT_EQ(onPage<QGroupBox>(page_, "cardFrame")->title(), toQt(view.cardTitle));
         EXPECT_EQ(text("cardLabel").split('\n').first(), toQt(view.card[0]));
         EXPECT_EQ(button("terminateButton")->text(), toQt(view.terminateCaption));
