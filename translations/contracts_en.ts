@@ -377,6 +377,49 @@ Values range from 10 to 20. The higher, the better.</translation>
     </message>
 </context>
 <context>
+    <name>DriverCareer</name>
+    <message>
+        <source>KI</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>VO</source>
+        <translation>WI</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>Kilpailut uran aikana</source>
+        <translation>Races in his career</translation>
+    </message>
+    <message>
+        <source>Pisteet uran aikana</source>
+        <translation>Points in his career</translation>
+    </message>
+    <message>
+        <source>Voitot uran aikana</source>
+        <translation>Wins in his career</translation>
+    </message>
+    <message>
+        <source>Paalupaikat uran aikana</source>
+        <translation>Pole positions in his career</translation>
+    </message>
+    <message>
+        <source>Kilpailun nopeimmat kierrokset uran aikana</source>
+        <translation>Fastest race laps in his career</translation>
+    </message>
+</context>
+<context>
     <name>Drivers</name>
     <message>
         <source>Tuollaisella summalla ajaa korkeintaan mikroautoa. Hyvästi!</source>
@@ -791,10 +834,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>PP</source>
         <translation>SA</translation>
-    </message>
-    <message>
-        <source>KI PI VO PA NO</source>
-        <translation>RA PT WI PO FL</translation>
     </message>
     <message>
         <source>Kuljettajat</source>
