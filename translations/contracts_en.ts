@@ -50,10 +50,6 @@
         <translation>Age</translation>
     </message>
     <message>
-        <source>AE JÄ VA EL KT</source>
-        <translation>AE CO GB EL RS</translation>
-    </message>
-    <message>
         <source>PP</source>
         <translation>SA</translation>
     </message>
@@ -374,6 +370,50 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Olette paras työnantajani.</source>
         <translation>You&apos;re the best employer I&apos;ve ever had.</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>JÄ</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>KT</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>Aerodynamiikka</source>
+        <translation>Aerodynamics</translation>
+    </message>
+    <message>
+        <source>Jäähdytys</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Elektroniikka</source>
+        <translation>Electronics</translation>
+    </message>
+    <message>
+        <source>Kisataktikointi</source>
+        <translation>Race strategy</translation>
+    </message>
+    <message>
+        <source>Palkkapyyntö</source>
+        <translation>Salary asked</translation>
     </message>
 </context>
 <context>

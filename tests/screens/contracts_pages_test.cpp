@@ -278,7 +278,19 @@ TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {
     const DesignerView view = designerView(world(), 1);
     ASSERT_EQ(list()->rowCount(), static_cast<int>(view.rows.size()));
     EXPECT_EQ(list()->item(list()->rowCount() - 1, 0)->text(), toQt(old));
-    EXPECT_EQ(list()->item(0, 3)->text(), toQt(view.rows[0].salary));
+    // A column a skill, each named in its heading's tooltip, and the request last.
+    ASSERT_EQ(list()->columnCount(), 8);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(list()->item(0, 2 + k)->text(), toQt(view.rows[0].skills[k])) << k;
+    EXPECT_EQ(list()->horizontalHeaderItem(2)->text(), "AE");
+    EXPECT_EQ(list()->horizontalHeaderItem(2)->toolTip(), "Aerodynamiikka");
+    EXPECT_EQ(list()->horizontalHeaderItem(6)->toolTip(), "Kisataktikointi");
+    EXPECT_EQ(list()->item(0, 7)->text(), toQt(view.rows[0].salary));
+    // The race tactics sort on their own, as numbers.
+    list()->horizontalHeader()->sectionClicked(6);
+    for (int r = 1; r < list()->rowCount(); ++r)
+        EXPECT_LE(list()->item(r - 1, 6)->text().toInt(), list()->item(r, 6)->text().toInt()) << r;
+    list()->horizontalHeader()->sectionClicked(0);
     EXPECT_FALSE(frameShown("renewalFrame"));
 
     onPage<QSlider>(page_, "yearsSlider")->setValue(2);
