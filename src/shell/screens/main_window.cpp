@@ -24,6 +24,7 @@
 #include "shell/screens/settings_dialog.h"
 #include "stats/screens/chart_area.h"
 #include "world/screens/page_stack.h"
+#include "world/screens/table_copy.h"
 
 namespace kisapomo {
 
@@ -231,6 +232,7 @@ bool MainWindow::showPage(const QString& name) {
     stack_->setCurrentWidget(page);
     page->markAppeared();
     page->onShow();
+    releaseCopySelections(*page);
     return true;
 }
 

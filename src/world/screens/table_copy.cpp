@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -190,6 +191,24 @@ void installTableCopies(QWidget& root) {
         const Qt::FocusPolicy before = tree->focusPolicy();
         installTableCopy(*tree);
         keepKeys(*tree, before);
+    }
+}
+
+void releaseCopySelections(QWidget& root) {
+    QPushButton* byDefault = nullptr;
+    for (QPushButton* button : root.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&root) && button->isEnabled()) {
+            byDefault = button;
+            break;
+        }
+    for (QTableWidget* table : root.findChildren<QTableWidget*>()) {
+        if (!table->findChild<QAction*>("copyAction", Qt::FindDirectChildrenOnly)) continue;
+        if (table->property(kCopyScope).toInt() == static_cast<int>(CopyScope::Whole)) continue;
+        table->clearSelection();
+        if (table->hasFocus() && table->focusPolicy() == Qt::ClickFocus) {
+            table->clearFocus();
+            if (byDefault) byDefault->setFocus();
+        }
     }
 }
 

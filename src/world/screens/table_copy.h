@@ -35,6 +35,11 @@ void installTableCopy(QTreeWidget& tree);
 // where they went before.
 void installTableCopies(QWidget& root);
 
+// A page shown anew (the next screen, the other manager's turn) shows new rows: the cells the
+// player picked for a copy are let go, and a list that took the keyboard only from a click
+// gives it back to the page's default button, so that Space and Return press it again.
+void releaseCopySelections(QWidget& root);
+
 // The headings a copy starts with for a table that shows none on screen (a list titled by a
 // label above it); empty strings leave a column's heading empty.
 void setCopyHeadings(QTableWidget& table, const QStringList& headings);
