@@ -50,10 +50,6 @@
         <translation>Age</translation>
     </message>
     <message>
-        <source>AE JÄ VA EL KT</source>
-        <translation>AE CO GB EL RS</translation>
-    </message>
-    <message>
         <source>PP</source>
         <translation>SA</translation>
     </message>
@@ -374,6 +370,93 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Olette paras työnantajani.</source>
         <translation>You&apos;re the best employer I&apos;ve ever had.</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>JÄ</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>KT</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>Aerodynamiikka</source>
+        <translation>Aerodynamics</translation>
+    </message>
+    <message>
+        <source>Jäähdytys</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Elektroniikka</source>
+        <translation>Electronics</translation>
+    </message>
+    <message>
+        <source>Kisataktikointi</source>
+        <translation>Race strategy</translation>
+    </message>
+    <message>
+        <source>Palkkapyyntö</source>
+        <translation>Salary asked</translation>
+    </message>
+</context>
+<context>
+    <name>DriverCareer</name>
+    <message>
+        <source>KI</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>VO</source>
+        <translation>WI</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>Kilpailut uran aikana</source>
+        <translation>Races in his career</translation>
+    </message>
+    <message>
+        <source>Pisteet uran aikana</source>
+        <translation>Points in his career</translation>
+    </message>
+    <message>
+        <source>Voitot uran aikana</source>
+        <translation>Wins in his career</translation>
+    </message>
+    <message>
+        <source>Paalupaikat uran aikana</source>
+        <translation>Pole positions in his career</translation>
+    </message>
+    <message>
+        <source>Kilpailun nopeimmat kierrokset uran aikana</source>
+        <translation>Fastest race laps in his career</translation>
     </message>
 </context>
 <context>
@@ -791,10 +874,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>PP</source>
         <translation>SA</translation>
-    </message>
-    <message>
-        <source>KI PI VO PA NO</source>
-        <translation>RA PT WI PO FL</translation>
     </message>
     <message>
         <source>Kuljettajat</source>
@@ -1657,10 +1736,6 @@ FL = Fastest race laps</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Taso Luotettavuus</source>
-        <translation>Level Reliability</translation>
-    </message>
-    <message>
         <source>Vuodet</source>
         <translation>Years</translation>
     </message>
@@ -1709,10 +1784,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine breaks d
     <message>
         <source>Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä paljon kuin moottori, mutta ne ovat myös halvempia.</source>
         <translation>Tyres have one level for the dry and another for the wet. They matter less than the engine, but they are cheaper too.</translation>
-    </message>
-    <message>
-        <source>Tasot</source>
-        <translation>Levels</translation>
     </message>
     <message>
         <source>Nykyinen rengastoimittaja</source>
@@ -1845,6 +1916,50 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Sopimuksen kesto</source>
         <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Luotettavuus</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Moottorin taso</source>
+        <translation>Engine level</translation>
+    </message>
+    <message>
+        <source>Moottorin luotettavuus</source>
+        <translation>Engine reliability</translation>
+    </message>
+    <message>
+        <source>Kuiva</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Märkä</source>
+        <translation>Wet</translation>
+    </message>
+    <message>
+        <source>Renkaiden taso kuivalla kelillä</source>
+        <translation>Tyre level in the dry</translation>
+    </message>
+    <message>
+        <source>Renkaiden taso märällä kelillä</source>
+        <translation>Tyre level in the wet</translation>
+    </message>
+    <message>
+        <source>Öljyjen taso</source>
+        <translation>Oil level</translation>
+    </message>
+    <message>
+        <source>Öljyjen luotettavuus</source>
+        <translation>Oil reliability</translation>
     </message>
 </context>
 <context>

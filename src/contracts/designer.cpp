@@ -61,13 +61,11 @@ std::string skillsText(const Rows<int, 5>& skill) {
     }
     return text;
 }
-std::string skillsText(const Rows<double, 5>& skill) {
-    std::string text;
-    for (int k = 1; k <= 5; ++k) {
-        if (k > 1) text += ' ';
-        text += plainNumber(skill[k]);
-    }
-    return text;
+std::array<std::string, 5> skillCells(const Rows<double, 5>& skill) {
+    std::array<std::string, 5> cells;
+    for (int k = 1; k <= 5; ++k)
+        cells[static_cast<std::size_t>(k - 1)] = plainNumber(skill[k]);
+    return cells;
 }
 
 TalkControls entryControls(const DesignerOffer& o) {
@@ -95,7 +93,17 @@ DesignerView designerView(const World& w, int entry) {
         "Pääinsinööri suunnittelee autosi. Hänen taitonsa ratkaisevat, kuinka hyviksi auton "
         "osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.");
     v.columns = {translate("Designer", "Nimi"), translate("Designer", "Ikä"),
-                 translate("Designer", "AE JÄ VA EL KT"), translate("Designer", "PP")};
+                 translate("Designer", "AE"),   translate("Designer", "JÄ"),
+                 translate("Designer", "VA"),   translate("Designer", "EL"),
+                 translate("Designer", "KT"),   translate("Designer", "PP")};
+    v.columnTips = {"",
+                    "",
+                    translate("Designer", "Aerodynamiikka"),
+                    translate("Designer", "Jäähdytys"),
+                    translate("Designer", "Vaihdelaatikko"),
+                    translate("Designer", "Elektroniikka"),
+                    translate("Designer", "Kisataktikointi"),
+                    translate("Designer", "Palkkapyyntö")};
     v.legend = {
         translate("Designer", "AE = Aerodynamiikka"),  translate("Designer", "JÄ = Jäähdytys"),
         translate("Designer", "VA = Vaihdelaatikko"),  translate("Designer", "EL = Elektroniikka"),
@@ -111,7 +119,7 @@ DesignerView designerView(const World& w, int entry) {
     const auto& market = w.designerOffer[w.session.currentManager];
     for (int j = 1; j <= lastListed(w); ++j) {
         const DesignerOffer& o = market[j];
-        v.rows.push_back({o.name, plainNumber(o.age), skillsText(o.skill), oneDecimal(o.salary),
+        v.rows.push_back({o.name, plainNumber(o.age), skillCells(o.skill), oneDecimal(o.salary),
                           !o.name.empty() && !o.open});
     }
     // The list can be read and sorted whatever is held; only the talk closes.

@@ -4,6 +4,7 @@
 // selected one for a length of 1..5 years, hiring (he leaves the market), the renewal of an
 // expired contract for 1..3 years and dismissal (he goes back to the market).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ inline constexpr int kDesignerYearsMax = 5;
 struct DesignerRow {
     std::string name;
     std::string age;
-    std::string skills;   // the five skills separated by single spaces
-    std::string salary;   // the request, one decimal
-    bool closed = false;  // broke off or walked out: will not talk this season
+    std::array<std::string, 5> skills;  // "AE", "JÄ", "VA", "EL", "KT", a column each
+    std::string salary;                 // the request, one decimal
+    bool closed = false;                // broke off or walked out: will not talk this season
 };
 
 struct DesignerView {
@@ -32,6 +33,7 @@ struct DesignerView {
     std::string title;
     std::string intro;
     std::vector<std::string> columns;
+    std::vector<std::string> columnTips;  // what each heading means, parallel to columns
     std::vector<std::string> legend;
     std::string cardTitle;
     std::string terminateCaption;

@@ -304,9 +304,8 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
                     {oneDecimal(p.salary)});
             for (int k = 1; k <= 5; ++k)
                 row.skills[static_cast<std::size_t>(k - 1)] = number(p.skill[k]);
-            row.career = number(p.racesTotal) + " " + plainNumber(p.pointsTotal) + " " +
-                         number(p.winsTotal) + " " + number(p.polesTotal) + " " +
-                         number(p.fastestLapsTotal);
+            row.career = {number(p.racesTotal), plainNumber(p.pointsTotal), number(p.winsTotal),
+                          number(p.polesTotal), number(p.fastestLapsTotal)};
         }
         rows.push_back(std::move(row));
     }
@@ -322,6 +321,16 @@ constexpr Text kSkillHeadings[] = {KP_TEXT("Drivers", "AA"), KP_TEXT("Drivers", 
 constexpr Text kSkillNames[] = {KP_TEXT("Drivers", "Aika-ajo"), KP_TEXT("Drivers", "Kilpailu"),
                                 KP_TEXT("Drivers", "Testaus"), KP_TEXT("Drivers", "Kuiva keli"),
                                 KP_TEXT("Drivers", "Märkä keli")};
+// The career's five figures: their headings (a context of their own, for the race skill's
+// heading reads the same) and what each counts.
+constexpr Text kCareerHeadings[] = {KP_TEXT("DriverCareer", "KI"), KP_TEXT("DriverCareer", "PI"),
+                                    KP_TEXT("DriverCareer", "VO"), KP_TEXT("DriverCareer", "PA"),
+                                    KP_TEXT("DriverCareer", "NO")};
+constexpr Text kCareerNames[] = {
+    KP_TEXT("DriverCareer", "Kilpailut uran aikana"),
+    KP_TEXT("DriverCareer", "Pisteet uran aikana"), KP_TEXT("DriverCareer", "Voitot uran aikana"),
+    KP_TEXT("DriverCareer", "Paalupaikat uran aikana"),
+    KP_TEXT("DriverCareer", "Kilpailun nopeimmat kierrokset uran aikana")};
 
 }  // namespace
 
@@ -331,7 +340,9 @@ std::vector<std::string> driverMarketColumns() {
                                         ""};
     for (const Text heading : kSkillHeadings)
         columns.push_back(translate(heading));
-    columns.push_back(translate("Drivers", "KI PI VO PA NO"));
+    columns.emplace_back();
+    for (const Text heading : kCareerHeadings)
+        columns.push_back(translate(heading));
     return columns;
 }
 
@@ -340,6 +351,8 @@ std::vector<std::string> driverMarketColumnTips() {
     for (const Text name : kSkillNames)
         tips.push_back(translate(name));
     tips.emplace_back();
+    for (const Text name : kCareerNames)
+        tips.push_back(translate(name));
     return tips;
 }
 

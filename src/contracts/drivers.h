@@ -108,15 +108,17 @@ struct MarketDriverRow {
     std::string askedTip;  // once a bid stands there: it is the bid, and what he asks
     std::string spare;     // the empty column
     std::array<std::string, 5> skills;  // "AA", "KI", "TE", "KU", "MÄ", a column each
-    std::string career;                 // races, points, wins, poles, fastest laps
+    std::array<std::string, 5> career;  // races, points, wins, poles, fastest laps, a column each
     bool closed = false;  // broke off or walked out on this manager: will not talk this season
 };
 
 // The list rows: pool records 53 up to the last one with a name; row i is record 53 + i.
 std::vector<MarketDriverRow> driverMarketRows(const World& world);
 // The list's column captions: name, country, age, PP, an empty column, the five skills one a
-// column from kMarketFirstSkillColumn, the career.
+// column from kMarketFirstSkillColumn, an empty column, the five figures of the career one a
+// column from kMarketFirstCareerColumn.
 inline constexpr int kMarketFirstSkillColumn = 5;
+inline constexpr int kMarketFirstCareerColumn = kMarketFirstSkillColumn + 6;
 std::vector<std::string> driverMarketColumns();
 // A tooltip a column, parallel to the captions: each skill's name, empty for the others.
 std::vector<std::string> driverMarketColumnTips();

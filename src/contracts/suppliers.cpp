@@ -33,6 +33,7 @@ struct KindTexts {
     Text title;
     Text intro;
     std::vector<Text> columns;
+    std::vector<Text> columnTips;
     Text cardTitle;
     Text level;        // %1: the level (tyres: dry and wet)
     Text reliability;  // %1: the reliability; unused for tyres
@@ -50,8 +51,11 @@ const KindTexts& textsOf(SupplierKind kind) {
             "Suppliers",
             "Moottori on auton tärkein osa ja myös kallein. Tehokas moottori vie kärkeen, mutta "
             "epäluotettava moottori hajoaa usein kesken kisan eikä auto pääse maaliin."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso Luotettavuus"),
-         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso"),
+         KP_TEXT("Suppliers", "Luotettavuus"), KP_TEXT("Suppliers", "Vuodet"),
+         KP_TEXT("Suppliers", "Hinta")},
+        {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Moottorin taso"),
+         KP_TEXT("Suppliers", "Moottorin luotettavuus")},
         KP_TEXT("Suppliers", "Nykyinen moottoritoimittaja"),
         KP_TEXT("Suppliers", "Moottorin taso: %1"),
         KP_TEXT("Suppliers", "Moottorin luotettavuus: %1"),
@@ -73,8 +77,10 @@ const KindTexts& textsOf(SupplierKind kind) {
             "Suppliers",
             "Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä "
             "paljon kuin moottori, mutta ne ovat myös halvempia."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Tasot"),
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Kuiva"), KP_TEXT("Suppliers", "Märkä"),
          KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Renkaiden taso kuivalla kelillä"),
+         KP_TEXT("Suppliers", "Renkaiden taso märällä kelillä")},
         KP_TEXT("Suppliers", "Nykyinen rengastoimittaja"),
         KP_TEXT("Suppliers", "Renkaiden taso: %1"),
         Text{"Suppliers", ""},
@@ -95,8 +101,11 @@ const KindTexts& textsOf(SupplierKind kind) {
         KP_TEXT("Suppliers",
                 "Öljyt ja polttoaine vaikuttavat auton vauhtiin ja kestävyyteen. Ne eivät ole yhtä "
                 "tärkeitä kuin moottori, mutta niilläkin on merkitystä."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso Luotettavuus"),
-         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso"),
+         KP_TEXT("Suppliers", "Luotettavuus"), KP_TEXT("Suppliers", "Vuodet"),
+         KP_TEXT("Suppliers", "Hinta")},
+        {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Öljyjen taso"),
+         KP_TEXT("Suppliers", "Öljyjen luotettavuus")},
         KP_TEXT("Suppliers", "Nykyinen öljytoimittaja"),
         KP_TEXT("Suppliers", "Öljyjen taso: %1"),
         KP_TEXT("Suppliers", "Öljyjen luotettavuus: %1"),
@@ -193,20 +202,21 @@ bool expired(const Contract& c) {
     return holds(c) && *c.years <= 0;
 }
 
-std::string levelsText(const World& w, SupplierKind kind, int entry) {
+// The entry's two figures, each in its own column: level and reliability, tyres dry and wet.
+std::pair<std::string, std::string> levelsOf(const World& w, SupplierKind kind, int entry) {
     const int m = w.session.currentManager;
     switch (kind) {
         case SupplierKind::Engine: {
             const EngineOffer& o = w.engineOffer[m][entry];
-            return std::to_string(o.level) + " " + plainNumber(o.reliability);
+            return {std::to_string(o.level), plainNumber(o.reliability)};
         }
         case SupplierKind::Tyres: {
             const TyreOffer& o = w.tyreOffer[m][entry];
-            return plainNumber(o.level[1]) + " " + plainNumber(o.level[2]);
+            return {plainNumber(o.level[1]), plainNumber(o.level[2])};
         }
         case SupplierKind::Oils: {
             const OilOffer& o = w.oilOffer[m][entry];
-            return plainNumber(o.level) + " " + plainNumber(o.reliability);
+            return {plainNumber(o.level), plainNumber(o.reliability)};
         }
     }
     return {};
@@ -273,6 +283,8 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
     v.intro = translate(k.intro);
     for (const Text column : k.columns)
         v.columns.push_back(translate(column));
+    for (const Text tip : k.columnTips)
+        v.columnTips.push_back(tip.source && *tip.source ? translate(tip) : std::string());
     v.cardTitle = translate(k.cardTitle);
     v.terminateCaption = translate(k.terminate);
     v.note = translate(k.note);
@@ -281,7 +293,8 @@ SupplierView supplierView(const World& w, SupplierKind kind, int entry) {
     const Team& team = w.team[w.session.currentTeam];
     for (int j = 1; j <= kMarketRows; ++j) {
         const Entry e = entryOf(w, kind, j);
-        v.rows.push_back({*e.name, levelsText(w, kind, j), plainNumber(*e.years),
+        auto [level, second] = levelsOf(w, kind, j);
+        v.rows.push_back({*e.name, std::move(level), std::move(second), plainNumber(*e.years),
                           oneDecimal(*e.price), !e.name->empty() && !*e.open});
     }
     v.card = cardLines(team, kind);

@@ -22,7 +22,8 @@ enum class SupplierKind { Engine, Tyres, Oils };
 // One line of the market list, one text per column.
 struct SupplierRow {
     std::string name;
-    std::string levels;  // "level reliability", tyres "dry wet"
+    std::string level;   // tyres: the dry level
+    std::string second;  // the reliability; tyres: the wet level
     std::string years;
     std::string price;    // one decimal
     bool closed = false;  // broke off or walked out: will not talk this season
@@ -48,7 +49,8 @@ struct SupplierView {
     // Fixed texts of the kind.
     std::string title;
     std::string intro;
-    std::vector<std::string> columns;  // the list header, one caption a column
+    std::vector<std::string> columns;     // the list header, one caption a column
+    std::vector<std::string> columnTips;  // what each heading means, parallel to columns
     std::string cardTitle;
     std::string terminateCaption;
     std::string note;

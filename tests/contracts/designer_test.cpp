@@ -73,7 +73,7 @@ TEST(Designer, AFiveYearContractCostsMoreAndTheHiredManLeavesTheMarket) {
 
     view = designerView(w, 1);
     EXPECT_EQ(view.rows.size(), 17U);
-    EXPECT_EQ(view.rows[0].skills, "11 12 13 14 15");
+    EXPECT_EQ(view.rows[0].skills, (std::array<std::string, 5>{"11", "12", "13", "14", "15"}));
     EXPECT_EQ(view.rows[0].salary, "1,0");
     EXPECT_EQ(view.controls.status, "Sinulla on jo pääsinsinööri.");
     EXPECT_TRUE(view.listEnabled);  // readable; only the talk is closed

@@ -291,21 +291,24 @@ TEST_F(DriversTest, TheMarketListsThePoolWithThisManagersBids) {
     EXPECT_EQ(rows[0].asked, "2,0");
     EXPECT_EQ(rows[0].spare, "");
     EXPECT_EQ(rows[0].skills, (std::array<std::string, 5>{"15", "14", "13", "12", "11"}));
-    EXPECT_EQ(rows[0].career, "30 12 1 2 3");
-    EXPECT_EQ(rows[1].career, "30 12,5 1 2 3");
+    EXPECT_EQ(rows[0].career, (std::array<std::string, 5>{"30", "12", "1", "2", "3"}));
+    EXPECT_EQ(rows[1].career, (std::array<std::string, 5>{"30", "12,5", "1", "2", "3"}));
     EXPECT_EQ(rows[3].name, "");
     EXPECT_EQ(rows[7].name, "G. Kaukana");
-    // A column a skill, each with its name as a tooltip.
+    // A column a skill and a column a figure of the career, each with its name as a tooltip.
     const std::vector<std::string> columns = driverMarketColumns();
     const std::vector<std::string> tips = driverMarketColumnTips();
-    ASSERT_EQ(columns.size(), 11U);
+    ASSERT_EQ(columns.size(), 16U);
     ASSERT_EQ(tips.size(), columns.size());
     EXPECT_EQ(columns[kMarketFirstSkillColumn], "AA");
     EXPECT_EQ(tips[kMarketFirstSkillColumn], "Aika-ajo");
     EXPECT_EQ(columns[kMarketFirstSkillColumn + 4], "MÄ");
     EXPECT_EQ(tips[kMarketFirstSkillColumn + 4], "Märkä keli");
     EXPECT_EQ(tips[3], "");
-    EXPECT_EQ(columns.back(), "KI PI VO PA NO");
+    EXPECT_EQ(columns[kMarketFirstCareerColumn], "KI");
+    EXPECT_EQ(tips[kMarketFirstCareerColumn], "Kilpailut uran aikana");
+    EXPECT_EQ(columns.back(), "NO");
+    EXPECT_EQ(tips.back(), "Kilpailun nopeimmat kierrokset uran aikana");
     EXPECT_FALSE(driverMarketView(w(), 3, false).talkEnabled);
     EXPECT_TRUE(negotiateWithDriver(w(), rng_, 3, 1).refusal);
 

@@ -131,7 +131,9 @@ TEST(Suppliers, EachKindFillsItsOwnFieldsAndTopTeamsPayLess) {
     EXPECT_EQ(static_cast<double>(tyres.team[5].tyreLevel[2]), 17);
     EXPECT_EQ(tyres.team[5].tyreYears, 3);
     EXPECT_EQ(supplierView(tyres, SupplierKind::Tyres, 1).card[1], "Renkaiden taso: 14 17");
-    EXPECT_EQ(supplierView(tyres, SupplierKind::Tyres, 1).rows[0].levels, "14 17");
+    // The list gives the dry and the wet level a column each.
+    EXPECT_EQ(supplierView(tyres, SupplierKind::Tyres, 1).rows[0].level, "14");
+    EXPECT_EQ(supplierView(tyres, SupplierKind::Tyres, 1).rows[0].second, "17");
 
     World oils = supplierWorld(5);
     oils.session.offerAmount = 3;

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -65,10 +66,24 @@ TEST_F(ContractPagesTest, EverySupplierScreenShowsItsMarketAndCard) {
         for (int r = 0; r < 15; ++r) {
             const SupplierRow& row = view.rows[static_cast<std::size_t>(r)];
             EXPECT_EQ(list()->item(r, 0)->text(), toQt(row.name));
-            EXPECT_EQ(list()->item(r, 1)->text(), toQt(row.levels));
-            EXPECT_EQ(list()->item(r, 2)->text(), toQt(row.years));
-            EXPECT_EQ(list()->item(r, 3)->text(), toQt(row.price));
+            EXPECT_EQ(list()->item(r, 1)->text(), toQt(row.level));
+            EXPECT_EQ(list()->item(r, 2)->text(), toQt(row.second));
+            EXPECT_EQ(list()->item(r, 3)->text(), toQt(row.years));
+            EXPECT_EQ(list()->item(r, 4)->text(), toQt(row.price));
         }
+        // Each of the two figures has its own heading, which tells what it is, and sorts the
+        // market by that figure alone.
+        for (int c : {1, 2}) {
+            SCOPED_TRACE(c);
+            EXPECT_FALSE(list()->horizontalHeaderItem(c)->toolTip().isEmpty());
+            EXPECT_FALSE(list()->horizontalHeaderItem(c)->text().contains(' '));
+            list()->horizontalHeader()->sectionClicked(c);
+            for (int r = 1; r < 15; ++r)
+                EXPECT_LE(list()->item(r - 1, c)->text().replace(',', '.').toDouble(),
+                          list()->item(r, c)->text().replace(',', '.').toDouble())
+                    << r;
+        }
+        list()->horizontalHeader()->sectionClicked(0);
         EXPECT_EQ(onPage<QGroupBox>(page_, "cardFrame")->title(), toQt(view.cardTitle));
         EXPECT_EQ(text("cardLabel").split('\n').first(), toQt(view.card[0]));
         EXPECT_EQ(button("terminateButton")->text(), toQt(view.terminateCaption));
@@ -263,7 +278,19 @@ TEST_F(ContractPagesTest, TheDesignerScreenHiresAfterADismissal) {
     const DesignerView view = designerView(world(), 1);
     ASSERT_EQ(list()->rowCount(), static_cast<int>(view.rows.size()));
     EXPECT_EQ(list()->item(list()->rowCount() - 1, 0)->text(), toQt(old));
-    EXPECT_EQ(list()->item(0, 3)->text(), toQt(view.rows[0].salary));
+    // A column a skill, each named in its heading's tooltip, and the request last.
+    ASSERT_EQ(list()->columnCount(), 8);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(list()->item(0, 2 + k)->text(), toQt(view.rows[0].skills[k])) << k;
+    EXPECT_EQ(list()->horizontalHeaderItem(2)->text(), "AE");
+    EXPECT_EQ(list()->horizontalHeaderItem(2)->toolTip(), "Aerodynamiikka");
+    EXPECT_EQ(list()->horizontalHeaderItem(6)->toolTip(), "Kisataktikointi");
+    EXPECT_EQ(list()->item(0, 7)->text(), toQt(view.rows[0].salary));
+    // The race tactics sort on their own, as numbers.
+    list()->horizontalHeader()->sectionClicked(6);
+    for (int r = 1; r < list()->rowCount(); ++r)
+        EXPECT_LE(list()->item(r - 1, 6)->text().toInt(), list()->item(r, 6)->text().toInt()) << r;
+    list()->horizontalHeader()->sectionClicked(0);
     EXPECT_FALSE(frameShown("renewalFrame"));
 
     onPage<QSlider>(page_, "yearsSlider")->setValue(2);

@@ -83,9 +83,13 @@ class DriversPagesTest : public GameShellTest {
         const std::vector<MarketDriverRow> rows = driverMarketRows(game_.world);
         auto* table = on<QTableWidget>(kMarket, "marketTable");
         ASSERT_EQ(table->rowCount(), static_cast<int>(rows.size()));
-        ASSERT_EQ(table->columnCount(), 11);
+        ASSERT_EQ(table->columnCount(), kMarketFirstCareerColumn + 5);
         EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstSkillColumn + 1)->text(), "KI");
         EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstSkillColumn + 1)->toolTip(), "Kilpailu");
+        // The career's race count reads "KI" too: its tooltip tells them apart.
+        EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstCareerColumn)->text(), "KI");
+        EXPECT_EQ(table->horizontalHeaderItem(kMarketFirstCareerColumn)->toolTip(),
+                  "Kilpailut uran aikana");
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int row = static_cast<int>(r);
             EXPECT_EQ(table->item(row, 0)->text(), toQt(rows[r].name)) << row;
@@ -96,7 +100,10 @@ class DriversPagesTest : public GameShellTest {
                 EXPECT_EQ(table->item(row, kMarketFirstSkillColumn + k)->text(),
                           toQt(rows[r].skills[static_cast<std::size_t>(k)]))
                     << row;
-            EXPECT_EQ(table->item(row, 10)->text(), toQt(rows[r].career)) << row;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(table->item(row, kMarketFirstCareerColumn + k)->text(),
+                          toQt(rows[r].career[static_cast<std::size_t>(k)]))
+                    << row;
         }
     }
 
@@ -398,6 +405,14 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     for (int r = 1; r < table->rowCount(); ++r)
         EXPECT_LE(table->item(r - 1, race)->text().toInt(), table->item(r, race)->text().toInt());
     EXPECT_EQ(widths(), talked);
+    // The career's points sort on their own too.
+    const int points = kMarketFirstCareerColumn + 1;
+    table->horizontalHeader()->sectionClicked(points);
+    for (int r = 1; r < table->rowCount(); ++r)
+        EXPECT_LE(table->item(r - 1, points)->text().replace(',', '.').toDouble(),
+                  table->item(r, points)->text().replace(',', '.').toDouble());
+    EXPECT_EQ(widths(), talked);
+    table->horizontalHeader()->sectionClicked(race);
 
     // "Kopioi" takes the whole market as the list shows it, under its headings, though one
     // row is selected for the talk.
@@ -406,7 +421,7 @@ TEST_F(DriversPagesTest, TheMarketSortsByAHeadingAndMarksWhoWillNotTalk) {
     const QStringList copied = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(copied.size(), table->rowCount() + 2);
     EXPECT_EQ(copied.back(), "");
-    EXPECT_EQ(copied[0], "Nimi\tMaa\tIkä\tPP\t\tAA\tKI\tTE\tKU\tMÄ\tKI PI VO PA NO");
+    EXPECT_EQ(copied[0], "Nimi\tMaa\tIkä\tPP\t\tAA\tKI\tTE\tKU\tMÄ\t\tKI\tPI\tVO\tPA\tNO");
     for (int r = 0; r < table->rowCount(); ++r) {
         const QStringList cells = copied[r + 1].split('\t');
         ASSERT_EQ(cells.size(), table->columnCount()) << r;

@@ -163,7 +163,9 @@ TEST_F(EnglishContractsTest, TheDriverMarketTalksInEnglish) {
     EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "QU");
     EXPECT_EQ(table->horizontalHeaderItem(6)->text(), "RC");
     EXPECT_EQ(table->horizontalHeaderItem(6)->toolTip(), "Racecraft");
-    EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "RA PT WI PO FL");
+    EXPECT_EQ(table->horizontalHeaderItem(11)->text(), "RA");
+    EXPECT_EQ(table->horizontalHeaderItem(11)->toolTip(), "Races in his career");
+    EXPECT_EQ(table->horizontalHeaderItem(15)->text(), "FL");
     EXPECT_EQ(text("statusLabel"), "We have not agreed terms yet.");
     EXPECT_EQ(text("yearsLabel"), "1 year.");
     onPage<QSlider>(page_, "yearsSlider")->setValue(3);

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include <array>
 #include <string>
@@ -103,6 +105,31 @@ TEST_F(TestWeekPageTest, TwoManagersTestInTurnThenTheAccounts) {
     EXPECT_EQ(game_.world.session.currentManager, 1);
     EXPECT_FALSE(game_.world.session.testWeekStarted);
     EXPECT_EQ(seatedDrivers(), seats);
+}
+
+// Manager 1 picks cells of his list to copy and ends his tests from the keyboard: manager 2's
+// list comes with nothing picked, and Space presses his "Päätä testit" again.
+TEST_F(TestWeekPageTest, TheNextManagersListComesWithNothingPicked) {
+    startTwoManagerGame();
+    nextWeek();
+    nextWeek();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_NO_FATAL_FAILURE(expectTheView());
+    QTableWidget* table = page()->table();
+    const QRect cell = table->visualItemRect(table->item(3, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(table->hasFocus());
+    ASSERT_FALSE(table->selectedItems().isEmpty());
+    // Return in the list still ends the tests.
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_EQ(game_.world.session.currentManager, 2);
+    ASSERT_NO_FATAL_FAILURE(expectTheView());
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    EXPECT_FALSE(table->hasFocus());
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(onView(AccountsPage::kName));
 }
 
 TEST_F(TestWeekPageTest, OneManagerEndsTheTestsStraightToTheAccounts) {

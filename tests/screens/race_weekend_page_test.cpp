@@ -1,6 +1,9 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <variant>
 
@@ -8,6 +11,7 @@
 #include "race/screens/test_week_page.h"
 #include "race_pages_fixture.h"
 #include "screenshot.h"
+#include "world/screens/table_copy.h"
 
 namespace kisapomo {
 namespace {
@@ -163,6 +167,55 @@ TEST_F(RaceWeekendPageTest, ARaceWeekendPlaysThroughItsScreens) {
         EXPECT_FALSE(onView(RaceWeekendPage::kName));
         EXPECT_EQ(game_.world.session.nextRace, race + 1);
     }
+}
+
+// Every list a race week shows copies with Ctrl+C, the results, the pool and the accounts as
+// well: the table's text under its headings, as a spreadsheet takes it.
+TEST_F(RaceWeekendPageTest, EveryListOfARaceWeekCopiesWithCtrlC) {
+    startOneManagerGame(0);
+    ASSERT_NO_FATAL_FAILURE(playUntilRaceWeek());
+    nextWeek();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QStringList copied;
+    for (int i = 0; i < 60 && !onView(HeadquartersPage::kName); ++i) {
+        for (QTableWidget* table : window_->currentPage()->findChildren<QTableWidget*>()) {
+            if (!table->isVisible() || table->rowCount() == 0) continue;
+            SCOPED_TRACE(table->objectName().toStdString());
+            // A click gives the list the keyboard; Tab still passes it by.
+            EXPECT_EQ(table->focusPolicy() & Qt::ClickFocus, Qt::ClickFocus);
+            QApplication::clipboard()->setText("nothing copied");
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+            const QString text = QApplication::clipboard()->text();
+            EXPECT_EQ(text, tableText(*table));
+            EXPECT_TRUE(text.endsWith('\n'));
+            EXPECT_EQ(text.count('\n'), table->rowCount() + 1);  // the headings and each row
+            // One cell picked with the mouse copies that cell under its heading.
+            int column = table->columnCount() - 1;  // the last column on view
+            while (column > 0 && table->isColumnHidden(column))
+                --column;
+            int row = 0;  // the first row with something in that column
+            while (row + 1 < table->rowCount() &&
+                   (!table->item(row, column) || table->item(row, column)->text().isEmpty()))
+                ++row;
+            ASSERT_TRUE(table->item(row, column));
+            const QRect cell = table->visualItemRect(table->item(row, column));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+            const QTableWidgetItem* heading = table->horizontalHeaderItem(column);
+            EXPECT_EQ(QApplication::clipboard()->text(),
+                      (heading && !heading->text().isEmpty() ? heading->text() + "\n" : QString()) +
+                          table->item(row, column)->text().trimmed() + "\n");
+            table->clearSelection();
+            copied << table->objectName();
+        }
+        QPushButton* close = closingButton();
+        ASSERT_TRUE(close) << "no closing button";
+        close->click();
+    }
+    for (const char* table : {"resultsTable", "bettorsTable", "accountsTable"})
+        EXPECT_TRUE(copied.contains(table)) << table;
 }
 
 // Outside its step a week page shows nothing stale and its buttons close nothing, with no game

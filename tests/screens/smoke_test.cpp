@@ -1,8 +1,11 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <optional>
@@ -49,6 +52,15 @@ TEST_F(ShellTest, EveryPageAndDialogOpens) {
                     !window_->page(name)->isVisible()) {
                     unopened << name;
                     continue;
+                }
+                // Every list of the game copies with Ctrl+C and "Kopioi".
+                for (const QAbstractItemView* list :
+                     window_->page(name)->findChildren<QAbstractItemView*>()) {
+                    if (qobject_cast<const QTableWidget*>(list) ||
+                        qobject_cast<const QTreeWidget*>(list)) {
+                        EXPECT_TRUE(list->findChild<QAction*>("copyAction"))
+                            << list->objectName().toStdString();
+                    }
                 }
                 saveScreenshot(*window_, "page_" + name + suffix);
             }

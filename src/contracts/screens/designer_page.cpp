@@ -24,7 +24,7 @@ namespace texts = supplier_texts;
 DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     const DesignerView fixed = designerView(world(), 1);
 
-    list_ = marketTable("marketList", fixed.columns);
+    list_ = marketTable("marketList", fixed.columns, fixed.columnTips);
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     auto* legendFrame = new QGroupBox;
@@ -101,8 +101,12 @@ void DesignerPage::onShow() {
 void DesignerPage::refresh() {
     const DesignerView view = designerView(world(), entry_);
     std::vector<MarketLine> rows;
-    for (const DesignerRow& r : view.rows)
-        rows.push_back({{r.name, r.age, r.skills, r.salary}, r.closed, {}});
+    for (const DesignerRow& r : view.rows) {
+        MarketLine line{{r.name, r.age}, r.closed, {}};
+        line.cells.insert(line.cells.end(), r.skills.begin(), r.skills.end());
+        line.cells.push_back(r.salary);
+        rows.push_back(std::move(line));
+    }
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 

@@ -99,7 +99,8 @@ void DriverMarketPage::fillTable() {
         MarketLine line{{r.name, r.nationality, r.age, r.asked, r.spare}, r.closed, {}};
         line.tips = {"", "", "", r.askedTip};
         line.cells.insert(line.cells.end(), r.skills.begin(), r.skills.end());
-        line.cells.push_back(r.career);
+        line.cells.push_back(r.spare);
+        line.cells.insert(line.cells.end(), r.career.begin(), r.career.end());
         lines.push_back(std::move(line));
     }
     fillMarketTable(*table_, lines, row_);

@@ -39,7 +39,7 @@ const char* SupplierPage::nameOf(SupplierKind kind) {
 SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screens), kind_(kind) {
     const SupplierView fixed = supplierView(world(), kind, 1);
 
-    list_ = marketTable("marketList", fixed.columns);
+    list_ = marketTable("marketList", fixed.columns, fixed.columnTips);
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     {
@@ -103,7 +103,7 @@ void SupplierPage::refresh() {
     const SupplierView view = supplierView(world(), kind_, entry_);
     std::vector<MarketLine> rows;
     for (const SupplierRow& r : view.rows)
-        rows.push_back({{r.name, r.levels, r.years, r.price}, r.closed, {}});
+        rows.push_back({{r.name, r.level, r.second, r.years, r.price}, r.closed, {}});
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 

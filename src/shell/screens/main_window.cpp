@@ -25,6 +25,7 @@
 #include "stats/screens/chart_area.h"
 #include "world/screens/page_stack.h"
 #include "worldcsv/screens/world_editor_page.h"
+#include "world/screens/table_copy.h"
 
 namespace kisapomo {
 
@@ -235,6 +236,7 @@ bool MainWindow::showPage(const QString& name) {
     stack_->setCurrentWidget(page);
     page->markAppeared();
     page->onShow();
+    releaseCopySelections(*page);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "world/screens/table_copy.h"
+
 namespace kisapomo {
 
 PageStack::PageStack(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
@@ -32,6 +34,8 @@ void PageStack::setCurrentWidget(QWidget* widget) {
         layout_->removeWidget(previous);
     }
     current_ = widget;
+    // Every list of every page copies with Ctrl+C, also one a page builds late.
+    installTableCopies(*widget);
     layout_->addWidget(widget);
     widget->show();
     if (focusLeaves) focusInto(*widget);

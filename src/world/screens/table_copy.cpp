@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -170,6 +171,45 @@ void installTableCopy(QTableWidget& table, CopyScope scope) {
 
 void installTableCopy(QTreeWidget& tree) {
     addCopyAction(tree, [&tree] { return tableText(tree); });
+}
+
+void installTableCopies(QWidget& root) {
+    const auto hasCopy = [](const QAbstractItemView& view) {
+        return view.findChild<QAction*>("copyAction", Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    const auto keepKeys = [](QAbstractItemView& view, Qt::FocusPolicy before) {
+        if (before == Qt::NoFocus) view.setFocusPolicy(Qt::ClickFocus);
+    };
+    for (QTableWidget* table : root.findChildren<QTableWidget*>()) {
+        if (hasCopy(*table)) continue;
+        const Qt::FocusPolicy before = table->focusPolicy();
+        installTableCopy(*table);
+        keepKeys(*table, before);
+    }
+    for (QTreeWidget* tree : root.findChildren<QTreeWidget*>()) {
+        if (hasCopy(*tree)) continue;
+        const Qt::FocusPolicy before = tree->focusPolicy();
+        installTableCopy(*tree);
+        keepKeys(*tree, before);
+    }
+}
+
+void releaseCopySelections(QWidget& root) {
+    QPushButton* byDefault = nullptr;
+    for (QPushButton* button : root.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisibleTo(&root) && button->isEnabled()) {
+            byDefault = button;
+            break;
+        }
+    for (QTableWidget* table : root.findChildren<QTableWidget*>()) {
+        if (!table->findChild<QAction*>("copyAction", Qt::FindDirectChildrenOnly)) continue;
+        if (table->property(kCopyScope).toInt() == static_cast<int>(CopyScope::Whole)) continue;
+        table->clearSelection();
+        if (table->hasFocus() && table->focusPolicy() == Qt::ClickFocus) {
+            table->clearFocus();
+            if (byDefault) byDefault->setFocus();
+        }
+    }
 }
 
 void setCopyHeadings(QTableWidget& table, const QStringList& headings) {

@@ -6,6 +6,7 @@
 class QAbstractItemView;
 class QTableWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace kisapomo {
 
@@ -28,6 +29,16 @@ enum class CopyScope {
 // a table: a second call changes nothing.
 void installTableCopy(QTableWidget& table, CopyScope scope = CopyScope::Selection);
 void installTableCopy(QTreeWidget& tree);
+
+// Every table and tree list under `root` that cannot copy yet gets the copy above. A list that
+// took no keyboard takes it from a click only, so that Tab, Space and Return on its page go
+// where they went before.
+void installTableCopies(QWidget& root);
+
+// A page shown anew (the next screen, the other manager's turn) shows new rows: the cells the
+// player picked for a copy are let go, and a list that took the keyboard only from a click
+// gives it back to the page's default button, so that Space and Return press it again.
+void releaseCopySelections(QWidget& root);
 
 // The headings a copy starts with for a table that shows none on screen (a list titled by a
 // label above it); empty strings leave a column's heading empty.

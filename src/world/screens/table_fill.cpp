@@ -6,7 +6,8 @@ QTableWidgetItem& setCell(QTableWidget& table, int row, int column, const QStrin
     QTableWidgetItem* item = table.item(row, column);
     if (!item) {
         item = new QTableWidgetItem(text);
-        item->setFlags(Qt::ItemIsEnabled);
+        // Selectable, so that the player can pick the cells he copies.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table.setItem(row, column, item);
     } else if (item->text() != text) {
         item->setText(text);

@@ -10,7 +10,8 @@ namespace kisapomo {
 
 // The item of the cell (row, column) with `text`. A cell that has an item keeps it, so that
 // filling a table again changes texts instead of building every item anew. The item is
-// shown, not edited or selected; its font, colours and alignment are the caller's to set.
+// shown and can be selected for a copy, not edited; its font, colours and alignment are the
+// caller's to set.
 QTableWidgetItem& setCell(QTableWidget& table, int row, int column, const QString& text);
 
 // While it lives, the columns of `table` that size themselves to their contents wait: they
