@@ -1918,10 +1918,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
         <translation>Duration</translation>
     </message>
     <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <source>Taso</source>
         <translation>Level</translation>
     </message>
