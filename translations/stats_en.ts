@@ -58,6 +58,10 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Kierroslukumäärä</source>
         <translation>Laps</translation>
     </message>
+    <message>
+        <source>Kisakalenteri</source>
+        <translation>Race calendar</translation>
+    </message>
 </context>
 <context>
     <name>Career</name>
@@ -275,6 +279,18 @@ And next season&apos;s race calendar looks like this:</translation>
     <message>
         <source>Valmistajien lopullinen pistetaulukko:</source>
         <translation>Constructors&apos; final standings:</translation>
+    </message>
+    <message>
+        <source>Kuljettajien pisteet</source>
+        <translation>Drivers&apos; points</translation>
+    </message>
+    <message>
+        <source>Valmistajien pisteet</source>
+        <translation>Constructors&apos; points</translation>
+    </message>
+    <message>
+        <source>Palkinnot</source>
+        <translation>Prize money</translation>
     </message>
 </context>
 <context>
@@ -661,6 +677,22 @@ Points average = points / race</translation>
     <message>
         <source>Takaisin</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Top 20 -lista</source>
+        <translation>Top 20 list</translation>
+    </message>
+    <message>
+        <source>Kausi</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Kauden kuljettajien pisteet</source>
+        <translation>The season&apos;s drivers&apos; points</translation>
+    </message>
+    <message>
+        <source>Kauden tallien pisteet</source>
+        <translation>The season&apos;s team points</translation>
     </message>
 </context>
 </TS>

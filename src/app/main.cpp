@@ -12,6 +12,7 @@
 #include "shell/screens/main_window.h"
 #include "world/screens/first_paint.h"
 #include "world/screens/language_setting.h"
+#include "world/screens/theme.h"
 #include "world/text.h"
 
 namespace {
@@ -184,6 +185,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(KISAPOMO_VERSION);
     // Again, now that the window's tr() has an application to look in.
     kisapomo::installTranslations(language, translations, error);
+
+    // The text size and the colours are the program's, set before the window is built.
+    kisapomo::applyTextSize(kisapomo::storedTextSize());
+    kisapomo::applyTheme(kisapomo::storedThemeChoice());
 
     kisapomo::Game game;
     game.paths = paths;

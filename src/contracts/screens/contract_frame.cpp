@@ -245,8 +245,10 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
-                                                               : parts.yearsCaption));
+        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
+                                                                     : parts.yearsCaption);
+        yearsCaption->setBuddy(years_);
+        row->addWidget(yearsCaption);
         row->addWidget(years_, 1);
         row->addWidget(yearsValue_);
         row->addSpacing(12);

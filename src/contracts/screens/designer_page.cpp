@@ -25,6 +25,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     const DesignerView fixed = designerView(world(), 1);
 
     list_ = marketTable("marketList", fixed.columns);
+    list_->setAccessibleName(toQt(fixed.title));
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     auto* legendFrame = new QGroupBox;

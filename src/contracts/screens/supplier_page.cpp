@@ -40,6 +40,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     const SupplierView fixed = supplierView(world(), kind, 1);
 
     list_ = marketTable("marketList", fixed.columns);
+    list_->setAccessibleName(toQt(fixed.title));
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     {

@@ -83,6 +83,7 @@ QWidget* OrganisationPage::buildProjectionTab() {
     auto* heading = named(new QLabel(toQt(texts::kProjection)), "projectionHeading");
     heading->setFont(scaled(font(), 1.1, true));
     projection_ = accountTable("projectionTable");
+    projection_->setAccessibleName(toQt(texts::kProjection));
     projection_->setMinimumWidth(480);
     projection_->setMaximumWidth(560);
 
@@ -127,6 +128,7 @@ QWidget* OrganisationPage::buildStaffTab() {
     row(0, toQt(texts::kStaffCount), staffCount_, toQt(texts::kStaffCountUnit));
     row(1, toQt(texts::kWage), wage_, toQt(texts::kWageUnit));
     grid->addWidget(wageSlider_, 2, 0, 1, 3);
+    wageSlider_->setAccessibleName(toQt(texts::kWage));
     grid->setRowMinimumHeight(3, 6);
     row(4, toQt(texts::kWeeklyWages), weeklyWages_, toQt(texts::kEuroUnit));
     row(5, toQt(texts::kYearlyWages), yearlyWages_, toQt(texts::kEuroUnit));
@@ -213,7 +215,9 @@ QWidget* OrganisationPage::buildTestingTab() {
 
     auto* budgetRow = new QHBoxLayout;
     budgetRow->setSpacing(10);
-    budgetRow->addWidget(new QLabel(toQt(texts::kTesting)));
+    auto* budgetCaption = new QLabel(toQt(texts::kTesting));
+    budgetCaption->setBuddy(testBudgetSlider_);
+    budgetRow->addWidget(budgetCaption);
     budgetRow->addWidget(testBudgetSlider_, 1);
     budgetRow->addWidget(testBudget_);
     budgetRow->addWidget(unit(toQt(texts::kTestingUnit)));

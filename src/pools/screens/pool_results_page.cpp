@@ -55,6 +55,7 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
 
     table_ = new QTableWidget(0, kColumns);
     table_->setObjectName("bettorsTable");
+    table_->setAccessibleName(toQt(translate("PoolResultsPage", "Vedonlyöjät")));
     table_->setHorizontalHeaderLabels({toQt(texts::kBettorColumn), toQt(texts::kRowColumn),
                                        toQt(texts::kCorrectColumn), toQt(texts::kPrizeColumn)});
     table_->verticalHeader()->hide();

@@ -45,6 +45,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         caption->setObjectName(QString("areaCaption%1").arg(area));
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QString("areaSlider%1").arg(area));
+        caption->setBuddy(slider);
         slider->setRange(1, 10);
         slider->setPageStep(1);
         slider->setSingleStep(1);

@@ -101,6 +101,7 @@ QWidget* RaceWeekendPage::buildResults() {
     title_->setFont(scaledFont(font(), 1.6, true));
     introduction_ = makeTextLabel("introductionLabel");
     table_ = makeResultsTable("resultsTable");
+    table_->setAccessibleName(toQt(translate("RaceWeekendPage", "Tulokset")));
 
     // Labels on styled frames are given the page's font: the style sheet does not pass it on.
     fastestLapCaption_ = makeTextLabel("fastestLapCaption");

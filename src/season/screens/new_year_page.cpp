@@ -110,6 +110,8 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
 
     drivers_ = skillTable("driversTable", font(), kDriverSkillShortNames);
     designer_ = skillTable("designerTable", font(), kDesignerSkillShortNames);
+    drivers_->setAccessibleName(toQt(translate("NewYearPage", "Kuljettajat")));
+    designer_->setAccessibleName(toQt(translate("NewYearPage", "Pääsuunnittelija")));
 
     title_ = new QLabel;
     title_->setObjectName("titleLabel");

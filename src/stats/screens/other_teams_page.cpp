@@ -48,6 +48,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
+    slider_->setAccessibleName(toQt(translate("OtherTeamsPage", "Talli")));
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(1);

@@ -89,6 +89,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
+    drivers_->setAccessibleName(toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
+    teams_->setAccessibleName(toQt(translate("StatisticsPage", "Tallien pisteet")));
     tabs_->addTab(tab({racesHeading(), drivers_}),
                   toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
     tabs_->addTab(tab({racesHeading(), teams_}),
@@ -106,8 +108,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     topSlider_->setPageStep(1);
     topSlider_->setTickPosition(QSlider::TicksBelow);
     topSlider_->setTickInterval(1);
+    topSlider_->setAccessibleName(toQt(translate("StatisticsPage", "Top 20 -lista")));
     topTitle_ = listHeading("", "topTitleLabel");
     topList_ = listTable({{"", kLeft, true}, {"", kRight, false, 120}}, "topList");
+    topList_->setAccessibleName(toQt(translate("StatisticsPage", "Top 20")));
     connect(topSlider_, &QSlider::valueChanged, this, [this](int list) { showTopList(list); });
     tabs_->addTab(tab({topHeading, explanation, topSlider_, topTitle_, topList_}),
                   toQt(translate("StatisticsPage", "Top 20")));
@@ -115,6 +119,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Lap records ----------------------------------------------------------------------
     lapRecords_ = headedTable(lapRecordHeadings(), {kLeft, kRight, kRight, kLeft, kLeft, kRight}, 3,
                               "lapRecordsTable");
+    lapRecords_->setAccessibleName(toQt(translate("StatisticsPage", "Rataennätykset")));
     tabs_->addTab(tab({lapRecords_}), toQt(translate("StatisticsPage", "Rataennätykset")));
 
     // --- Earlier seasons ------------------------------------------------------------------
@@ -124,6 +129,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     seasonSlider_->setPageStep(1);
     seasonSlider_->setTickPosition(QSlider::TicksRight);
     seasonSlider_->setMinimumHeight(160);
+    seasonSlider_->setAccessibleName(toQt(translate("StatisticsPage", "Kausi")));
     seasonYear_ = new QLabel;
     seasonYear_->setObjectName("seasonYearLabel");
     seasonYear_->setAlignment(Qt::AlignCenter);
@@ -138,6 +144,9 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
 
     archiveDrivers_ = standingsTable("archiveDriversTable");
     archiveTeams_ = standingsTable("archiveTeamsTable");
+    archiveDrivers_->setAccessibleName(
+        toQt(translate("StatisticsPage", "Kauden kuljettajien pisteet")));
+    archiveTeams_->setAccessibleName(toQt(translate("StatisticsPage", "Kauden tallien pisteet")));
     archiveDriversProblem_ = problemLabel("archiveDriversProblem");
     archiveTeamsProblem_ = problemLabel("archiveTeamsProblem");
     auto* lists = new QVBoxLayout;
@@ -158,6 +167,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Calendar -------------------------------------------------------------------------
     calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
                             "calendarTable");
+    calendar_->setAccessibleName(toQt(translate("StatisticsPage", "Kisakalenteri")));
     tabs_->addTab(tab({calendar_}), toQt(translate("StatisticsPage", "Kisakalenteri")));
 
     // --- Charts ---------------------------------------------------------------------------
@@ -202,6 +212,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
                 columns.push_back({"", kRight, false});
         }
         career_ = listTable(columns, "careerTable");
+        career_->setAccessibleName(toQt(translate("StatisticsPage", "Ura")));
         career_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     careerChart_ = new ChartArea;
