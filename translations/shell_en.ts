@@ -448,6 +448,10 @@ Manager: </translation>
         <source>Tällä viikolla ei ole huomautettavaa.</source>
         <translation>Nothing needs your attention this week.</translation>
     </message>
+    <message>
+        <source>Varoitukset</source>
+        <translation>Warnings</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::MainWindow</name>

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -370,8 +371,8 @@ void OrganisationPage::fill(const OrganisationView& view) {
         w.box->setChecked(v.fitted);
         if (!w.ruling) continue;
         w.ruling->setText(toQt(v.ruling));
-        w.ruling->setStyleSheet(v.allowed ? "QLabel { color: #1d6b2a; }"
-                                          : "QLabel { color: #c00000; }");
+        setThemedStyleSheet(w.ruling,
+                            v.allowed ? "QLabel { color: @good; }" : "QLabel { color: @warning; }");
     }
     equalEquipment_->setChecked(view.equalEquipment);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -62,8 +63,9 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     auto* coupon = new QFrame;
     coupon->setObjectName("couponFrame");
     coupon->setFrameShape(QFrame::StyledPanel);
-    coupon->setStyleSheet(
-        "QFrame#couponFrame { background: #fbf8ee; border: 1px solid #d6cba4;"
+    setThemedStyleSheet(
+        coupon,
+        "QFrame#couponFrame { background: @{#fbf8ee|#302c22}; border: 1px solid @{#d6cba4|#6e6450};"
         " border-radius: 5px; }");
     auto* grid = new QGridLayout(coupon);
     grid->setContentsMargins(14, 10, 14, 10);

@@ -12,6 +12,7 @@
 
 #include "race/development.h"
 #include "race/screens/results_table.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -78,8 +79,9 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
 
     auto* notes = new QFrame;
     notes->setObjectName("notesFrame");
-    notes->setStyleSheet(
-        "QFrame#notesFrame { background: #f2f6fb; border: 1px solid #c3d0e0;"
+    setThemedStyleSheet(
+        notes,
+        "QFrame#notesFrame { background: @{#f2f6fb|#2b313a}; border: 1px solid @{#c3d0e0|#556070};"
         " border-radius: 4px; }");
     auto* notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(14, 10, 14, 10);

@@ -14,6 +14,7 @@
 #include "race/screens/results_table.h"
 #include "race/weekend.h"
 #include "world/screens/page_stack.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -33,9 +34,10 @@ constexpr const char* kPressRoomStyle =
     "QFrame#pressRoom { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #22324a, stop:1 #141d2b); border-radius: 6px; }"
     "QLabel#pressHeading { color: #f0f3f8; }"
-    "QFrame#questionCard { background: #fdfdfd; border: 1px solid #b9c4d4;"
+    "QFrame#questionCard { background: @{#fdfdfd|#2a2d31}; border: 1px solid @{#b9c4d4|#5a6472};"
     " border-radius: 5px; }"
-    "QFrame[answerCard=\"true\"] { background: #eef2f8; border: 1px solid #b9c4d4;"
+    "QFrame[answerCard=\"true\"] { background: @{#eef2f8|#33373c}; border: 1px solid "
+    "@{#b9c4d4|#5a6472};"
     " border-radius: 5px; }"
     "QLabel#pressClosing { color: #c9d2df; }";
 
@@ -114,9 +116,10 @@ QWidget* RaceWeekendPage::buildResults() {
         label->setWordWrap(false);
     fastestLap_ = new QFrame;
     fastestLap_->setObjectName("fastestLapFrame");
-    fastestLap_->setStyleSheet(
-        "QFrame#fastestLapFrame { background: #f3eefa; border: 1px solid #c8b8e0;"
-        " border-radius: 4px; }");
+    setThemedStyleSheet(fastestLap_,
+                        "QFrame#fastestLapFrame { background: @{#f3eefa|#352f40}; border: 1px "
+                        "solid @{#c8b8e0|#6a5a85};"
+                        " border-radius: 4px; }");
     auto* lap = new QHBoxLayout(fastestLap_);
     lap->setContentsMargins(14, 8, 14, 8);
     lap->setSpacing(16);
@@ -138,7 +141,7 @@ QWidget* RaceWeekendPage::buildResults() {
 QWidget* RaceWeekendPage::buildPress() {
     auto* panel = new QFrame;
     panel->setObjectName("pressRoom");
-    panel->setStyleSheet(kPressRoomStyle);
+    setThemedStyleSheet(panel, kPressRoomStyle);
 
     auto* heading = new QLabel(tr("Lehdistötilaisuus"));
     heading->setObjectName("pressHeading");
@@ -198,8 +201,9 @@ QWidget* RaceWeekendPage::buildCommentary() {
     commentaryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentaryText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     commentaryText_->setFont(scaledFont(font(), 1.05, false));
-    commentaryText_->setStyleSheet(
-        "QPlainTextEdit { background: #fbfaf6; border: 1px solid #c9c4b4; padding: 8px; }");
+    setThemedStyleSheet(commentaryText_,
+                        "QPlainTextEdit { background: @{#fbfaf6|#2a2d31}; border: 1px solid "
+                        "@{#c9c4b4|#5a5f66}; padding: 8px; }");
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

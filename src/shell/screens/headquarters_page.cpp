@@ -16,6 +16,7 @@
 #include "stats/charts.h"
 #include "stats/screens/chart_area.h"
 #include "world/names.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -232,16 +233,27 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
 
     warnings_ = named(new QLabel, "warningsLabel");
     warnings_->setFont(scaled(base, 1.0, true));
-    warnings_->setStyleSheet("QLabel { color: #c00000; }");
+    setThemedStyleSheet(warnings_, "QLabel { color: @warning; }");
     warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warningsFrame_ = new QFrame;
     warningsFrame_->setObjectName("warningsFrame");
-    warningsFrame_->setStyleSheet(
-        "QFrame#warningsFrame { background: #fdf0f0; border: 1px solid #e2b4b4;"
+    setThemedStyleSheet(
+        warningsFrame_,
+        "QFrame#warningsFrame { background: @warningBackground; border: 1px solid @warningBorder;"
         " border-radius: 4px; }");
     auto* warningsLayout = new QVBoxLayout(warningsFrame_);
     warningsLayout->setContentsMargins(14, 10, 14, 0);
-    warningsLayout->addWidget(warnings_);
+    // The warnings are known by a mark as well as by their colour.
+    auto* mark = named(new QLabel(QString::fromUtf8(kWarningMark).trimmed()), "warningsMark");
+    mark->setFont(scaled(base, 1.3, true));
+    mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mark->setAccessibleName(tr("Varoitukset"));
+    setThemedStyleSheet(mark, "QLabel { color: @warning; }");
+    auto* warningsRow = new QHBoxLayout;
+    warningsRow->setSpacing(8);
+    warningsRow->addWidget(mark);
+    warningsRow->addWidget(warnings_, 1);
+    warningsLayout->addLayout(warningsRow);
 
     // The week's advice goes under the level table, where it moves neither the money nor
     // the buttons.

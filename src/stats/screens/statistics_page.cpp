@@ -17,6 +17,7 @@
 #include "stats/screens/chart_area.h"
 #include "stats/screens/list_table.h"
 #include "stats/screens/table_copy.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -70,7 +71,7 @@ QLabel* racesHeading() {
 
 QLabel* problemLabel(const QString& objectName) {
     QLabel* label = textArea(objectName);
-    label->setStyleSheet("color: #a00000;");
+    setThemedStyleSheet(label, "color: @warning;");
     label->hide();
     return label;
 }
@@ -184,7 +185,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     choiceLayout->addWidget(chartChoice_);
     choiceLayout->addStretch();
     chartNote_ = textArea("chartNote");
-    chartNote_->setStyleSheet("color: #805000;");
+    setThemedStyleSheet(chartNote_, "color: @note;");
     chartNote_->hide();
     chartView_ = new ChartArea;
     chartView_->setObjectName("chartView");
@@ -219,7 +220,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerChart_->setObjectName("careerChart");
     careerChart_->setMinimumHeight(300);
     careerNote_ = textArea("careerNote");
-    careerNote_->setStyleSheet("color: #805000;");
+    setThemedStyleSheet(careerNote_, "color: @note;");
     careerNote_->hide();
     auto* careerPage = new QWidget;
     auto* careerLayout = new QVBoxLayout(careerPage);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVariant>
@@ -106,7 +107,7 @@ QColor shade(Shade which) {
     const bool dark = darkColours();
     switch (which) {
         case Shade::Warning:
-            return dark ? QColor(0xff, 0x8f, 0x85) : QColor(0xb0, 0x00, 0x00);
+            return dark ? QColor(0xff, 0x8f, 0x85) : QColor(0xc0, 0x00, 0x00);
         case Shade::WarningBackground:
             return dark ? QColor(0x3b, 0x23, 0x25) : QColor(0xfd, 0xf0, 0xf0);
         case Shade::WarningBorder:
@@ -141,6 +142,18 @@ QString themed(const QString& pattern) {
         {"@text", p.color(QPalette::Text)},
     };
     QString sheet = pattern;
+    // "@{light|dark}": a page's own tint, one for each kind of theme.
+    static const QRegularExpression pair(QStringLiteral("@\\{([^|}]*)\\|([^}]*)\\}"));
+    const bool dark = darkColours();
+    QString chosen;
+    qsizetype from = 0;
+    for (auto m = pair.globalMatch(sheet); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        chosen += sheet.mid(from, found.capturedStart() - from);
+        chosen += found.captured(dark ? 2 : 1);
+        from = found.capturedEnd();
+    }
+    sheet = chosen + sheet.mid(from);
     for (const auto& [name, colour] : names)
         sheet.replace(QLatin1String(name), colour.name());
     return sheet;

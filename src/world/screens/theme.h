@@ -42,7 +42,8 @@ void applyTextSize(int percent);
 
 // A style sheet whose colours follow the theme: "@warning", "@warningBackground",
 // "@warningBorder", "@good", "@note", "@panel", "@panelBorder", "@muted", "@base", "@text"
-// stand for the current colours, and the sheet is set again when the theme changes.
+// stand for the current colours, "@{#f2f6fb|#2b313a}" for a tint of the page's own in the
+// light and the dark colours, and the sheet is set again when the theme changes.
 void setThemedStyleSheet(QWidget* widget, const QString& pattern);
 QString themed(const QString& pattern);
 
