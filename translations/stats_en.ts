@@ -150,6 +150,10 @@ And next season&apos;s race calendar looks like this:</translation>
         <translation>The chart cannot be shown: the program&apos;s chart part %1 could not be loaded.
 %2</translation>
     </message>
+    <message>
+        <source>Kaavio: %1. Viivoja %2, %3 %4–%5. Luvut taulukkona: paina T.</source>
+        <translation>Chart: %1. %2 lines, %3 %4–%5. For the figures as a table, press T.</translation>
+    </message>
 </context>
 <context>
     <name>Charts</name>
