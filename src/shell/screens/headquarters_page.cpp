@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/advice.h"
 #include "shell/headquarters.h"
@@ -95,6 +97,20 @@ QString captionOf(HeadquartersPage::Button button) {
     for (const ButtonInfo& b : kButtons)
         if (b.button == button) return toQt(b.caption);
     return {};
+}
+
+// The caption with an access key put on a letter no other key of the page or the menu bar
+// takes (a word's first letter where it can), the letter added to `taken`.
+QString withAccessKey(const QString& caption, QString& taken) {
+    for (const bool wordStart : {true, false})
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar letter = caption[i].toLower();
+            if (!letter.isLetter() || taken.contains(letter)) continue;
+            if (wordStart && i > 0 && caption[i - 1].isLetter()) continue;
+            taken += letter;
+            return caption.left(i) + '&' + caption.mid(i);
+        }
+    return caption;
 }
 
 std::size_t index(HeadquartersPage::Button button) {
@@ -303,8 +319,17 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     info->addLayout(middle, 1);
 
     // --- Buttons ----------------------------------------------------------------------------
+    // Not the default button: Return on the page ends nothing. A click or its access key
+    // (Alt+V, or the translation's own) ends the week.
+    nextWeek_ = new QPushButton(tr("Seuraava &viikko"));
+    // Every button has an access key; the menu bar's (both languages') and the week's are
+    // left to them.
+    QString taken = QStringLiteral("tashf");
+    const qsizetype weekKey = nextWeek_->text().indexOf('&');
+    if (weekKey >= 0 && weekKey + 1 < nextWeek_->text().size())
+        taken += nextWeek_->text()[weekKey + 1].toLower();
     for (const ButtonInfo& b : kButtons) {
-        auto* button = new QPushButton(toQt(b.caption));
+        auto* button = new QPushButton(withAccessKey(toQt(b.caption), taken));
         button->setObjectName(b.objectName);
         button->setAutoDefault(false);
         button->setMinimumHeight(30);
@@ -328,9 +353,6 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
         column->addWidget(box);
     }
     column->addStretch();
-    // Not the default button: Return on the page ends nothing. A click or its access key
-    // (Alt+V, or the translation's own) ends the week.
-    nextWeek_ = new QPushButton(tr("Seuraava &viikko"));
     nextWeek_->setObjectName("nextWeekButton");
     nextWeek_->setAutoDefault(false);
     nextWeek_->setMinimumHeight(44);
@@ -339,9 +361,22 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     guardFromDoubleClick(nextWeek_);
     column->addWidget(nextWeek_);
 
+    // Tab goes through the buttons as they stand, group by group, and then to the week's end.
+    QWidget* previous = nullptr;
+    for (const ButtonGroup& group : kGroups)
+        for (Button b : group.buttons) {
+            if (previous) setTabOrder(previous, links_[index(b)].button);
+            previous = links_[index(b)].button;
+        }
+    if (previous) setTabOrder(previous, nextWeek_);
+
     auto* buttons = new QWidget;
     buttons->setLayout(column);
-    buttons->setFixedWidth(220);
+    // Wide enough for the longest caption at any text size.
+    int widest = nextWeek_->sizeHint().width();
+    for (const Link& link : links_)
+        if (link.button) widest = std::max(widest, link.button->sizeHint().width());
+    buttons->setFixedWidth(std::max(220, widest + 48));
 
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);
