@@ -83,6 +83,7 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     scroll->setObjectName("pageScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame, not a stop of the Tab key
     scroll->setWidget(stack_);
     setCentralWidget(scroll);
 
