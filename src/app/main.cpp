@@ -193,7 +193,11 @@ int main(int argc, char* argv[]) {
     kisapomo::Game game;
     game.paths = paths;
     kisapomo::MainWindow window(game);
-    window.show();
+    // A larger text takes the whole screen, so that fewer pages need to scroll.
+    if (kisapomo::storedTextSize() > 100)
+        window.showMaximized();
+    else
+        window.show();
     window.startUp();
     // Start-up timings end at the first page painted.
     if (kisapomo::quitAfterFirstPaintAsked() && window.currentPage())

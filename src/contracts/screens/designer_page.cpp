@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "economy/screens/page_parts.h"
 #include "world/screens/prompt.h"
 
@@ -32,7 +34,7 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     legendFrame->setObjectName("legendFrame");
     auto* legend = named(new QLabel(lines(fixed.legend)), "legendLabel");
     auto* help = button("?", "helpButton");
-    help->setFixedWidth(40);
+    help->setFixedWidth(std::max(40, help->fontMetrics().horizontalAdvance(help->text()) + 16));
     auto* legendLayout = new QHBoxLayout(legendFrame);
     legendLayout->addWidget(legend, 1);
     legendLayout->addWidget(help, 0, Qt::AlignTop);

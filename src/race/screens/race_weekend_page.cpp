@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 #include "race/screens/results_table.h"
@@ -160,11 +161,15 @@ QWidget* RaceWeekendPage::buildPress() {
         auto* badge = new QLabel(QString("%1.").arg(place + 1));
         badge->setObjectName(QString("pressPlace%1").arg(place + 1));
         badge->setAlignment(Qt::AlignCenter);
-        badge->setFixedSize(34, 34);
         badge->setFont(scaledFont(font(), 1.1, true));
-        badge->setStyleSheet(QString("QLabel { background: %1; color: #ffffff;"
-                                     " border-radius: 17px; }")
-                                 .arg(kBadgeColours[place]));
+        // A round badge that holds its number at any text size; dark figures, which stand
+        // out from all three metals.
+        const int side = std::max(34, badge->fontMetrics().height() + 14);
+        badge->setFixedSize(side, side);
+        badge->setStyleSheet(QString("QLabel { background: %1; color: #1a1a1a;"
+                                     " border-radius: %2px; }")
+                                 .arg(kBadgeColours[place])
+                                 .arg(side / 2));
         answers_[place] = makeTextLabel(QString("pressAnswer%1").arg(place + 1));
         answers_[place]->setFont(scaledFont(font(), 1.05, false));
 

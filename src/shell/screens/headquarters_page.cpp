@@ -332,7 +332,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
         auto* button = new QPushButton(withAccessKey(toQt(b.caption), taken));
         button->setObjectName(b.objectName);
         button->setAutoDefault(false);
-        button->setMinimumHeight(30);
+        button->setMinimumHeight(std::max(30, button->sizeHint().height()));
         const Button which = b.button;
         connect(button, &QPushButton::clicked, this, [this, which] {
             // The action is copied: it may show another page, which may attach anew.
