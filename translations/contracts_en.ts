@@ -460,6 +460,13 @@ Values range from 10 to 20. The higher, the better.</translation>
     </message>
 </context>
 <context>
+    <name>DriverMarketPage</name>
+    <message>
+        <source>Kuljettajamarkkinat</source>
+        <translation>Driver market</translation>
+    </message>
+</context>
+<context>
     <name>Drivers</name>
     <message>
         <source>Tuollaisella summalla ajaa korkeintaan mikroautoa. Hyvästi!</source>

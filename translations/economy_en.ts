@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Tilit</source>
+        <translation>Accounts</translation>
+    </message>
+</context>
+<context>
     <name>Bank</name>
     <message>
         <source>Sveitsiläinen megakonservatiivinen pankki</source>

@@ -733,6 +733,13 @@
     </message>
 </context>
 <context>
+    <name>EveningPage</name>
+    <message>
+        <source>Illan tapahtumat</source>
+        <translation>The evening&apos;s events</translation>
+    </message>
+</context>
+<context>
     <name>News</name>
     <message>
         <source>”%1”</source>
@@ -1535,6 +1542,13 @@ The championship&apos;s commercial director commented: %5</translation>
     <message>
         <source>Viikolla on hiljaista...</source>
         <translation>A quiet week...</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPage</name>
+    <message>
+        <source>Uutiset</source>
+        <translation>News</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>PoolPage</name>
+    <message>
+        <source>Rivi %1 (%2 – %3): %4</source>
+        <translation>Row %1 (%2 – %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>PoolResultsPage</name>
+    <message>
+        <source>Vedonlyöjät</source>
+        <translation>Punters</translation>
+    </message>
+</context>
+<context>
     <name>Pools</name>
     <message>
         <source>Info</source>

@@ -699,6 +699,13 @@ And here are some of the times that have been set:</translation>
     </message>
 </context>
 <context>
+    <name>RaceWeekendPage</name>
+    <message>
+        <source>Tulokset</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>Sija</source>
@@ -727,6 +734,13 @@ And here are some of the times that have been set:</translation>
     <message>
         <source>Pisteet</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>TestWeekPage</name>
+    <message>
+        <source>Testien tulokset</source>
+        <translation>Test results</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,14 @@
         <source>Pääinsinöörin taidonmuutokset:</source>
         <translation>Chief designer&apos;s skill changes:</translation>
     </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija</source>
+        <translation>Chief designer</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -497,6 +505,10 @@
     <message>
         <source>Viimekauden sijoitus: %1</source>
         <translation>Last season&apos;s position: %1</translation>
+    </message>
+    <message>
+        <source>Talli</source>
+        <translation>Team</translation>
     </message>
 </context>
 </TS>

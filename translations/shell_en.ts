@@ -692,6 +692,10 @@ Manager: </translation>
         <source>Miksi: %1</source>
         <translation>Why: %1</translation>
     </message>
+    <message>
+        <source>Varoitukset</source>
+        <translation>Warnings</translation>
+    </message>
 </context>
 <context>
     <name>kisapomo::MainWindow</name>
@@ -864,6 +868,50 @@ File: %1</translation>
     <message>
         <source>Tämän pelin asetukset</source>
         <translation>This game&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Näkymä</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Tekstin koko:</source>
+        <translation>&amp;Text size:</translation>
+    </message>
+    <message>
+        <source>Pelin tekstien koko. Muutos näkyy, kun peli käynnistetään uudelleen.</source>
+        <translation>The size of the game&apos;s text. The change shows when the game is next started.</translation>
+    </message>
+    <message>
+        <source>Työpöydän värit</source>
+        <translation>Desktop colours</translation>
+    </message>
+    <message>
+        <source>Vaalea</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Tumma</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>&amp;Värit:</source>
+        <translation>C&amp;olours:</translation>
+    </message>
+    <message>
+        <source>Tekstin kokoa ei voitu tallentaa. %1</source>
+        <translation>The text size could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>Tekstin koko vaihtuu, kun peli käynnistetään uudelleen.</source>
+        <translation>The text size changes when the game is next started.</translation>
+    </message>
+    <message>
+        <source>Värien valintaa ei voitu tallentaa, joten värit pysyvät ennallaan. %1</source>
+        <translation>The choice of colours could not be saved, so the colours stay as they were. %1</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,10 @@ And next season&apos;s race calendar looks like this:</translation>
         <source>Kierroslukumäärä</source>
         <translation>Laps</translation>
     </message>
+    <message>
+        <source>Kisakalenteri</source>
+        <translation>Race calendar</translation>
+    </message>
 </context>
 <context>
     <name>Career</name>
@@ -169,6 +173,10 @@ The system reported: %2</translation>
     <message>
         <source>Kaavioita ei voi näyttää, koska pelin kaavio-osa %1 on pelin toisesta versiosta.</source>
         <translation>The charts cannot be shown because the game&apos;s chart component %1 is from another version of the game.</translation>
+    </message>
+    <message>
+        <source>Kaavio: %1. Viivoja %2, %3 %4–%5. Luvut taulukkona: paina T.</source>
+        <translation>Chart: %1. %2 lines, %3 %4–%5. For the figures as a table, press T.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +307,18 @@ The system reported: %2</translation>
     <message>
         <source>Valmistajien lopullinen pistetaulukko:</source>
         <translation>Constructors&apos; final standings:</translation>
+    </message>
+    <message>
+        <source>Kuljettajien pisteet</source>
+        <translation>Drivers&apos; points</translation>
+    </message>
+    <message>
+        <source>Valmistajien pisteet</source>
+        <translation>Constructors&apos; points</translation>
+    </message>
+    <message>
+        <source>Palkinnot</source>
+        <translation>Prize money</translation>
     </message>
 </context>
 <context>
@@ -681,6 +701,22 @@ Points average = points / race</translation>
     <message>
         <source>Takaisin</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Top 20 -lista</source>
+        <translation>Top 20 list</translation>
+    </message>
+    <message>
+        <source>Kausi</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Kauden kuljettajien pisteet</source>
+        <translation>The season&apos;s drivers&apos; points</translation>
+    </message>
+    <message>
+        <source>Kauden tallien pisteet</source>
+        <translation>The season&apos;s team points</translation>
     </message>
 </context>
 </TS>

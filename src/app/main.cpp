@@ -13,6 +13,7 @@
 #include "translations/translations.h"
 #include "world/screens/first_paint.h"
 #include "world/screens/language_setting.h"
+#include "world/screens/theme.h"
 #include "world/text.h"
 
 namespace {
@@ -208,10 +209,18 @@ int main(int argc, char* argv[]) {
     // Again, now that the window's tr() has an application to look in.
     kisapomo::installTranslations(language, error);
 
+    // The text size and the colours are the program's, set before the window is built.
+    kisapomo::applyTextSize(kisapomo::storedTextSize());
+    kisapomo::applyTheme(kisapomo::storedThemeChoice());
+
     kisapomo::Game game;
     game.paths = paths;
     kisapomo::MainWindow window(game);
-    window.show();
+    // A larger text takes the whole screen, so that fewer pages need to scroll.
+    if (kisapomo::storedTextSize() > 100)
+        window.showMaximized();
+    else
+        window.show();
     window.startUp();
     // Start-up timings end at the first page painted.
     if (kisapomo::quitAfterFirstPaintAsked() && window.currentPage())

@@ -116,8 +116,10 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     EXPECT_TRUE(text("nextRaceLabel").startsWith("Venue: ")) << text("nextRaceLabel").toStdString();
     EXPECT_TRUE(text("nextRaceLabel").contains("\nRace week: "));
     EXPECT_EQ(headquarters()->nextWeekButton()->text(), "&Next week");
-    EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Oils)->text(), "Fuel and oil");
-    EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Pool)->text(), "Formula Pools");
+    EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Oils)->text().remove('&'),
+              "Fuel and oil");
+    EXPECT_EQ(headquarters()->button(HeadquartersPage::Button::Pool)->text().remove('&'),
+              "Formula Pools");
     saveScreenshot(*window_, "en_headquarters");
     expectNothingClipped();
 

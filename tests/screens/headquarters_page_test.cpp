@@ -273,9 +273,16 @@ TEST_F(HeadquartersPageTest, ButtonsWaitForTheirScreens) {
         {HeadquartersPage::Button::Bank, "Pankki", true},
         {HeadquartersPage::Button::Pool, "Formulavakio", false},  // only in a race week
     };
+    // Every button has an access key of its own, none of the menu bar's nor the week's.
+    QString keys = "tasv";
     for (const auto& b : buttons) {
-        EXPECT_EQ(hq->button(b.button)->text(), QString::fromUtf8(b.caption));
+        const QString text = hq->button(b.button)->text();
+        EXPECT_EQ(QString(text).remove('&'), QString::fromUtf8(b.caption));
         EXPECT_EQ(hq->button(b.button)->isEnabled(), b.hasScreen) << b.caption;
+        const qsizetype key = text.indexOf('&');
+        ASSERT_GE(key, 0) << b.caption;
+        EXPECT_FALSE(keys.contains(text[key + 1].toLower())) << b.caption;
+        keys += text[key + 1].toLower();
     }
     // Taking a screen away turns its button off again.
     hq->attachAction(HeadquartersPage::Button::Organisation, {});

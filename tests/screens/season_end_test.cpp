@@ -16,6 +16,7 @@
 #include "stats/screens/calendar_page.h"
 #include "stats/screens/final_standings_page.h"
 #include "world/number_format.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 namespace {
@@ -109,6 +110,13 @@ class SeasonEndTest : public GameShellTest {
                 EXPECT_EQ(table->item(r, c)->font().bold(), champion || own) << r << "," << c;
             if (champion || own) {
                 EXPECT_NE(table->item(r, 0)->background(), plain) << r;
+                // A band's text reads in either theme: a cell without a colour of its own
+                // is written in the theme's, light in the dark one.
+                const QTableWidgetItem* cell = table->item(r, 0);
+                const QColor text = cell->foreground().style() == Qt::NoBrush
+                                        ? darkPalette().color(QPalette::Text)
+                                        : cell->foreground().color();
+                EXPECT_GE(contrastRatio(text, cell->background().color()), 4.5) << r;
             } else {
                 EXPECT_EQ(table->item(r, 0)->background(), plain) << r;
             }

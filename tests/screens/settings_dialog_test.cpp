@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include "support/file_faults.h"
 #include "world/difficulty.h"
 #include "world/screens/language_setting.h"
+#include "world/screens/theme.h"
 #include "world/settings.h"
 
 namespace kisapomo {
@@ -392,6 +395,152 @@ TEST_F(SettingsDialogTest, ALanguageThatCannotBeWrittenIsToldAndTriedAgain) {
         EXPECT_EQ(storedLanguageChoice(), LanguageChoice::English);
     }
     ASSERT_FALSE(storeLanguageChoice(LanguageChoice::Desktop));
+}
+
+}  // namespace
+}  // namespace kisapomo
+
+namespace kisapomo {
+namespace {
+
+// The text size and the theme share the file with the language: each is its own line, the
+// others stay, a value the game does not know reads as the default.
+TEST(ViewSettings, TextSizeAndThemeAreLinesOfTheLanguageFile) {
+    writeLanguageFile("[General]\nlanguage=en\n[Window]\nx=1\n");
+    EXPECT_EQ(storedTextSize(), 100);
+    EXPECT_EQ(storedThemeChoice(), ThemeChoice::Desktop);
+    EXPECT_EQ(storeTextSize(150), std::nullopt);
+    EXPECT_EQ(storeThemeChoice(ThemeChoice::Dark), std::nullopt);
+    EXPECT_EQ(contentOf(languageFile()),
+              "[General]\ntheme=dark\ntextsize=150\nlanguage=en\n[Window]\nx=1\n");
+    EXPECT_EQ(storedTextSize(), 150);
+    EXPECT_EQ(storedThemeChoice(), ThemeChoice::Dark);
+    EXPECT_EQ(storedLanguageChoice(), LanguageChoice::English);
+
+    // Back to the defaults: their lines go.
+    EXPECT_EQ(storeTextSize(100), std::nullopt);
+    EXPECT_EQ(storeThemeChoice(ThemeChoice::Desktop), std::nullopt);
+    EXPECT_EQ(contentOf(languageFile()), "[General]\nlanguage=en\n[Window]\nx=1\n");
+
+    const struct {
+        const char* line;
+        int size;
+        ThemeChoice theme;
+    } read[] = {
+        {"textsize=200\ntheme=light\n", 200, ThemeChoice::Light},
+        {"textsize=300\ntheme=purple\n", 100, ThemeChoice::Desktop},
+        {"textsize=-5\ntheme=\n", 100, ThemeChoice::Desktop},
+        {"textsize=125abc\ntheme=Dark\n", 100, ThemeChoice::Desktop},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.line);
+        writeLanguageFile(std::string("[General]\n") + c.line);
+        EXPECT_EQ(storedTextSize(), c.size);
+        EXPECT_EQ(storedThemeChoice(), c.theme);
+    }
+    // A size the game does not offer is stored as the normal one.
+    EXPECT_EQ(storeTextSize(175), std::nullopt);
+    EXPECT_EQ(storedTextSize(), 100);
+    std::filesystem::remove_all(languageFile().parent_path());
+}
+
+// Every text colour of the game's own themes stands out from what it is written on by at
+// least 4.5:1, the warnings and notes of the pages included.
+TEST(Theme, EveryTextColourOfBothThemesIsReadable) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QPalette p = dark ? darkPalette() : lightPalette();
+        const struct {
+            QPalette::ColorRole text, ground;
+        } pairs[] = {
+            {QPalette::WindowText, QPalette::Window},
+            {QPalette::Text, QPalette::Base},
+            {QPalette::Text, QPalette::AlternateBase},
+            {QPalette::ButtonText, QPalette::Button},
+            {QPalette::HighlightedText, QPalette::Highlight},
+            {QPalette::Link, QPalette::Base},
+            {QPalette::ToolTipText, QPalette::ToolTipBase},
+        };
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(pair.text);
+            EXPECT_GE(contrastRatio(p.color(QPalette::Active, pair.text),
+                                    p.color(QPalette::Active, pair.ground)),
+                      4.5);
+        }
+        const QPalette before = QApplication::palette();
+        applyTheme(dark ? ThemeChoice::Dark : ThemeChoice::Light);
+        EXPECT_EQ(darkColours(), dark);
+        const QColor window = p.color(QPalette::Window);
+        for (const Shade text : {Shade::Warning, Shade::Good, Shade::Note, Shade::Muted})
+            EXPECT_GE(contrastRatio(shade(text), window), 4.5) << static_cast<int>(text);
+        EXPECT_GE(contrastRatio(shade(Shade::Warning), shade(Shade::WarningBackground)), 4.5);
+        EXPECT_GE(contrastRatio(p.color(QPalette::Text), shade(Shade::Panel)), 4.5);
+        applyTheme(ThemeChoice::Desktop);
+        EXPECT_EQ(QApplication::palette(), before);
+    }
+    // The measure itself: black on white is 21:1, a colour on itself 1:1.
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0, 1e-9);
+}
+
+// The theme takes hold as the dialog closes, themed style sheets and all; the text size is
+// stored and said to come at the next start. Neither goes into the saved game.
+TEST_F(SettingsDialogTest, TheThemeChangesAtOnceAndTheTextSizeAtTheNextStart) {
+    const std::string saved = writeSaveDataFile(game_.world);
+    QLabel themedLabel;
+    setThemedStyleSheet(&themedLabel, "QLabel { color: @warning; }");
+    open();
+    auto* size = dialog_->findChild<QComboBox*>("textSizeBox");
+    auto* theme = dialog_->findChild<QComboBox*>("themeBox");
+    ASSERT_TRUE(size && theme);
+    EXPECT_EQ(size->currentData().toInt(), 100);
+    EXPECT_EQ(theme->currentData().toInt(), static_cast<int>(ThemeChoice::Desktop));
+    size->setCurrentIndex(size->findData(200));
+    theme->setCurrentIndex(theme->findData(static_cast<int>(ThemeChoice::Dark)));
+    prompt_.clear();
+    press("changeButton");
+    EXPECT_EQ(storedTextSize(), 200);
+    EXPECT_EQ(storedThemeChoice(), ThemeChoice::Dark);
+    EXPECT_TRUE(darkColours());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              darkPalette().color(QPalette::Window));
+    EXPECT_TRUE(themedLabel.styleSheet().contains(shade(Shade::Warning).name()));
+    EXPECT_EQ(themed("a @{#111111|#222222} b @{x|y}"), "a #222222 b y");
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_EQ(prompt_.log()[0].text, "Tekstin koko vaihtuu, kun peli käynnistetään uudelleen.");
+    EXPECT_EQ(writeSaveDataFile(game_.world), saved);
+
+    open();
+    EXPECT_EQ(size->currentData().toInt(), 200);
+    EXPECT_EQ(theme->currentData().toInt(), static_cast<int>(ThemeChoice::Dark));
+    theme->setCurrentIndex(theme->findData(static_cast<int>(ThemeChoice::Desktop)));
+    size->setCurrentIndex(size->findData(100));
+    press("changeButton");
+    EXPECT_FALSE(darkColours());
+    EXPECT_TRUE(themedLabel.styleSheet().contains(shade(Shade::Warning).name()));
+    EXPECT_FALSE(themedLabel.styleSheet().contains(QColor(0xff, 0x8f, 0x85).name()));
+    EXPECT_EQ(themed("a @{#111111|#222222} b @{x|y}"), "a #111111 b x");
+    std::filesystem::remove_all(languageFile().parent_path());
+}
+
+// A theme that cannot be stored is not put on: the window keeps its colours.
+TEST_F(SettingsDialogTest, AThemeThatCannotBeWrittenLeavesTheColours) {
+    const QPalette before = QApplication::palette();
+    open();
+    auto* theme = dialog_->findChild<QComboBox*>("themeBox");
+    ASSERT_TRUE(theme);
+    theme->setCurrentIndex(theme->findData(static_cast<int>(ThemeChoice::Dark)));
+    prompt_.clear();
+    {
+        test::FileFaults faults(test::FileFaults::Mode::FailFrom, 0, ENOSPC);
+        const UseFileCalls use(faults);
+        press("changeButton");
+    }
+    EXPECT_EQ(storedThemeChoice(), ThemeChoice::Desktop);
+    EXPECT_EQ(QApplication::palette(), before);
+    ASSERT_EQ(prompt_.log().size(), 1U);
+    EXPECT_TRUE(prompt_.log()[0].text.startsWith("Värien valintaa ei voitu tallentaa"))
+        << prompt_.log()[0].text.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "contracts/suppliers.h"
 #include "economy/screens/page_parts.h"
 #include "world/screens/page.h"
@@ -221,7 +223,8 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
         for (std::size_t i = 0; i < steps_.size(); ++i) {
             steps_[i] = button(
                 captions[i], (parts.renewal ? "renewal" : "market") + QString("Step%1").arg(i + 1));
-            steps_[i]->setFixedWidth(40);
+            steps_[i]->setFixedWidth(
+                std::max(40, steps_[i]->fontMetrics().horizontalAdvance(steps_[i]->text()) + 16));
             const BidStep step = kinds[i];
             connect(steps_[i], &QPushButton::clicked, this, [this, step] {
                 if (stepped) stepped(step);
@@ -255,8 +258,10 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
-                                                               : parts.yearsCaption));
+        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
+                                                                     : parts.yearsCaption);
+        yearsCaption->setBuddy(years_);
+        row->addWidget(yearsCaption);
         row->addWidget(years_, 1);
         row->addWidget(yearsValue_);
         row->addSpacing(12);

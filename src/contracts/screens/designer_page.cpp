@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "economy/screens/page_parts.h"
 #include "world/screens/prompt.h"
 
@@ -25,13 +27,14 @@ DesignerPage::DesignerPage(ScreenHost& screens) : Page(screens) {
     const DesignerView fixed = designerView(world(), 1);
 
     list_ = marketTable("marketList", fixed.columns, fixed.columnTips);
+    list_->setAccessibleName(toQt(fixed.title));
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     auto* legendFrame = new QGroupBox;
     legendFrame->setObjectName("legendFrame");
     auto* legend = named(new QLabel(lines(fixed.legend)), "legendLabel");
     auto* help = button("?", "helpButton");
-    help->setFixedWidth(40);
+    help->setFixedWidth(std::max(40, help->fontMetrics().horizontalAdvance(help->text()) + 16));
     auto* legendLayout = new QHBoxLayout(legendFrame);
     legendLayout->addWidget(legend, 1);
     legendLayout->addWidget(help, 0, Qt::AlignTop);

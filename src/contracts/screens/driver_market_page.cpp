@@ -28,6 +28,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
     setFont(scaled(font(), 1.05, false));
 
     table_ = marketTable("marketTable", driverMarketColumns(), driverMarketColumnTips());
+    table_->setAccessibleName(toQt(translate("DriverMarketPage", "Kuljettajamarkkinat")));
     table_->setMinimumHeight(260);
     onEntrySelected(*table_, *this, [this](int row) { select(row); });
 

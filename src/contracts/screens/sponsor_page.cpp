@@ -47,6 +47,7 @@ SponsorPage::SponsorPage(ScreenHost& screens) : Page(screens) {
     const SponsorView fixed = sponsorView(world(), 1);
 
     list_ = marketTable("marketList", fixed.columns);
+    list_->setAccessibleName(toQt(fixed.title));
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     // The market talk: the target is its only term.

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "economy/screens/page_parts.h"
 #include "world/screens/prompt.h"
 #include "world/screens/wrapped_label.h"
@@ -40,6 +42,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     const SupplierView fixed = supplierView(world(), kind, 1);
 
     list_ = marketTable("marketList", fixed.columns, fixed.columnTips);
+    list_->setAccessibleName(toQt(fixed.title));
     onEntrySelected(*list_, *this, [this](int entry) { select(entry); });
 
     {
@@ -53,7 +56,7 @@ SupplierPage::SupplierPage(ScreenHost& screens, SupplierKind kind) : Page(screen
     renewal_ = new OfferFrame(OfferFrame::pricedRenewal());
 
     help_ = button("?", "helpButton");
-    help_->setFixedWidth(40);
+    help_->setFixedWidth(std::max(40, help_->fontMetrics().horizontalAdvance(help_->text()) + 16));
     back_ = backButton();
 
     for (OfferFrame* frame : {talk_, renewal_})

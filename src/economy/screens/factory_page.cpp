@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -37,7 +38,7 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     design_->setMinimumWidth(150);
     noDesigner_ = named(new QLabel(toQt(texts::kNoDesigner)), "noDesignerLabel");
     noDesigner_->setFont(scaled(font(), 1.0, true));
-    noDesigner_->setStyleSheet("QLabel { color: #c00000; }");
+    setThemedStyleSheet(noDesigner_, "QLabel { color: @warning; }");
     designProgress_ = named(new QLabel, "designProgressLabel");
     designProgress_->setFont(scaled(font(), 1.0, true));
     auto* designRow = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -83,6 +84,7 @@ QWidget* OrganisationPage::buildProjectionTab() {
     auto* heading = named(new QLabel(toQt(texts::kProjection)), "projectionHeading");
     heading->setFont(scaled(font(), 1.1, true));
     projection_ = accountTable("projectionTable");
+    projection_->setAccessibleName(toQt(texts::kProjection));
     projection_->setMinimumWidth(480);
     projection_->setMaximumWidth(560);
 
@@ -127,6 +129,7 @@ QWidget* OrganisationPage::buildStaffTab() {
     row(0, toQt(texts::kStaffCount), staffCount_, toQt(texts::kStaffCountUnit));
     row(1, toQt(texts::kWage), wage_, toQt(texts::kWageUnit));
     grid->addWidget(wageSlider_, 2, 0, 1, 3);
+    wageSlider_->setAccessibleName(toQt(texts::kWage));
     grid->setRowMinimumHeight(3, 6);
     row(4, toQt(texts::kWeeklyWages), weeklyWages_, toQt(texts::kEuroUnit));
     row(5, toQt(texts::kYearlyWages), yearlyWages_, toQt(texts::kEuroUnit));
@@ -213,7 +216,9 @@ QWidget* OrganisationPage::buildTestingTab() {
 
     auto* budgetRow = new QHBoxLayout;
     budgetRow->setSpacing(10);
-    budgetRow->addWidget(new QLabel(toQt(texts::kTesting)));
+    auto* budgetCaption = new QLabel(toQt(texts::kTesting));
+    budgetCaption->setBuddy(testBudgetSlider_);
+    budgetRow->addWidget(budgetCaption);
     budgetRow->addWidget(testBudgetSlider_, 1);
     budgetRow->addWidget(testBudget_);
     budgetRow->addWidget(unit(toQt(texts::kTestingUnit)));
@@ -366,8 +371,8 @@ void OrganisationPage::fill(const OrganisationView& view) {
         w.box->setChecked(v.fitted);
         if (!w.ruling) continue;
         w.ruling->setText(toQt(v.ruling));
-        w.ruling->setStyleSheet(v.allowed ? "QLabel { color: #1d6b2a; }"
-                                          : "QLabel { color: #c00000; }");
+        setThemedStyleSheet(w.ruling,
+                            v.allowed ? "QLabel { color: @good; }" : "QLabel { color: @warning; }");
     }
     equalEquipment_->setChecked(view.equalEquipment);
 }

@@ -10,6 +10,7 @@
 #include "world/screens/page.h"
 #include "world/screens/prompt.h"
 #include "world/screens/table_fill.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo::economy_screens {
@@ -43,7 +44,7 @@ QLabel* explanation(const QString& text, const QString& name) {
     auto* label = new WrappedLabel(text);
     if (!name.isEmpty()) label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setStyleSheet("QLabel { color: #404040; }");
+    setThemedStyleSheet(label, "QLabel { color: @muted; }");
     return label;
 }
 

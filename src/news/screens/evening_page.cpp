@@ -61,6 +61,7 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
 
     report_ = new QPlainTextEdit;
     report_->setObjectName("reportBox");
+    report_->setAccessibleName(toQt(translate("EveningPage", "Illan tapahtumat")));
     report_->setReadOnly(true);
     report_->setFont(scaled(font(), 1.0, true));
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

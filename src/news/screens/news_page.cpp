@@ -21,6 +21,7 @@ NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
 
     body_ = new QTextEdit;
     body_->setObjectName("bodyText");
+    body_->setAccessibleName(toQt(translate("NewsPage", "Uutiset")));
     body_->setReadOnly(true);
     body_->setAcceptRichText(false);
     body_->setLineWrapMode(QTextEdit::WidgetWidth);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -62,8 +63,9 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     auto* coupon = new QFrame;
     coupon->setObjectName("couponFrame");
     coupon->setFrameShape(QFrame::StyledPanel);
-    coupon->setStyleSheet(
-        "QFrame#couponFrame { background: #fbf8ee; border: 1px solid #d6cba4;"
+    setThemedStyleSheet(
+        coupon,
+        "QFrame#couponFrame { background: @{#fbf8ee|#302c22}; border: 1px solid @{#d6cba4|#6e6450};"
         " border-radius: 5px; }");
     auto* grid = new QGridLayout(coupon);
     grid->setContentsMargins(14, 10, 14, 10);
@@ -108,7 +110,9 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     stake_->setAlignment(Qt::AlignRight);
     auto* stakeRow = new QHBoxLayout;
     stakeRow->setSpacing(8);
-    stakeRow->addWidget(label(toQt(texts::kStake), "stakeCaption"));
+    QLabel* stakeCaption = label(toQt(texts::kStake), "stakeCaption");
+    stakeCaption->setBuddy(stake_);
+    stakeRow->addWidget(stakeCaption);
     stakeRow->addWidget(stake_);
     stakeRow->addWidget(label(toQt(texts::kStakeUnit), "stakeUnit"));
     stakeRow->addStretch();
@@ -205,8 +209,15 @@ void PoolPage::fill(const PoolView& view) {
         for (QWidget* w : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.left),
                            static_cast<QWidget*>(row.right)})
             w->setVisible(shown);
-        for (QRadioButton* option : row.options)
-            option->setVisible(shown);
+        for (std::size_t s = 0; s < row.options.size(); ++s) {
+            row.options[s]->setVisible(shown);
+            // A screen reader says which row and which sign the button stands for.
+            row.options[s]->setAccessibleName(toQt(translate("PoolPage", "Rivi %1 (%2 – %3): %4"))
+                                                  .arg(r)
+                                                  .arg(toQt(line.leftDriver),
+                                                       toQt(line.rightDriver),
+                                                       QString::fromUtf8(kSigns[s])));
+        }
     }
     stake_->setText(toQt(view.stake));
     standing_->setChecked(view.standing);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "world/screens/table_fill.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -44,9 +45,10 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
     caption->setFont(scaled(font(), 1.1, false));
     correctRow_ = label({}, "correctRowLabel");
     correctRow_->setFont(scaled(font(), 1.3, true));
-    correctRow_->setStyleSheet(
-        "QLabel#correctRowLabel { background: #fbf8ee; border: 1px solid #d6cba4;"
-        " border-radius: 4px; padding: 4px 10px; }");
+    setThemedStyleSheet(correctRow_,
+                        "QLabel#correctRowLabel { background: @{#fbf8ee|#302c22}; border: 1px "
+                        "solid @{#d6cba4|#6e6450};"
+                        " border-radius: 4px; padding: 4px 10px; }");
     auto* correct = new QHBoxLayout;
     correct->setSpacing(12);
     correct->addWidget(caption);
@@ -55,6 +57,7 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
 
     table_ = new QTableWidget(0, kColumns);
     table_->setObjectName("bettorsTable");
+    table_->setAccessibleName(toQt(translate("PoolResultsPage", "Vedonlyöjät")));
     table_->setHorizontalHeaderLabels({toQt(texts::kBettorColumn), toQt(texts::kRowColumn),
                                        toQt(texts::kCorrectColumn), toQt(texts::kPrizeColumn)});
     table_->verticalHeader()->hide();

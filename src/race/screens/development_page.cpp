@@ -12,6 +12,7 @@
 
 #include "race/development.h"
 #include "race/screens/results_table.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -45,6 +46,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         caption->setObjectName(QString("areaCaption%1").arg(area));
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QString("areaSlider%1").arg(area));
+        caption->setBuddy(slider);
         slider->setRange(1, 10);
         slider->setPageStep(1);
         slider->setSingleStep(1);
@@ -77,8 +79,9 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
 
     auto* notes = new QFrame;
     notes->setObjectName("notesFrame");
-    notes->setStyleSheet(
-        "QFrame#notesFrame { background: #f2f6fb; border: 1px solid #c3d0e0;"
+    setThemedStyleSheet(
+        notes,
+        "QFrame#notesFrame { background: @{#f2f6fb|#2b313a}; border: 1px solid @{#c3d0e0|#556070};"
         " border-radius: 4px; }");
     auto* notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(14, 10, 14, 10);

@@ -9,11 +9,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 #include "race/screens/results_table.h"
 #include "race/weekend.h"
 #include "world/screens/page_stack.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -33,9 +35,10 @@ constexpr const char* kPressRoomStyle =
     "QFrame#pressRoom { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #22324a, stop:1 #141d2b); border-radius: 6px; }"
     "QLabel#pressHeading { color: #f0f3f8; }"
-    "QFrame#questionCard { background: #fdfdfd; border: 1px solid #b9c4d4;"
+    "QFrame#questionCard { background: @{#fdfdfd|#2a2d31}; border: 1px solid @{#b9c4d4|#5a6472};"
     " border-radius: 5px; }"
-    "QFrame[answerCard=\"true\"] { background: #eef2f8; border: 1px solid #b9c4d4;"
+    "QFrame[answerCard=\"true\"] { background: @{#eef2f8|#33373c}; border: 1px solid "
+    "@{#b9c4d4|#5a6472};"
     " border-radius: 5px; }"
     "QLabel#pressClosing { color: #c9d2df; }";
 
@@ -101,6 +104,7 @@ QWidget* RaceWeekendPage::buildResults() {
     title_->setFont(scaledFont(font(), 1.6, true));
     introduction_ = makeTextLabel("introductionLabel");
     table_ = makeResultsTable("resultsTable");
+    table_->setAccessibleName(toQt(translate("RaceWeekendPage", "Tulokset")));
 
     // Labels on styled frames are given the page's font: the style sheet does not pass it on.
     fastestLapCaption_ = makeTextLabel("fastestLapCaption");
@@ -113,9 +117,10 @@ QWidget* RaceWeekendPage::buildResults() {
         label->setWordWrap(false);
     fastestLap_ = new QFrame;
     fastestLap_->setObjectName("fastestLapFrame");
-    fastestLap_->setStyleSheet(
-        "QFrame#fastestLapFrame { background: #f3eefa; border: 1px solid #c8b8e0;"
-        " border-radius: 4px; }");
+    setThemedStyleSheet(fastestLap_,
+                        "QFrame#fastestLapFrame { background: @{#f3eefa|#352f40}; border: 1px "
+                        "solid @{#c8b8e0|#6a5a85};"
+                        " border-radius: 4px; }");
     auto* lap = new QHBoxLayout(fastestLap_);
     lap->setContentsMargins(14, 8, 14, 8);
     lap->setSpacing(16);
@@ -137,7 +142,7 @@ QWidget* RaceWeekendPage::buildResults() {
 QWidget* RaceWeekendPage::buildPress() {
     auto* panel = new QFrame;
     panel->setObjectName("pressRoom");
-    panel->setStyleSheet(kPressRoomStyle);
+    setThemedStyleSheet(panel, kPressRoomStyle);
 
     auto* heading = new QLabel(tr("Lehdistötilaisuus"));
     heading->setObjectName("pressHeading");
@@ -156,11 +161,15 @@ QWidget* RaceWeekendPage::buildPress() {
         auto* badge = new QLabel(QString("%1.").arg(place + 1));
         badge->setObjectName(QString("pressPlace%1").arg(place + 1));
         badge->setAlignment(Qt::AlignCenter);
-        badge->setFixedSize(34, 34);
         badge->setFont(scaledFont(font(), 1.1, true));
-        badge->setStyleSheet(QString("QLabel { background: %1; color: #ffffff;"
-                                     " border-radius: 17px; }")
-                                 .arg(kBadgeColours[place]));
+        // A round badge that holds its number at any text size; dark figures, which stand
+        // out from all three metals.
+        const int side = std::max(34, badge->fontMetrics().height() + 14);
+        badge->setFixedSize(side, side);
+        badge->setStyleSheet(QString("QLabel { background: %1; color: #1a1a1a;"
+                                     " border-radius: %2px; }")
+                                 .arg(kBadgeColours[place])
+                                 .arg(side / 2));
         answers_[place] = makeTextLabel(QString("pressAnswer%1").arg(place + 1));
         answers_[place]->setFont(scaledFont(font(), 1.05, false));
 
@@ -197,8 +206,9 @@ QWidget* RaceWeekendPage::buildCommentary() {
     commentaryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentaryText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     commentaryText_->setFont(scaledFont(font(), 1.05, false));
-    commentaryText_->setStyleSheet(
-        "QPlainTextEdit { background: #fbfaf6; border: 1px solid #c9c4b4; padding: 8px; }");
+    setThemedStyleSheet(commentaryText_,
+                        "QPlainTextEdit { background: @{#fbfaf6|#2a2d31}; border: 1px solid "
+                        "@{#c9c4b4|#5a5f66}; padding: 8px; }");
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,6 +30,7 @@ TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
 
     report_ = makeTextLabel("reportLabel");
     table_ = makeResultsTable("resultsTable");
+    table_->setAccessibleName(toQt(translate("TestWeekPage", "Testien tulokset")));
 
     runAgain_ = new QPushButton(tr("Aja lisää"));
     runAgain_->setObjectName("runAgainButton");

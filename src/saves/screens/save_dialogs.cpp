@@ -27,8 +27,10 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
     layout->addWidget(reason_);
 
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(new QLabel(toQt(translate("Saves", "Valitse tallennuspaikka:"))));
+    auto* chooserCaption = new QLabel(toQt(translate("Saves", "Valitse tallennuspaikka:")));
+    chooser->addWidget(chooserCaption);
     slider_ = new QSlider(Qt::Horizontal);
+    chooserCaption->setBuddy(slider_);
     slider_->setRange(1, kSaveSlots);
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);

@@ -40,6 +40,17 @@ QGroupBox* frame(const QString& title, const char* name) {
     return box;
 }
 
+// A caption that names `control` to a screen reader; lists take their name from it as well.
+QLabel* captionFor(const QString& text, QWidget* control) {
+    auto* caption = new QLabel(text);
+    caption->setBuddy(control);
+    QString name = text;
+    if (name.endsWith(':')) name.chop(1);
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QSlider*>(control))
+        control->setAccessibleName(name);
+    return caption;
+}
+
 QListWidget* list(const char* name) {
     auto* widget = new QListWidget;
     widget->setObjectName(name);
@@ -187,13 +198,13 @@ QGroupBox* NewGamePage::buildBasics() {
 
     auto* layout = new QVBoxLayout(box);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Pelaajia:"))));
+    layout->addWidget(captionFor(toQt(translate("NewGamePage", "Pelaajia:")), players_));
     layout->addWidget(players_);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Vaikeustaso"))));
+    layout->addWidget(captionFor(toQt(translate("NewGamePage", "Vaikeustaso")), difficulty_));
     layout->addWidget(difficulty_);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Pelin aloitusvuosi:"))));
+    layout->addWidget(captionFor(toQt(translate("NewGamePage", "Pelin aloitusvuosi:")), years_));
     layout->addWidget(years_);
     layout->addSpacing(6);
     layout->addLayout(rightAligned(basicsOk_));
@@ -231,7 +242,7 @@ QGroupBox* NewGamePage::buildDifficulty() {
     int r = 0;
     for (const Row& row : rows) {
         if (r > 0) layout->setRowMinimumHeight(r++, 6);
-        layout->addWidget(new QLabel(row.caption), r, 0, 1, 2);
+        layout->addWidget(captionFor(row.caption, row.slider), r, 0, 1, 2);
         // The factor the slider stands at, kept up to date as it moves.
         auto* value = new QLabel;
         value->setObjectName(row.valueName);
@@ -274,10 +285,10 @@ void NewGamePage::buildManager(int m) {
     f.ok = okButton("manager" + n + "OkButton");
     auto* layout = new QVBoxLayout(f.frame);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Nimi:"))));
+    layout->addWidget(captionFor(toQt(translate("NewGamePage", "Nimi:")), f.name));
     layout->addWidget(f.name);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(toQt(translate("NewGamePage", "Talli:"))));
+    layout->addWidget(captionFor(toQt(translate("NewGamePage", "Talli:")), f.teams));
     layout->addWidget(f.teams);
     layout->addSpacing(6);
     layout->addLayout(rightAligned(f.ok));
@@ -293,7 +304,7 @@ void NewGamePage::buildManager(int m) {
     f.ownOk = okButton("ownTeam" + n + "OkButton");
     auto* own = new QVBoxLayout(f.ownFrame);
     own->setSpacing(4);
-    own->addWidget(new QLabel(toQt(translate("NewGamePage", "Tallin nimi:"))));
+    own->addWidget(captionFor(toQt(translate("NewGamePage", "Tallin nimi:")), f.teamName));
     own->addWidget(f.teamName);
     own->addSpacing(6);
     own->addLayout(rightAligned(f.ownOk));

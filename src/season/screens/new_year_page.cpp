@@ -15,6 +15,7 @@
 
 #include "season/new_year.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -105,11 +106,13 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
     sponsorPenalty_ = textArea("sponsorPenaltyLabel");
     for (QLabel* verdict : {sponsorWithdrawal_, sponsorPenalty_}) {
         verdict->setFont(scaledFont(font(), 1.0, true));
-        verdict->setStyleSheet("QLabel { color: #a00000; }");
+        setThemedStyleSheet(verdict, "QLabel { color: @warning; }");
     }
 
     drivers_ = skillTable("driversTable", font(), kDriverSkillShortNames);
     designer_ = skillTable("designerTable", font(), kDesignerSkillShortNames);
+    drivers_->setAccessibleName(toQt(translate("NewYearPage", "Kuljettajat")));
+    designer_->setAccessibleName(toQt(translate("NewYearPage", "Pääsuunnittelija")));
 
     title_ = new QLabel;
     title_->setObjectName("titleLabel");

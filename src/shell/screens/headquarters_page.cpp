@@ -7,16 +7,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
 #include "stats/screens/chart_area.h"
 #include "world/names.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -97,6 +100,20 @@ QString captionOf(HeadquartersPage::Button button) {
     for (const ButtonInfo& b : kButtons)
         if (b.button == button) return toQt(b.caption);
     return {};
+}
+
+// The caption with an access key put on a letter no other key of the page or the menu bar
+// takes (a word's first letter where it can), the letter added to `taken`.
+QString withAccessKey(const QString& caption, QString& taken) {
+    for (const bool wordStart : {true, false})
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar letter = caption[i].toLower();
+            if (!letter.isLetter() || taken.contains(letter)) continue;
+            if (wordStart && i > 0 && caption[i - 1].isLetter()) continue;
+            taken += letter;
+            return caption.left(i) + '&' + caption.mid(i);
+        }
+    return caption;
 }
 
 std::size_t index(HeadquartersPage::Button button) {
@@ -235,16 +252,27 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
 
     warnings_ = named(new QLabel, "warningsLabel");
     warnings_->setFont(scaled(base, 1.0, true));
-    warnings_->setStyleSheet("QLabel { color: #c00000; }");
+    setThemedStyleSheet(warnings_, "QLabel { color: @warning; }");
     warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warningsFrame_ = new QFrame;
     warningsFrame_->setObjectName("warningsFrame");
-    warningsFrame_->setStyleSheet(
-        "QFrame#warningsFrame { background: #fdf0f0; border: 1px solid #e2b4b4;"
+    setThemedStyleSheet(
+        warningsFrame_,
+        "QFrame#warningsFrame { background: @warningBackground; border: 1px solid @warningBorder;"
         " border-radius: 4px; }");
     auto* warningsLayout = new QVBoxLayout(warningsFrame_);
     warningsLayout->setContentsMargins(14, 10, 14, 0);
-    warningsLayout->addWidget(warnings_);
+    // The warnings are known by a mark as well as by their colour.
+    auto* mark = named(new QLabel(QString::fromUtf8(kWarningMark).trimmed()), "warningsMark");
+    mark->setFont(scaled(base, 1.3, true));
+    mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mark->setAccessibleName(tr("Varoitukset"));
+    setThemedStyleSheet(mark, "QLabel { color: @warning; }");
+    auto* warningsRow = new QHBoxLayout;
+    warningsRow->setSpacing(8);
+    warningsRow->addWidget(mark);
+    warningsRow->addWidget(warnings_, 1);
+    warningsLayout->addLayout(warningsRow);
 
     // The week's advice goes under the level table, where it moves neither the money nor the
     // buttons.
@@ -295,11 +323,20 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     info->addLayout(middle_, 1);
 
     // --- Buttons ----------------------------------------------------------------------------
+    // Not the default button: Return on the page ends nothing. A click or its access key
+    // (Alt+V, or the translation's own) ends the week.
+    nextWeek_ = new QPushButton(tr("Seuraava &viikko"));
+    // Every button has an access key; the menu bar's (both languages') and the week's are
+    // left to them.
+    QString taken = QStringLiteral("tashf");
+    const qsizetype weekKey = nextWeek_->text().indexOf('&');
+    if (weekKey >= 0 && weekKey + 1 < nextWeek_->text().size())
+        taken += nextWeek_->text()[weekKey + 1].toLower();
     for (const ButtonInfo& b : kButtons) {
-        auto* button = new QPushButton(toQt(b.caption));
+        auto* button = new QPushButton(withAccessKey(toQt(b.caption), taken));
         button->setObjectName(b.objectName);
         button->setAutoDefault(false);
-        button->setMinimumHeight(30);
+        button->setMinimumHeight(std::max(30, button->sizeHint().height()));
         const Button which = b.button;
         connect(button, &QPushButton::clicked, this, [this, which] {
             // The action is copied: it may show another page, which may attach anew.
@@ -320,9 +357,6 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
         column->addWidget(box);
     }
     column->addStretch();
-    // Not the default button: Return on the page ends nothing. A click or its access key
-    // (Alt+V, or the translation's own) ends the week.
-    nextWeek_ = new QPushButton(tr("Seuraava &viikko"));
     nextWeek_->setObjectName("nextWeekButton");
     nextWeek_->setAutoDefault(false);
     nextWeek_->setMinimumHeight(44);
@@ -331,9 +365,22 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     guardFromDoubleClick(nextWeek_);
     column->addWidget(nextWeek_);
 
+    // Tab goes through the buttons as they stand, group by group, and then to the week's end.
+    QWidget* previous = nullptr;
+    for (const ButtonGroup& group : kGroups)
+        for (Button b : group.buttons) {
+            if (previous) setTabOrder(previous, links_[index(b)].button);
+            previous = links_[index(b)].button;
+        }
+    if (previous) setTabOrder(previous, nextWeek_);
+
     auto* buttons = new QWidget;
     buttons->setLayout(column);
-    buttons->setFixedWidth(220);
+    // Wide enough for the longest caption at any text size.
+    int widest = nextWeek_->sizeHint().width();
+    for (const Link& link : links_)
+        if (link.button) widest = std::max(widest, link.button->sizeHint().width());
+    buttons->setFixedWidth(std::max(220, widest + 48));
 
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(16, 16, 16, 16);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,10 +76,18 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     setWindowTitle("Kisapomo");
     resize(1024, 720);
 
-    stack_ = new PageStack(this);
+    stack_ = new PageStack;
     emptyArea_ = new QWidget(stack_);
     stack_->addWidget(emptyArea_);
-    setCentralWidget(stack_);
+    // A page taller or wider than the screen at a large text size scrolls, rather than
+    // growing the window past the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("pageScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a frame, not a stop of the Tab key
+    scroll->setWidget(stack_);
+    setCentralWidget(scroll);
 
     buildMenus();
     refreshCommands();

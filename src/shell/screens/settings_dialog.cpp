@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
 #include "world/screens/language_setting.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 #include "world/settings.h"
 
@@ -95,6 +98,32 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     languageLayout->addWidget(languageNote);
     languageLayout->addStretch();
 
+    // The text size and the colours are the program's too. The colours change at once; the
+    // text size at the next start, when every page is built with it.
+    auto* viewBox = new QGroupBox(tr("Näkymä"));
+    viewBox->setObjectName("viewFrame");
+    auto* viewLayout = new QGridLayout(viewBox);
+    textSize_ = new QComboBox;
+    textSize_->setObjectName("textSizeBox");
+    for (const int size : kTextSizes)
+        textSize_->addItem(tr("%1 %").arg(size), size);
+    auto* textSizeCaption = new QLabel(tr("&Tekstin koko:"));
+    textSizeCaption->setBuddy(textSize_);
+    textSize_->setAccessibleDescription(
+        tr("Pelin tekstien koko. Muutos näkyy, kun peli käynnistetään uudelleen."));
+    theme_ = new QComboBox;
+    theme_->setObjectName("themeBox");
+    theme_->addItem(tr("Työpöydän värit"), static_cast<int>(ThemeChoice::Desktop));
+    theme_->addItem(tr("Vaalea"), static_cast<int>(ThemeChoice::Light));
+    theme_->addItem(tr("Tumma"), static_cast<int>(ThemeChoice::Dark));
+    auto* themeCaption = new QLabel(tr("&Värit:"));
+    themeCaption->setBuddy(theme_);
+    viewLayout->addWidget(textSizeCaption, 0, 0);
+    viewLayout->addWidget(textSize_, 0, 1);
+    viewLayout->addWidget(themeCaption, 1, 0);
+    viewLayout->addWidget(theme_, 1, 1);
+    viewLayout->setColumnStretch(2, 1);
+
     // The note speaks of the settings in its own frame: the game's, saved with it.
     auto* note = new WrappedLabel(
         tr("Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
@@ -127,7 +156,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     buttons->addWidget(help);
 
     // Two columns, so that the dialog fits the smallest window: the saved game's settings,
-    // and beside them the program's language.
+    // and beside them the program's own.
     auto* gameBox = new QGroupBox(tr("Tämän pelin asetukset"));
     gameBox->setObjectName("gameFrame");
     auto* gameLayout = new QVBoxLayout(gameBox);
@@ -142,7 +171,14 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(12);
     columns->addWidget(gameBox, 0, Qt::AlignTop);
-    columns->addWidget(languageBox, 0, Qt::AlignTop);
+    // The program's own settings in the second column: the language, the text size and the
+    // colours.
+    auto* programColumn = new QVBoxLayout;
+    programColumn->setSpacing(8);
+    programColumn->addWidget(languageBox);
+    programColumn->addWidget(viewBox);
+    programColumn->addStretch();
+    columns->addLayout(programColumn);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -183,6 +219,8 @@ void SettingsDialog::onShow() {
     difficulty_->setText(toQt(difficultyName(world().difficulty)));
     if (QAbstractButton* option = languages_->button(static_cast<int>(storedLanguageChoice())))
         option->setChecked(true);
+    textSize_->setCurrentIndex(std::max(0, textSize_->findData(storedTextSize())));
+    theme_->setCurrentIndex(std::max(0, theme_->findData(static_cast<int>(storedThemeChoice()))));
     centreOnScreen();
 }
 
@@ -215,10 +253,35 @@ void SettingsDialog::changeSettingsAndClose() {
             prompt().inform(tr("Asetukset"),
                             tr("Kieli vaihtuu, kun peli käynnistetään uudelleen."));
     }
+    storeView();
     accept();
     // The headquarters behind the dialog shows the advice, or no longer does, at once.
     if (host().currentPageName() == HeadquartersPage::kName)
         host().showPage(HeadquartersPage::kName);
+}
+
+void SettingsDialog::storeView() {
+    // As with the language, compared with the file, so that a failed write is tried again.
+    const int size = textSize_->currentData().toInt();
+    if (size != storedTextSize()) {
+        if (const auto failed = storeTextSize(size))
+            prompt().inform(tr("Asetukset"),
+                            tr("Tekstin kokoa ei voitu tallentaa. %1").arg(toQt(*failed)));
+        else
+            prompt().inform(tr("Asetukset"),
+                            tr("Tekstin koko vaihtuu, kun peli käynnistetään uudelleen."));
+    }
+    const auto theme = static_cast<ThemeChoice>(theme_->currentData().toInt());
+    if (theme != storedThemeChoice()) {
+        if (const auto failed = storeThemeChoice(theme)) {
+            prompt().inform(tr("Asetukset"),
+                            tr("Värien valintaa ei voitu tallentaa, joten värit pysyvät "
+                               "ennallaan. %1")
+                                .arg(toQt(*failed)));
+            return;
+        }
+        applyTheme(theme);
+    }
 }
 
 void SettingsDialog::centreOnScreen() {

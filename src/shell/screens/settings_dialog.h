@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace kisapomo {
@@ -27,6 +28,7 @@ class SettingsDialog : public Dialog {
   private:
     void showProvider(int pair);
     void changeSettingsAndClose();
+    void storeView();
     void centreOnScreen();
 
     QButtonGroup* pairs_ = nullptr;
@@ -35,6 +37,8 @@ class SettingsDialog : public Dialog {
     std::array<QCheckBox*, 2> advice_{};  // managers 1 and 2
     QLabel* difficulty_ = nullptr;
     QButtonGroup* languages_ = nullptr;  // ids are LanguageChoice values
+    QComboBox* textSize_ = nullptr;      // data: the size in per cent
+    QComboBox* theme_ = nullptr;         // data: ThemeChoice values
 };
 
 }  // namespace kisapomo

@@ -36,6 +36,7 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
                         {toQt(translate("CalendarPage", "Radan pituus")), kRight, false},
                         {toQt(translate("CalendarPage", "Kierroslukumäärä")), kRight, false}},
                        "calendarTable");
+    table_->setAccessibleName(toQt(translate("CalendarPage", "Kisakalenteri")));
 
     closing_ = textArea("closingLabel");
     closing_->setFont(scaledFont(font(), 1.0, true));

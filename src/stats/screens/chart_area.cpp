@@ -2,11 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibrary>
 #include <QLocale>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <map>
 
 #include "stats/screens/chart_drawing.h"
 #include "stats/screens/module_file.h"
@@ -162,6 +170,95 @@ void setChartModulePath(const QString& path) {
 ChartArea::ChartArea(bool legend, QWidget* parent)
     : QWidget(parent), legend_(legend), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
+    table_ = new QTableWidget(this);
+    table_->setObjectName("chartTable");
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    table_->installEventFilter(this);
+    table_->hide();
+    layout_->addWidget(table_);
+}
+
+void ChartArea::showTable(bool shown) {
+    tableShown_ = shown;
+    QWidget* view = drawing_ ? drawing_->widget() : nullptr;
+    const bool focused = hasFocus() || (view && view->hasFocus()) || table_->hasFocus();
+    if (view) view->setVisible(!shown);
+    // Without the chart its figures stand under the notice.
+    table_->setVisible(shown || !view);
+    QWidget* proxy = shown || !view ? static_cast<QWidget*>(table_) : view;
+    setFocusProxy(proxy);
+    if (focused) proxy->setFocus();
+}
+
+bool ChartArea::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_T && key->modifiers() == Qt::NoModifier &&
+            (watched == table_ || (drawing_ && watched == drawing_->widget()))) {
+            showTable(!tableShown_);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChartArea::fillTable(const Chart& chart) {
+    // One row for each x of any line, in order; a line without a point there has an empty
+    // cell.
+    std::map<double, std::vector<const double*>> rows;
+    const std::size_t lines = chart.lines.size();
+    for (std::size_t l = 0; l < lines; ++l)
+        for (const auto& point : chart.lines[l].points) {
+            auto& row = rows[point.first];
+            row.resize(lines, nullptr);
+            row[l] = &point.second;
+        }
+    bool whole = true;
+    for (const ChartLine& line : chart.lines)
+        for (const auto& point : line.points)
+            whole = whole && std::abs(point.second - std::round(point.second)) < 1e-9;
+    const QLocale numbers = currentLanguage() == Language::English
+                                ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                : QLocale(QLocale::Finnish, QLocale::Finland);
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(lines) + 1);
+    table_->setRowCount(static_cast<int>(rows.size()));
+    QStringList headings = {toQt(chart.xTitle)};
+    for (const ChartLine& line : chart.lines)
+        headings << toQt(line.name);
+    table_->setHorizontalHeaderLabels(headings);
+    int r = 0;
+    for (const auto& [x, values] : rows) {
+        auto* xItem = new QTableWidgetItem(numbers.toString(x, 'f', 0));
+        xItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(r, 0, xItem);
+        for (std::size_t l = 0; l < values.size(); ++l) {
+            if (!values[l]) continue;
+            auto* item = new QTableWidgetItem(numbers.toString(*values[l], 'f', whole ? 0 : 2));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(r, static_cast<int>(l) + 1, item);
+        }
+        ++r;
+    }
+    table_->resizeColumnsToContents();
+
+    const QString title = toQt(chart.title);
+    table_->setAccessibleName(title);
+    setAccessibleName(title);
+    const QString description =
+        toQt(translate("ChartArea", "Kaavio: %1. Viivoja %2, %3 %4–%5. Luvut taulukkona: paina T."))
+            .arg(title)
+            .arg(lines)
+            .arg(toQt(chart.xTitle), numbers.toString(chart.xMin, 'f', 0),
+                 numbers.toString(chart.xMax, 'f', 0));
+    setAccessibleDescription(description);
+    table_->setAccessibleDescription(description);
+    if (drawing_) {
+        drawing_->widget()->setAccessibleName(title);
+        drawing_->widget()->setAccessibleDescription(description);
+    }
 }
 
 QWidget* ChartArea::drawing() const {
@@ -174,7 +271,9 @@ void ChartArea::draw(const Chart& chart, double titleSize) {
         if (drawing_) {
             QWidget* view = drawing_->widget();
             view->setObjectName(objectName());
-            layout_->addWidget(view);
+            view->setFocusPolicy(Qt::StrongFocus);
+            view->installEventFilter(this);
+            layout_->insertWidget(0, view);
             view->show();
         } else {
             problem_ = new QLabel(missingText(module()));
@@ -182,10 +281,12 @@ void ChartArea::draw(const Chart& chart, double titleSize) {
             problem_->setWordWrap(true);
             problem_->setAlignment(Qt::AlignCenter);
             problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            layout_->addWidget(problem_);
+            layout_->insertWidget(0, problem_);
             problem_->show();
         }
+        showTable(tableShown_);
     }
+    fillTable(chart);
     if (!drawing_) return;
     // The axes write their numbers the way of the game's language, whatever the machine's
     // locale: a decimal comma in Finnish, a full stop in English.

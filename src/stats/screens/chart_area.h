@@ -6,6 +6,7 @@
 #include "stats/charts.h"
 
 class QLabel;
+class QTableWidget;
 class QVBoxLayout;
 
 namespace kisapomo {
@@ -14,7 +15,9 @@ class ChartDrawing;
 
 // The place of a chart on a page. The chart itself is drawn by the chart module, which is
 // loaded when the first chart of the program is drawn; should the module not load, the area
-// tells so instead of the chart.
+// tells so instead of the chart. Every chart also has a text form, its figures as a table
+// (one column a line, one row a point of the x axis): the key T on the chart shows it, T on the
+// table the chart again. The table is there also when the chart cannot be drawn.
 class ChartArea : public QWidget {
   public:
     // `legend`: the names of the lines beside the chart.
@@ -29,9 +32,21 @@ class ChartArea : public QWidget {
     QWidget* drawing() const;
     // The notice shown in place of the chart, null while there is none.
     QLabel* problem() const { return problem_; }
+    // The chart's figures as a table.
+    QTableWidget* table() const { return table_; }
+    bool tableShown() const { return tableShown_; }
+    // Between the chart and its table.
+    void showTable(bool shown);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fillTable(const Chart& chart);
+
     bool legend_;
+    bool tableShown_ = false;
+    QTableWidget* table_ = nullptr;
     QVBoxLayout* layout_;
     ChartDrawing* drawing_ = nullptr;  // owned as a child widget
     QLabel* problem_ = nullptr;

@@ -59,6 +59,10 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
                               {toQt(translate("FinalStandingsPage", "Talli")), kLeft, true},
                               {toQt(translate("FinalStandingsPage", "Palkinto")), kRight, false}});
 
+    drivers_->setAccessibleName(toQt(translate("FinalStandingsPage", "Kuljettajien pisteet")));
+    constructors_->setAccessibleName(toQt(translate("FinalStandingsPage", "Valmistajien pisteet")));
+    prizes_->setAccessibleName(toQt(translate("FinalStandingsPage", "Palkinnot")));
+
     title_ = new QLabel;
     title_->setObjectName("titleLabel");
     title_->setFont(scaledFont(font(), 1.5, true));

@@ -20,6 +20,7 @@ constexpr int kColumnPadding = 20;
 const QColor kChampionBand(244, 214, 110);
 const QColor kOwnBand(214, 230, 251);
 const QColor kOwnText(11, 61, 145);
+const QColor kChampionText(26, 26, 26);
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void markListRow(QTableWidget& table, int row, bool champion, bool own) {
         if (!item) continue;
         item->setFont(scaledFont(table.font(), 1.0, true));
         item->setBackground(champion ? kChampionBand : kOwnBand);
-        if (own) item->setForeground(kOwnText);
+        // The bands are light in either theme, so their text is always dark.
+        if (own || champion) item->setForeground(own ? kOwnText : kChampionText);
     }
 }
 

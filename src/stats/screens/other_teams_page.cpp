@@ -13,6 +13,7 @@
 
 #include "stats/information.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -48,6 +49,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
+    slider_->setAccessibleName(toQt(translate("OtherTeamsPage", "Talli")));
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(1);
@@ -91,7 +93,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     // the lengths of this team's names, so that the cards stand still from team to team.
     QSizePolicy byStretch(QSizePolicy::Ignored, QSizePolicy::Preferred);
     teamBox->setSizePolicy(byStretch);
-    teamBox->setMinimumWidth(330);
+    teamBox->setMinimumWidth(static_cast<int>(330 * textScale()));
 
     // --- The four seats -------------------------------------------------------------------
     const std::array<std::string, 3> headings = driverBoxHeadings();
@@ -129,7 +131,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
         QSizePolicy card(QSizePolicy::Ignored, QSizePolicy::Preferred);
         card.setRetainSizeWhenHidden(true);
         box.frame->setSizePolicy(card);
-        box.frame->setMinimumWidth(300);
+        box.frame->setMinimumWidth(static_cast<int>(300 * textScale()));
         seats->addWidget(box.frame, s / 2, s % 2, Qt::AlignTop);
         box.frame->hide();
     }

@@ -18,6 +18,7 @@
 #include "stats/screens/chart_area.h"
 #include "stats/screens/list_table.h"
 #include "world/screens/table_copy.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -71,7 +72,7 @@ QLabel* racesHeading() {
 
 QLabel* problemLabel(const QString& objectName) {
     QLabel* label = textArea(objectName);
-    label->setStyleSheet("color: #a00000;");
+    setThemedStyleSheet(label, "color: @warning;");
     label->hide();
     return label;
 }
@@ -90,10 +91,12 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
+    drivers_->setAccessibleName(toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
+    teams_->setAccessibleName(toQt(translate("StatisticsPage", "Tallien pisteet")));
     // Before the season's first race the lists are empty, and a note says why.
     for (QLabel*& note : standingsNotes_) {
         note = textArea(&note == &standingsNotes_[0] ? "driversNote" : "teamsNote");
-        note->setStyleSheet("color: #805000;");
+        setThemedStyleSheet(note, "color: @note;");
         note->hide();
     }
     tabs_->addTab(tab({racesHeading(), standingsNotes_[0], drivers_}),
@@ -113,8 +116,10 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     topSlider_->setPageStep(1);
     topSlider_->setTickPosition(QSlider::TicksBelow);
     topSlider_->setTickInterval(1);
+    topSlider_->setAccessibleName(toQt(translate("StatisticsPage", "Top 20 -lista")));
     topTitle_ = listHeading("", "topTitleLabel");
     topList_ = listTable({{"", kLeft, true}, {"", kRight, false, 120}}, "topList");
+    topList_->setAccessibleName(toQt(translate("StatisticsPage", "Top 20")));
     connect(topSlider_, &QSlider::valueChanged, this, [this](int list) { showTopList(list); });
     tabs_->addTab(tab({topHeading, explanation, topSlider_, topTitle_, topList_}),
                   toQt(translate("StatisticsPage", "Top 20")));
@@ -122,6 +127,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Lap records ----------------------------------------------------------------------
     lapRecords_ = headedTable(lapRecordHeadings(), {kLeft, kRight, kRight, kLeft, kLeft, kRight}, 3,
                               "lapRecordsTable");
+    lapRecords_->setAccessibleName(toQt(translate("StatisticsPage", "Rataennätykset")));
     tabs_->addTab(tab({lapRecords_}), toQt(translate("StatisticsPage", "Rataennätykset")));
 
     // --- Earlier seasons ------------------------------------------------------------------
@@ -131,6 +137,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     seasonSlider_->setPageStep(1);
     seasonSlider_->setTickPosition(QSlider::TicksRight);
     seasonSlider_->setMinimumHeight(160);
+    seasonSlider_->setAccessibleName(toQt(translate("StatisticsPage", "Kausi")));
     seasonYear_ = new QLabel;
     seasonYear_->setObjectName("seasonYearLabel");
     seasonYear_->setAlignment(Qt::AlignCenter);
@@ -145,6 +152,9 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
 
     archiveDrivers_ = standingsTable("archiveDriversTable");
     archiveTeams_ = standingsTable("archiveTeamsTable");
+    archiveDrivers_->setAccessibleName(
+        toQt(translate("StatisticsPage", "Kauden kuljettajien pisteet")));
+    archiveTeams_->setAccessibleName(toQt(translate("StatisticsPage", "Kauden tallien pisteet")));
     archiveDriversProblem_ = problemLabel("archiveDriversProblem");
     archiveTeamsProblem_ = problemLabel("archiveTeamsProblem");
     auto* lists = new QVBoxLayout;
@@ -165,6 +175,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Calendar -------------------------------------------------------------------------
     calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
                             "calendarTable");
+    calendar_->setAccessibleName(toQt(translate("StatisticsPage", "Kisakalenteri")));
     tabs_->addTab(tab({calendar_}), toQt(translate("StatisticsPage", "Kisakalenteri")));
 
     // --- Charts ---------------------------------------------------------------------------
@@ -181,7 +192,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     choiceLayout->addWidget(chartChoice_);
     choiceLayout->addStretch();
     chartNote_ = textArea("chartNote");
-    chartNote_->setStyleSheet("color: #805000;");
+    setThemedStyleSheet(chartNote_, "color: @note;");
     chartNote_->hide();
     chartView_ = new ChartArea;
     chartView_->setObjectName("chartView");
@@ -209,13 +220,14 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
                 columns.push_back({"", kRight, false});
         }
         career_ = listTable(columns, "careerTable");
+        career_->setAccessibleName(toQt(translate("StatisticsPage", "Ura")));
         career_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     careerChart_ = new ChartArea;
     careerChart_->setObjectName("careerChart");
     careerChart_->setMinimumHeight(300);
     careerNote_ = textArea("careerNote");
-    careerNote_->setStyleSheet("color: #805000;");
+    setThemedStyleSheet(careerNote_, "color: @note;");
     careerNote_->hide();
     auto* careerPage = new QWidget;
     auto* careerLayout = new QVBoxLayout(careerPage);

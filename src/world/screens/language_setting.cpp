@@ -18,7 +18,9 @@ namespace kisapomo {
 namespace {
 
 constexpr std::string_view kSection = "[General]";
-constexpr std::string_view kKey = "language";
+constexpr std::string_view kLanguageKey = "language";
+constexpr std::string_view kTextSizeKey = "textsize";
+constexpr std::string_view kThemeKey = "theme";
 
 std::filesystem::path settingsFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -72,28 +74,24 @@ Line parse(const std::string& line, bool inGeneral) {
     return out;
 }
 
-}  // namespace
-
-LanguageChoice storedLanguageChoice() {
+// The value of `key` under the general section; the last line wins. Empty when the file has
+// none or cannot be read.
+std::string storedValue(std::string_view key) {
     std::string text;
-    if (!readWholeFile(settingsFile(), text)) return LanguageChoice::Desktop;
-    LanguageChoice choice = LanguageChoice::Desktop;
+    if (!readWholeFile(settingsFile(), text)) return {};
+    std::string value;
     bool general = true;
     for (const std::string& raw : linesOf(text)) {
         const Line line = parse(raw, general);
         general = line.general;
-        if (!line.general || line.key != kKey) continue;
-        if (line.value == "fi")
-            choice = LanguageChoice::Finnish;
-        else if (line.value == "en")
-            choice = LanguageChoice::English;
-        else
-            choice = LanguageChoice::Desktop;
+        if (line.general && line.key == key) value = std::string(line.value);
     }
-    return choice;
+    return value;
 }
 
-std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
+// Writes `key`=`value` (no line at all for an empty value), atomically, keeping every other
+// line of the file.
+std::optional<std::string> storeValue(std::string_view key, const std::string& value) {
     const std::filesystem::path path = settingsFile();
     std::string old;
     int error = 0;
@@ -105,11 +103,10 @@ std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
         old.clear();
     }
 
-    // Every line but the language's own is kept; the choice goes right under the section's
+    // Every line but the setting's own is kept; the setting goes right under the section's
     // head, or in a section of its own at the top when the file has none.
     std::string setting;
-    if (choice == LanguageChoice::Finnish) setting = "language=fi\n";
-    if (choice == LanguageChoice::English) setting = "language=en\n";
+    if (!value.empty()) setting = std::string(key) + "=" + value + "\n";
     std::string text;
     bool general = true;
     bool placed = setting.empty();
@@ -117,7 +114,7 @@ std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
     for (const std::string& raw : linesOf(old)) {
         const Line line = parse(raw, general);
         general = line.general;
-        if (line.general && line.key == kKey) {
+        if (line.general && line.key == key) {
             found = true;
             continue;
         }
@@ -129,7 +126,7 @@ std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
         }
     }
     if (!placed) text = std::string(kSection) + "\n" + setting + text;
-    if (!found && setting.empty()) return std::nullopt;  // nothing stored: the desktop's already
+    if (!found && setting.empty()) return std::nullopt;  // nothing stored: the default already
 
     std::error_code made;
     std::filesystem::create_directories(path.parent_path(), made);
@@ -137,6 +134,64 @@ std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
         return withArgs(translate("Settings", "Kansiota %1 ei voitu luoda: %2."),
                         {inQuotes(path.parent_path().string()), fileErrorReason(made.value())});
     return writeFileAtomically(path, text);
+}
+
+}  // namespace
+
+LanguageChoice storedLanguageChoice() {
+    const std::string value = storedValue(kLanguageKey);
+    if (value == "fi") return LanguageChoice::Finnish;
+    if (value == "en") return LanguageChoice::English;
+    return LanguageChoice::Desktop;
+}
+
+std::optional<std::string> storeLanguageChoice(LanguageChoice choice) {
+    switch (choice) {
+        case LanguageChoice::Finnish:
+            return storeValue(kLanguageKey, "fi");
+        case LanguageChoice::English:
+            return storeValue(kLanguageKey, "en");
+        case LanguageChoice::Desktop:
+            break;
+    }
+    return storeValue(kLanguageKey, {});
+}
+
+bool isTextSize(int percent) {
+    for (const int size : kTextSizes)
+        if (size == percent) return true;
+    return false;
+}
+
+int storedTextSize() {
+    const std::string value = storedValue(kTextSizeKey);
+    for (const int size : kTextSizes)
+        if (value == std::to_string(size)) return size;
+    return 100;
+}
+
+std::optional<std::string> storeTextSize(int percent) {
+    if (!isTextSize(percent)) percent = 100;
+    return storeValue(kTextSizeKey, percent == 100 ? std::string() : std::to_string(percent));
+}
+
+ThemeChoice storedThemeChoice() {
+    const std::string value = storedValue(kThemeKey);
+    if (value == "light") return ThemeChoice::Light;
+    if (value == "dark") return ThemeChoice::Dark;
+    return ThemeChoice::Desktop;
+}
+
+std::optional<std::string> storeThemeChoice(ThemeChoice choice) {
+    switch (choice) {
+        case ThemeChoice::Light:
+            return storeValue(kThemeKey, "light");
+        case ThemeChoice::Dark:
+            return storeValue(kThemeKey, "dark");
+        case ThemeChoice::Desktop:
+            break;
+    }
+    return storeValue(kThemeKey, {});
 }
 
 }  // namespace kisapomo

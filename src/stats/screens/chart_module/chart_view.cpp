@@ -6,7 +6,12 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QApplication>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
 
 #include <algorithm>
 #include <iterator>
@@ -23,6 +28,66 @@ const QColor kLineColours[] = {
     QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
     QColor(0x17, 0xbe, 0xcf), QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00),
     QColor(0x00, 0x64, 0x00)};
+
+// Lines are told apart by more than their colour: each has a dash and a marker of its own
+// too, so that a player who does not see the hues apart still tells them.
+constexpr Qt::PenStyle kDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                    Qt::DashDotDotLine};
+constexpr int kMarkerShapes = 7;
+
+bool darkColours() {
+    const QPalette p = QApplication::palette();
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+// A line's colour, made lighter on a dark chart where it would be too dark to see.
+QColor lineColour(int key, bool dark) {
+    constexpr int kColours = static_cast<int>(std::size(kLineColours));
+    const QColor colour = kLineColours[key % kColours];
+    return dark && colour.lightness() < 110 ? colour.lighter(190) : colour;
+}
+
+// The marker drawn at each point of a line: circle, square, triangle, diamond, cross, plus
+// or a triangle pointing down.
+QImage markerImage(int shape, const QColor& colour, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    const double m = 1.0;  // room for the pen
+    p.setPen(QPen(colour, 1.6));
+    p.setBrush(colour);
+    switch (shape % kMarkerShapes) {
+        case 0:
+            p.drawEllipse(QRectF(m, m, s - 2 * m, s - 2 * m));
+            break;
+        case 1:
+            p.drawRect(QRectF(m + 0.5, m + 0.5, s - 2 * m - 1, s - 2 * m - 1));
+            break;
+        case 2:
+            p.drawPolygon(QPolygonF({QPointF(s / 2, m), QPointF(s - m, s - m), QPointF(m, s - m)}));
+            break;
+        case 3:
+            p.drawPolygon(QPolygonF({QPointF(s / 2, m), QPointF(s - m, s / 2),
+                                     QPointF(s / 2, s - m), QPointF(m, s / 2)}));
+            break;
+        case 4:
+            p.setPen(QPen(colour, 2.2));
+            p.drawLine(QPointF(m, m), QPointF(s - m, s - m));
+            p.drawLine(QPointF(m, s - m), QPointF(s - m, m));
+            break;
+        case 5:
+            p.setPen(QPen(colour, 2.2));
+            p.drawLine(QPointF(s / 2, m), QPointF(s / 2, s - m));
+            p.drawLine(QPointF(m, s / 2), QPointF(s - m, s / 2));
+            break;
+        default:
+            p.drawPolygon(QPolygonF({QPointF(m, m), QPointF(s - m, m), QPointF(s / 2, s - m)}));
+            break;
+    }
+    return image;
+}
 
 // The lowest and highest point of all lines; a flat or empty chart still gets a scale
 // around it.
@@ -64,7 +129,7 @@ void scaleAxis(QValueAxis& a, double lo, double hi, int ticks, bool whole) {
     if (a.min() != lo || a.max() != hi) a.setRange(lo, hi);
 }
 
-QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool whole) {
+QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool whole, bool dark) {
     auto* a = new QValueAxis;
     a->setTitleText(title);
     QFont titleFont = a->titleFont();
@@ -72,7 +137,7 @@ QValueAxis* axis(const QString& title, double lo, double hi, int ticks, bool who
     titleFont.setBold(true);
     a->setTitleFont(titleFont);
     scaleAxis(*a, lo, hi, ticks, whole);
-    a->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
+    a->setGridLineColor(dark ? QColor(0x4a, 0x4f, 0x56) : QColor(0xdd, 0xdd, 0xdd));
     return a;
 }
 
@@ -93,6 +158,10 @@ QValueAxis* onlyAxis(const QChart& chart, Qt::Orientation orientation) {
 
 ChartView::ChartView(bool legend, QWidget* parent) : QChartView(parent), legend_(legend) {
     setRenderHint(QPainter::Antialiasing);
+    // The keyboard's place is seen on the chart too.
+    setStyleSheet(
+        "QGraphicsView { border: 2px solid transparent; }"
+        " QGraphicsView:focus { border: 2px solid palette(highlight); }");
 }
 
 void ChartView::draw(const Chart& c, double titleSize) {
@@ -102,7 +171,7 @@ void ChartView::draw(const Chart& c, double titleSize) {
 }
 
 void ChartView::draw(const Chart& c, double titleSize, const QLocale& numbers) {
-    const bool sameNumbers = drawn_ && drawnNumbers_ == numbers;
+    const bool sameNumbers = drawn_ && drawnNumbers_ == numbers && drawnDark_ == darkColours();
     if (sameNumbers && *drawn_ == c && drawnTitleSize_ == titleSize && chart()) return;
     if (sameNumbers && c.axes.empty() && drawn_->axes.empty() && sameShape(c, titleSize)) {
         movePoints(c);
@@ -112,6 +181,7 @@ void ChartView::draw(const Chart& c, double titleSize, const QLocale& numbers) {
     drawn_ = c;
     drawnTitleSize_ = titleSize;
     drawnNumbers_ = numbers;
+    drawnDark_ = darkColours();
     // A lone week's marker reaches past what the scene repaints when the axes move: the whole
     // view is painted again so that no piece of the old marker stays behind.
     viewport()->update();
@@ -151,6 +221,9 @@ void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) 
     // a new view starts with is the first one's: a chart costs as much to make as the view.
     QChart* previous = this->chart();
     QChart* chart = !drawn_ && previous ? previous : new QChart;
+    // The theme first: it sets every colour and font that follow.
+    const bool dark = darkColours();
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setLocale(numbers);
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -161,13 +234,13 @@ void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) 
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
 
-    QValueAxis* xAxis = axis(toQt(c.xTitle), c.xMin, c.xMax, c.xTicks, true);
+    QValueAxis* xAxis = axis(toQt(c.xTitle), c.xMin, c.xMax, c.xTicks, true, dark);
     chart->addAxis(xAxis, Qt::AlignBottom);
     // The value axes: one of yTitle, or the chart's own, the first on the left.
     std::vector<QValueAxis*> yAxes;
     if (c.axes.empty()) {
         const auto [lo, hi] = yRange(c);
-        yAxes.push_back(axis(toQt(c.yTitle), lo, hi, 0, false));
+        yAxes.push_back(axis(toQt(c.yTitle), lo, hi, 0, false, dark));
         chart->addAxis(yAxes.back(), Qt::AlignLeft);
     }
     for (std::size_t i = 0; i < c.axes.size(); ++i) {
@@ -175,28 +248,29 @@ void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) 
         const bool fixed = a.max > a.min;
         const auto [lo, hi] = fixed ? std::pair(a.min, a.max) : yRange(c, static_cast<int>(i));
         yAxes.push_back(
-            axis(toQt(a.title), lo, hi, fixed ? static_cast<int>(hi - lo) + 1 : 0, fixed));
+            axis(toQt(a.title), lo, hi, fixed ? static_cast<int>(hi - lo) + 1 : 0, fixed, dark));
         yAxes.back()->setReverse(a.reversed);
         chart->addAxis(yAxes.back(), i == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
 
     int colour = 0;
-    constexpr int kColours = static_cast<int>(std::size(kLineColours));
+    constexpr int kDashCount = static_cast<int>(std::size(kDashes));
     for (const ChartLine& line : c.lines) {
         const int key = line.team > 0 ? line.team - 1 : colour;
         ++colour;
         auto* series = new QLineSeries;
         series->setName(toQt(line.name));
         series->replace(pointsOf(line));
-        QPen pen(kLineColours[key % kColours]);
+        const QColor hue = lineColour(key, dark);
+        QPen pen(hue);
         pen.setWidthF(line.own ? 4.5 : 2.0);
-        if (line.dash == 1) pen.setStyle(Qt::DashLine);
-        if (line.dash == 2) pen.setStyle(Qt::DotLine);
+        // A team's several lines differ in dash (line.dash); the teams differ in both.
+        pen.setStyle(kDashes[(key + std::max(0, line.dash)) % kDashCount]);
         series->setPen(pen);
-        if (line.points.size() == 1) {  // a lone week still shows
-            series->setPointsVisible(true);
-            series->setMarkerSize(line.own ? 11 : 8);
-        }
+        const int markerSize = line.own ? 11 : 8;
+        series->setMarkerSize(markerSize);
+        series->setLightMarker(markerImage(key, hue, markerSize));
+        if (line.points.size() == 1) series->setPointsVisible(true);  // a lone week still shows
         chart->addSeries(series);
         series->attachAxis(xAxis);
         const auto on = static_cast<std::size_t>(line.axis);
@@ -209,6 +283,7 @@ void ChartView::build(const Chart& c, double titleSize, const QLocale& numbers) 
         f.setBold(c.lines[static_cast<std::size_t>(i)].own);
         markers[i]->setFont(f);
     }
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->legend()->setVisible(legend_ && !c.lines.empty());
     if (chart == previous) return;
     setChart(chart);

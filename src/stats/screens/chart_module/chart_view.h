@@ -34,6 +34,7 @@ class ChartView : public QChartView, public ChartDrawing {
     std::optional<Chart> drawn_;
     double drawnTitleSize_ = 0;
     QLocale drawnNumbers_;
+    bool drawnDark_ = false;
 };
 
 }  // namespace kisapomo

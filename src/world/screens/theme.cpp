@@ -1,0 +1,210 @@
+#include "world/screens/theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kisapomo {
+
+namespace {
+
+constexpr const char* kPatternProperty = "kisapomoThemedStyle";
+
+// What the desktop gave the program before any theme of its own.
+struct Desktop {
+    QPalette palette;
+    QFont font;
+    QString style;
+};
+
+Desktop& desktop() {
+    static Desktop saved = [] {
+        Desktop d;
+        d.palette = QApplication::palette();
+        d.font = QApplication::font();
+        if (QApplication::style()) d.style = QApplication::style()->name();
+        return d;
+    }();
+    return saved;
+}
+
+void setGroupColours(QPalette& p, QPalette::ColorGroup group, const QColor& window,
+                     const QColor& text, const QColor& base, const QColor& alternate,
+                     const QColor& button) {
+    p.setColor(group, QPalette::Window, window);
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::Base, base);
+    p.setColor(group, QPalette::AlternateBase, alternate);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Button, button);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::ToolTipBase, base);
+    p.setColor(group, QPalette::ToolTipText, text);
+    p.setColor(group, QPalette::BrightText, QColor(0xff, 0xff, 0xff));
+}
+
+QPalette paletteOf(bool dark) {
+    QPalette p;
+    const QColor window = dark ? QColor(0x1f, 0x21, 0x24) : QColor(0xf2, 0xf2, 0xf2);
+    const QColor text = dark ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x1a, 0x1a, 0x1a);
+    const QColor base = dark ? QColor(0x2a, 0x2d, 0x31) : QColor(0xff, 0xff, 0xff);
+    const QColor alternate = dark ? QColor(0x33, 0x37, 0x3c) : QColor(0xf0, 0xf3, 0xf7);
+    const QColor button = dark ? QColor(0x36, 0x3a, 0x40) : QColor(0xe6, 0xe6, 0xe6);
+    // Greyed texts stay readable, if fainter.
+    const QColor disabled = dark ? QColor(0x9a, 0x9a, 0x9a) : QColor(0x6e, 0x6e, 0x6e);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        setGroupColours(p, group, window, group == QPalette::Disabled ? disabled : text, base,
+                        alternate, button);
+    p.setColor(QPalette::Light, dark ? QColor(0x4a, 0x4f, 0x56) : QColor(0xff, 0xff, 0xff));
+    p.setColor(QPalette::Midlight, dark ? QColor(0x40, 0x44, 0x4a) : QColor(0xdc, 0xdc, 0xdc));
+    p.setColor(QPalette::Mid, dark ? QColor(0x5a, 0x5f, 0x66) : QColor(0xa0, 0xa0, 0xa0));
+    p.setColor(QPalette::Dark, dark ? QColor(0x15, 0x16, 0x18) : QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
+    const QColor highlight = dark ? QColor(0x4d, 0x8d, 0xe8) : QColor(0x1c, 0x5f, 0xb8);
+    const QColor highlighted = dark ? QColor(0x0d, 0x0d, 0x0d) : QColor(0xff, 0xff, 0xff);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight, highlight);
+        p.setColor(group, QPalette::HighlightedText, highlighted);
+    }
+    p.setColor(QPalette::Link, dark ? QColor(0x8a, 0xb8, 0xff) : QColor(0x0b, 0x4f, 0xa8));
+    p.setColor(QPalette::LinkVisited, dark ? QColor(0xc0, 0x9c, 0xff) : QColor(0x6a, 0x2c, 0x9e));
+    p.setColor(QPalette::PlaceholderText, disabled);
+    return p;
+}
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+QPalette lightPalette() {
+    return paletteOf(false);
+}
+
+QPalette darkPalette() {
+    return paletteOf(true);
+}
+
+bool darkColours() {
+    const QPalette p = QApplication::palette();
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+QColor shade(Shade which) {
+    const bool dark = darkColours();
+    switch (which) {
+        case Shade::Warning:
+            return dark ? QColor(0xff, 0x8f, 0x85) : QColor(0xc0, 0x00, 0x00);
+        case Shade::WarningBackground:
+            return dark ? QColor(0x3b, 0x23, 0x25) : QColor(0xfd, 0xf0, 0xf0);
+        case Shade::WarningBorder:
+            return dark ? QColor(0x8a, 0x4a, 0x4e) : QColor(0xe2, 0xb4, 0xb4);
+        case Shade::Good:
+            return dark ? QColor(0x7d, 0xd8, 0x8c) : QColor(0x1d, 0x6b, 0x2a);
+        case Shade::Note:
+            return dark ? QColor(0xf0, 0xc0, 0x60) : QColor(0x80, 0x50, 0x00);
+        case Shade::Panel:
+            return dark ? QColor(0x2b, 0x31, 0x3a) : QColor(0xf2, 0xf6, 0xfb);
+        case Shade::PanelBorder:
+            return dark ? QColor(0x55, 0x60, 0x70) : QColor(0xc3, 0xd0, 0xe0);
+        case Shade::Muted:
+            return dark ? QColor(0xc4, 0xc4, 0xc4) : QColor(0x40, 0x40, 0x40);
+    }
+    return {};
+}
+
+QString themed(const QString& pattern) {
+    const QPalette p = QApplication::palette();
+    // Longer names first, so that "@warning" does not eat "@warningBackground".
+    const std::pair<const char*, QColor> names[] = {
+        {"@warningBackground", shade(Shade::WarningBackground)},
+        {"@warningBorder", shade(Shade::WarningBorder)},
+        {"@warning", shade(Shade::Warning)},
+        {"@good", shade(Shade::Good)},
+        {"@note", shade(Shade::Note)},
+        {"@panelBorder", shade(Shade::PanelBorder)},
+        {"@panel", shade(Shade::Panel)},
+        {"@muted", shade(Shade::Muted)},
+        {"@base", p.color(QPalette::Base)},
+        {"@text", p.color(QPalette::Text)},
+    };
+    QString sheet = pattern;
+    // "@{light|dark}": a page's own tint, one for each kind of theme.
+    static const QRegularExpression pair(QStringLiteral("@\\{([^|}]*)\\|([^}]*)\\}"));
+    const bool dark = darkColours();
+    QString chosen;
+    qsizetype from = 0;
+    for (auto m = pair.globalMatch(sheet); m.hasNext();) {
+        const QRegularExpressionMatch found = m.next();
+        chosen += sheet.mid(from, found.capturedStart() - from);
+        chosen += found.captured(dark ? 2 : 1);
+        from = found.capturedEnd();
+    }
+    sheet = chosen + sheet.mid(from);
+    for (const auto& [name, colour] : names)
+        sheet.replace(QLatin1String(name), colour.name());
+    return sheet;
+}
+
+void setThemedStyleSheet(QWidget* widget, const QString& pattern) {
+    widget->setProperty(kPatternProperty, pattern);
+    widget->setStyleSheet(themed(pattern));
+}
+
+void applyTheme(ThemeChoice choice) {
+    const Desktop& d = desktop();
+    if (choice == ThemeChoice::Desktop) {
+        if (!d.style.isEmpty() && QApplication::style()->name() != d.style)
+            QApplication::setStyle(QStyleFactory::create(d.style));
+        QApplication::setPalette(d.palette);
+    } else {
+        // The game's colours are drawn as meant by a style that takes its palette whole.
+        if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setPalette(choice == ThemeChoice::Dark ? darkPalette() : lightPalette());
+    }
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QVariant pattern = widget->property(kPatternProperty);
+        if (pattern.isValid()) widget->setStyleSheet(themed(pattern.toString()));
+    }
+}
+
+void applyTextSize(int percent) {
+    if (!isTextSize(percent)) percent = 100;
+    QFont font = desktop().font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+    QApplication::setFont(font);
+}
+
+double textScale() {
+    const QFont now = QApplication::font();
+    const QFont& was = desktop().font;
+    if (now.pointSizeF() > 0 && was.pointSizeF() > 0) return now.pointSizeF() / was.pointSizeF();
+    if (now.pixelSize() > 0 && was.pixelSize() > 0)
+        return static_cast<double>(now.pixelSize()) / was.pixelSize();
+    return 1.0;
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace kisapomo

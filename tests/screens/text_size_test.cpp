@@ -1,0 +1,77 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "game_fixture.h"
+#include "screenshot.h"
+#include "world/screens/theme.h"
+
+namespace kisapomo {
+namespace {
+
+// What of the page on view is cut short: a one-line label or a button narrower or lower than
+// its text needs.
+QStringList cutShort(QWidget& root) {
+    QStringList cut;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0) continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (label && (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()))
+            continue;
+        if (!label && !button) continue;
+        if (button && button->text().isEmpty()) continue;
+        // A button needs room for its text, not the style's least width.
+        QSize hint;
+        if (label) {
+            hint = label->sizeHint();
+        } else {
+            const QFontMetrics metrics = button->fontMetrics();
+            hint = QSize(metrics.horizontalAdvance(QString(button->text()).remove('&')) + 8,
+                         metrics.height() + 2);
+        }
+        if (w->width() + 1 < hint.width() || w->height() + 1 < hint.height())
+            cut << QString("%1 \"%2\" %3x%4 < %5x%6")
+                       .arg(w->metaObject()->className(), w->objectName())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(hint.width())
+                       .arg(hint.height());
+    }
+    return cut;
+}
+
+class TextSizeTest : public GameShellTest, public testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        applyTextSize(GetParam());
+        GameShellTest::SetUp();
+        window_->resize(1280, 760);
+    }
+    void TearDown() override {
+        GameShellTest::TearDown();
+        applyTextSize(100);
+    }
+};
+
+// At the text sizes up to 150 %, no label or button of a page is cut short on a screen of
+// 1280 by 800: a page that needs more room scrolls. (At 200 % the factory's rows and the
+// drivers' cards are still squeezed.)
+TEST_P(TextSizeTest, NothingIsCutShort) {
+    startOneManagerGame(0);
+    for (const QString& name : window_->pageNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(window_->showPage(name));
+        QApplication::processEvents();
+        const QStringList cut = cutShort(*window_->currentPage());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        saveScreenshot(*window_, QString("size%1_%2").arg(GetParam()).arg(name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeTest, testing::Values(100, 125, 150));
+
+}  // namespace
+}  // namespace kisapomo
