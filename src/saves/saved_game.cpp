@@ -28,6 +28,7 @@ class FileWriter {
     }
     void integer(int& v, ValueRange) { out.integer(v); }
     void number(double& v, ValueRange) { out.number(v); }
+    void wholeNumber(double& v, ValueRange) { out.number(v); }
     void single(float& v, ValueRange) { out.single(v); }
     void currency(Currency& v, ValueRange) { out.currency(v); }
     void numberText(std::string& v, ValueRange) { text(v); }
@@ -65,6 +66,11 @@ class FileReader {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
     }
     void number(double& v, ValueRange r) { in_.number(v, r.lo, r.hi, where_); }
+    // A number field that only ever holds whole values (a race's week).
+    void wholeNumber(double& v, ValueRange r) {
+        int whole = 0;
+        if (in_.integer(whole, static_cast<int>(r.lo), static_cast<int>(r.hi), where_)) v = whole;
+    }
     void single(float& v, ValueRange r) { in_.single(v, r.lo, r.hi, where_); }
     void currency(Currency& v, ValueRange r) { in_.currency(v, r.lo, r.hi, where_); }
     // An empty track row's texts are empty.
@@ -103,7 +109,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // B: calendar.
     for (int r = 1; r <= kRaceRows; ++r) {
         io.at(KP_TEXT("Saves", "osio B, kilpailu "), r);
-        io.number(w.calendar[r].raceWeek, kRaceWeek), io.text(w.calendar[r].winner), io.end();
+        io.wholeNumber(w.calendar[r].raceWeek, kRaceWeek), io.text(w.calendar[r].winner), io.end();
     }
     if (!io.ok()) return;
     // C: teams, 19 records each.

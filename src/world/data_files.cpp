@@ -210,7 +210,11 @@ bool readDataFile(ItemReader& in, World& w) {
         if (!readCar(in, w.team[t], t)) return false;
     for (int r = 1; r <= kRaceRows; ++r) {
         const std::string what = withArgs(translate("DataFiles", "kilpailun %1 viikko"), {num(r)});
-        if (!in.number(w.calendar[r].raceWeek, kRaceWeek.lo, kRaceWeek.hi, what)) return false;
+        // A race is held in the week its number names: a week between two is never reached,
+        // and the season would pass without a race.
+        int week = 0;
+        if (!whole(in, week, what, kRaceWeek)) return false;
+        w.calendar[r].raceWeek = week;
         if (r > 1 && w.calendar[r].raceWeek <= w.calendar[r - 1].raceWeek) {
             in.fail(
                 withArgs(translate("DataFiles", "%1, myöhempi kuin edellisen kilpailun"), {what}),

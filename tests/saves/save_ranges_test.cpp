@@ -106,6 +106,9 @@ TEST_F(SaveRanges, ExtremeValuesAreRefusedWithTheItemNamedOrPlayOnCleanly) {
         {"TooManyWorkers", [](World& w) { w.manager[1].staff[1] = 501; }, "väliltä 0–500 (osio Y)"},
         {"RaceInWeek53", [](World& w) { w.calendar[17].raceWeek = 53; },
          "väliltä 1–52 (osio B, kilpailu 17)"},
+        // A race between two weeks would never be held.
+        {"RaceBetweenTwoWeeks", [](World& w) { w.calendar[12].raceWeek = 33.5; },
+         "(osio B, kilpailu 12)"},
         {"LapsNotANumber", [](World& w) { w.track[4].laps = "kuusikymmentä"; }, "(osio A, rata 4)"},
         // Counts and points totals are never below 0.
         {"NegativeFastestLapsTotal", [](World& w) { w.team[1].fastestLapsTotal = -999999; },
