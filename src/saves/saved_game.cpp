@@ -66,7 +66,9 @@ class FileReader {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
     }
     void number(double& v, ValueRange r) { in_.number(v, r.lo, r.hi, where_); }
-    // A number field that only ever holds whole values (a race's week).
+    // A number field that only ever holds whole values: a race's week, trucks, the weeks a car
+    // is designed, an offer's years, a phase or a row. A fraction there is never reached by
+    // counting and would stop what waits for it (a car counted from 1.5 weeks never arrives).
     void wholeNumber(double& v, ValueRange r) {
         int whole = 0;
         if (in_.integer(whole, static_cast<int>(r.lo), static_cast<int>(r.hi), where_)) v = whole;
@@ -152,7 +154,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.flag(m.designerRetiring), io.end();
         io.flag(m.windTunnel[1]), io.flag(m.windTunnel[2]), io.flag(m.testTrack[1]);
         io.flag(m.testTrack[2]), io.end();
-        io.number(m.trucks, kTrucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
+        io.wholeNumber(m.trucks, kTrucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
         io.currency(m.aeroLevel, kCarLevel), io.currency(m.gearboxLevel, kCarLevel);
         io.currency(m.coolingLevel, kCarLevel), io.end();
         io.currency(m.engineReliability, kReliability);
@@ -229,20 +231,20 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             OilOffer& o = w.oilOffer[m][j];
             io.at(KP_TEXT("Saves", "osio K, manageri "), m, KP_TEXT("Saves", ", tarjous "), j);
             io.number(e.reliability, kCarLevel), io.number(o.reliability, kCarLevel), io.end();
-            io.text(s.name), io.number(s.value, kMillions), io.number(s.years, kOfferYears),
+            io.text(s.name), io.number(s.value, kMillions), io.wholeNumber(s.years, kOfferYears),
                 io.end();
-            io.number(s.penalty, kMillions), io.number(s.target, kSponsorTarget), io.flag(s.open),
-                io.end();
+            io.number(s.penalty, kMillions), io.wholeNumber(s.target, kSponsorTarget),
+                io.flag(s.open), io.end();
             io.flag(s.negotiated), io.text(ty.name), io.number(ty.level[1], kCarLevel);
             io.number(ty.level[2], kCarLevel);
             io.end();
-            io.number(ty.years, kOfferYears), io.number(ty.price, kMillions), io.flag(ty.agreed),
-                io.end();
+            io.wholeNumber(ty.years, kOfferYears), io.number(ty.price, kMillions),
+                io.flag(ty.agreed), io.end();
             io.flag(ty.open), io.number(ty.askPrice, kMillions), io.text(e.name), io.end();
-            io.integer(e.level, kCarLevel), io.number(e.years, kOfferYears);
+            io.integer(e.level, kCarLevel), io.wholeNumber(e.years, kOfferYears);
             io.number(e.price, kMillions), io.end();
             io.flag(e.agreed), io.flag(e.open), io.number(e.askPrice, kMillions), io.end();
-            io.text(o.name), io.number(o.level, kCarLevel), io.number(o.years, kOfferYears),
+            io.text(o.name), io.number(o.level, kCarLevel), io.wholeNumber(o.years, kOfferYears),
                 io.end();
             io.number(o.price, kMillions), io.flag(o.agreed), io.flag(o.open);
             io.number(o.askPrice, kMillions), io.end();
@@ -339,15 +341,16 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     io.end();
     io.at(KP_TEXT("Saves", "osio V"));
     io.integer(s.currentTeam, kTeamRow), io.integer(s.nextRace, kRaceRow), io.reserved();
-    io.number(m1.carDesignWeeks, kBuildingWeeks), io.number(m2.carDesignWeeks, kBuildingWeeks);
+    io.wholeNumber(m1.carDesignWeeks, kBuildingWeeks);
+    io.wholeNumber(m2.carDesignWeeks, kBuildingWeeks);
     io.integer(s.currentManager, kManagerRow), io.end();
     io.at(KP_TEXT("Saves", "osio W"));
     io.integer(m1.windTunnelWeeks, kBuildingWeeks), io.integer(m2.windTunnelWeeks, kBuildingWeeks);
     io.integer(m1.testTrackWeeks, kBuildingWeeks), io.integer(m2.testTrackWeeks, kBuildingWeeks);
     io.end();
     io.at(KP_TEXT("Saves", "osio X"));
-    io.number(w.raceWork.phase, kRacePhase), io.currency(s.offerAmount, kEuros);
-    io.number(w.raceWork.lastTrack, kTrackRow),
+    io.wholeNumber(w.raceWork.phase, kRacePhase), io.currency(s.offerAmount, kEuros);
+    io.wholeNumber(w.raceWork.lastTrack, kTrackRow),
         io.number(w.difficulty.factor[1], kDifficultyFactor);
     io.number(w.difficulty.factor[2], kDifficultyFactor);
     io.number(w.difficulty.factor[3], kDifficultyFactor), io.integer(s.startYear, kYear);
