@@ -495,5 +495,9 @@ Do you want to load it? The game then carries on from there, and the next save r
         <source>Tallennuspaikka %1 on toisen ohjelman käytössä (%2, prosessi %3). Sulje se tai valitse toinen paikka.</source>
         <translation>Save slot %1 is in use by another program (%2, process %3). Close it or choose another slot.</translation>
     </message>
+    <message>
+        <source>kauden kilpailu %1 on vielä ajamatta</source>
+        <translation>race %1 of the season has not been run yet</translation>
+    </message>
 </context>
 </TS>

@@ -563,6 +563,11 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
         return pair.says(week,
                          withArgs(translate("Saves", "seuraava kilpailu ajetaan jo viikolla %1"),
                                   {formatNumber(w.calendar[next].raceWeek)}));
+    // From week 51 on, only a race of week 51 or 52 can still be unrun: at most the season's
+    // last two. A race before them still to come is a save of an earlier week.
+    if (next >= 1 && next < kRaceRows - 1 && info.week >= kNextCalendarWeek)
+        return pair.says(week, withArgs(translate("Saves", "kauden kilpailu %1 on vielä ajamatta"),
+                                        {num(next)}));
     const int lastRun = next == 0 ? kRaceRows : next - 1;
     if (lastRun >= 1 && w.calendar[lastRun].raceWeek >= info.week)
         return pair.says(week, next == 0
