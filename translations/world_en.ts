@@ -319,6 +319,10 @@
         <source>pomojen nimet</source>
         <translation>team principals&apos; names</translation>
     </message>
+    <message>
+        <source>nimi, joka ei ole tyhjä</source>
+        <translation>a name that is not empty</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
