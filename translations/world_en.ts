@@ -573,6 +573,14 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <source>teksti, jossa on luku väliltä %1–%2</source>
         <translation>a text holding a number from %1 to %2</translation>
     </message>
+    <message>
+        <source>tiedoston paikalla on jokin muu kuin tavallinen tiedosto</source>
+        <translation>something other than an ordinary file stands where the file should be</translation>
+    </message>
+    <message>
+        <source>tiedosto on liian suuri</source>
+        <translation>the file is too large</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
