@@ -122,7 +122,10 @@ std::optional<std::string> claimSlot(const fs::path& saveRoot, int slot, SlotCla
         // A link, a folder, a pipe or a device in the lock file's place would let every
         // program in without a hold, in a folder they can all write.
         if (fd < 0) {
-            if (errno == ELOOP || errno == EISDIR || errno == ENXIO) return notAFile(slot, folder);
+            // A loop or a file on the way to the folder is the save's to tell.
+            struct stat there {};
+            if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+                return notAFile(slot, folder);
             return std::nullopt;
         }
         struct stat opened {};

@@ -226,6 +226,16 @@ TEST_F(SlotLockTest, ALockFileThatIsNotAFileKeepsEveryProgramOut) {
     }
     fs::remove_all(lockFile());
     EXPECT_FALSE(saveGame(other, root()));
+
+    // A folder that is a loop of links is the save's to tell, not a lock file to remove.
+    fs::remove_all(slotFolder(root(), 3));
+    fs::create_directory_symlink("save3", slotFolder(root(), 3));
+    SlotClaim claim;
+    EXPECT_FALSE(claimSlot(root(), 3, claim, true));
+    const Outcome looped = saveGame(other, root());
+    ASSERT_TRUE(looped);
+    EXPECT_NE(looped->text.find("polun linkit kiertävät kehää"), std::string::npos) << looped->text;
+    EXPECT_EQ(looped->text.find("lukko"), std::string::npos) << looped->text;
 }
 
 }  // namespace
