@@ -491,5 +491,13 @@ Do you want to load it? The game then carries on from there, and the next save r
             <numerusform>%n teams</numerusform>
         </translation>
     </message>
+    <message>
+        <source>kauden kilpailu %1 on vielä ajamatta</source>
+        <translation>race %1 of the season has not been run yet</translation>
+    </message>
+    <message>
+        <source>Tallennuspaikkaa %1 ei voi varata tälle ohjelmalle, koska sen kansiossa oleva %2 ei ole tavallinen tiedosto. Poista se, niin peli tekee uuden.</source>
+        <translation>Save slot %1 cannot be reserved for this program, because %2 in its folder is not an ordinary file. Delete it and the game makes a new one.</translation>
+    </message>
 </context>
 </TS>

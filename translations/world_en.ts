@@ -402,6 +402,10 @@
         <source>pomojen nimet</source>
         <translation>team principals&apos; names</translation>
     </message>
+    <message>
+        <source>nimi, joka ei ole tyhjä</source>
+        <translation>a name that is not empty</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>
@@ -651,6 +655,14 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     <message>
         <source>teksti, jossa on luku väliltä %1–%2</source>
         <translation>a text holding a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>tiedoston paikalla on jokin muu kuin tavallinen tiedosto</source>
+        <translation>something other than an ordinary file stands where the file should be</translation>
+    </message>
+    <message>
+        <source>tiedosto on liian suuri</source>
+        <translation>the file is too large</translation>
     </message>
 </context>
 <context>

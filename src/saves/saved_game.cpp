@@ -28,6 +28,7 @@ class FileWriter {
     }
     void integer(int& v, ValueRange) { out.integer(v); }
     void number(double& v, ValueRange) { out.number(v); }
+    void wholeNumber(double& v, ValueRange) { out.number(v); }
     void single(float& v, ValueRange) { out.single(v); }
     void currency(Currency& v, ValueRange) { out.currency(v); }
     void numberText(std::string& v, ValueRange) { text(v); }
@@ -65,6 +66,13 @@ class FileReader {
         in_.integer(v, static_cast<int>(r.lo), static_cast<int>(r.hi), where_);
     }
     void number(double& v, ValueRange r) { in_.number(v, r.lo, r.hi, where_); }
+    // A number field that only ever holds whole values: a race's week, trucks, the weeks a car
+    // is designed, an offer's years, a phase or a row. A fraction there is never reached by
+    // counting and would stop what waits for it (a car counted from 1.5 weeks never arrives).
+    void wholeNumber(double& v, ValueRange r) {
+        int whole = 0;
+        if (in_.integer(whole, static_cast<int>(r.lo), static_cast<int>(r.hi), where_)) v = whole;
+    }
     void single(float& v, ValueRange r) { in_.single(v, r.lo, r.hi, where_); }
     void currency(Currency& v, ValueRange r) { in_.currency(v, r.lo, r.hi, where_); }
     // An empty track row's texts are empty.
@@ -103,7 +111,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     // B: calendar.
     for (int r = 1; r <= kRaceRows; ++r) {
         io.at(KP_TEXT("Saves", "osio B, kilpailu "), r);
-        io.number(w.calendar[r].raceWeek, kRaceWeek), io.text(w.calendar[r].winner), io.end();
+        io.wholeNumber(w.calendar[r].raceWeek, kRaceWeek), io.text(w.calendar[r].winner), io.end();
     }
     if (!io.ok()) return;
     // C: teams, 19 records each.
@@ -146,7 +154,7 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
         io.flag(m.designerRetiring), io.end();
         io.flag(m.windTunnel[1]), io.flag(m.windTunnel[2]), io.flag(m.testTrack[1]);
         io.flag(m.testTrack[2]), io.end();
-        io.number(m.trucks, kTrucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
+        io.wholeNumber(m.trucks, kTrucks), io.currency(m.electronicsLevel, kCarLevel), io.end();
         io.currency(m.aeroLevel, kCarLevel), io.currency(m.gearboxLevel, kCarLevel);
         io.currency(m.coolingLevel, kCarLevel), io.end();
         io.currency(m.engineReliability, kReliability);
@@ -223,20 +231,20 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
             OilOffer& o = w.oilOffer[m][j];
             io.at(KP_TEXT("Saves", "osio K, manageri "), m, KP_TEXT("Saves", ", tarjous "), j);
             io.number(e.reliability, kCarLevel), io.number(o.reliability, kCarLevel), io.end();
-            io.text(s.name), io.number(s.value, kMillions), io.number(s.years, kOfferYears),
+            io.text(s.name), io.number(s.value, kMillions), io.wholeNumber(s.years, kOfferYears),
                 io.end();
-            io.number(s.penalty, kMillions), io.number(s.target, kSponsorTarget), io.flag(s.open),
-                io.end();
+            io.number(s.penalty, kMillions), io.wholeNumber(s.target, kSponsorTarget),
+                io.flag(s.open), io.end();
             io.flag(s.negotiated), io.text(ty.name), io.number(ty.level[1], kCarLevel);
             io.number(ty.level[2], kCarLevel);
             io.end();
-            io.number(ty.years, kOfferYears), io.number(ty.price, kMillions), io.flag(ty.agreed),
-                io.end();
+            io.wholeNumber(ty.years, kOfferYears), io.number(ty.price, kMillions),
+                io.flag(ty.agreed), io.end();
             io.flag(ty.open), io.number(ty.askPrice, kMillions), io.text(e.name), io.end();
-            io.integer(e.level, kCarLevel), io.number(e.years, kOfferYears);
+            io.integer(e.level, kCarLevel), io.wholeNumber(e.years, kOfferYears);
             io.number(e.price, kMillions), io.end();
             io.flag(e.agreed), io.flag(e.open), io.number(e.askPrice, kMillions), io.end();
-            io.text(o.name), io.number(o.level, kCarLevel), io.number(o.years, kOfferYears),
+            io.text(o.name), io.number(o.level, kCarLevel), io.wholeNumber(o.years, kOfferYears),
                 io.end();
             io.number(o.price, kMillions), io.flag(o.agreed), io.flag(o.open);
             io.number(o.askPrice, kMillions), io.end();
@@ -333,15 +341,16 @@ void sections(IO& io, World& w, int T, int M, Materials& materials) {
     io.end();
     io.at(KP_TEXT("Saves", "osio V"));
     io.integer(s.currentTeam, kTeamRow), io.integer(s.nextRace, kRaceRow), io.reserved();
-    io.number(m1.carDesignWeeks, kBuildingWeeks), io.number(m2.carDesignWeeks, kBuildingWeeks);
+    io.wholeNumber(m1.carDesignWeeks, kBuildingWeeks);
+    io.wholeNumber(m2.carDesignWeeks, kBuildingWeeks);
     io.integer(s.currentManager, kManagerRow), io.end();
     io.at(KP_TEXT("Saves", "osio W"));
     io.integer(m1.windTunnelWeeks, kBuildingWeeks), io.integer(m2.windTunnelWeeks, kBuildingWeeks);
     io.integer(m1.testTrackWeeks, kBuildingWeeks), io.integer(m2.testTrackWeeks, kBuildingWeeks);
     io.end();
     io.at(KP_TEXT("Saves", "osio X"));
-    io.number(w.raceWork.phase, kRacePhase), io.currency(s.offerAmount, kEuros);
-    io.number(w.raceWork.lastTrack, kTrackRow),
+    io.wholeNumber(w.raceWork.phase, kRacePhase), io.currency(s.offerAmount, kEuros);
+    io.wholeNumber(w.raceWork.lastTrack, kTrackRow),
         io.number(w.difficulty.factor[1], kDifficultyFactor);
     io.number(w.difficulty.factor[2], kDifficultyFactor);
     io.number(w.difficulty.factor[3], kDifficultyFactor), io.integer(s.startYear, kYear);
@@ -550,6 +559,11 @@ std::optional<std::string> disagreement(const SlotInfo& info, const World& w, co
         return pair.says(week,
                          withArgs(translate("Saves", "seuraava kilpailu ajetaan jo viikolla %1"),
                                   {formatNumber(w.calendar[next].raceWeek)}));
+    // From week 51 on, only a race of week 51 or 52 can still be unrun: at most the season's
+    // last two. A race before them still to come is a save of an earlier week.
+    if (next >= 1 && next < kRaceRows - 1 && info.week >= kNextCalendarWeek)
+        return pair.says(week, withArgs(translate("Saves", "kauden kilpailu %1 on vielä ajamatta"),
+                                        {num(next)}));
     const int lastRun = next == 0 ? kRaceRows : next - 1;
     if (lastRun >= 1 && w.calendar[lastRun].raceWeek >= info.week)
         return pair.says(week, next == 0

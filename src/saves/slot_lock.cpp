@@ -90,6 +90,15 @@ std::string inUse(int slot, const Holder& holder) {
                     {number, holder.name, std::to_string(holder.pid)});
 }
 
+std::string notAFile(int slot, const fs::path& folder) {
+    const std::string number = std::to_string(slot == kUnsavedSlot ? 9 : slot);
+    return withArgs(translate("Saves",
+                              "Tallennuspaikkaa %1 ei voi varata tälle ohjelmalle, koska sen "
+                              "kansiossa oleva %2 ei ole tavallinen tiedosto. Poista se, niin "
+                              "peli tekee uuden."),
+                    {number, "\"" + folder.filename().string() + "/" + kSlotLockFile + "\""});
+}
+
 }  // namespace
 
 std::optional<std::string> claimSlot(const fs::path& saveRoot, int slot, SlotClaim& claim,
@@ -103,17 +112,26 @@ std::optional<std::string> claimSlot(const fs::path& saveRoot, int slot, SlotCla
     // and a hold this program is letting go of on another thread may not be let go yet.
     for (int round = 0; round < 200; ++round) {
         bool writable = true;
-        // Never through a link: the lock file is the program's own.
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // Never through a link: the lock file is the program's own. Never waiting either, for
+        // a pipe put in its place.
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
             writable = false;
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         }
-        if (fd < 0) return std::nullopt;
+        // A link, a folder, a pipe or a device in the lock file's place would let every
+        // program in without a hold, in a folder they can all write.
+        if (fd < 0) {
+            // A loop or a file on the way to the folder is the save's to tell.
+            struct stat there {};
+            if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+                return notAFile(slot, folder);
+            return std::nullopt;
+        }
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            return std::nullopt;
+            return notAFile(slot, folder);
         }
         std::unique_lock lock(heldMutex);
         std::erase_if(held, [](const auto& hold) { return hold.expired(); });

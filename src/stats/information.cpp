@@ -13,6 +13,7 @@
 #include "world/number_format.h"
 #include "world/text.h"
 #include "world/time_text.h"
+#include "world/value_ranges.h"
 
 namespace kisapomo {
 
@@ -291,7 +292,8 @@ ArchiveList parseArchive(std::string content, const std::string& label, int maxR
         long long sum = 0;
         reader.text(name, withArgs(nameWhat, {std::to_string(i)}));
         for (int r = 1; r <= kRaceRows; ++r) {
-            reader.integer(races[r], withArgs(pointsWhat, {std::to_string(i), std::to_string(r)}));
+            reader.integer(races[r], static_cast<int>(kCount.lo), static_cast<int>(kCount.hi),
+                           withArgs(pointsWhat, {std::to_string(i), std::to_string(r)}));
             sum += races[r];
         }
         if (reader.ok()) {

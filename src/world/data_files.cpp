@@ -69,8 +69,14 @@ bool readPoolFile(const std::filesystem::path& dataDir, const std::string& file,
 bool readTeam(ItemReader& in, Team& team, int t) {
     const std::string pattern = translate("DataFiles", "tallin %1 %2");
     const auto w = [&](const std::string& field) { return withArgs(pattern, {num(t), field}); };
-    bool ok = in.text(team.name, w(translate("DataFiles", "nimi"))) &&
-              in.text(team.bossName, w(translate("DataFiles", "pomo"))) &&
+    if (!in.text(team.name, w(translate("DataFiles", "nimi")))) return false;
+    // A team without a name would race nameless through every list and message.
+    if (team.name.empty()) {
+        in.fail(w(translate("DataFiles", "nimi, joka ei ole tyhjä")),
+                translate("Files", "kohta on tyhjä"));
+        return false;
+    }
+    bool ok = in.text(team.bossName, w(translate("DataFiles", "pomo"))) &&
               in.text(team.designerName, w(translate("DataFiles", "pääsuunnittelija")));
     for (int k = 1; ok && k <= 5; ++k)
         ok = whole(in, team.designerSkill[k],
@@ -210,7 +216,11 @@ bool readDataFile(ItemReader& in, World& w) {
         if (!readCar(in, w.team[t], t)) return false;
     for (int r = 1; r <= kRaceRows; ++r) {
         const std::string what = withArgs(translate("DataFiles", "kilpailun %1 viikko"), {num(r)});
-        if (!in.number(w.calendar[r].raceWeek, kRaceWeek.lo, kRaceWeek.hi, what)) return false;
+        // A race is held in the week its number names: a week between two is never reached,
+        // and the season would pass without a race.
+        int week = 0;
+        if (!whole(in, week, what, kRaceWeek)) return false;
+        w.calendar[r].raceWeek = week;
         if (r > 1 && w.calendar[r].raceWeek <= w.calendar[r - 1].raceWeek) {
             in.fail(
                 withArgs(translate("DataFiles", "%1, myöhempi kuin edellisen kilpailun"), {what}),

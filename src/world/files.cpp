@@ -97,6 +97,10 @@ std::string fileErrorReason(int error, bool writing) {
             return translate("Files", "tiedosto on toisen ohjelman käytössä");
         case EXDEV:
             return translate("Files", "tiedostot ovat eri levyillä");
+        case ENXIO:
+            return translate("Files", "tiedoston paikalla on jokin muu kuin tavallinen tiedosto");
+        case EFBIG:
+            return translate("Files", "tiedosto on liian suuri");
         default:
             return withArgs(translate("Files", "järjestelmä ilmoitti virheestä (koodi %1)"),
                             {std::to_string(error)});
@@ -441,7 +445,8 @@ bool readWholeFile(const std::filesystem::path& path, std::string& out, int* err
         if (error) *error = code;
         return false;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting at the opening: a pipe in a file's place would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -452,6 +457,17 @@ bool readWholeFile(const std::filesystem::path& path, std::string& out, int* err
     if (S_ISDIR(info.st_mode)) {
         ::close(fd);
         return fail(EISDIR);
+    }
+    // A pipe, a device (a link to /dev/zero) or a socket never ends, or waits for ever.
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(ENXIO);
+    }
+    // Every file the game reads is small; one beyond the bound is not the game's and would
+    // only fill the memory.
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestReadFile) {
+        ::close(fd);
+        return fail(EFBIG);
     }
     std::string content;
     char buffer[65536];
@@ -464,6 +480,10 @@ bool readWholeFile(const std::filesystem::path& path, std::string& out, int* err
             return fail(code);
         }
         if (n == 0) break;
+        if (content.size() + static_cast<std::size_t>(n) > kLargestReadFile) {
+            ::close(fd);
+            return fail(EFBIG);
+        }
         content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -112,8 +112,13 @@ std::filesystem::path temporaryOf(const std::filesystem::path& path);
 // FNV-1a, 64 bits.
 std::uint64_t fnv1a64(std::string_view bytes);
 
+// The most a file the game reads may hold: saves, data files, histories and settings are far
+// smaller.
+inline constexpr std::size_t kLargestReadFile = 64u << 20;
+
 // Reads a whole file; false when it cannot be opened or read, with the errno in `error`
-// (a folder gives EISDIR).
+// (a folder gives EISDIR, a pipe, a device or a socket ENXIO, a file larger than
+// kLargestReadFile EFBIG).
 bool readWholeFile(const std::filesystem::path& path, std::string& out, int* error = nullptr);
 
 // The folder of the running program (where data/ and save/ live beside it).

@@ -106,6 +106,16 @@ TEST_F(SaveRanges, ExtremeValuesAreRefusedWithTheItemNamedOrPlayOnCleanly) {
         {"TooManyWorkers", [](World& w) { w.manager[1].staff[1] = 501; }, "väliltä 0–500 (osio Y)"},
         {"RaceInWeek53", [](World& w) { w.calendar[17].raceWeek = 53; },
          "väliltä 1–52 (osio B, kilpailu 17)"},
+        // A race between two weeks would never be held.
+        {"RaceBetweenTwoWeeks", [](World& w) { w.calendar[12].raceWeek = 33.5; },
+         "(osio B, kilpailu 12)"},
+        // Whole counts that a fraction would break: half a truck is sold to -0.5, a car
+        // counted down from 1.5 weeks never arrives, a phase of 1.5 is no phase at all.
+        {"HalfATruck", [](World& w) { w.team[3].trucks = 1.5; }, "(osio C, talli 3)"},
+        {"CarDesignBetweenWeeks", [](World& w) { w.manager[1].carDesignWeeks = 1.5; }, "(osio V)"},
+        {"OfferOfAYearAndAHalf", [](World& w) { w.sponsorOffer[1][2].years = 1.5; },
+         "(osio K, manageri 1, tarjous 2)"},
+        {"PhaseBetweenTwo", [](World& w) { w.raceWork.phase = 1.5; }, "(osio X)"},
         {"LapsNotANumber", [](World& w) { w.track[4].laps = "kuusikymmentä"; }, "(osio A, rata 4)"},
         // Counts and points totals are never below 0.
         {"NegativeFastestLapsTotal", [](World& w) { w.team[1].fastestLapsTotal = -999999; },

@@ -492,6 +492,9 @@ TEST_F(SaveSlots, AnInfoFileOfAnotherSaveIsRefusedWithoutThePairMark) {
         {"InfoOfALaterWeek", info(week31), older(week11.world),
          "info.444:n mukaan on viikko 31, mutta savedata.444:n mukaan seuraava kilpailu ajetaan "
          "jo viikolla "},
+        {"InfoOfTheSeasonsLastWeek", edited(info(week31), "2001,31", "2001,52"),
+         older(week31.world),
+         "info.444:n mukaan on viikko 52, mutta savedata.444:n mukaan kauden kilpailu "},
         {"InfoOfAnEarlierWeek", info(week11), older(week31.world),
          "info.444:n mukaan on viikko 11, mutta savedata.444:n mukaan viikon "},
         {"AnotherTeam", info(otherTeam), data(week11),

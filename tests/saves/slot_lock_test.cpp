@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "saves/save_slots.h"
@@ -178,6 +181,61 @@ TEST_F(SlotLockTest, AGameKeepsItsSlotBetweenItsSavesAndLetsGoForANewGame) {
     flow.begin(next);
     EXPECT_FALSE(flow.keptSlot());
     EXPECT_EQ(run({"--load", "3", "--weeks", "1"}), 0) << told();
+}
+
+// Something else in the lock file's place (a link, a folder, a pipe) would let every program
+// into the slot without a hold: neither a save nor a load goes on, and the player is told what
+// to remove. Without it the slot is the game's again.
+TEST_F(SlotLockTest, ALockFileThatIsNotAFileKeepsEveryProgramOut) {
+    World w = newGame(2);
+    ASSERT_FALSE(saveGame(w, root()));
+    std::string info;
+    ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "info.444", info));
+    const fs::path elsewhere = root() / "elsewhere.txt";
+    const std::string told =
+        "Tallennuspaikkaa 3 ei voi varata tälle ohjelmalle, koska sen kansiossa oleva "
+        "\"save3/lukko\" ei ole tavallinen tiedosto. Poista se, niin peli tekee uuden.";
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+    };
+    const Case cases[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, lockFile()); }},
+        {"a folder", [&] { fs::create_directory(lockFile()); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lockFile().c_str(), 0644), 0); }},
+    };
+    World other = newGame(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(lockFile());
+        c.put();
+        SlotClaim claim;
+        EXPECT_EQ(claimSlot(root(), 3, claim, true), told);
+        EXPECT_FALSE(claim);
+        const Outcome refused = saveGame(other, root());
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->text.find(told), std::string::npos) << refused->text;
+        World running = w;
+        const Outcome notLoaded = loadGame(root(), 3, false, base_, running);
+        ASSERT_TRUE(notLoaded);
+        EXPECT_NE(notLoaded->text.find(told), std::string::npos) << notLoaded->text;
+        std::string now;
+        ASSERT_TRUE(readWholeFile(slotFolder(root(), 3) / "info.444", now));
+        EXPECT_EQ(now, info);
+        EXPECT_FALSE(fs::exists(elsewhere));
+    }
+    fs::remove_all(lockFile());
+    EXPECT_FALSE(saveGame(other, root()));
+
+    // A folder that is a loop of links is the save's to tell, not a lock file to remove.
+    fs::remove_all(slotFolder(root(), 3));
+    fs::create_directory_symlink("save3", slotFolder(root(), 3));
+    SlotClaim claim;
+    EXPECT_FALSE(claimSlot(root(), 3, claim, true));
+    const Outcome looped = saveGame(other, root());
+    ASSERT_TRUE(looped);
+    EXPECT_NE(looped->text.find("polun linkit kiertävät kehää"), std::string::npos) << looped->text;
+    EXPECT_EQ(looped->text.find("lukko"), std::string::npos) << looped->text;
 }
 
 }  // namespace

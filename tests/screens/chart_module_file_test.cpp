@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "english.h"
 #include "stats/screens/chart_area.h"
@@ -47,6 +48,17 @@ void changeFirst(QByteArray& bytes, const QByteArray& what) {
     const qsizetype at = bytes.indexOf(what);
     ASSERT_GE(at, 0) << what.toStdString();
     bytes[at] = bytes[at] == 'x' ? 'y' : 'x';
+}
+
+// The file's bytes of its executable segment.
+std::pair<qsizetype, qsizetype> codeOf(QByteArray& bytes) {
+    for (int i = 0; i < header(bytes).e_phnum; ++i) {
+        auto* p = reinterpret_cast<Elf64_Phdr*>(bytes.data() + header(bytes).e_phoff) + i;
+        if (p->p_type == PT_LOAD && (p->p_flags & PF_X))
+            return {static_cast<qsizetype>(p->p_offset), static_cast<qsizetype>(p->p_filesz)};
+    }
+    ADD_FAILURE() << "no executable segment";
+    return {0, 0};
 }
 
 struct Fixture {
@@ -110,6 +122,18 @@ TEST(ChartModuleFileTest, AFileThatCannotBeLoadedSafelyIsRefused) {
          ModuleFault::OtherMachine},
         {"32-bit", [](QByteArray& b) { header(b).e_ident[EI_CLASS] = ELFCLASS32; },
          ModuleFault::OtherMachine},
+        // Whole in its layout, damaged inside: its code would run once loaded.
+        {"its code zeroed",
+         [](QByteArray& b) {
+             const auto [at, size] = codeOf(b);
+             std::memset(b.data() + at, 0, static_cast<std::size_t>(size));
+         },
+         ModuleFault::Damaged},
+        {"one byte of its code changed",
+         [](QByteArray& b) {
+             b[codeOf(b).first + 100] = static_cast<char>(~b[codeOf(b).first + 100]);
+         },
+         ModuleFault::Damaged},
         {"a mark of another build", [&](QByteArray& b) { changeFirst(b, mark); },
          ModuleFault::OtherVersion},
         {"no mark", [](QByteArray& b) { changeFirst(b, kModuleMarkSection); },

@@ -312,6 +312,10 @@ TEST(SeasonArchive, ADamagedFileShowsNothingAndSaysWhere) {
         {"too few race points", "1\r\n\"A. Yksi\",1,2,3\r\n"},
         {"a race point that is text", "1\r\n\"A. Yksi\",\"x\"" + seventeen.substr(2) + "\r\n"},
         {"items left over", "1\r\n\"A. Yksi\"" + seventeen + ",5\r\n"},
+        // Points no race gives, which the table and the charts would show as they are.
+        {"negative race points", "1\r\n\"A. Yksi\",-2000000000" + seventeen.substr(2) + "\r\n"},
+        {"race points beyond any season",
+         "1\r\n\"A. Yksi\",2000000000" + seventeen.substr(2) + "\r\n"},
     };
     for (const Case& c : cases) {
         const ArchiveList list = parseArchive(c.content, "save3/stat2001.444", 100);

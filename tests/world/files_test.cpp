@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,6 +114,50 @@ TEST_F(AtomicWrite, AFolderInPlaceOfAFileIsReportedAsOne) {
     ItemReader in = ItemReader::fromFile(dir_ / "sponsori.444", "data/sponsori.444");
     EXPECT_EQ(in.error().message(),
               "Tiedosto \"data/sponsori.444\" ei voi lukea: tiedoston paikalla on kansio.");
+}
+
+// What never ends or waits for ever in a file's place (a pipe, a link to /dev/zero), and a file
+// far larger than any of the game's, is refused at once without being read.
+TEST_F(AtomicWrite, APipeADeviceOrAHugeFileInPlaceOfAFileIsRefusedUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> put;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, ENXIO,
+         "tiedoston paikalla on jokin muu kuin tavallinen tiedosto"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         ENXIO, "tiedoston paikalla on jokin muu kuin tavallinen tiedosto"},
+        {"a file beyond the bound",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << "1";
+             fs::resize_file(p, kLargestReadFile + 1);
+         },
+         EFBIG, "tiedosto on liian suuri"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = dir_ / "savedata.444";
+        fs::remove_all(path);
+        c.put(path);
+        std::string content = "ennallaan";
+        int error = 0;
+        EXPECT_FALSE(readWholeFile(path, content, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(content, "ennallaan");
+        ItemReader in = ItemReader::fromFile(path, "save1/savedata.444");
+        EXPECT_EQ(in.error().message(),
+                  std::string("Tiedosto \"save1/savedata.444\" ei voi lukea: ") + c.reason + ".");
+    }
+    // The largest file allowed is read whole.
+    const fs::path largest = dir_ / "historia.444";
+    std::ofstream(largest, std::ios::binary) << "x";
+    fs::resize_file(largest, kLargestReadFile);
+    std::string content;
+    ASSERT_TRUE(readWholeFile(largest, content));
+    EXPECT_EQ(content.size(), kLargestReadFile);
 }
 
 // A disk that takes a few bytes at a time still gets every byte.

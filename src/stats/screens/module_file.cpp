@@ -84,7 +84,8 @@ class File {
 
 // The mark the file carries in its mark section, `found` false when it carries none; false when
 // its table of sections is damaged.
-bool readMark(File& file, const Ehdr& header, bool& found, std::string& mark) {
+bool readMark(File& file, const Ehdr& header, bool& found, std::string& mark,
+              std::uint64_t& markOffset, std::uint64_t& markSize) {
     found = false;
     if (header.e_shnum == 0) return true;  // no sections: no mark
     if (header.e_shentsize != sizeof(Shdr) || header.e_shstrndx >= header.e_shnum) return false;
@@ -109,20 +110,34 @@ bool readMark(File& file, const Ehdr& header, bool& found, std::string& mark) {
         text.resize(end);
         found = true;
         mark = text;
+        markOffset = section.sh_offset;
+        markSize = section.sh_size;
         return true;
     }
     return true;
 }
 
-}  // namespace
+// What the loader maps of a library, and the mark it carries.
+struct Layout {
+    std::vector<Phdr> segments;
+    bool marked = false;
+    std::string mark;
+    std::uint64_t markOffset = 0;
+    std::uint64_t markSize = 0;
+};
 
-ModuleFault checkModuleFile(const std::filesystem::path& path, std::string_view mark) {
+// Whether `path` is a regular file, before it is opened: opening a pipe would wait for a
+// writer.
+ModuleFault fileKind(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return ModuleFault::Missing;
     if (error) return ModuleFault::Unreadable;
     if (!std::filesystem::is_regular_file(status)) return ModuleFault::Damaged;
-    File file(path);
+    return ModuleFault::None;
+}
+
+ModuleFault readLayout(File& file, Layout& layout) {
     if (!file.open()) return ModuleFault::Unreadable;
 
     Ehdr header{};
@@ -139,12 +154,13 @@ ModuleFault checkModuleFile(const std::filesystem::path& path, std::string_view 
     // maps them without looking, and touching a page past the end of the file is fatal.
     if (header.e_phentsize != sizeof(Phdr) || header.e_phnum == 0 || header.e_phnum == PN_XNUM)
         return ModuleFault::Damaged;
-    std::vector<Phdr> segments(header.e_phnum);
-    if (!file.read(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Phdr), segments.data()))
+    layout.segments.resize(header.e_phnum);
+    if (!file.read(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(Phdr),
+                   layout.segments.data()))
         return ModuleFault::Damaged;
     bool loadable = false;
     bool dynamic = false;
-    for (const Phdr& segment : segments) {
+    for (const Phdr& segment : layout.segments) {
         if (!file.holds(segment.p_offset, segment.p_filesz)) return ModuleFault::Damaged;
         if (segment.p_type == PT_LOAD) {
             if (segment.p_filesz > segment.p_memsz) return ModuleFault::Damaged;
@@ -153,12 +169,97 @@ ModuleFault checkModuleFile(const std::filesystem::path& path, std::string_view 
         if (segment.p_type == PT_DYNAMIC) dynamic = true;
     }
     if (!loadable || !dynamic) return ModuleFault::Damaged;
-
-    bool found = false;
-    std::string carried;
-    if (!readMark(file, header, found, carried)) return ModuleFault::Damaged;
-    if (!found || carried != mark) return ModuleFault::OtherVersion;
+    if (!readMark(file, header, layout.marked, layout.mark, layout.markOffset, layout.markSize))
+        return ModuleFault::Damaged;
     return ModuleFault::None;
+}
+
+// FNV-1a over every byte the loader maps from the file, the mark's own bytes counted as
+// zeros (the sum is written into the mark after the library is linked), and the file's header
+// too, which is checked on its own and where stripping the library moves the table of
+// sections. Stripping leaves the other bytes as they are.
+bool loadedSum(File& file, const Layout& layout, std::uint64_t& sum) {
+    sum = 0xcbf29ce484222325ULL;
+    std::vector<unsigned char> bytes;
+    for (const Phdr& segment : layout.segments) {
+        if (segment.p_type != PT_LOAD) continue;
+        bytes.resize(segment.p_filesz);
+        if (!file.read(segment.p_offset, segment.p_filesz, bytes.data())) return false;
+        for (std::uint64_t i = 0; i < segment.p_filesz; ++i) {
+            const std::uint64_t at = segment.p_offset + i;
+            const bool inMark = at >= layout.markOffset && at - layout.markOffset < layout.markSize;
+            sum ^= inMark || at < sizeof(Ehdr) ? 0 : bytes[i];
+            sum *= 0x100000001b3ULL;
+        }
+    }
+    return true;
+}
+
+std::string hex(std::uint64_t value) {
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
+    return text;
+}
+
+}  // namespace
+
+ModuleFault checkModuleFile(const std::filesystem::path& path, std::string_view mark) {
+    if (const ModuleFault kind = fileKind(path); kind != ModuleFault::None) return kind;
+    File file(path);
+    Layout layout;
+    if (const ModuleFault fault = readLayout(file, layout); fault != ModuleFault::None)
+        return fault;
+    // The mark is the build's, then the sum of the bytes the loader maps: a library damaged
+    // inside (a part of it zeroed or overwritten) would run its damaged code once loaded.
+    const std::string sumTag = std::string(mark) + kModuleSumTag;
+    if (!layout.marked || layout.mark.size() != sumTag.size() + 16 ||
+        layout.mark.compare(0, sumTag.size(), sumTag) != 0)
+        return ModuleFault::OtherVersion;
+    std::uint64_t sum = 0;
+    if (!loadedSum(file, layout, sum) || layout.mark.substr(sumTag.size()) != hex(sum))
+        return ModuleFault::Damaged;
+    return ModuleFault::None;
+}
+
+bool sealModuleFile(const std::filesystem::path& path, std::string& error) {
+    std::uint64_t sum = 0;
+    std::size_t at = std::string::npos;
+    std::uint64_t markOffset = 0;
+    {
+        if (fileKind(path) != ModuleFault::None) {
+            error = "not a regular file";
+            return false;
+        }
+        File file(path);
+        Layout layout;
+        if (readLayout(file, layout) != ModuleFault::None || !layout.marked) {
+            error = "not a library with a mark section";
+            return false;
+        }
+        at = layout.mark.rfind(kModuleSumTag);
+        if (at == std::string::npos ||
+            layout.mark.size() != at + std::string_view(kModuleSumTag).size() + 16) {
+            error = "the mark has no place for the sum";
+            return false;
+        }
+        at += std::string_view(kModuleSumTag).size();
+        markOffset = layout.markOffset;
+        if (!loadedSum(file, layout, sum)) {
+            error = "the library cannot be read";
+            return false;
+        }
+    }
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    const std::string digits = hex(sum);
+    out.seekp(static_cast<std::streamoff>(markOffset + at));
+    out.write(digits.data(), static_cast<std::streamsize>(digits.size()));
+    out.close();
+    if (!out) {
+        error = "the sum could not be written";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kisapomo

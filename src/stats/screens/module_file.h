@@ -20,8 +20,17 @@ enum class ModuleFault {
 // The name of the section in which a module carries its build mark, a string ending in a zero.
 inline constexpr const char* kModuleMarkSection = ".kisapomo_mark";
 
+// What follows the build mark in the mark section: 16 hexadecimal digits, the sum of the bytes
+// the loader maps from the file (the mark's own bytes counted as zeros).
+inline constexpr const char* kModuleSumTag = " sum ";
+
 // Checks that `path` is a whole shared library for this program's kind of computer (every
-// segment the loader would map lying within the file) that carries `mark` in its mark section.
+// segment the loader would map lying within the file) that carries `mark` in its mark section,
+// followed by the sum of what the loader maps; a sum that differs is a damaged file.
 ModuleFault checkModuleFile(const std::filesystem::path& path, std::string_view mark);
+
+// Writes the sum into the mark of the freshly linked library `path`, whose mark ends in
+// kModuleSumTag and 16 placeholder digits; false with `error` when it cannot.
+bool sealModuleFile(const std::filesystem::path& path, std::string& error);
 
 }  // namespace kisapomo

@@ -8,6 +8,8 @@ kisapomo_new_chart_drawing_2(bool legend) {
 }
 
 // The build mark the window reads from this file before it loads it: a module of another
-// version, build or interface is refused before it can be handed a chart.
+// version, build or interface is refused before it can be handed a chart. The digits are
+// replaced after linking by the sum of the bytes the loader maps, so that a file damaged
+// inside is refused as well.
 [[gnu::used, gnu::section(".kisapomo_mark")]] static const char kBuildMark[] =
-    KISAPOMO_CHART_MODULE_MARK;
+    KISAPOMO_CHART_MODULE_MARK " sum 0000000000000000";
