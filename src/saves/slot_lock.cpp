@@ -90,13 +90,23 @@ std::string inUse(int slot, const Holder& holder) {
                     {number, holder.name, std::to_string(holder.pid)});
 }
 
+// "save3/lukko", quoted; built by appending, which GCC 12's optimiser checks cleanly.
+std::string quotedLockFile(const fs::path& folder) {
+    std::string out = "\"";
+    out += folder.filename().string();
+    out += '/';
+    out += kSlotLockFile;
+    out += '"';
+    return out;
+}
+
 std::string notAFile(int slot, const fs::path& folder) {
     const std::string number = std::to_string(slot == kUnsavedSlot ? 9 : slot);
     return withArgs(translate("Saves",
                               "Tallennuspaikkaa %1 ei voi varata tälle ohjelmalle, koska sen "
                               "kansiossa oleva %2 ei ole tavallinen tiedosto. Poista se, niin "
                               "peli tekee uuden."),
-                    {number, "\"" + folder.filename().string() + "/" + kSlotLockFile + "\""});
+                    {number, quotedLockFile(folder)});
 }
 
 }  // namespace
