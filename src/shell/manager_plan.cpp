@@ -214,6 +214,10 @@ double renewalBid(const World& w, int manager, TalkKind kind, double price, int 
             wanted = price * (1 + (t - 3) / 50) + years / 6.0;
             break;
     }
+    // A driver's or designer's renewal frame steps down only from 1 M€ or more: below 0,9 the
+    // page cannot go from what it loads.
+    const bool person = kind == TalkKind::Driver || kind == TalkKind::Designer;
+    if (person) wanted = std::max(wanted, std::min(price, kPersonRenewalFloor));
     const double tenths = std::ceil(std::max(wanted, 0.6 * price) * 10 - 1e-9);
     return std::max(0.0, tenths / 10);
 }

@@ -109,7 +109,8 @@ double openingBid(const World& world, int manager, TalkKind kind, double asking,
 // the renewal frame loads; a driver or a designer asks for the team's standing and the years,
 // with no mood at all. A renewal's counter-offer may end the talks and lose the holder, so the
 // bid is the least that is sure to be accepted. Rounded up to tenths, never an insult.
-inline constexpr int kSupplierMoodMax = 9;  // per cent of the price
+inline constexpr int kSupplierMoodMax = 9;          // per cent of the price
+inline constexpr double kPersonRenewalFloor = 0.9;  // M€, the least the frame's "<" reaches
 double renewalBid(const World& world, int manager, TalkKind kind, double price, int years,
                   int age = 0);
 

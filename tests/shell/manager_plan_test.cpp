@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "contracts/negotiation.h"
 #include "support/small_world.h"
 
@@ -39,10 +41,10 @@ TEST(ManagerPlan, RenewalBidIsTheLeastEveryMoodAccepts) {
         double price;
         int age;
     };
-    const Case cases[] = {{TalkKind::Engine, 10, 0},   {TalkKind::Tyres, 3.7, 0},
-                          {TalkKind::Oils, 1.3, 0},    {TalkKind::Driver, 6.5, 22},
-                          {TalkKind::Driver, 6.5, 30}, {TalkKind::Driver, 6.5, 37},
-                          {TalkKind::Designer, 4.2, 0}};
+    const Case cases[] = {{TalkKind::Engine, 10, 0},    {TalkKind::Tyres, 3.7, 0},
+                          {TalkKind::Oils, 1.3, 0},     {TalkKind::Driver, 6.5, 22},
+                          {TalkKind::Driver, 6.5, 30},  {TalkKind::Driver, 6.5, 37},
+                          {TalkKind::Designer, 4.2, 0}, {TalkKind::Driver, 1.2, 37}};
     for (int team : {1, 6, 12})
         for (int years = kRenewalYearsMin; years <= kRenewalYearsMax; ++years)
             for (const Case c : cases) {
@@ -54,8 +56,15 @@ TEST(ManagerPlan, RenewalBidIsTheLeastEveryMoodAccepts) {
                 const auto where = testing::Message() << static_cast<int>(c.kind) << " team "
                                                       << team << " years " << years;
                 EXPECT_GE(Exact::of(Currency(bid)), surest) << where;
-                EXPECT_LT(Exact::of(Currency(bid - 0.1)), surest) << where;
                 EXPECT_GE(bid, 0.6 * c.price) << where;
+                // A person's renewal frame cannot step below 0,9 from what it loads.
+                const bool person = c.kind == TalkKind::Driver || c.kind == TalkKind::Designer;
+                if (person) {
+                    EXPECT_GE(bid + 1e-9, std::min(c.price, kPersonRenewalFloor)) << where;
+                }
+                if (!person || bid > kPersonRenewalFloor + 1e-9) {
+                    EXPECT_LT(Exact::of(Currency(bid - 0.1)), surest) << where;
+                }
             }
     // A top team renews a supplier below the price the frame loads, a back marker's driver
     // asks more than his request.
