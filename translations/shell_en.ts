@@ -367,6 +367,30 @@
         <source>Se on valmis, mutta nopeuttaa kehitystyötä vasta käytössä.</source>
         <translation>It is finished, but it speeds up development only when in use.</translation>
     </message>
+    <message>
+        <source> Kahden vuoden jatkosopimus hyväksytään varmasti tarjouksella %1 M€ vuodessa.</source>
+        <translation> A two-year renewal is sure to be accepted at a bid of %1 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Kilpakuljettajien kunto on %1 ja %2.</source>
+        <translation>The race drivers' condition is %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole testikuljettajaa.</source>
+        <translation>The team has no test driver.</translation>
+    </message>
+    <message>
+        <source>%1 Kunto laskee jokaisessa kilpailussa ja testiviikossa, jonka kuljettaja ajaa, ja nousee vain pisteen viikossa, joten alentunut kunto palautuu vasta, kun testikuljettaja ajaa testiviikot hänen sijastaan. Markkinoilla %2 pyytää %3 M€ vuodessa.</source>
+        <translation>%1 Condition falls in every race and test week a driver drives and rises by only a point a week, so a lost condition comes back only once a test driver drives the test weeks in his place. On the market %2 asks %3 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Testikuljettajat eivät aja testiviikoilla.</source>
+        <translation>The test drivers do not drive in the test weeks.</translation>
+    </message>
+    <message>
+        <source>%1 Valinta &quot;Käytä testiviikolla automaattisesti testikuljettajia.&quot; on pois päältä, joten kilpakuljettajat ajavat testit itse eikä alentunut kunto palaudu.</source>
+        <translation>%1 The option &quot;Use the test drivers automatically in test weeks.&quot; is off, so the race drivers drive the tests themselves and a lost condition does not come back.</translation>
+    </message>
 </context>
 <context>
     <name>Headquarters</name>

@@ -91,8 +91,11 @@ std::vector<int> byMerit(int count, auto merit, auto price, double budget) {
 
 bool renewDriverOf(World& w, Random& rng, int slot) {
     selectDriverSlot(w, slot);
-    const bool agreed = bargain(
-        w,
+    const Driver& d = w.driver[seatRow(w.session.currentTeam, slot)];
+    const double opening = renewalBid(w, w.session.currentManager, TalkKind::Driver,
+                                      static_cast<double>(d.salary), kYears, d.age);
+    const bool agreed = bargainFrom(
+        w, opening,
         [&]() -> std::optional<Talk> {
             DriverTalk t = negotiateDriverRenewal(w, rng, slot, kYears);
             if (t.refusal) return std::nullopt;
@@ -147,6 +150,45 @@ void keepDrivers(World& w, Random& rng) {
         }
         hireInto(w, rng, slot);
     }
+}
+
+// A race driver who has lost condition gets it back only while a test driver drives the test
+// weeks for him: the cheapest one on the market takes a test seat, and the option is switched
+// on. An expired test driver goes for nothing.
+void keepTestDrivers(World& w, Random& rng) {
+    const int m = w.session.currentManager;
+    const int team = w.session.currentTeam;
+    for (int slot = kFirstTestSlot; slot <= kLastTestSlot; ++slot) {
+        const Driver& held = w.driver[seatRow(team, slot)];
+        if (!held.name.empty() && held.contractYears <= 0) (void)fireDriver(w, slot);
+    }
+    const int slot = emptyTestSeat(w, m);
+    if (testDriverWanted(w, m) && slot != 0 && !chooseSlotForHire(w, slot)) {
+        for (int tries = 0; tries < kRaises; ++tries) {
+            const int d = cheapTestDriver(w, m);
+            if (!d) break;
+            const int row = d - kFirstPoolRow;
+            selectMarketDriver(w, row);
+            const Driver& p = w.driver[d];
+            const double opening =
+                openingBid(w, m, TalkKind::Driver, static_cast<double>(p.salary), kYears, p.age);
+            const bool agreed = bargainFrom(
+                w, opening,
+                [&]() -> std::optional<Talk> {
+                    DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
+                    if (t.refusal) return std::nullopt;
+                    return t.talk;
+                },
+                [&](BidStep step) { stepDriverOffer(w, step, false); });
+            if (agreed) {
+                (void)hireDriver(w, row, kYears);
+                break;
+            }
+            // One who walked out is closed to talks, and the next cheapest is asked.
+            if (w.driver[d].talksOpen[m]) break;
+        }
+    }
+    if (testDriversIdle(w, m)) setAutoTestDrivers(w, true);
 }
 
 // --- Suppliers ------------------------------------------------------------------------------
@@ -224,6 +266,18 @@ double heldMerit(const Team& t, SupplierKind kind) {
     return t.oilLevel + t.oilReliability;
 }
 
+double heldPrice(const Team& t, SupplierKind kind) {
+    switch (kind) {
+        case SupplierKind::Engine:
+            return static_cast<double>(t.enginePrice);
+        case SupplierKind::Tyres:
+            return static_cast<double>(t.tyrePrice);
+        case SupplierKind::Oils:
+            break;
+    }
+    return static_cast<double>(t.oilPrice);
+}
+
 double supplierShare(SupplierKind kind) {
     switch (kind) {
         case SupplierKind::Engine:
@@ -266,14 +320,16 @@ void keepSupplier(World& w, Random& rng, SupplierKind kind) {
     const double budget = supplierBudget(w, kind);
     if (held.held) {
         // The old supplier keeps the levels the year has worn down: he is renewed only when
-        // his price (the renewal bid the page has loaded) is within the budget and nothing
-        // better is offered for the money.
+        // the bid he is sure to accept is within the budget and nothing better is offered for
+        // the money.
+        const double opening = renewalBid(w, w.session.currentManager, talkKindOf(kind),
+                                          heldPrice(w.team[w.session.currentTeam], kind), kYears);
         const bool worthKeeping =
-            static_cast<double>(w.session.offerAmount) <= budget &&
+            opening <= budget &&
             heldMerit(w.team[w.session.currentTeam], kind) >= bestMarketMerit(w, kind, budget);
         if (worthKeeping) {
-            const bool agreed = bargain(
-                w, [&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
+            const bool agreed = bargainFrom(
+                w, opening, [&] { return negotiateSupplierRenewal(w, kind, kYears, rng); },
                 [&](BidStep step) { stepOfferAmount(w, step); });
             if (agreed && !renewSupplier(w, kind, kYears)) return;
         }
@@ -318,8 +374,10 @@ void keepDesigner(World& w, Random& rng) {
         // Kept unless he retires or the market has one who would draw a better car for the
         // money.
         if (!t.designerRetiring && !betterMarketDesigner(w, m)) {
-            const bool agreed = bargain(
-                w, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
+            const double opening =
+                renewalBid(w, m, TalkKind::Designer, static_cast<double>(t.designerSalary), kYears);
+            const bool agreed = bargainFrom(
+                w, opening, [&] { return negotiateDesignerRenewal(w, kYears, rng); },
                 [&](BidStep step) { stepOfferAmount(w, step, true); });
             if (agreed && !renewDesigner(w, kYears)) return;
         }
@@ -344,6 +402,7 @@ void keepDesigner(World& w, Random& rng) {
 void manageContracts(World& w, Random& rng) {
     if (w.session.currentTeam == 0) return;
     keepDrivers(w, rng);
+    keepTestDrivers(w, rng);
     for (SupplierKind kind : {SupplierKind::Engine, SupplierKind::Tyres, SupplierKind::Oils})
         keepSupplier(w, rng, kind);
     keepDesigner(w, rng);

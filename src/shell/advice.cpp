@@ -158,6 +158,52 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
                      skill(d.skill[4]), oneDecimal(d.askSalary)});
 }
 
+// The bid a renewal of two years is sure to be accepted at, while the holder still talks;
+// empty for the sponsor, who pays the team.
+constexpr int kAdvisedRenewalYears = 2;
+
+std::string renewalNote(const World& w, int manager, int team, TeamContract kind) {
+    const Team& t = w.team[team];
+    std::optional<double> bid;
+    switch (kind) {
+        case TeamContract::FirstDriver:
+        case TeamContract::SecondDriver: {
+            const Driver& d = w.driver[seatRow(team, kind == TeamContract::FirstDriver ? 1 : 2)];
+            if (d.talksOpen[manager])
+                bid = renewalBid(w, manager, TalkKind::Driver, static_cast<double>(d.salary),
+                                 kAdvisedRenewalYears, d.age);
+            break;
+        }
+        case TeamContract::Engine:
+            if (t.engineRenewOpen)
+                bid = renewalBid(w, manager, TalkKind::Engine, static_cast<double>(t.enginePrice),
+                                 kAdvisedRenewalYears);
+            break;
+        case TeamContract::Tyres:
+            if (t.tyreRenewOpen)
+                bid = renewalBid(w, manager, TalkKind::Tyres, static_cast<double>(t.tyrePrice),
+                                 kAdvisedRenewalYears);
+            break;
+        case TeamContract::Oils:
+            if (t.oilRenewOpen)
+                bid = renewalBid(w, manager, TalkKind::Oils, static_cast<double>(t.oilPrice),
+                                 kAdvisedRenewalYears);
+            break;
+        case TeamContract::Designer:
+            if (t.designerRenewOpen)
+                bid = renewalBid(w, manager, TalkKind::Designer,
+                                 static_cast<double>(t.designerSalary), kAdvisedRenewalYears);
+            break;
+        case TeamContract::Sponsor:
+            break;
+    }
+    if (!bid) return {};
+    return withArgs(translate("Advice",
+                              " Kahden vuoden jatkosopimus hyväksytään varmasti "
+                              "tarjouksella %1 M€ vuodessa."),
+                    {oneDecimal(*bid)});
+}
+
 void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
     for (TeamContract kind : kTeamContracts) {
         const HeldContract held = heldContract(w, team, kind);
@@ -187,7 +233,9 @@ void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& 
             if (!week.empty())
                 reason +=
                     withArgs(translate("Advice", " Seuraava kilpailu on viikolla %1."), {week});
-            reason += marketNote(w, manager, team, kind);
+            const std::string market = marketNote(w, manager, team, kind);
+            // With a better one on the market the renewal is not what is advised.
+            reason += market.empty() ? renewalNote(w, manager, team, kind) : market;
             out.push_back({translate(words.ended), reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
             out.push_back({translate(words.ending),
@@ -307,6 +355,42 @@ void motivationAdvice(const World& w, int team, std::vector<Advice>& out) {
                                       "miinuksella, ja nousee rekkojen ja menestyksen myötä."),
                             {plainNumber(t.motivation)}),
                    t.money < Currency(0) ? AdvicePage::Bank : AdvicePage::Factory});
+}
+
+// A race driver below the most condition wins it back only while a test driver stands in
+// for him in the test weeks.
+void testSeatAdvice(const World& w, int manager, int team, std::vector<Advice>& out) {
+    if (!conditionLost(w, manager)) return;
+    const Driver& first = w.driver[seatRow(team, 1)];
+    const Driver& second = w.driver[seatRow(team, 2)];
+    const std::string condition =
+        withArgs(translate("Advice", "Kilpakuljettajien kunto on %1 ja %2."),
+                 {plainNumber(first.condition), plainNumber(second.condition)});
+    if (testDriverWanted(w, manager)) {
+        const int d = cheapTestDriver(w, manager);
+        if (!d || emptyTestSeat(w, manager) == 0) return;
+        const Driver& p = w.driver[d];
+        out.push_back(
+            {translate("Advice", "Tallilla ei ole testikuljettajaa."),
+             withArgs(translate("Advice",
+                                "%1 Kunto laskee jokaisessa kilpailussa ja testiviikossa, jonka "
+                                "kuljettaja ajaa, ja nousee vain pisteen viikossa, joten "
+                                "alentunut kunto palautuu vasta, kun testikuljettaja ajaa "
+                                "testiviikot hänen sijastaan. Markkinoilla %2 pyytää %3 M€ "
+                                "vuodessa."),
+                      {condition, p.name, oneDecimal(static_cast<double>(p.askedSalary[manager]))}),
+             AdvicePage::Drivers});
+        return;
+    }
+    if (testDriversIdle(w, manager))
+        out.push_back({translate("Advice", "Testikuljettajat eivät aja testiviikoilla."),
+                       withArgs(translate("Advice",
+                                          "%1 Valinta \"Käytä testiviikolla automaattisesti "
+                                          "testikuljettajia.\" on pois päältä, joten "
+                                          "kilpakuljettajat ajavat testit itse eikä alentunut "
+                                          "kunto palaudu."),
+                                {condition}),
+                       AdvicePage::Drivers});
 }
 
 // The second car is slightly weaker unless equal equipment is bought.
@@ -552,6 +636,7 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
     if (team < 1 || team > w.session.teamCount) return out;
     contractAdvice(w, manager, team, out);
     orderAdvice(w, manager, team, out);
+    testSeatAdvice(w, manager, team, out);
     carAdvice(w, manager, team, out);
     designerAdvice(w, manager, out);
     testingAdvice(w, manager, team, out);

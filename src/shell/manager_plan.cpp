@@ -196,6 +196,32 @@ double openingBid(const World& w, int manager, TalkKind kind, double asking, int
     return std::max(0.0, tenths / 10);
 }
 
+double renewalBid(const World& w, int manager, TalkKind kind, double price, int years, int age) {
+    const double t = planTeam(w, manager);
+    double wanted = price;
+    switch (kind) {
+        case TalkKind::Engine:
+        case TalkKind::Tyres:
+        case TalkKind::Oils:
+            wanted = price * (1 + (t - 5) / 50 + kSupplierMoodMax / 100.0 - years / 10.0);
+            break;
+        case TalkKind::Driver: {
+            const double forYears = age < 25 ? years / 3.0 : age > 35 ? -years / 3.0 : years / 5.0;
+            wanted = price * (1 + (t - 3) / 70) + forYears;
+            break;
+        }
+        case TalkKind::Designer:
+            wanted = price * (1 + (t - 3) / 50) + years / 6.0;
+            break;
+    }
+    // A driver's or designer's renewal frame steps down only from 1 M€ or more: below 0,9 the
+    // page cannot go from what it loads.
+    const bool person = kind == TalkKind::Driver || kind == TalkKind::Designer;
+    if (person) wanted = std::max(wanted, std::min(price, kPersonRenewalFloor));
+    const double tenths = std::ceil(std::max(wanted, 0.6 * price) * 10 - 1e-9);
+    return std::max(0.0, tenths / 10);
+}
+
 bool designFarBeatsCar(const Team& t) {
     return designPromise(t) >= carSum(t) + kDesignBigGain;
 }
@@ -380,6 +406,56 @@ bool eveningAnswerYes(const World& w, int manager, int event, const Rows<int, 3>
         default:  // 8: buying the sponsor out costs his remaining years at once; 37, 44
             return false;
     }
+}
+
+double testDriverBudget(const World& w, int manager) {
+    return std::max(2.0, expectedIncome(w, manager) * kTestDriverShare);
+}
+
+int emptyTestSeat(const World& w, int manager) {
+    const int team = planTeam(w, manager);
+    for (int slot = kFirstTestSlot; slot <= kLastTestSlot; ++slot)
+        if (w.driver[seatRow(team, slot)].name.empty()) return slot;
+    return 0;
+}
+
+bool conditionLost(const World& w, int manager) {
+    const int team = planTeam(w, manager);
+    for (int slot = 1; slot <= 2; ++slot) {
+        const Driver& d = w.driver[seatRow(team, slot)];
+        if (d.contractYears > 0 && d.condition < kFullCondition) return true;
+    }
+    return false;
+}
+
+bool testDriverWanted(const World& w, int manager) {
+    const int team = planTeam(w, manager);
+    for (int slot = kFirstTestSlot; slot <= kLastTestSlot; ++slot)
+        if (w.driver[seatRow(team, slot)].contractYears > 0) return false;
+    return conditionLost(w, manager);
+}
+
+int cheapTestDriver(const World& w, int manager) {
+    const double budget = testDriverBudget(w, manager);
+    int best = 0;
+    for (int d = kFirstPoolRow; d <= kDriverRows; ++d) {
+        const Driver& p = w.driver[d];
+        if (p.name.empty() || !p.talksOpen[manager] || p.retiring) continue;
+        const double asked = static_cast<double>(p.askedSalary[manager]);
+        if (asked > budget) continue;
+        if (!best || asked < static_cast<double>(w.driver[best].askedSalary[manager])) best = d;
+    }
+    if (!best) return 0;
+    const double salary = static_cast<double>(w.driver[best].askedSalary[manager]) * 1e6;
+    return moneyAtSeasonEnd(w, manager) - salary * weeksLeftShare(w) >= 0 ? best : 0;
+}
+
+bool testDriversIdle(const World& w, int manager) {
+    const int team = planTeam(w, manager);
+    if (w.manager[manager].autoTestDrivers) return false;
+    for (int slot = kFirstTestSlot; slot <= kLastTestSlot; ++slot)
+        if (w.driver[seatRow(team, slot)].contractYears > 0) return true;
+    return false;
 }
 
 bool holderRetiring(const World& w, int team, TeamContract kind) {

@@ -103,6 +103,16 @@ int designerToReplace(const World& world, int manager);
 enum class TalkKind { Engine, Tyres, Oils, Driver, Designer };
 double openingBid(const World& world, int manager, TalkKind kind, double asking, int years,
                   int age = 0);
+// What a renewal for `years` more years needs of a holder whose price is `price` (a driver's
+// or designer's salary request): a supplier asks less a year for a longer renewal, and his
+// mood adds at most 9 % of the price, so the bid every mood accepts is usually below the amount
+// the renewal frame loads; a driver or a designer asks for the team's standing and the years,
+// with no mood at all. A renewal's counter-offer may end the talks and lose the holder, so the
+// bid is the least that is sure to be accepted. Rounded up to tenths, never an insult.
+inline constexpr int kSupplierMoodMax = 9;          // per cent of the price
+inline constexpr double kPersonRenewalFloor = 0.9;  // M€, the least the frame's "<" reaches
+double renewalBid(const World& world, int manager, TalkKind kind, double price, int years,
+                  int age = 0);
 
 // --- Levers beyond the contracts -----------------------------------------------------------
 
@@ -180,6 +190,28 @@ HeldContract heldContract(const World& world, int team, TeamContract kind);
 // a chance as the luck factor of the difficulty gives it. True for "Kyllä".
 inline constexpr double kMotivationWorth = 1e6;  // euros a point
 bool eveningAnswerYes(const World& world, int manager, int event, const Rows<int, 3>& subject);
+
+// The test seats (driver slots 3 and 4). Race drivers lose a point of condition in every race
+// and every test week they drive, and win back a point a week up to the most, so a race driver
+// at the most stays there; one below it (after a bad evening) never recovers while he drives
+// the test weeks too. A test driver standing in for him then brings it back. He needs no
+// skill: the cheapest free agent open to talks who is not retiring does, within a budget, while
+// the season's end stays in plus after his salary.
+inline constexpr int kFirstTestSlot = 3;
+inline constexpr int kLastTestSlot = 4;
+inline constexpr int kFullCondition = 3;
+inline constexpr double kTestDriverShare = 0.03;  // of the expected income
+double testDriverBudget(const World& world, int manager);
+// The first test slot with nobody in it, 0 when both are taken.
+int emptyTestSeat(const World& world, int manager);
+// A race driver under contract is below the most condition.
+bool conditionLost(const World& world, int manager);
+// No test driver under contract while a race driver's condition is lost.
+bool testDriverWanted(const World& world, int manager);
+// The cheapest such driver's record, 0 when none is there or the season cannot pay him.
+int cheapTestDriver(const World& world, int manager);
+// A test driver is under contract but the option to let them drive the test weeks is off.
+bool testDriversIdle(const World& world, int manager);
 
 // A contract holder who has announced his retirement leaves when his contract ends.
 bool holderRetiring(const World& world, int team, TeamContract kind);

@@ -37,6 +37,7 @@ bool weeklyAdvance(World& w) {
 void WeekFlow::begin(World& w) {
     saved_.reset();  // a loaded game is marked saved once it is in place
     kept_.reset();   // and bound to its slot then; a new game has none yet
+    endingCareer_.reset();
     w.session.currentManager = 1;
     w.session.currentTeam = w.manager[1].team;
     step_ = WeekStep::Headquarters;
@@ -67,12 +68,25 @@ void WeekFlow::recordHistory(World& w) {
     });
 }
 
-// Week 53 has begun: the season's archive is written, and the season joins the managers'
-// careers. One job for both: a folder that takes neither is told once a season, by the
-// archive's notice. A career file that cannot be written is told once, as the history is: the
-// seasons go on without it, and the career page fills what it can from the archives.
+// The final standings are out: the season's archive is written in their order, and the season
+// joins the managers' careers with their champion (equal points rank by the seats as they are
+// now, not as they were while the week ran). One job for both: a folder that takes neither is told
+// once a season, by the archive's notice. A career file that cannot be written is told once, as the
+// history is: the seasons go on without it, and the career page fills what it can from the
+// archives.
 void WeekFlow::archive(const World& w) {
+    std::optional<PreparedCareer> career = std::exchange(endingCareer_, std::nullopt);
     if (saveRoot_.empty()) return;
+    if (!career) career = prepareCareer(w, saveRoot_);
+    if (career) {
+        CareerSeason& season = career->season;
+        season.champion.clear();
+        season.championTeam.clear();
+        if (!standings_.drivers.empty()) {
+            season.champion = standings_.drivers.front()[1];
+            season.championTeam = standings_.driverTeams.front();
+        }
+    }
     if (Outcome held = keepSlot(w)) {
         held->text = withArgs(
             translate("WeekFlow", "Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1"),
@@ -81,9 +95,9 @@ void WeekFlow::archive(const World& w) {
         return;
     }
     std::string notWritten = translate("WeekFlow", "Uran tietoja ei voitu tallentaa. %1");
-    writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
-                    root = saveRoot_, told = careerWriteTold_,
-                    notWritten = std::move(notWritten), kept = kept_]() -> Outcome {
+    writes_->queue([archive = prepareArchive(w), career = std::move(career), root = saveRoot_,
+                    told = careerWriteTold_, notWritten = std::move(notWritten),
+                    kept = kept_]() -> Outcome {
         Outcome refused = writeArchive(archive, root);
         const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
         if (refused || !careerFailure || told->exchange(true)) return refused;
@@ -170,6 +184,7 @@ void WeekFlow::enter(WeekStep step, World& w, Random& rng) {
             break;
         case WeekStep::FinalStandings:
             standings_ = awardFinalStandings(w, rng);
+            archive(w);
             break;
         case WeekStep::NewYear:
             newYear_ = showNewYearScreen(w, rng, newYearMemory_);
@@ -196,7 +211,10 @@ void WeekFlow::playWeek(World& w, Random& rng) {
         testWeek_.open(w, rng, played);
     }
     weeklyAdvance(w);
-    if (w.session.week == 53) archive(w);
+    // The careers keep the managers' figures of the season's last week as it begins; the
+    // champion and the archive's order wait for the final standings, as the test drivers sit
+    // in the race seats for the week and the computer teams may change their seats before.
+    if (w.session.week == 53 && !saveRoot_.empty()) endingCareer_ = prepareCareer(w, saveRoot_);
 }
 
 void WeekFlow::runTestsAgain(World& w, Random& rng) {

@@ -15,6 +15,7 @@
 #include "saves/saved_game.h"
 #include "saves/slot_lock.h"
 #include "season/new_year.h"
+#include "stats/career_file.h"
 #include "stats/season_calendar.h"
 #include "stats/season_history.h"
 #include "world/background_writes.h"
@@ -134,6 +135,9 @@ class WeekFlow {
     WeeklyAccounts accounts_;
     CalendarBroadcast calendar_;
     FinalStandings standings_;
+    // The managers' season as the week that ends it began (money, points, car), written with
+    // the archive once the final standings have named the champion.
+    std::optional<PreparedCareer> endingCareer_;
     NewYearView newYear_;
     NewYearMemory newYearMemory_;
     Evening evening_;

@@ -139,6 +139,7 @@ TEST_F(EnglishShellTest, TheHeadquartersIsEnglishAndFits) {
     team.testTrack = {false, true, true};
     w.manager[1].staff[2] = kFairWage;
     w.manager[1].staff[1] = plannedWorkers(w, 1);
+    w.manager[1].autoTestDrivers = true;
     showAdvice(w, 1, true);
     window_->showPage(HeadquartersPage::kName);
     EXPECT_EQ(title("adviceFrame"), "Advice");
@@ -165,6 +166,7 @@ TEST_F(EnglishShellTest, ALongListOfAdviceIsReadAtAGlance) {
         w.driver[seatRow(t, seat)].contractYears = 1;
     team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
     team.money = 200e6;
+    w.manager[1].autoTestDrivers = true;  // the test drivers drive the test weeks
     showAdvice(w, 1, true);
     window_->resize(1024, 720);
     window_->show();

@@ -335,6 +335,7 @@ TEST_F(HeadquartersPageTest, TheAdviceListsTheEndedEngineAndTheTestingLeftAtNoth
     team.testTrack = {false, true, true};
     w.manager[1].staff[2] = kFairWage;
     w.manager[1].staff[1] = plannedWorkers(w, 1);
+    w.manager[1].autoTestDrivers = true;
     // Where the summary, the money, the level table and the buttons stand.
     const auto places = [&] {
         QCoreApplication::processEvents();  // the layouts settle
@@ -415,6 +416,7 @@ TEST_F(HeadquartersPageTest, ALongListOfAdviceIsReadAtAGlance) {
         w.driver[4 * t - 4 + seat].contractYears = 1;
     team.engineYears = team.tyreYears = team.oilYears = team.designerYears = team.sponsorYears = 1;
     team.money = 200e6;
+    w.manager[1].autoTestDrivers = true;  // the test drivers drive the test weeks
     window_->resize(1024, 720);
     window_->show();
     window_->showPage(HeadquartersPage::kName);

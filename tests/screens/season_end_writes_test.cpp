@@ -91,6 +91,13 @@ class SeasonEndWritesTest : public GameShellTest {
         ASSERT_TRUE(onView(HeadquartersPage::kName));
     }
     void nextWeek() { headquarters()->nextWeekButton()->click(); }
+    // Week 52's next week, played on to the final standings, which write the season's archive.
+    void toFinalStandings() {
+        nextWeek();
+        while (game_.flow.step() != WeekStep::FinalStandings)
+            game_.flow.close(world(), game_.rng);
+        window_->week().showCurrentStep();
+    }
 
     fs::path folder() const { return slotFolder(game_.paths.saveRoot, kUnsavedSlot); }
     fs::path drivers() const { return folder() / "stat2001.444"; }
@@ -101,13 +108,13 @@ class SeasonEndWritesTest : public GameShellTest {
     }
 };
 
-TEST_F(SeasonEndWritesTest, Week52sNextWeekReturnsWithTheArchiveQueuedAndTheFilesFollow) {
+TEST_F(SeasonEndWritesTest, TheFinalStandingsReturnWithTheArchiveQueuedAndTheFilesFollow) {
     reachWeek52();
     ASSERT_FALSE(fs::exists(drivers()));
     {
         HeldDisk disk(game_.flow);
-        nextWeek();
-        // The week is on in the window while the disk has taken nothing yet.
+        toFinalStandings();
+        // The standings are on in the window while the disk has taken nothing yet.
         EXPECT_EQ(world().session.week, 53);
         EXPECT_NE(window_->currentPage(), window_->page(HeadquartersPage::kName));
         EXPECT_TRUE(game_.flow.writes().busy());
@@ -130,7 +137,7 @@ TEST_F(SeasonEndWritesTest, AnArchiveThatFailsLaterIsToldOnceInFinnish) {
     reachWeek52();
     {
         HeldDisk disk(game_.flow, EROFS);
-        nextWeek();
+        toFinalStandings();
         EXPECT_TRUE(prompt_.log().empty());
         disk.letGo();
         game_.flow.finishWrites();
@@ -152,7 +159,7 @@ TEST_F(SeasonEndWritesTest, ASlotFolderThatIsAFileIsToldWithItsName) {
     reachWeek52();
     fs::remove_all(folder());
     std::ofstream(folder()) << "ei kansio";
-    nextWeek();
+    toFinalStandings();
     game_.flow.finishWrites();
     QCoreApplication::processEvents();
     ASSERT_EQ(prompt_.log().size(), 1u);

@@ -47,6 +47,7 @@ World settledGame() {
     t.trucks = 15;
     w.manager[1].staff[2] = kFairWage;
     w.manager[1].staff[1] = plannedWorkers(w, 1);
+    w.manager[1].autoTestDrivers = true;
     // Nobody on the designer market, so that the designer is never weighed against it.
     for (DesignerOffer& d : w.designerOffer[1])
         d.name.clear();
@@ -306,6 +307,41 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
              w.driver[seatRow(w.session.currentTeam, 2)].skill = {0, 13, 13, 13, 13, 13};
          },
          "Kakkoskuljettaja on ykköstä parempi.", AdvicePage::Drivers, "hieman heikompi"},
+        {"a good driver's ended contract: the bid sure to renew it",
+         [](World& w, Team&) {
+             Driver& d = w.driver[seatRow(w.session.currentTeam, 1)];
+             d.contractYears = 0;
+             d.skill = {0, 20, 20, 20, 20, 20};
+             d.talksOpen[1] = true;
+         },
+         "Ykköskuljettajan sopimus on päättynyt.", AdvicePage::Drivers,
+         "Kahden vuoden jatkosopimus hyväksytään varmasti tarjouksella "},
+        {"a driver who lost condition and nobody in the test seats",
+         [](World& w, Team&) {
+             const int t = w.session.currentTeam;
+             w.driver[seatRow(t, 3)] = Driver{};
+             w.driver[seatRow(t, 4)] = Driver{};
+             w.driver[seatRow(t, 1)].condition = -6;
+         },
+         "Tallilla ei ole testikuljettajaa.", AdvicePage::Drivers,
+         "Kilpakuljettajien kunto on -6 ja "},
+        {"test drivers under contract left out of the test weeks",
+         [](World& w, Team&) {
+             w.manager[1].autoTestDrivers = false;
+             w.driver[seatRow(w.session.currentTeam, 2)].condition = 1;
+             w.driver[seatRow(w.session.currentTeam, 3)].contractYears = 2;
+         },
+         "Testikuljettajat eivät aja testiviikoilla.", AdvicePage::Drivers,
+         "Käytä testiviikolla automaattisesti testikuljettajia."},
+        {"empty test seats while the race drivers are at their best",
+         [](World& w, Team&) {
+             const int t = w.session.currentTeam;
+             w.driver[seatRow(t, 3)] = Driver{};
+             w.driver[seatRow(t, 4)] = Driver{};
+             w.driver[seatRow(t, 1)].condition = kFullCondition;
+             w.driver[seatRow(t, 2)].condition = kFullCondition;
+         },
+         nullptr, AdvicePage::Drivers, ""},
     };
     for (const Case& c : cases) {
         World w = settledGame();

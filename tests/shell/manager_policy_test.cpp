@@ -134,7 +134,7 @@ TEST(ManagerPolicy, RenewsAWornEngineOnlyWhenTheMarketIsNoBetter) {
         team.engineYears = 0;
         team.engineLevel = c.level;
         team.engineReliability = c.level;
-        team.engineRenewPrice = c.renewalPrice;
+        team.enginePrice = team.engineRenewPrice = c.renewalPrice;  // as the new year sets them
         team.engineRenewOpen = true;
         manageContracts(w, rng);
         EXPECT_GT(team.engineYears, 0) << c.renewalPrice;
@@ -436,6 +436,82 @@ TEST(ManagerPolicy, AnswersTheEveningByItsWorth) {
         Rows<int, 3> subject{};
         c.set(w, subject);
         EXPECT_EQ(eveningAnswerYes(w, 1, c.event, subject), c.yes) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kisapomo
+
+namespace kisapomo {
+namespace {
+
+// Renewals open at the least bid every mood accepts, not at the amount the frame loads: a
+// driver, whose renewal has no mood, signs at once for it, and a top team's supplier for less
+// than his price.
+TEST(ManagerPolicy, RenewsAtTheBidSureToBeAccepted) {
+    World w = game();
+    Random rng(5, [] { return 43200.0; });
+    const int t = w.session.currentTeam;
+    const int m = w.session.currentManager;
+    Team& team = w.team[t];
+    Driver& first = w.driver[seatRow(t, 1)];
+    first.contractYears = 0;
+    first.retiring = false;
+    first.skill = {0, 20, 20, 20, 20, 20};  // nobody on the market beats him
+    first.talksOpen[m] = true;
+    first.askedSalary[m] = first.salary;
+    const double driverBid =
+        renewalBid(w, m, TalkKind::Driver, static_cast<double>(first.salary), 2, first.age);
+    team.engineYears = 0;
+    team.engineRenewOpen = true;
+    team.engineRenewPrice = team.enginePrice;
+    team.engineLevel = team.engineReliability = 20;  // nothing on the market is better
+    const double engineBid =
+        renewalBid(w, m, TalkKind::Engine, static_cast<double>(team.enginePrice), 2);
+    ASSERT_LT(engineBid, static_cast<double>(team.enginePrice));
+
+    manageContracts(w, rng);
+
+    EXPECT_EQ(first.contractYears, 2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(first.salary), driverBid);
+    EXPECT_EQ(team.engineYears, 2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(team.enginePrice), engineBid);
+}
+
+// A race driver who lost condition gets a test driver: an expired one is let go, the cheapest
+// on the market takes the seat and the test weeks are his to drive. At the most condition the
+// seat stays empty.
+TEST(ManagerPolicy, HiresATestDriverWhenARaceDriverLostCondition) {
+    for (const int condition : {kFullCondition, -6}) {
+        World w = game();
+        Random rng(5, [] { return 43200.0; });
+        const int t = w.session.currentTeam;
+        const int m = w.session.currentManager;
+        w.team[t].money = 150e6;
+        w.driver[seatRow(t, 1)].condition = condition;
+        w.driver[seatRow(t, 2)].condition = kFullCondition;
+        w.driver[seatRow(t, 3)] = Driver{};
+        Driver& expired = w.driver[seatRow(t, 4)];
+        expired.name = "V. Vanha";
+        expired.contractYears = 0;
+        w.manager[m].autoTestDrivers = false;
+        ASSERT_NE(cheapTestDriver(w, m), 0);
+        const double budget = testDriverBudget(w, m);
+
+        manageContracts(w, rng);
+
+        EXPECT_TRUE(w.driver[seatRow(t, 4)].name.empty()) << "the expired one goes";
+        const Driver& tester = w.driver[seatRow(t, 3)];
+        if (condition < kFullCondition) {
+            EXPECT_FALSE(tester.name.empty());
+            EXPECT_EQ(tester.contractYears, 2);
+            // Whoever is cheapest, the expired one released into the market included.
+            EXPECT_LE(static_cast<double>(tester.salary),
+                      openingBid(w, m, TalkKind::Driver, budget, 2, 18));
+            EXPECT_TRUE(w.manager[m].autoTestDrivers);
+        } else {
+            EXPECT_TRUE(tester.name.empty());
+        }
     }
 }
 

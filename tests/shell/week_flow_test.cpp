@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "stats/career_file.h"
+#include "stats/information.h"
 #include "support/data_folder.h"
 #include "support/new_game.h"
 
@@ -235,6 +237,60 @@ TEST(AlternateManager, HandsTheScreenToManagerTwoAndBack) {
     w.session.managerCount = 1;
     EXPECT_FALSE(alternateManager(w));
     EXPECT_EQ(w.session.currentManager, 1);
+}
+
+// Two teammates of a computer team end the season level on points at the top. In the week
+// that ends the season the team's test driver sits in the first car, and equal points rank by
+// the lower row: the champion the final standings crown is the one the season's archive lists
+// first and the career names, whoever sits where while the week runs.
+TEST(WeekFlow, ATieAtTheTopCrownsTheSameChampionEverywhere) {
+    test::DataFolder data(5);
+    Random rng(3, [] { return 50.0; });
+    World w = test::startGame(data.dir(), {1}, rng);
+    WeekFlow flow;
+    flow.setSaveRoot(data.dir() / "save");
+    flow.begin(w);
+    w.session.week = 52;
+    w.session.nextRace = 0;  // the season's races are run
+    for (Driver& d : w.driver) {
+        d.seasonPoints = 0;
+        d.racePoints = {};
+    }
+    for (Team& t : w.team)
+        t.seasonPoints = 0;
+    const int team = 5;  // a computer team's teammates
+    for (int slot = 1; slot <= 2; ++slot) {
+        Driver& d = w.driver[seatRow(team, slot)];
+        d.seasonPoints = 70;
+        d.racePoints[1] = 70;
+    }
+    w.team[team].seasonPoints = 140;
+    ASSERT_FALSE(w.driver[seatRow(team, 3)].name.empty());
+
+    while (flow.step() != WeekStep::FinalStandings)
+        flow.close(w, rng);
+    const FinalStandings& standings = flow.standings();
+    ASSERT_GE(standings.drivers.size(), 2u);
+    ASSERT_EQ(standings.drivers[0][2], "70");
+    ASSERT_EQ(standings.drivers[1][2], "70");
+    const std::string champion = standings.drivers[0][1];
+    flow.finishWrites();
+
+    const SeasonArchive archive = readSeasonArchive(w, data.dir() / "save", 2001);
+    ASSERT_TRUE(archive.drivers.problem.empty()) << archive.drivers.problem;
+    ASSERT_GE(archive.drivers.records.size(), 2u);
+    EXPECT_EQ(archive.drivers.records[0].name, champion);
+    EXPECT_EQ(archive.drivers.records[1].name, standings.drivers[1][1]);
+    const std::vector<CareerSeason> career = readCareer(w, data.dir() / "save");
+    ASSERT_EQ(career.size(), 1u);
+    EXPECT_EQ(career[0].champion, champion);
+    EXPECT_EQ(career[0].championTeam, w.team[team].name);
+    // The title went to the same driver.
+    int titled = 0;
+    for (int d = 1; d <= kDriverRows; ++d)
+        if (w.driver[d].name == champion) titled = d;
+    ASSERT_NE(titled, 0);
+    EXPECT_EQ(teamOfDriver(titled), team);
 }
 
 }  // namespace
