@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Kilpakuljettajien kunto on %1 ja %2.</source>
-        <translation>The race drivers' condition is %1 and %2.</translation>
+        <translation>The race drivers&apos; condition is %1 and %2.</translation>
     </message>
     <message>
         <source>Tallilla ei ole testikuljettajaa.</source>
