@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "world/car.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -59,9 +60,10 @@ std::string percent(double share) {
 }  // namespace
 
 double carLevel(const Team& t) {
-    return (t.aeroLevel + t.coolingLevel + t.engineLevel + t.gearboxLevel + t.tyreLevel[1] +
-            t.tyreLevel[2] + t.oilLevel + t.electronicsLevel) /
-           8.0;
+    double sum = 0;
+    for (const Currency level : carLevels(t))
+        sum += level;
+    return sum / kCarLevels;
 }
 
 double carReliability(const Team& t) {

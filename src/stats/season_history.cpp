@@ -60,12 +60,6 @@ SeasonHistory withNote(std::string note) {
 
 }  // namespace
 
-Currency carLevelSum(const Team& t) {
-    return Currency::fromRaw(t.aeroLevel.raw() + t.coolingLevel.raw() + t.engineLevel.raw() +
-                             t.gearboxLevel.raw() + t.tyreLevel[1].raw() + t.tyreLevel[2].raw() +
-                             t.oilLevel.raw() + t.electronicsLevel.raw());
-}
-
 void recordWeek(SeasonHistory& h, const World& w) {
     if (!w.gameRunning()) return;
     const int week = w.session.week;
