@@ -68,10 +68,6 @@
         <translation>Without a new contract the team cannot count on %1.</translation>
     </message>
     <message>
-        <source> Seuraava kilpailu on viikolla %1.</source>
-        <translation> The next race is in week %1.</translation>
-    </message>
-    <message>
         <source>%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä uuden vuoden alussa ennen ensimmäistä kilpailua.</source>
         <translation>%1: 1 year left. A new contract can be signed at the start of the new year, before the first race.</translation>
     </message>
@@ -216,10 +212,6 @@
         <translation>%1 %2 → %3</translation>
     </message>
     <message>
-        <source> Yksittäin laskisi: %1.</source>
-        <translation> Lower on their own: %1.</translation>
-    </message>
-    <message>
         <source>Kakkoskuljettaja on ykköstä parempi.</source>
         <translation>The second driver is better than the first.</translation>
     </message>
@@ -284,10 +276,6 @@
         <translation>His skills (AE %1, JÄ %2, VA %3, EL %4) promise more than the car&apos;s present values together, and the money still lasts to the end of the season. %5</translation>
     </message>
     <message>
-        <source> Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.</source>
-        <translation> The Swiss bank can lend the money that is missing.</translation>
-    </message>
-    <message>
         <source>%1 ajaa kakkosautolla, joka on hieman heikompi, vaikka hänen taitonsa ovat selvästi paremmat kuin ykkösautolla ajavan %2. Paikkoja voi vaihtaa kuljettajien sivulla.</source>
         <translation>%1 drives the second car, which is slightly weaker, although his skills are clearly better than those of %2 in the first car. The drivers&apos; page changes their places.</translation>
     </message>
@@ -336,14 +324,6 @@
         <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is overdrawn and rises with lorries and success.</translation>
     </message>
     <message>
-        <source> Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa.</source>
-        <translation> On the market %1 (skills %2) asks %3 M€ a year.</translation>
-    </message>
-    <message>
-        <source> Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman auton ja pyytää %6 M€ vuodessa.</source>
-        <translation> On the market %1 (AE %2, JÄ %3, VA %4, EL %5) would draw a better car and asks %6 M€ a year.</translation>
-    </message>
-    <message>
         <source>Tuulitunnelin rakentaminen kannattaa.</source>
         <translation>Building the wind tunnel pays.</translation>
     </message>
@@ -366,6 +346,30 @@
     <message>
         <source>Se on valmis, mutta nopeuttaa kehitystyötä vasta käytössä.</source>
         <translation>It is finished, but it speeds up development only when in use.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa.</source>
+        <translation>On the market %1 (skills %2) asks %3 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman auton ja pyytää %6 M€ vuodessa.</source>
+        <translation>On the market %1 (AE %2, JÄ %3, VA %4, EL %5) would draw a better car and asks %6 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Seuraava kilpailu on viikolla %1.</source>
+        <translation>The next race is in week %1.</translation>
+    </message>
+    <message>
+        <source>Yksittäin laskisi: %1.</source>
+        <translation>Lower on their own: %1.</translation>
+    </message>
+    <message>
+        <source>Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.</source>
+        <translation>The Swiss bank can lend the money that is missing.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,17 @@ namespace kisapomo {
 
 namespace {
 
+// A reason told in more than one sentence: each sentence is whole, and the language puts the
+// next one after it in its own way. An empty sentence adds nothing.
+void addSentence(std::string& reason, const std::string& sentence) {
+    if (sentence.empty()) return;
+    if (reason.empty()) {
+        reason = sentence;
+        return;
+    }
+    reason = withArgs(translate("Advice", "%1 %2"), {reason, sentence});
+}
+
 // Motivation at or below this is worth a word.
 constexpr double kLowMotivation = -5;
 
@@ -143,7 +154,7 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
             if (k > 1) skills += ' ';
             skills += std::to_string(p.skill[k]);
         }
-        return withArgs(translate("Advice", " Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
+        return withArgs(translate("Advice", "Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
                         {p.name, skills, oneDecimal(static_cast<double>(p.askedSalary[manager]))});
     }
     if (kind != TeamContract::Designer) return {};
@@ -152,7 +163,7 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
     const DesignerOffer& d = w.designerOffer[manager][e];
     const auto skill = [](double v) { return std::to_string(static_cast<int>(v)); };
     return withArgs(translate("Advice",
-                              " Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman "
+                              "Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman "
                               "auton ja pyytää %6 M€ vuodessa."),
                     {d.name, skill(d.skill[1]), skill(d.skill[2]), skill(d.skill[3]),
                      skill(d.skill[4]), oneDecimal(d.askSalary)});
@@ -185,18 +196,19 @@ void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& 
                                           {holder});
             const std::string week = nextRaceWeek(w);
             if (!week.empty())
-                reason +=
-                    withArgs(translate("Advice", " Seuraava kilpailu on viikolla %1."), {week});
-            reason += marketNote(w, manager, team, kind);
+                addSentence(
+                    reason,
+                    withArgs(translate("Advice", "Seuraava kilpailu on viikolla %1."), {week}));
+            addSentence(reason, marketNote(w, manager, team, kind));
             out.push_back({translate(words.ended), reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
-            out.push_back({translate(words.ending),
-                           withArgs(translate("Advice",
-                                              "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
-                                              "uuden vuoden alussa ennen ensimmäistä kilpailua."),
-                                    {holder}) +
-                               marketNote(w, manager, team, kind),
-                           words.page});
+            std::string reason =
+                withArgs(translate("Advice",
+                                   "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
+                                   "uuden vuoden alussa ennen ensimmäistä kilpailua."),
+                         {holder});
+            addSentence(reason, marketNote(w, manager, team, kind));
+            out.push_back({translate(words.ending), reason, words.page});
         }
     }
 }
@@ -273,9 +285,10 @@ void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) 
                                  "tuo pisteitä ja palkintorahaa. %5"),
                        {ae, ja, va, el, terms});
     if (const std::string down = lowered(t); !down.empty())
-        reason += withArgs(translate("Advice", " Yksittäin laskisi: %1."), {down});
+        addSentence(reason, withArgs(translate("Advice", "Yksittäin laskisi: %1."), {down}));
     if (moneyInHand(w, manager) < kCarDesignPrice)
-        reason += translate("Advice", " Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.");
+        addSentence(reason,
+                    translate("Advice", "Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta."));
     out.push_back({translate("Advice", "Pääsuunnittelija piirtäisi paremman auton."), reason,
                    AdvicePage::Factory});
 }
