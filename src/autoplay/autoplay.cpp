@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "autoplay/manager_policy.h"
+#include "economy/advice.h"
+#include "economy/manager_plan.h"
 #include "pools/pools.h"
 #include "saves/save_slots.h"
 #include "season/new_game.h"
-#include "shell/advice.h"
 #include "shell/game.h"
 #include "shell/headquarters.h"
-#include "shell/manager_plan.h"
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/advice.h"
+#include "economy/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
 #include "stats/screens/chart_area.h"

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/advice.h"
+#include "economy/advice.h"
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
 #include "world/screens/language_setting.h"

@@ -1,4 +1,4 @@
-#include "shell/advice.h"
+#include "economy/advice.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "economy/accounts.h"
 #include "economy/bank.h"
 #include "economy/factory.h"
+#include "economy/manager_plan.h"
 #include "economy/organisation.h"
 #include "shell/headquarters.h"
-#include "shell/manager_plan.h"
 #include "support/new_game.h"
 #include "translations/translations.h"
 

@@ -1,4 +1,4 @@
-#include "shell/advice.h"
+#include "economy/advice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "economy/accounts.h"
 #include "economy/factory.h"
+#include "economy/manager_plan.h"
 #include "economy/organisation.h"
-#include "shell/manager_plan.h"
 #include "world/development_cost.h"
 #include "world/number_format.h"
 #include "world/text.h"
