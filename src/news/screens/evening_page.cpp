@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "news/evening.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -95,15 +96,7 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     column->addWidget(closing_);
     column->addLayout(buttons);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void EveningPage::answer(bool yes) {

@@ -12,6 +12,7 @@
 
 #include "race/development.h"
 #include "race/screens/results_table.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/theme.h"
 
 namespace kisapomo {
@@ -119,15 +120,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     column->addLayout(buttons);
     column->addStretch(1);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(760);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 760);
 }
 
 void DevelopmentPage::onShow() {

@@ -15,6 +15,7 @@
 
 #include "season/new_year.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/theme.h"
 
 namespace kisapomo {
@@ -157,15 +158,7 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
     column->addStretch(1);
     column->addLayout(buttons);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(820);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 820);
 }
 
 void NewYearPage::onShow() {

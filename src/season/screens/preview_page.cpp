@@ -13,6 +13,7 @@
 
 #include "season/preview.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -91,15 +92,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
     column->addLayout(columns, 1);
     column->addLayout(bottom);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void PreviewPage::onShow() {

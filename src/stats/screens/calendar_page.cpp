@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -60,15 +61,7 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     column->addLayout(bottom);
     column->addStretch(1);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(820);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 820);
 }
 
 void CalendarPage::onShow() {

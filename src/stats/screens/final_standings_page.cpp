@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -112,7 +113,7 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     buttons->addWidget(ok_);
 
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
+    setPageMargins(page);
     page->setSpacing(12);
     page->addLayout(top);
     page->addLayout(tables, 1);
