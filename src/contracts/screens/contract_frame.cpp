@@ -180,6 +180,40 @@ OfferState offerState(const std::string& amount, const TalkControls& c) {
     return s;
 }
 
+void OfferFrame::refillPriced(const std::string& amount, const TalkControls& controls,
+                              int agreedYears) {
+    OfferState s = offerState(amount, controls);
+    s.years = controls.steps || controls.sign;
+    s.agreedYears = agreedYears;
+    refill(s);
+}
+
+void OfferFrame::refillRenewal(const RenewalView& view) {
+    setVisible(view.shown);
+    refillPriced(view.amount, view.controls, view.agreedYears);
+}
+
+void OfferFrame::refillDriverTalk(const std::string& amount, const std::string& status,
+                                  const std::string& terms, bool talk, bool sign, int agreedYears) {
+    OfferState s;
+    s.amount = amount;
+    s.status = status;
+    s.terms = terms;
+    s.steps = talk;
+    s.years = talk || sign;
+    s.negotiate = talk;
+    s.sign = sign;
+    s.agreedYears = agreedYears;
+    refill(s);
+}
+
+bool OfferFrame::takeRow(int row, int& entry) {
+    if (row < 0 || row + 1 == entry) return false;
+    entry = row + 1;
+    clearTexts();
+    return true;
+}
+
 OfferFrame::Parts OfferFrame::pricedRenewal() {
     Parts parts;
     parts.title = toQt(supplier_texts::kRenewalFrame);

@@ -195,19 +195,9 @@ void DriversPage::refresh() {
     moveRight_->setEnabled(view.slotsEnabled);
 
     renewal_->setVisible(view.renewalShown);
-    {
-        contract_screens::OfferState s;
-        s.amount = view.offer;
-        s.status = view.renewalStatus;
-        s.terms = view.renewalTerms;
-        s.steps = view.renewalTalkEnabled;
-        // An agreed length can still be moved: that reopens the offer.
-        s.years = view.renewalTalkEnabled || view.renewalSignEnabled;
-        s.negotiate = view.renewalTalkEnabled;
-        s.sign = view.renewalSignEnabled;
-        s.agreedYears = view.renewalAgreedYears;
-        renewal_->refill(s);
-    }
+    renewal_->refillDriverTalk(view.offer, view.renewalStatus, view.renewalTerms,
+                               view.renewalTalkEnabled, view.renewalSignEnabled,
+                               view.renewalAgreedYears);
 
     autoTest_->setEnabled(view.slotsEnabled);
     autoTest_->setChecked(view.autoTestDrivers);
