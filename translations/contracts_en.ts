@@ -26,6 +26,50 @@
         <source>Ei halua enää neuvotella kanssanne.</source>
         <translation>Refuses to talk to you any more.</translation>
     </message>
+    <message>
+        <source>Peliä ei ole käynnissä.</source>
+        <translation>No game is running.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Sopimuksesta ei ole vielä sovittu.</source>
+        <translation>Nothing has been agreed yet.</translation>
+    </message>
+    <message>
+        <source>Selityksiä</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Tarjoamme</source>
+        <translation>We offer</translation>
+    </message>
+    <message>
+        <source>M€ / vuosi.</source>
+        <translation>M€ / year.</translation>
+    </message>
+    <message>
+        <source>Neuvottele</source>
+        <translation>Negotiate</translation>
+    </message>
+    <message>
+        <source>Neuvottelun tulos:</source>
+        <translation>Outcome of the talks:</translation>
+    </message>
+    <message>
+        <source>Neuvottele jatkosopimus:</source>
+        <translation>Negotiate a new contract:</translation>
+    </message>
+    <message>
+        <source>Tarjous:</source>
+        <translation>Offer:</translation>
+    </message>
+    <message>
+        <source>Sopimuksen kesto</source>
+        <translation>Duration</translation>
+    </message>
 </context>
 <context>
     <name>Designer</name>
@@ -755,14 +799,6 @@ PO = Pole positions in his career
 FL = Fastest race laps in his career</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Peliä ei ole käynnissä.</source>
-        <translation>No game is running.</translation>
-    </message>
-    <message>
         <source>Tällä paikalla ei ole kuljettajaa.</source>
         <translation>There is no driver in this seat.</translation>
     </message>
@@ -773,10 +809,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>Kuljettajan sopimus on vielä voimassa.</source>
         <translation>The driver&apos;s contract is still running.</translation>
-    </message>
-    <message>
-        <source>Sopimuksesta ei ole vielä sovittu.</source>
-        <translation>Nothing has been agreed yet.</translation>
     </message>
     <message>
         <source>Valitse ensin kuljettaja listalta.</source>
@@ -901,22 +933,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>Vaihda aktivoidun kuljettajan paikkaa:</source>
         <translation>Move the active driver:</translation>
-    </message>
-    <message>
-        <source>Neuvottele jatkosopimus:</source>
-        <translation>Negotiate a new contract:</translation>
-    </message>
-    <message>
-        <source>Tarjous:</source>
-        <translation>Offer:</translation>
-    </message>
-    <message>
-        <source>M€ / vuosi.</source>
-        <translation>M€ / year.</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto</source>
-        <translation>Duration</translation>
     </message>
     <message>
         <source>Käytä testiviikolla automaattisesti testikuljettajia.</source>
@@ -1879,50 +1895,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine seizes.<
     <message>
         <source>Sinulla ei ole toimittajaa, jolle antaa kenkää.</source>
         <translation>You have no supplier to sack.</translation>
-    </message>
-    <message>
-        <source>Peliä ei ole käynnissä.</source>
-        <translation>No game is running.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Sopimuksesta ei ole vielä sovittu.</source>
-        <translation>Nothing has been agreed yet.</translation>
-    </message>
-    <message>
-        <source>Selityksiä</source>
-        <translation>Explanations</translation>
-    </message>
-    <message>
-        <source>Tarjoamme</source>
-        <translation>We offer</translation>
-    </message>
-    <message>
-        <source>M€ / vuosi.</source>
-        <translation>M€ / year.</translation>
-    </message>
-    <message>
-        <source>Neuvottele</source>
-        <translation>Negotiate</translation>
-    </message>
-    <message>
-        <source>Neuvottelun tulos:</source>
-        <translation>Outcome of the talks:</translation>
-    </message>
-    <message>
-        <source>Neuvottele jatkosopimus:</source>
-        <translation>Negotiate a new contract:</translation>
-    </message>
-    <message>
-        <source>Tarjous:</source>
-        <translation>Offer:</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto</source>
-        <translation>Duration</translation>
     </message>
     <message>
         <source>Taso</source>

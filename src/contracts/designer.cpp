@@ -9,7 +9,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 
 constexpr Text kAlready = KP_TEXT("Designer", "Sinulla on jo pääsinsinööri.");
 

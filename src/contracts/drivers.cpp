@@ -9,12 +9,12 @@ namespace kisapomo {
 
 namespace {
 
-constexpr Text kInfo = KP_TEXT("Drivers", "Info");
-constexpr Text kNoGame = KP_TEXT("Drivers", "Peliä ei ole käynnissä.");
+using contract_texts::kInfo;
+using contract_texts::kNoGame;
+using contract_texts::kNotAgreed;
 constexpr Text kNoDriver = KP_TEXT("Drivers", "Tällä paikalla ei ole kuljettajaa.");
 constexpr Text kSeatTaken = KP_TEXT("Drivers", "Tällä paikalla on jo kuljettaja.");
 constexpr Text kNotExpired = KP_TEXT("Drivers", "Kuljettajan sopimus on vielä voimassa.");
-constexpr Text kNotAgreed = KP_TEXT("Drivers", "Sopimuksesta ei ole vielä sovittu.");
 constexpr Text kNoSuchDriver = KP_TEXT("Drivers", "Valitse ensin kuljettaja listalta.");
 constexpr Text kNoSlotChosen =
     KP_TEXT("Drivers", "Valitse ensin paikka, jolle kuljettaja palkataan.");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/contract_texts.h"
 #include "contracts/negotiation.h"
 #include "economy/question.h"
 #include "world/outcome.h"
@@ -156,10 +157,6 @@ inline constexpr Text kActiveSelector = KP_TEXT("Drivers", "Aktivoitu kuljettaja
 inline constexpr Text kHire = KP_TEXT("Drivers", "Palkkaa");
 inline constexpr Text kFire = KP_TEXT("Drivers", "Potkut");
 inline constexpr Text kChangePlaces = KP_TEXT("Drivers", "Vaihda aktivoidun kuljettajan paikkaa:");
-inline constexpr Text kRenewalFrame = KP_TEXT("Drivers", "Neuvottele jatkosopimus:");
-inline constexpr Text kRenewalOffer = KP_TEXT("Drivers", "Tarjous:");
-inline constexpr Text kRenewalUnit = KP_TEXT("Drivers", "M€ / vuosi.");
-inline constexpr Text kLength = KP_TEXT("Drivers", "Sopimuksen kesto");
 inline constexpr Text kAutoTestDrivers =
     KP_TEXT("Drivers", "Käytä testiviikolla automaattisesti testikuljettajia.");
 inline constexpr Text kAutoTestExplanation =

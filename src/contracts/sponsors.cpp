@@ -12,7 +12,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 using namespace sponsor_texts;
 
 int Int(double x) {

@@ -6,7 +6,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 
 // The fields of one market entry, whichever the kind.
 struct Entry {

@@ -216,10 +216,10 @@ bool OfferFrame::takeRow(int row, int& entry) {
 
 OfferFrame::Parts OfferFrame::pricedRenewal() {
     Parts parts;
-    parts.title = toQt(supplier_texts::kRenewalFrame);
+    parts.title = toQt(contract_texts::kRenewalFrame);
     parts.renewal = true;
-    parts.amountCaption = toQt(supplier_texts::kRenewalOffer);
-    parts.amountUnit = toQt(supplier_texts::kPerYear);
+    parts.amountCaption = toQt(contract_texts::kRenewalOffer);
+    parts.amountUnit = toQt(contract_texts::kPerYear);
     parts.yearsMost = kRenewalYearsMax;
     return parts;
 }
@@ -239,7 +239,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
     layout->setSpacing(8);
     if (parts.terms) layout->addLayout(parts.terms);
 
-    negotiate_ = button(toQt(supplier_texts::kNegotiate), name("negotiateButton"));
+    negotiate_ = button(toQt(contract_texts::kNegotiate), name("negotiateButton"));
     connect(negotiate_, &QPushButton::clicked, this, [this] {
         if (negotiated) negotiated();
     });
@@ -292,7 +292,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
+        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(contract_texts::kLength)
                                                                      : parts.yearsCaption);
         yearsCaption->setBuddy(years_);
         row->addWidget(yearsCaption);

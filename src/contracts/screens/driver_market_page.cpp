@@ -45,7 +45,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
         s.amountCaption = toQt(texts::kOfferCaption);
         s.amountUnit = toQt(texts::kOfferUnit);
         s.yearsMost = kDriverYearsMax;
-        s.yearsCaption = toQt(texts::kLength);
+        s.yearsCaption = toQt(contract_texts::kLength);
         s.resultCaption = toQt(texts::kResultCaption);
         talk_ = new OfferFrame(s);
     }

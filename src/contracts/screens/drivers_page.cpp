@@ -139,12 +139,12 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
 QWidget* DriversPage::buildRenewalFrame() {
     {
         contract_screens::OfferFrame::Parts s;
-        s.title = toQt(texts::kRenewalFrame);
+        s.title = toQt(contract_texts::kRenewalFrame);
         s.renewal = true;
-        s.amountCaption = toQt(texts::kRenewalOffer);
-        s.amountUnit = toQt(texts::kRenewalUnit);
+        s.amountCaption = toQt(contract_texts::kRenewalOffer);
+        s.amountUnit = toQt(contract_texts::kPerYear);
         s.yearsMost = kRenewalYearsMax;
-        s.yearsCaption = toQt(texts::kLength);
+        s.yearsCaption = toQt(contract_texts::kLength);
         renewal_ = new contract_screens::OfferFrame(s);
     }
     renewal_->stepped = [this](BidStep step) {

@@ -22,7 +22,7 @@ namespace {
 
 using namespace economy_screens;
 using namespace contract_screens;
-namespace texts = supplier_texts;
+namespace texts = contract_texts;
 
 }  // namespace
 
