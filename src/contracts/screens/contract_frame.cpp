@@ -367,6 +367,25 @@ void OfferFrame::clearTexts() {
     signed_.clear();
 }
 
+void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
+                        QBoxLayout* right, const QString& note, QLayout* bottom) {
+    left->setSpacing(8);
+    right->setSpacing(8);
+    right->addStretch();
+    right->addWidget(economy_screens::explanation(note, "noteLabel"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    column->addWidget(economy_screens::pageTitle(title));
+    column->addWidget(economy_screens::explanation(intro, "introLabel"));
+    column->addLayout(columns, 1);
+    column->addLayout(bottom);
+}
+
 CardControls cardFrame(const QString& title, const QString& terminateCaption) {
     CardControls c;
     c.frame = new QGroupBox(title);

@@ -141,6 +141,12 @@ class OfferFrame : public QGroupBox {
     QPushButton* sign_ = nullptr;
 };
 
+// The frame of the contract pages: the title and the introduction above two columns, the
+// wider `left` (the market and the talks) and `right` (the cards, ending in the page's
+// `note`), with `bottom` (the way back) at the foot. Lays out `page`.
+void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
+                        QBoxLayout* right, const QString& note, QLayout* bottom);
+
 // --- The holder ---------------------------------------------------------------------------
 
 // The current holder's card: a frame titled `title`, the card's text and the termination
