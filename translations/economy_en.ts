@@ -78,10 +78,6 @@
 <context>
     <name>Advice</name>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Ykköskuljettajan sopimus on päättynyt.</source>
         <translation>The first driver&apos;s contract has ended.</translation>
     </message>

@@ -782,6 +782,13 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TopTwenty</name>
     <message>
         <source>Eniten kilpailuja, kuljettajat</source>

@@ -20,12 +20,7 @@ namespace {
 // A reason told in more than one sentence: each sentence is whole, and the language puts the
 // next one after it in its own way. An empty sentence adds nothing.
 void addSentence(std::string& reason, const std::string& sentence) {
-    if (sentence.empty()) return;
-    if (reason.empty()) {
-        reason = sentence;
-        return;
-    }
-    reason = withArgs(translate("Advice", "%1 %2"), {reason, sentence});
+    reason = followedBy(reason, sentence);
 }
 
 // Motivation at or below this is worth a word.

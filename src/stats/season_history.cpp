@@ -54,7 +54,7 @@ Identity identityOf(const World& w, int year) {
 
 SeasonHistory withNote(std::string note) {
     SeasonHistory h;
-    h.note = std::move(note) + " " + translate(kStartsAtLoad);
+    h.note = followedBy(note, translate(kStartsAtLoad));
     return h;
 }
 
