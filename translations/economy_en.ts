@@ -12,32 +12,8 @@
         <translation>Donations:</translation>
     </message>
     <message>
-        <source>Ykköskuljettaja:</source>
-        <translation>First driver:</translation>
-    </message>
-    <message>
-        <source>Kakkoskuljettaja:</source>
-        <translation>Second driver:</translation>
-    </message>
-    <message>
-        <source>1. testikuljettaja:</source>
-        <translation>First test driver:</translation>
-    </message>
-    <message>
-        <source>2. testikuljettaja:</source>
-        <translation>Second test driver:</translation>
-    </message>
-    <message>
         <source>Moottorit:</source>
         <translation>Engines:</translation>
-    </message>
-    <message>
-        <source>Renkaat:</source>
-        <translation>Tyres:</translation>
-    </message>
-    <message>
-        <source>Öljyt:</source>
-        <translation>Fuel and oil:</translation>
     </message>
     <message>
         <source>Pääsuunnitelija:</source>
@@ -54,10 +30,6 @@
     <message>
         <source>Korkomenot:</source>
         <translation>Interest:</translation>
-    </message>
-    <message>
-        <source>Testaus:</source>
-        <translation>Testing:</translation>
     </message>
     <message>
         <source>Muut menot:</source>
@@ -220,30 +192,6 @@
     <message>
         <source>Uusi auto maksaa %1 M€ ja valmistuu %2 viikossa.</source>
         <translation>A new car costs %1 M€ and is ready in %2 weeks.</translation>
-    </message>
-    <message>
-        <source>aerodynamiikka</source>
-        <translation>aerodynamics</translation>
-    </message>
-    <message>
-        <source>jäähdytys</source>
-        <translation>cooling</translation>
-    </message>
-    <message>
-        <source>vaihdelaatikko</source>
-        <translation>gearbox</translation>
-    </message>
-    <message>
-        <source>elektroniikka</source>
-        <translation>electronics</translation>
-    </message>
-    <message>
-        <source>vaihdelaatikon luotettavuus</source>
-        <translation>gearbox reliability</translation>
-    </message>
-    <message>
-        <source>elektroniikan luotettavuus</source>
-        <translation>electronics reliability</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
@@ -469,10 +417,6 @@
         <translation>The Eastern Mafia charges only 8% interest a year, but it doesn&apos;t always remember whether this week&apos;s interest has been collected, so it may well take it more than once. And you&apos;ll be in debt to the comrades, which may be your undoing in the end.</translation>
     </message>
     <message>
-        <source>%1 ja %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
         <source>tilillä ei ole rahaa</source>
         <translation>there is no money in the account</translation>
     </message>
@@ -553,10 +497,6 @@
         <translation>Nothing was transferred</translation>
     </message>
     <message>
-        <source>Pankki</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
         <source>Vain kaksi &quot;pankkia&quot; suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla ehdoillaan, joten valitse viisaasti.</source>
         <translation>Only two &quot;banks&quot; are willing to lend money to Formula One teams. Each lends on its own terms, so choose wisely.</translation>
     </message>
@@ -624,17 +564,144 @@
         <source>Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua.</source>
         <translation>Are you sure you want to transfer %1 to %2? A transfer cannot be undone.</translation>
     </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>Ykköskuljettaja:</source>
+        <translation>First driver:</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja:</source>
+        <translation>Second driver:</translation>
+    </message>
+    <message>
+        <source>1. testikuljettaja:</source>
+        <translation>First test driver:</translation>
+    </message>
+    <message>
+        <source>2. testikuljettaja:</source>
+        <translation>Second test driver:</translation>
+    </message>
+    <message>
+        <source>Renkaat:</source>
+        <translation>Tyres:</translation>
+    </message>
+    <message>
+        <source>Öljyt:</source>
+        <translation>Fuel and oil:</translation>
+    </message>
+    <message>
+        <source>Testaus:</source>
+        <translation>Testing:</translation>
+    </message>
+    <message>
+        <source>aerodynamiikka</source>
+        <translation>aerodynamics</translation>
+    </message>
+    <message>
+        <source>jäähdytys</source>
+        <translation>cooling</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikko</source>
+        <translation>gearbox</translation>
+    </message>
+    <message>
+        <source>elektroniikka</source>
+        <translation>electronics</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikon luotettavuus</source>
+        <translation>gearbox reliability</translation>
+    </message>
+    <message>
+        <source>elektroniikan luotettavuus</source>
+        <translation>electronics reliability</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Moottorit</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Renkaat</source>
+        <translation>Tyres</translation>
+    </message>
+    <message>
+        <source>Öljyt/bensat</source>
+        <translation>Fuel and oil</translation>
+    </message>
+    <message>
+        <source>Sponsorit</source>
+        <translation>Sponsors</translation>
+    </message>
+    <message>
+        <source>Insinöörit</source>
+        <translation>Designers</translation>
+    </message>
+    <message>
+        <source>Organisaatio</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Tehdas</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>Pankki</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Kehitys</source>
+        <translation>Development</translation>
+    </message>
     <message>
         <source>%1 € (%2 M€)</source>
         <translation>%1 € (%2 M€)</translation>
     </message>
-</context>
-<context>
-    <name>Economy</name>
+    <message>
+        <source>%1 ja %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Sinulla ei ole tarpeeksi rahaa!</source>
+        <translation>You don&apos;t have enough money!</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Palkkaa</source>
+        <translation>Hire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Testaus</source>
+        <translation>Testing</translation>
+    </message>
     <message>
         <source>Takaisin</source>
         <translation>Back</translation>
     </message>
+</context>
+<context>
+    <name>Economy</name>
     <message>
         <source>Tulot</source>
         <translation>Income</translation>
@@ -646,18 +713,6 @@
     <message>
         <source>Viikon menot ja tulot:</source>
         <translation>This week&apos;s income and expenses:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -695,10 +750,6 @@
         <translation>Carbon fibre+Titanium</translation>
     </message>
     <message>
-        <source>Vaihdelaatikko</source>
-        <translation>Gearbox</translation>
-    </message>
-    <message>
         <source>Hiilikuitu+Teräs</source>
         <translation>Carbon fibre+Steel</translation>
     </message>
@@ -709,14 +760,6 @@
     <message>
         <source>Teräs</source>
         <translation>Steel</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Sinulla ei ole tarpeeksi rahaa!</source>
-        <translation>You don&apos;t have enough money!</translation>
     </message>
     <message>
         <source>Suunnittelu kestää vielä %1 viikkoa.</source>
@@ -735,20 +778,12 @@
         <translation>%1/%2</translation>
     </message>
     <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Haluatko varmasti ostaa uuden kuljetusrekan?</source>
         <translation>Are you sure you want to buy a new transport lorry?</translation>
     </message>
     <message>
         <source>Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 viikkoa. Aloitetaanko suunnittelu?</source>
         <translation>Designing a new car costs 30 million euros and takes 4 weeks. Start the design?</translation>
-    </message>
-    <message>
-        <source>Tehdas</source>
-        <translation>Factory</translation>
     </message>
     <message>
         <source>Suunnittele uusi auto</source>
@@ -792,54 +827,7 @@
     </message>
 </context>
 <context>
-    <name>Headquarters</name>
-    <message>
-        <source>Kuljettajat</source>
-        <translation>Drivers</translation>
-    </message>
-    <message>
-        <source>Moottorit</source>
-        <translation>Engines</translation>
-    </message>
-    <message>
-        <source>Renkaat</source>
-        <translation>Tyres</translation>
-    </message>
-    <message>
-        <source>Öljyt/bensat</source>
-        <translation>Fuel and oil</translation>
-    </message>
-    <message>
-        <source>Sponsorit</source>
-        <translation>Sponsors</translation>
-    </message>
-    <message>
-        <source>Insinöörit</source>
-        <translation>Designers</translation>
-    </message>
-    <message>
-        <source>Organisaatio</source>
-        <translation>Organisation</translation>
-    </message>
-    <message>
-        <source>Tehdas</source>
-        <translation>Factory</translation>
-    </message>
-    <message>
-        <source>Pankki</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Kehitys</source>
-        <translation>Development</translation>
-    </message>
-</context>
-<context>
     <name>Organisation</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
     <message>
         <source>Vahvistus</source>
         <translation>Confirm</translation>
@@ -859,10 +847,6 @@
     <message>
         <source>Testiradan rakentaminen on jo käynnissä!</source>
         <translation>The test track is already being built!</translation>
-    </message>
-    <message>
-        <source>Sinulla ei ole tarpeeksi rahaa!</source>
-        <translation>You don&apos;t have enough money!</translation>
     </message>
     <message>
         <source>Luistonesto</source>
@@ -945,10 +929,6 @@
         <translation>The test track isn&apos;t finished yet!</translation>
     </message>
     <message>
-        <source>Organisaatio</source>
-        <translation>Organisation</translation>
-    </message>
-    <message>
         <source>On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan organisoinniksi.</source>
         <translation>It is vital to get even the smallest things in order. That is what&apos;s known as organisation.</translation>
     </message>
@@ -995,10 +975,6 @@
     <message>
         <source>duunaria.</source>
         <translation>workers.</translation>
-    </message>
-    <message>
-        <source>Palkkaa</source>
-        <translation>Hire</translation>
     </message>
     <message>
         <source>Irtisano</source>
@@ -1083,10 +1059,6 @@
     <message>
         <source>Työvoima</source>
         <translation>Workforce</translation>
-    </message>
-    <message>
-        <source>Testaus</source>
-        <translation>Testing</translation>
     </message>
     <message>
         <source>Härvelit</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Headquarters</name>
+    <name>Common</name>
     <message>
         <source>Aerodynamiikka:</source>
         <translation>Aerodynamics:</translation>
@@ -47,6 +47,93 @@
         <source>2. testikuljettaja:</source>
         <translation>Second test driver:</translation>
     </message>
+    <message>
+        <source>%1 € (%2 M€)</source>
+        <translation>%1 € (%2 M€)</translation>
+    </message>
+    <message>
+        <source>Testaus:</source>
+        <translation>Testing:</translation>
+    </message>
+    <message>
+        <source>Organisaatio</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Moottorit</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Renkaat</source>
+        <translation>Tyres</translation>
+    </message>
+    <message>
+        <source>Öljyt/bensat</source>
+        <translation>Fuel and oil</translation>
+    </message>
+    <message>
+        <source>Sponsorit</source>
+        <translation>Sponsors</translation>
+    </message>
+    <message>
+        <source>Insinöörit</source>
+        <translation>Designers</translation>
+    </message>
+    <message>
+        <source>Tehdas</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>Kehitys</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <source>Pankki</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Formulavakio</source>
+        <translation>Formula Pools</translation>
+    </message>
+    <message>
+        <source>Talli</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Luotettavuus</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Peruuta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tallennus</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Headquarters</name>
     <message>
         <source>Saldo on miinuksella!</source>
         <translation>The account is overdrawn!</translation>
@@ -104,10 +191,6 @@
         <translation>Our cars carry illegal parts!</translation>
     </message>
     <message>
-        <source>%1 € (%2 M€)</source>
-        <translation>%1 € (%2 M€)</translation>
-    </message>
-    <message>
         <source>Paikka: %1
 Maa: %2
 Radan pituus: %3 km
@@ -136,54 +219,6 @@ Race week: %5
     <message>
         <source>Muut tallit</source>
         <translation>Other teams</translation>
-    </message>
-    <message>
-        <source>Organisaatio</source>
-        <translation>Organisation</translation>
-    </message>
-    <message>
-        <source>Kuljettajat</source>
-        <translation>Drivers</translation>
-    </message>
-    <message>
-        <source>Moottorit</source>
-        <translation>Engines</translation>
-    </message>
-    <message>
-        <source>Renkaat</source>
-        <translation>Tyres</translation>
-    </message>
-    <message>
-        <source>Öljyt/bensat</source>
-        <translation>Fuel and oil</translation>
-    </message>
-    <message>
-        <source>Sponsorit</source>
-        <translation>Sponsors</translation>
-    </message>
-    <message>
-        <source>Insinöörit</source>
-        <translation>Designers</translation>
-    </message>
-    <message>
-        <source>Tehdas</source>
-        <translation>Factory</translation>
-    </message>
-    <message>
-        <source>Kehitys</source>
-        <translation>Development</translation>
-    </message>
-    <message>
-        <source>Pankki</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Formulavakio</source>
-        <translation>Formula Pools</translation>
-    </message>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
     </message>
     <message>
         <source>Henkilöt</source>
@@ -227,10 +262,6 @@ Race week: %5
         <source>Kauden tilastoja ja uran tietoja ei voitu tallentaa. %1</source>
         <translation>The season&apos;s statistics and the career records could not be saved. %1</translation>
     </message>
-    <message>
-        <source>Tallennus</source>
-        <translation>Save</translation>
-    </message>
 </context>
 <context>
     <name>kisapomo::AboutDialog</name>
@@ -259,10 +290,6 @@ Race week: %5
         <translation>The Mataroja writers&apos; circle</translation>
     </message>
     <message>
-        <source>Testaus:</source>
-        <translation>Testing:</translation>
-    </message>
-    <message>
         <source>Varikon väki</source>
         <translation>The pit-lane crowd</translation>
     </message>
@@ -288,14 +315,6 @@ Manager: </translation>
     <message>
         <source>Työmotivaatio:</source>
         <translation>Morale:</translation>
-    </message>
-    <message>
-        <source>Taso</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Luotettavuus</source>
-        <translation>Reliability</translation>
     </message>
     <message>
         <source>Pisteet (sijoitus)</source>
@@ -375,14 +394,6 @@ Manager: </translation>
     <message>
         <source>&amp;Tietoja ohjelmasta</source>
         <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>Oletko varma että haluat poistua Kisapomon parista?</source>
@@ -471,10 +482,6 @@ File: %1</translation>
         <translation>Change settings</translation>
     </message>
     <message>
-        <source>Peruuta</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Valitse mieluisesi selostajat/kisaselostukset(ON/OFF) ja paina &apos;Muuta asetuksia&apos;.</source>
         <translation>Pick the commentators you like, switch race commentary on or off and press &apos;Change settings&apos;.</translation>
     </message>
@@ -505,10 +512,6 @@ File: %1</translation>
     <message>
         <source>Näkymä</source>
         <translation>Display</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
     </message>
     <message>
         <source>&amp;Tekstin koko:</source>

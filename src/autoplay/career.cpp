@@ -54,7 +54,7 @@ std::string millions(double value) {
 std::string percent(double share) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", 100 * share);
-    return withArgs(translate("Autoplay", "%1 %"), {text});
+    return withArgs(translate("Common", "%1 %"), {text});
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void CareerLog::print(std::ostream& out, bool everySeason) const {
         return s.ended ? text() : "-";
     };
     out << translate("Autoplay", "Ura (viikko 27, pisteet ja mestaruudet kauden lopussa):") << "\n";
-    row(translate("Autoplay", "Kausi"),
+    row(translate("Common", "Kausi"),
         [](const SeasonFigures& s) { return std::to_string(s.season); });
     row(translate("Autoplay", "Kilpapaikat sopimuksin"), [](const SeasonFigures& s) {
         return std::to_string(s.filled) + "/" + std::to_string(s.seats);

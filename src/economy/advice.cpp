@@ -221,12 +221,12 @@ struct DesignValue {
 };
 
 constexpr DesignValue kDesignValues[] = {
-    {KP_TEXT("Advice", "aerodynamiikka"), &Team::aeroLevel, 1},
-    {KP_TEXT("Advice", "jäähdytys"), &Team::coolingLevel, 2},
-    {KP_TEXT("Advice", "vaihdelaatikko"), &Team::gearboxLevel, 3},
-    {KP_TEXT("Advice", "elektroniikka"), &Team::electronicsLevel, 4},
-    {KP_TEXT("Advice", "vaihdelaatikon luotettavuus"), &Team::gearboxReliability, 3},
-    {KP_TEXT("Advice", "elektroniikan luotettavuus"), &Team::electronicsReliability, 4},
+    {KP_TEXT("Common", "aerodynamiikka"), &Team::aeroLevel, 1},
+    {KP_TEXT("Common", "jäähdytys"), &Team::coolingLevel, 2},
+    {KP_TEXT("Common", "vaihdelaatikko"), &Team::gearboxLevel, 3},
+    {KP_TEXT("Common", "elektroniikka"), &Team::electronicsLevel, 4},
+    {KP_TEXT("Common", "vaihdelaatikon luotettavuus"), &Team::gearboxReliability, 3},
+    {KP_TEXT("Common", "elektroniikan luotettavuus"), &Team::electronicsReliability, 4},
 };
 
 // "aerodynamiikka 17 → 11" for each value the new car would lower, joined by commas.
@@ -572,27 +572,27 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
 std::string advicePageCaption(AdvicePage page) {
     switch (page) {
         case AdvicePage::Drivers:
-            return translate("Headquarters", "Kuljettajat");
+            return translate("Common", "Kuljettajat");
         case AdvicePage::Engines:
-            return translate("Headquarters", "Moottorit");
+            return translate("Common", "Moottorit");
         case AdvicePage::Tyres:
-            return translate("Headquarters", "Renkaat");
+            return translate("Common", "Renkaat");
         case AdvicePage::Oils:
-            return translate("Headquarters", "Öljyt/bensat");
+            return translate("Common", "Öljyt/bensat");
         case AdvicePage::Sponsors:
-            return translate("Headquarters", "Sponsorit");
+            return translate("Common", "Sponsorit");
         case AdvicePage::Engineers:
-            return translate("Headquarters", "Insinöörit");
+            return translate("Common", "Insinöörit");
         case AdvicePage::Organisation:
-            return translate("Headquarters", "Organisaatio");
+            return translate("Common", "Organisaatio");
         case AdvicePage::Factory:
-            return translate("Headquarters", "Tehdas");
+            return translate("Common", "Tehdas");
         case AdvicePage::Bank:
-            return translate("Headquarters", "Pankki");
+            return translate("Common", "Pankki");
         case AdvicePage::Development:
             break;
     }
-    return translate("Headquarters", "Kehitys");
+    return translate("Common", "Kehitys");
 }
 
 bool adviceShown(const World& w, int manager) {

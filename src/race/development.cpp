@@ -279,13 +279,13 @@ void testComputerReliability(World& w, Random& rng) {
 
 const std::array<Text, 8> kDevelopmentAreaCaptions = {
     kNone,
-    KP_TEXT("Development", "Aerodynamiikka:"),
-    KP_TEXT("Development", "Jäähdytys:"),
-    KP_TEXT("Development", "Moottori:"),
-    KP_TEXT("Development", "Vaihdelaatikko:"),
-    KP_TEXT("Development", "Renkaat:"),
-    KP_TEXT("Development", "Öljyt:"),
-    KP_TEXT("Development", "Elektroniikka:"),
+    KP_TEXT("Common", "Aerodynamiikka:"),
+    KP_TEXT("Common", "Jäähdytys:"),
+    KP_TEXT("Common", "Moottori:"),
+    KP_TEXT("Common", "Vaihdelaatikko:"),
+    KP_TEXT("Common", "Renkaat:"),
+    KP_TEXT("Common", "Öljyt:"),
+    KP_TEXT("Common", "Elektroniikka:"),
 };
 
 namespace {

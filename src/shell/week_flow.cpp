@@ -82,8 +82,8 @@ void WeekFlow::archive(const World& w) {
     }
     std::string notWritten = translate("WeekFlow", "Uran tietoja ei voitu tallentaa. %1");
     writes_->queue([archive = prepareArchive(w), career = prepareCareer(w, saveRoot_),
-                    root = saveRoot_, told = careerWriteTold_,
-                    notWritten = std::move(notWritten), kept = kept_]() -> Outcome {
+                    root = saveRoot_, told = careerWriteTold_, notWritten = std::move(notWritten),
+                    kept = kept_]() -> Outcome {
         Outcome refused = writeArchive(archive, root);
         const auto careerFailure = career ? writePreparedCareer(*career) : std::nullopt;
         if (refused || !careerFailure || told->exchange(true)) return refused;
@@ -120,7 +120,7 @@ Outcome WeekFlow::keepSlot(const World& w) {
     if (kept_ && kept_->slot() == w.session.saveSlot) return std::nullopt;
     SlotClaim claim;
     if (auto held = claimSlot(saveRoot_, w.session.saveSlot, claim, true))
-        return refuse(translate("WeekFlow", "Tallennus"), *held);
+        return refuse(translate("Common", "Tallennus"), *held);
     kept_ = std::move(claim);
     return std::nullopt;
 }

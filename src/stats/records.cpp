@@ -247,7 +247,7 @@ Outcome writeArchive(const PreparedArchive& archive, const std::filesystem::path
         return refuse(
             title,
             followedBy(failed,
-                       withArgs(translate("Records", "Kansiota \"%1\" ei voitu luoda: %2."),
+                       withArgs(translate("Common", "Kansiota \"%1\" ei voitu luoda: %2."),
                                 {folder.filename().string(), fileErrorReason(error.value())})));
     if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), archive.drivers))
         return refuse(title, followedBy(failed, *failure));

@@ -64,7 +64,7 @@ QBoxLayout* rightAligned(QWidget* widget) {
 }
 
 QPushButton* backButton() {
-    QPushButton* back = button(toQt(translate("Economy", "Takaisin")), "backButton");
+    QPushButton* back = button(toQt(translate("Common", "Takaisin")), "backButton");
     back->setMinimumSize(120, 34);
     return back;
 }

@@ -70,9 +70,9 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     closing_ = textLabel("closingLabel");
     closing_->setText(tr("Suljet puhelimesi ja käyt nukkumaan."));
 
-    yes_ = button(tr("Kyllä"), "yesButton");
-    no_ = button(tr("Ei"), "noButton");
-    ok_ = button(tr("OK"), "okButton");
+    yes_ = button(toQt(translate("Common", "Kyllä")), "yesButton");
+    no_ = button(toQt(translate("Common", "Ei")), "noButton");
+    ok_ = button(toQt(translate("Common", "OK")), "okButton");
     ok_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(false); });

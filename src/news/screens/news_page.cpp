@@ -32,7 +32,7 @@ NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
 
     closing_ = textArea("closingLabel");
 
-    ok_ = new QPushButton(tr("OK"));
+    ok_ = new QPushButton(toQt(translate("Common", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);

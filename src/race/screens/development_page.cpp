@@ -31,7 +31,7 @@ int storedGrade(const Team& team, int area) {
 DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.1, false));
 
-    auto* title = new QLabel(tr("Kehitys"));
+    auto* title = new QLabel(toQt(translate("Common", "Kehitys")));
     title->setObjectName("titleLabel");
     title->setFont(scaledFont(font(), 1.6, true));
 
@@ -103,7 +103,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         notesLayout->addWidget(label);
     }
 
-    back_ = new QPushButton(tr("Takaisin"));
+    back_ = new QPushButton(toQt(translate("Common", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);

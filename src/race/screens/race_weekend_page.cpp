@@ -70,7 +70,7 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     panels_->addWidget(press_);
     panels_->addWidget(commentary_);
 
-    ok_ = new QPushButton(tr("OK"));
+    ok_ = new QPushButton(toQt(translate("Common", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);

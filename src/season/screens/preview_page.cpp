@@ -30,7 +30,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
-    slider_->setAccessibleName(toQt(translate("PreviewPage", "Talli")));
+    slider_->setAccessibleName(toQt(translate("Common", "Talli")));
     slider_->setRange(1, 1);
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);

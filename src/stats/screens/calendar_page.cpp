@@ -31,13 +31,13 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     broadcastLayout->setContentsMargins(14, 10, 14, 10);
     broadcastLayout->addWidget(introduction_);
 
-    table_ = listTable({{toQt(translate("CalendarPage", "Viikko")), kRight, false},
-                        {toQt(translate("CalendarPage", "Nimi")), kLeft, true},
-                        {toQt(translate("CalendarPage", "Maa")), kLeft, true},
-                        {toQt(translate("CalendarPage", "Radan pituus")), kRight, false},
-                        {toQt(translate("CalendarPage", "Kierroslukumäärä")), kRight, false}},
+    table_ = listTable({{toQt(translate("Common", "Viikko")), kRight, false},
+                        {toQt(translate("Common", "Nimi")), kLeft, true},
+                        {toQt(translate("Common", "Maa")), kLeft, true},
+                        {toQt(translate("Common", "Radan pituus")), kRight, false},
+                        {toQt(translate("Common", "Kierroslukumäärä")), kRight, false}},
                        "calendarTable");
-    table_->setAccessibleName(toQt(translate("CalendarPage", "Kisakalenteri")));
+    table_->setAccessibleName(toQt(translate("Common", "Kisakalenteri")));
 
     closing_ = textArea("closingLabel");
     closing_->setFont(scaledFont(font(), 1.0, true));
