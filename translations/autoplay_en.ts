@@ -88,10 +88,6 @@
         <translation>%1 takes a save slot 1..%2.</translation>
     </message>
     <message>
-        <source>Tuntematon valitsin: %1</source>
-        <translation>Unknown option: %1</translation>
-    </message>
-    <message>
         <source>--load ja --team eivät käy yhdessä.</source>
         <translation>--load and --team do not go together.</translation>
     </message>
@@ -116,16 +112,8 @@
         <translation>There is no team %1: the world of %2 has %3 teams.</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Ura (viikko 27, pisteet ja mestaruudet kauden lopussa):</source>
         <translation>Career (week 27; points and titles at the end of the season):</translation>
-    </message>
-    <message>
-        <source>Kausi</source>
-        <translation>Season</translation>
     </message>
     <message>
         <source>Kilpapaikat sopimuksin</source>
@@ -250,6 +238,21 @@ Plays Kisapomo without a window, through the same screens as the game, as a sens
     <message>
         <source>Aloitusvuosi on 2001 tai 2002 tai maailmojen kansion maailman vuosi (2001–9999).</source>
         <translation>The first year is 2001 or 2002 or the year of a world in the worlds folder (2001–9999).</translation>
+    </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>Tuntematon valitsin: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Kausi</source>
+        <translation>Season</translation>
     </message>
     <message>
         <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>

@@ -21,25 +21,22 @@
     </message>
 </context>
 <context>
-    <name>Contracts</name>
+    <name>Common</name>
     <message>
-        <source>Ei halua enää neuvotella kanssanne.</source>
-        <translation>Refuses to talk to you any more.</translation>
+        <source>Peliä ei ole käynnissä.</source>
+        <translation>No game is running.</translation>
     </message>
-</context>
-<context>
-    <name>Designer</name>
     <message>
-        <source>Sinulla on jo pääsinsinööri.</source>
-        <translation>You already have a chief designer.</translation>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Neuvottelun tulos:</source>
+        <translation>Outcome of the talks:</translation>
     </message>
     <message>
         <source>Insinöörit</source>
         <translation>Designers</translation>
-    </message>
-    <message>
-        <source>Pääinsinööri suunnittelee autosi. Hänen taitonsa ratkaisevat, kuinka hyviksi auton osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.</source>
-        <translation>The chief designer designs your car. His skills decide how good its parts can become, and his race strategy helps to time the pit stops.</translation>
     </message>
     <message>
         <source>Nimi</source>
@@ -50,8 +47,242 @@
         <translation>Age</translation>
     </message>
     <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>JÄ</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>KT</source>
+        <translation>RS</translation>
+    </message>
+    <message>
         <source>PP</source>
         <translation>SA</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Sopimuksen hinta: %1 M€</source>
+        <translation>Contract value: %1 M€</translation>
+    </message>
+    <message>
+        <source>Sopimuksen kesto: %1</source>
+        <translation>Contract length: %1</translation>
+    </message>
+    <message>
+        <source>   ELÄKE!</source>
+        <translation>   RETIRING!</translation>
+    </message>
+    <message>
+        <source>Mystisten lyhennelmien selitykset</source>
+        <translation>The mysterious abbreviations explained</translation>
+    </message>
+    <message>
+        <source>Hyvä alku, mutta ei riitä.</source>
+        <translation>A good start, but not enough.</translation>
+    </message>
+    <message>
+        <source>Harkitkaa tarjoustanne uudelleen.</source>
+        <translation>Reconsider your offer.</translation>
+    </message>
+    <message>
+        <source>Tämä oli tässä.</source>
+        <translation>That&apos;s it. We&apos;re done.</translation>
+    </message>
+    <message>
+        <source>Kättä päälle.</source>
+        <translation>Let&apos;s shake on it.</translation>
+    </message>
+    <message>
+        <source>Jatko maksaa hieman enemmän.</source>
+        <translation>Staying on costs a little more.</translation>
+    </message>
+    <message>
+        <source>Vielä vähän lisää.</source>
+        <translation>Just a little more.</translation>
+    </message>
+    <message>
+        <source>Korottakaa tarjousta.</source>
+        <translation>Raise your offer.</translation>
+    </message>
+    <message>
+        <source>Melkein.</source>
+        <translation>Almost.</translation>
+    </message>
+    <message>
+        <source>Tinkiminen loppuu tähän.</source>
+        <translation>The haggling stops here.</translation>
+    </message>
+    <message>
+        <source>Jatketaan!</source>
+        <translation>Let&apos;s carry on!</translation>
+    </message>
+    <message>
+        <source>Jatkosopimus on tehty.</source>
+        <translation>The new contract is done.</translation>
+    </message>
+    <message>
+        <source>Upea jatkotarjous!</source>
+        <translation>A superb renewal offer!</translation>
+    </message>
+    <message>
+        <source>Mahtavaa, jatketaan!</source>
+        <translation>Fantastic, let&apos;s carry on!</translation>
+    </message>
+    <message>
+        <source>Lisää nollia, kiitos.</source>
+        <translation>More zeros, please.</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettaja:</source>
+        <translation>First driver:</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja:</source>
+        <translation>Second driver:</translation>
+    </message>
+    <message>
+        <source>1. testikuljettaja:</source>
+        <translation>First test driver:</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettaja</source>
+        <translation>First driver</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja</source>
+        <translation>Second driver</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>QU</translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>KU</source>
+        <translation>DR</translation>
+    </message>
+    <message>
+        <source>MÄ</source>
+        <translation>WE</translation>
+    </message>
+    <message>
+        <source>Aika-ajo</source>
+        <translation>Qualifying</translation>
+    </message>
+    <message>
+        <source>Testaus</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Palkkaa</source>
+        <translation>Hire</translation>
+    </message>
+    <message>
+        <source>Nimi: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Sponsorit</source>
+        <translation>Sponsors</translation>
+    </message>
+    <message>
+        <source>Vuodet</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Moottorit</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Taso</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Luotettavuus</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Renkaat</source>
+        <translation>Tyres</translation>
+    </message>
+    <message>
+        <source>Öljyt/bensat</source>
+        <translation>Fuel and oil</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>RC</translation>
+    </message>
+</context>
+<context>
+    <name>Contracts</name>
+    <message>
+        <source>Ei halua enää neuvotella kanssanne.</source>
+        <translation>Refuses to talk to you any more.</translation>
+    </message>
+    <message>
+        <source>Sopimuksesta ei ole vielä sovittu.</source>
+        <translation>Nothing has been agreed yet.</translation>
+    </message>
+    <message>
+        <source>Selityksiä</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Tarjoamme</source>
+        <translation>We offer</translation>
+    </message>
+    <message>
+        <source>M€ / vuosi.</source>
+        <translation>M€ / year.</translation>
+    </message>
+    <message>
+        <source>Neuvottele</source>
+        <translation>Negotiate</translation>
+    </message>
+    <message>
+        <source>Neuvottele jatkosopimus:</source>
+        <translation>Negotiate a new contract:</translation>
+    </message>
+    <message>
+        <source>Tarjous:</source>
+        <translation>Offer:</translation>
+    </message>
+    <message>
+        <source>Sopimuksen kesto</source>
+        <translation>Duration</translation>
+    </message>
+</context>
+<context>
+    <name>Designer</name>
+    <message>
+        <source>Sinulla on jo pääsinsinööri.</source>
+        <translation>You already have a chief designer.</translation>
+    </message>
+    <message>
+        <source>Pääinsinööri suunnittelee autosi. Hänen taitonsa ratkaisevat, kuinka hyviksi auton osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.</source>
+        <translation>The chief designer designs your car. His skills decide how good its parts can become, and his race strategy helps to time the pit stops.</translation>
     </message>
     <message>
         <source>AE = Aerodynamiikka</source>
@@ -98,28 +329,12 @@
         <translation>Chief designer&apos;s skills: %1</translation>
     </message>
     <message>
-        <source>Sopimuksen hinta: %1 M€</source>
-        <translation>Contract value: %1 M€</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto: %1</source>
-        <translation>Contract length: %1</translation>
-    </message>
-    <message>
-        <source>   ELÄKE!</source>
-        <translation>   RETIRING!</translation>
-    </message>
-    <message>
         <source>Sinulla ei ole pääinsinööriä.</source>
         <translation>You have no chief designer.</translation>
     </message>
     <message>
         <source>Pääinsinöörin irtisanominen maksaa %1 M€. Haluatko irtisanoa pääinsinöörin?</source>
         <translation>Dismissing the chief designer costs %1 M€. Do you want to dismiss him?</translation>
-    </message>
-    <message>
-        <source>Mystisten lyhennelmien selitykset</source>
-        <translation>The mysterious abbreviations explained</translation>
     </message>
     <message>
         <source>AE = Aerodynamiikka: kuinka sulavalinjaisen auton hän suunnittelee.
@@ -160,10 +375,6 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>Talent costs. I need more.</translation>
     </message>
     <message>
-        <source>Hyvä alku, mutta ei riitä.</source>
-        <translation>A good start, but not enough.</translation>
-    </message>
-    <message>
         <source>Muutkin tallit haluavat minut.</source>
         <translation>Other teams want me too, you know.</translation>
     </message>
@@ -174,10 +385,6 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Pitkä sopimus maksaa enemmän.</source>
         <translation>A long contract costs more.</translation>
-    </message>
-    <message>
-        <source>Harkitkaa tarjoustanne uudelleen.</source>
-        <translation>Reconsider your offer.</translation>
     </message>
     <message>
         <source>Perheeni ei elä tuolla summalla.</source>
@@ -208,10 +415,6 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>I&apos;m tired of haggling.</translation>
     </message>
     <message>
-        <source>Tämä oli tässä.</source>
-        <translation>That&apos;s it. We&apos;re done.</translation>
-    </message>
-    <message>
         <source>Näkemiin, pihit.</source>
         <translation>Goodbye, you cheapskates.</translation>
     </message>
@@ -226,10 +429,6 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Hyväksyn tarjouksen.</source>
         <translation>I accept your offer.</translation>
-    </message>
-    <message>
-        <source>Kättä päälle.</source>
-        <translation>Let&apos;s shake on it.</translation>
     </message>
     <message>
         <source>Tuolla palkalla suunnittelen teille auton.</source>
@@ -276,24 +475,12 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>I won&apos;t stay on for pocket money.</translation>
     </message>
     <message>
-        <source>Jatko maksaa hieman enemmän.</source>
-        <translation>Staying on costs a little more.</translation>
-    </message>
-    <message>
         <source>Olen kehittynyt. Palkankin pitää kehittyä.</source>
         <translation>I&apos;ve improved. So should my salary.</translation>
     </message>
     <message>
-        <source>Vielä vähän lisää.</source>
-        <translation>Just a little more.</translation>
-    </message>
-    <message>
         <source>Muutkin tallit soittelevat.</source>
         <translation>Other teams keep ringing me.</translation>
-    </message>
-    <message>
-        <source>Korottakaa tarjousta.</source>
-        <translation>Raise your offer.</translation>
     </message>
     <message>
         <source>En jatka noin halvalla.</source>
@@ -302,10 +489,6 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Pidempi sopimus maksaa lisää.</source>
         <translation>A longer contract costs extra.</translation>
-    </message>
-    <message>
-        <source>Melkein.</source>
-        <translation>Almost.</translation>
     </message>
     <message>
         <source>Autonne kulkee minun ansiostani.</source>
@@ -328,24 +511,12 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>I no longer want to stay.</translation>
     </message>
     <message>
-        <source>Tinkiminen loppuu tähän.</source>
-        <translation>The haggling stops here.</translation>
-    </message>
-    <message>
         <source>Yhteistyömme päättyy.</source>
         <translation>Our partnership is over.</translation>
     </message>
     <message>
-        <source>Jatketaan!</source>
-        <translation>Let&apos;s carry on!</translation>
-    </message>
-    <message>
         <source>Sovittu, jatkan tallissanne.</source>
         <translation>Agreed, I&apos;ll stay with your team.</translation>
-    </message>
-    <message>
-        <source>Jatkosopimus on tehty.</source>
-        <translation>The new contract is done.</translation>
     </message>
     <message>
         <source>Hyväksyn jatkon.</source>
@@ -356,14 +527,6 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>Great! I&apos;ll stay on with pleasure!</translation>
     </message>
     <message>
-        <source>Upea jatkotarjous!</source>
-        <translation>A superb renewal offer!</translation>
-    </message>
-    <message>
-        <source>Mahtavaa, jatketaan!</source>
-        <translation>Fantastic, let&apos;s carry on!</translation>
-    </message>
-    <message>
         <source>Erinomaista! Tästä tulee vielä parempaa.</source>
         <translation>Excellent! The best is yet to come.</translation>
     </message>
@@ -372,36 +535,12 @@ Values range from 10 to 20. The higher, the better.</translation>
         <translation>You&apos;re the best employer I&apos;ve ever had.</translation>
     </message>
     <message>
-        <source>AE</source>
-        <translation>AE</translation>
-    </message>
-    <message>
-        <source>JÄ</source>
-        <translation>CO</translation>
-    </message>
-    <message>
-        <source>VA</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation>EL</translation>
-    </message>
-    <message>
-        <source>KT</source>
-        <translation>RS</translation>
-    </message>
-    <message>
         <source>Aerodynamiikka</source>
         <translation>Aerodynamics</translation>
     </message>
     <message>
         <source>Jäähdytys</source>
         <translation>Cooling</translation>
-    </message>
-    <message>
-        <source>Vaihdelaatikko</source>
-        <translation>Gearbox</translation>
     </message>
     <message>
         <source>Elektroniikka</source>
@@ -499,10 +638,6 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Muut tallit tarjoavat minulle enemmän.</source>
         <translation>Other teams are offering me more.</translation>
-    </message>
-    <message>
-        <source>Lisää nollia, kiitos.</source>
-        <translation>More zeros, please.</translation>
     </message>
     <message>
         <source>Pistä vähän paremmaksi, niin puhutaan.</source>
@@ -755,14 +890,6 @@ PO = Pole positions in his career
 FL = Fastest race laps in his career</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Peliä ei ole käynnissä.</source>
-        <translation>No game is running.</translation>
-    </message>
-    <message>
         <source>Tällä paikalla ei ole kuljettajaa.</source>
         <translation>There is no driver in this seat.</translation>
     </message>
@@ -775,10 +902,6 @@ FL = Fastest race laps in his career</translation>
         <translation>The driver&apos;s contract is still running.</translation>
     </message>
     <message>
-        <source>Sopimuksesta ei ole vielä sovittu.</source>
-        <translation>Nothing has been agreed yet.</translation>
-    </message>
-    <message>
         <source>Valitse ensin kuljettaja listalta.</source>
         <translation>Choose a driver from the list first.</translation>
     </message>
@@ -787,28 +910,8 @@ FL = Fastest race laps in his career</translation>
         <translation>First choose the seat the driver is hired for.</translation>
     </message>
     <message>
-        <source>Ykköskuljettaja:</source>
-        <translation>First driver:</translation>
-    </message>
-    <message>
-        <source>Kakkoskuljettaja:</source>
-        <translation>Second driver:</translation>
-    </message>
-    <message>
-        <source>1. testikuljettaja:</source>
-        <translation>First test driver:</translation>
-    </message>
-    <message>
         <source>2. testikuljettaja</source>
         <translation>Second test driver:</translation>
-    </message>
-    <message>
-        <source>Ykköskuljettaja</source>
-        <translation>First driver</translation>
-    </message>
-    <message>
-        <source>Kakkoskuljettaja</source>
-        <translation>Second driver</translation>
     </message>
     <message>
         <source>Ensimmäinen testikuljettaja</source>
@@ -835,10 +938,6 @@ FL = Fastest race laps in his career</translation>
         <translation>Level: %1</translation>
     </message>
     <message>
-        <source>Sopimuksen kesto: %1</source>
-        <translation>Contract length: %1</translation>
-    </message>
-    <message>
         <source>Sopimuksen arvo: %1</source>
         <translation>Contract value: %1</translation>
     </message>
@@ -849,10 +948,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>%1, %2, Ikä: %3</source>
         <translation>%1, %2, Age: %3</translation>
-    </message>
-    <message>
-        <source>   ELÄKE!</source>
-        <translation>   RETIRING!</translation>
     </message>
     <message>
         <source>Sopimuksen arvo: %1 miljoonaa</source>
@@ -867,32 +962,12 @@ FL = Fastest race laps in his career</translation>
         <translation>Agreed: %1 M€ / year.</translation>
     </message>
     <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Maa</source>
         <translation>Nat.</translation>
     </message>
     <message>
-        <source>Ikä</source>
-        <translation>Age</translation>
-    </message>
-    <message>
-        <source>PP</source>
-        <translation>SA</translation>
-    </message>
-    <message>
-        <source>Kuljettajat</source>
-        <translation>Drivers</translation>
-    </message>
-    <message>
         <source>Aktivoitu kuljettaja:</source>
         <translation>Active driver:</translation>
-    </message>
-    <message>
-        <source>Palkkaa</source>
-        <translation>Hire</translation>
     </message>
     <message>
         <source>Potkut</source>
@@ -903,32 +978,12 @@ FL = Fastest race laps in his career</translation>
         <translation>Move the active driver:</translation>
     </message>
     <message>
-        <source>Neuvottele jatkosopimus:</source>
-        <translation>Negotiate a new contract:</translation>
-    </message>
-    <message>
-        <source>Tarjous:</source>
-        <translation>Offer:</translation>
-    </message>
-    <message>
-        <source>M€ / vuosi.</source>
-        <translation>M€ / year.</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
         <source>Käytä testiviikolla automaattisesti testikuljettajia.</source>
         <translation>Use the test drivers automatically in test weeks.</translation>
     </message>
     <message>
         <source>Molemmat kilpakuljettajat lähtevät aina testeihin. Testaaminen kuluttaa kuntoa siinä missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin kilpakuljettajan levätä testiviikon yli.</source>
         <translation>Both race drivers always go testing. Testing wears a driver out just as racing does, so the test drivers can let one or both race drivers rest through a test week.</translation>
-    </message>
-    <message>
-        <source>Mystisten lyhennelmien selitykset</source>
-        <translation>The mysterious abbreviations explained</translation>
     </message>
     <message>
         <source>Neuvottelut</source>
@@ -941,10 +996,6 @@ FL = Fastest race laps in his career</translation>
     <message>
         <source>M€ / vuosi</source>
         <translation>M€ / year</translation>
-    </message>
-    <message>
-        <source>Neuvottelun tulos:</source>
-        <translation>Outcome of the talks:</translation>
     </message>
     <message>
         <source>PP = Palkkapyyntö
@@ -977,36 +1028,8 @@ FL = Fastest race laps</translation>
         <translation>Free agents</translation>
     </message>
     <message>
-        <source>AA</source>
-        <translation>QU</translation>
-    </message>
-    <message>
-        <source>KI</source>
-        <translation>RC</translation>
-    </message>
-    <message>
-        <source>TE</source>
-        <translation>TE</translation>
-    </message>
-    <message>
-        <source>KU</source>
-        <translation>DR</translation>
-    </message>
-    <message>
-        <source>MÄ</source>
-        <translation>WE</translation>
-    </message>
-    <message>
-        <source>Aika-ajo</source>
-        <translation>Qualifying</translation>
-    </message>
-    <message>
         <source>Kilpailu</source>
         <translation>Racecraft</translation>
-    </message>
-    <message>
-        <source>Testaus</source>
-        <translation>Testing</translation>
     </message>
     <message>
         <source>Kuiva keli</source>
@@ -1068,40 +1091,20 @@ FL = Fastest race laps</translation>
         <translation>Choose a contract length of 1 to 3 years.</translation>
     </message>
     <message>
-        <source>Nimi: %1</source>
-        <translation>Name: %1</translation>
-    </message>
-    <message>
         <source>Sopimuksen arvo: %1 M€</source>
         <translation>Contract value: %1 M€</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto: %1</source>
-        <translation>Contract length: %1</translation>
     </message>
     <message>
         <source>Miinukset mikäli tavoite ei toteudu: %1</source>
         <translation>Penalty if the target is missed: %1</translation>
     </message>
     <message>
-        <source>Sponsorit</source>
-        <translation>Sponsors</translation>
-    </message>
-    <message>
         <source>Pääsponsori maksaa tallillesi joka vuosi sovitun summan. Vastineeksi se voi vaatia kauden tavoitteen: mitä kovempi tavoite, sitä enemmän rahaa, mutta jos tavoite jää saavuttamatta, sponsori perii kauden lopussa sovitut miinukset. Ensimmäinen neuvottelu lyö tavoitteen lukkoon; lisäneuvotteluilla tarjous voi vielä nousta, mutta sponsori saattaa myös kyllästyä ja lähteä.</source>
         <translation>The main sponsor pays your team an agreed sum every year. In return it may demand a target for the season: the harder the target, the more money, but if the target is missed the sponsor takes the agreed penalty at the end of the season. The first talk fixes the target; further talks may still raise the offer, but the sponsor may also lose patience and walk away.</translation>
     </message>
     <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Arvo</source>
         <translation>Value</translation>
-    </message>
-    <message>
-        <source>Vuodet</source>
-        <translation>Years</translation>
     </message>
     <message>
         <source>Nykyisen sponsorin tiedot:</source>
@@ -1197,14 +1200,6 @@ FL = Fastest race laps</translation>
     <message>
         <source>Meillä on muitakin asiakkaita, jotka maksavat paremmin.</source>
         <translation>We have other customers who pay better.</translation>
-    </message>
-    <message>
-        <source>Lisää nollia, kiitos.</source>
-        <translation>More zeros, please.</translation>
-    </message>
-    <message>
-        <source>Harkitkaa tarjoustanne uudelleen.</source>
-        <translation>Reconsider your offer.</translation>
     </message>
     <message>
         <source>Tuolla hinnalla saatte vain puolet hevosvoimista.</source>
@@ -1321,10 +1316,6 @@ FL = Fastest race laps</translation>
     <message>
         <source>Pidempi sopimus voisi auttaa hintaa.</source>
         <translation>A longer contract might help the price.</translation>
-    </message>
-    <message>
-        <source>Korottakaa tarjousta.</source>
-        <translation>Raise your offer.</translation>
     </message>
     <message>
         <source>Kilpailijat tarjoavat meille enemmän.</source>
@@ -1455,10 +1446,6 @@ FL = Fastest race laps</translation>
         <translation>Tyres wear out; our money mustn&apos;t.</translation>
     </message>
     <message>
-        <source>Vielä vähän lisää.</source>
-        <translation>Just a little more.</translation>
-    </message>
-    <message>
         <source>Emme jaksa enää. Hyvästi!</source>
         <translation>We&apos;ve had enough. Goodbye!</translation>
     </message>
@@ -1473,10 +1460,6 @@ FL = Fastest race laps</translation>
     <message>
         <source>Pito loppui, neuvottelut myös.</source>
         <translation>Out of grip, and out of talks.</translation>
-    </message>
-    <message>
-        <source>Tämä oli tässä.</source>
-        <translation>That&apos;s it. We&apos;re done.</translation>
     </message>
     <message>
         <source>Sovittu! Renkaat tulevat tallille.</source>
@@ -1531,10 +1514,6 @@ FL = Fastest race laps</translation>
         <translation>No money, no renewal.</translation>
     </message>
     <message>
-        <source>Jatko maksaa hieman enemmän.</source>
-        <translation>Staying on costs a little more.</translation>
-    </message>
-    <message>
         <source>Kumin hinta on noussut.</source>
         <translation>The price of rubber has gone up.</translation>
     </message>
@@ -1575,44 +1554,20 @@ FL = Fastest race laps</translation>
         <translation>We no longer want to carry on.</translation>
     </message>
     <message>
-        <source>Tinkiminen loppuu tähän.</source>
-        <translation>The haggling stops here.</translation>
-    </message>
-    <message>
         <source>Yhteistyö päättyy.</source>
         <translation>The partnership is over.</translation>
-    </message>
-    <message>
-        <source>Jatketaan!</source>
-        <translation>Let&apos;s carry on!</translation>
     </message>
     <message>
         <source>Sovittu, renkaat tulevat jatkossakin.</source>
         <translation>Agreed, the tyres will keep coming.</translation>
     </message>
     <message>
-        <source>Jatkosopimus on tehty.</source>
-        <translation>The new contract is done.</translation>
-    </message>
-    <message>
-        <source>Kättä päälle.</source>
-        <translation>Let&apos;s shake on it.</translation>
-    </message>
-    <message>
         <source>Hienoa! Parhaat renkaat jatkossakin!</source>
         <translation>Great! The best tyres for you from now on too!</translation>
     </message>
     <message>
-        <source>Upea jatkotarjous!</source>
-        <translation>A superb renewal offer!</translation>
-    </message>
-    <message>
         <source>Ilolla jatkamme!</source>
         <translation>We&apos;ll gladly carry on!</translation>
-    </message>
-    <message>
-        <source>Mahtavaa, jatketaan!</source>
-        <translation>Fantastic, let&apos;s carry on!</translation>
     </message>
     <message>
         <source>Erinomaista yhteistyötä!</source>
@@ -1645,10 +1600,6 @@ FL = Fastest race laps</translation>
     <message>
         <source>Polttoaineen hinta nousee koko ajan.</source>
         <translation>The price of fuel keeps rising.</translation>
-    </message>
-    <message>
-        <source>Hyvä alku, mutta ei riitä.</source>
-        <translation>A good start, but not enough.</translation>
     </message>
     <message>
         <source>Lisää rahaa, niin moottori pysyy voideltuna.</source>
@@ -1711,10 +1662,6 @@ FL = Fastest race laps</translation>
         <translation>A longer contract would help the price.</translation>
     </message>
     <message>
-        <source>Melkein.</source>
-        <translation>Almost.</translation>
-    </message>
-    <message>
         <source>Bensa on kallistunut.</source>
         <translation>Fuel has got dearer.</translation>
     </message>
@@ -1731,20 +1678,8 @@ FL = Fastest race laps</translation>
         <translation>Great! The best oil for you from now on too!</translation>
     </message>
     <message>
-        <source>Moottorit</source>
-        <translation>Engines</translation>
-    </message>
-    <message>
         <source>Moottori on auton tärkein osa ja myös kallein. Tehokas moottori vie kärkeen, mutta epäluotettava moottori hajoaa usein kesken kisan eikä auto pääse maaliin.</source>
         <translation>The engine is the car&apos;s most important part and its dearest. A powerful engine takes you to the front, but an unreliable one often blows up mid-race and the car never sees the flag.</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Vuodet</source>
-        <translation>Years</translation>
     </message>
     <message>
         <source>Hinta</source>
@@ -1785,10 +1720,6 @@ Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori hajoaa.<
 Reliability ranges from 15 to 20: the higher, the less often the engine breaks down.</translation>
     </message>
     <message>
-        <source>Renkaat</source>
-        <translation>Tyres</translation>
-    </message>
-    <message>
         <source>Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä paljon kuin moottori, mutta ne ovat myös halvempia.</source>
         <translation>Tyres have one level for the dry and another for the wet. They matter less than the engine, but they are cheaper too.</translation>
     </message>
@@ -1821,10 +1752,6 @@ Reliability ranges from 15 to 20: the higher, the less often the engine breaks d
 Ensimmäinen luku on renkaiden taso kuivalla kelillä, toinen märällä kelillä.</source>
         <translation>Levels range from 10 to 20: the higher, the better the tyres.
 The first number is the tyres&apos; level in the dry, the second in the wet.</translation>
-    </message>
-    <message>
-        <source>Öljyt/bensat</source>
-        <translation>Fuel and oil</translation>
     </message>
     <message>
         <source>Öljyt ja polttoaine vaikuttavat auton vauhtiin ja kestävyyteen. Ne eivät ole yhtä tärkeitä kuin moottori, mutta niilläkin on merkitystä.</source>
@@ -1865,72 +1792,8 @@ Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori leikkaa 
 Reliability ranges from 15 to 20: the higher, the less often the engine seizes.</translation>
     </message>
     <message>
-        <source>Nimi: %1</source>
-        <translation>Name: %1</translation>
-    </message>
-    <message>
-        <source>Sopimuksen hinta: %1 M€</source>
-        <translation>Contract value: %1 M€</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto: %1</source>
-        <translation>Contract length: %1</translation>
-    </message>
-    <message>
         <source>Sinulla ei ole toimittajaa, jolle antaa kenkää.</source>
         <translation>You have no supplier to sack.</translation>
-    </message>
-    <message>
-        <source>Peliä ei ole käynnissä.</source>
-        <translation>No game is running.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Sopimuksesta ei ole vielä sovittu.</source>
-        <translation>Nothing has been agreed yet.</translation>
-    </message>
-    <message>
-        <source>Selityksiä</source>
-        <translation>Explanations</translation>
-    </message>
-    <message>
-        <source>Tarjoamme</source>
-        <translation>We offer</translation>
-    </message>
-    <message>
-        <source>M€ / vuosi.</source>
-        <translation>M€ / year.</translation>
-    </message>
-    <message>
-        <source>Neuvottele</source>
-        <translation>Negotiate</translation>
-    </message>
-    <message>
-        <source>Neuvottelun tulos:</source>
-        <translation>Outcome of the talks:</translation>
-    </message>
-    <message>
-        <source>Neuvottele jatkosopimus:</source>
-        <translation>Negotiate a new contract:</translation>
-    </message>
-    <message>
-        <source>Tarjous:</source>
-        <translation>Offer:</translation>
-    </message>
-    <message>
-        <source>Sopimuksen kesto</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Taso</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Luotettavuus</source>
-        <translation>Reliability</translation>
     </message>
     <message>
         <source>Moottorin taso</source>

@@ -12,32 +12,8 @@
         <translation>Donations:</translation>
     </message>
     <message>
-        <source>Ykköskuljettaja:</source>
-        <translation>First driver:</translation>
-    </message>
-    <message>
-        <source>Kakkoskuljettaja:</source>
-        <translation>Second driver:</translation>
-    </message>
-    <message>
-        <source>1. testikuljettaja:</source>
-        <translation>First test driver:</translation>
-    </message>
-    <message>
-        <source>2. testikuljettaja:</source>
-        <translation>Second test driver:</translation>
-    </message>
-    <message>
         <source>Moottorit:</source>
         <translation>Engines:</translation>
-    </message>
-    <message>
-        <source>Renkaat:</source>
-        <translation>Tyres:</translation>
-    </message>
-    <message>
-        <source>Öljyt:</source>
-        <translation>Fuel and oil:</translation>
     </message>
     <message>
         <source>Pääsuunnitelija:</source>
@@ -56,10 +32,6 @@
         <translation>Interest:</translation>
     </message>
     <message>
-        <source>Testaus:</source>
-        <translation>Testing:</translation>
-    </message>
-    <message>
         <source>Muut menot:</source>
         <translation>Other costs:</translation>
     </message>
@@ -73,6 +45,373 @@
     <message>
         <source>Tilit</source>
         <translation>Accounts</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>Ykköskuljettajan sopimus on päättynyt.</source>
+        <translation>The first driver&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettajan sopimus päättyy kauden lopussa.</source>
+        <translation>The first driver&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajan sopimus on päättynyt.</source>
+        <translation>The second driver&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajan sopimus päättyy kauden lopussa.</source>
+        <translation>The second driver&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Moottorisopimus on päättynyt.</source>
+        <translation>The engine contract has ended.</translation>
+    </message>
+    <message>
+        <source>Moottorisopimus päättyy kauden lopussa.</source>
+        <translation>The engine contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Rengassopimus on päättynyt.</source>
+        <translation>The tyre contract has ended.</translation>
+    </message>
+    <message>
+        <source>Rengassopimus päättyy kauden lopussa.</source>
+        <translation>The tyre contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Öljysopimus on päättynyt.</source>
+        <translation>The fuel and oil contract has ended.</translation>
+    </message>
+    <message>
+        <source>Öljysopimus päättyy kauden lopussa.</source>
+        <translation>The fuel and oil contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelijan sopimus on päättynyt.</source>
+        <translation>The chief designer&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelijan sopimus päättyy kauden lopussa.</source>
+        <translation>The chief designer&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Pääsponsorin sopimus on päättynyt.</source>
+        <translation>The main sponsor&apos;s contract has ended.</translation>
+    </message>
+    <message>
+        <source>Pääsponsorin sopimus päättyy kauden lopussa.</source>
+        <translation>The main sponsor&apos;s contract ends with the season.</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettajan paikka on tyhjä.</source>
+        <translation>The first driver&apos;s seat is empty.</translation>
+    </message>
+    <message>
+        <source>Ilman kuljettajaa auto ei starttaa, ja jos kumpikaan auto ei starttaa, FIA sakottaa 10 M€.</source>
+        <translation>Without a driver the car does not start, and if neither car starts the FIA fines the team 10 M€.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettajan paikka on tyhjä.</source>
+        <translation>The second driver&apos;s seat is empty.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole moottoritoimittajaa.</source>
+        <translation>The team has no engine supplier.</translation>
+    </message>
+    <message>
+        <source>Ilman moottoria autot eivät pääse radalle.</source>
+        <translation>Without an engine the cars cannot race.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole rengastoimittajaa.</source>
+        <translation>The team has no tyre supplier.</translation>
+    </message>
+    <message>
+        <source>Ilman renkaita autot eivät pääse radalle.</source>
+        <translation>Without tyres the cars cannot race.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole öljytoimittajaa.</source>
+        <translation>The team has no fuel and oil supplier.</translation>
+    </message>
+    <message>
+        <source>Ilman öljyjä ja bensaa autot eivät pääse radalle.</source>
+        <translation>Without fuel and oil the cars cannot race.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole pääsuunnittelijaa.</source>
+        <translation>The team has no chief designer.</translation>
+    </message>
+    <message>
+        <source>Ilman pääsuunnittelijaa tehdas ei voi suunnitella uutta autoa.</source>
+        <translation>Without a chief designer the factory cannot design a new car.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole pääsponsoria.</source>
+        <translation>The team has no main sponsor.</translation>
+    </message>
+    <message>
+        <source>Ilman pääsponsoria tallille ei tule sponsorirahaa.</source>
+        <translation>Without a main sponsor no sponsor money comes in.</translation>
+    </message>
+    <message>
+        <source>Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa.</source>
+        <translation>On the market %1 (skills %2) asks %3 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman auton ja pyytää %6 M€ vuodessa.</source>
+        <translation>On the market %1 (AE %2, JÄ %3, VA %4, EL %5) would draw a better car and asks %6 M€ a year.</translation>
+    </message>
+    <message>
+        <source>%1 jää eläkkeelle kauden lopussa.</source>
+        <translation>%1 retires at the end of the season.</translation>
+    </message>
+    <message>
+        <source>Hänen sopimustaan ei voi jatkaa: tilalle tarvitaan uusi sopimus markkinoilta.</source>
+        <translation>His contract cannot be renewed: a replacement has to be signed from the market.</translation>
+    </message>
+    <message>
+        <source>%1 ei maksa tallille mitään ilman jatkosopimusta.</source>
+        <translation>%1 pays the team nothing without a new contract.</translation>
+    </message>
+    <message>
+        <source>%1 ei ole tallin käytössä ilman jatkosopimusta.</source>
+        <translation>Without a new contract the team cannot count on %1.</translation>
+    </message>
+    <message>
+        <source>Seuraava kilpailu on viikolla %1.</source>
+        <translation>The next race is in week %1.</translation>
+    </message>
+    <message>
+        <source>%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä uuden vuoden alussa ennen ensimmäistä kilpailua.</source>
+        <translation>%1: 1 year left. A new contract can be signed at the start of the new year, before the first race.</translation>
+    </message>
+    <message>
+        <source>Uusi auto maksaa %1 M€ ja valmistuu %2 viikossa.</source>
+        <translation>A new car costs %1 M€ and is ready in %2 weeks.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole autoa.</source>
+        <translation>The team has no car.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija piirtää uuden auton tehtaalla. %1</source>
+        <translation>The chief designer draws a new car at the factory. %1</translation>
+    </message>
+    <message>
+        <source>Uuden auton piirtää pääsuunnittelija, eikä tallilla ole sellaista sopimuksella.</source>
+        <translation>A new car needs a chief designer to draw it, and the team has none under contract.</translation>
+    </message>
+    <message>
+        <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat enemmän kuin auton nykyiset arvot yhteensä, ja rahat riittävät silti kauden loppuun. %5</source>
+        <translation>His skills (AE %1, JÄ %2, VA %3, EL %4) promise more than the car&apos;s present values together, and the money still lasts to the end of the season. %5</translation>
+    </message>
+    <message>
+        <source>Hänen taitonsa (AE %1, JÄ %2, VA %3, EL %4) lupaavat paljon enemmän kuin auton nykyiset arvot yhteensä. Rahat eivät riitä kauden loppuun ilman lainaa, mutta näin paljon parempi auto tuo pisteitä ja palkintorahaa. %5</source>
+        <translation>His skills (AE %1, JÄ %2, VA %3, EL %4) promise much more than the car&apos;s present values together. The money does not last to the end of the season without a loan, but a car this much better brings points and prize money. %5</translation>
+    </message>
+    <message>
+        <source>Yksittäin laskisi: %1.</source>
+        <translation>Lower on their own: %1.</translation>
+    </message>
+    <message>
+        <source>Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.</source>
+        <translation>The Swiss bank can lend the money that is missing.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija piirtäisi paremman auton.</source>
+        <translation>The chief designer would draw a better car.</translation>
+    </message>
+    <message>
+        <source>Pääsuunnittelija ei enää pysty parantamaan autoa.</source>
+        <translation>The chief designer can no longer improve the car.</translation>
+    </message>
+    <message>
+        <source>Hänen taitonsa eivät riitä nykyistä autoa parempaan. Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) pyytää %6 M€ vuodessa.</source>
+        <translation>His skills are not enough for a better car than the present one. On the market %1 (AE %2, JÄ %3, VA %4, EL %5) asks %6 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Työmotivaatio on alhaalla.</source>
+        <translation>Morale is low.</translation>
+    </message>
+    <message>
+        <source>Työmotivaatio on %1. Se vaikuttaa auton vauhtiin ja kehitystyöhön; se laskee joka viikko, jonka tili on miinuksella, ja nousee rekkojen ja menestyksen myötä.</source>
+        <translation>Morale is %1. It tells on the car&apos;s pace and on development; it falls every week the account is overdrawn and rises with lorries and success.</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja on ykköstä parempi.</source>
+        <translation>The second driver is better than the first.</translation>
+    </message>
+    <message>
+        <source>%1 ajaa kakkosautolla, joka on hieman heikompi, vaikka hänen taitonsa ovat selvästi paremmat kuin ykkösautolla ajavan %2. Paikkoja voi vaihtaa kuljettajien sivulla.</source>
+        <translation>%1 drives the second car, which is slightly weaker, although his skills are clearly better than those of %2 in the first car. The drivers&apos; page changes their places.</translation>
+    </message>
+    <message>
+        <source>moottorin luotettavuus on %1/20</source>
+        <translation>engine reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikon luotettavuus on %1/20</source>
+        <translation>gearbox reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>öljyjen luotettavuus on %1/20</source>
+        <translation>fuel and oil reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>elektroniikan luotettavuus on %1/20</source>
+        <translation>electronics reliability is %1/20</translation>
+    </message>
+    <message>
+        <source>Testaukseen käytetään vain vähimmäismäärä.</source>
+        <translation>Testing gets only the least amount.</translation>
+    </message>
+    <message>
+        <source>Kehitystyö muuttaa luotettavuutta kumpaankin suuntaan, ja vain testaus korjaa sitä: %1.</source>
+        <translation>Development moves reliability both ways, and only testing puts it right: %1.</translation>
+    </message>
+    <message>
+        <source>Sallittuja härveleitä on asentamatta.</source>
+        <translation>Allowed gadgets are not fitted.</translation>
+    </message>
+    <message>
+        <source>Tämän kauden säännöt sallivat ne, ja jokainen parantaa autoa: %1.</source>
+        <translation>This season&apos;s rules allow them, and each one makes the car better: %1.</translation>
+    </message>
+    <message>
+        <source>Autoissa on kiellettyjä härveleitä.</source>
+        <translation>The cars carry banned gadgets.</translation>
+    </message>
+    <message>
+        <source>Jos FIA löytää ne kisaviikonlopun tarkastuksessa, talli menettää kauden pisteensä ja maksaa 50 M€.</source>
+        <translation>If the FIA finds them at a race weekend&apos;s inspection, the team loses its season&apos;s points and pays 50 M€.</translation>
+    </message>
+    <message>
+        <source>Kuljetusrekkoja voi ostaa lisää.</source>
+        <translation>More transport lorries can be bought.</translation>
+    </message>
+    <message>
+        <source>Rekkoja on %1/15. Rekka on halpa, ja mitä enemmän rekkoja, sitä useammin työmotivaatio nousee viikon lopussa.</source>
+        <translation>The team has %1/15 lorries. A lorry is cheap, and the more lorries, the more often morale rises at the end of the week.</translation>
+    </message>
+    <message>
+        <source>Tuulitunnelin rakentaminen kannattaa.</source>
+        <translation>Building the wind tunnel pays.</translation>
+    </message>
+    <message>
+        <source>Oman testiradan rakentaminen kannattaa.</source>
+        <translation>Building a test track of your own pays.</translation>
+    </message>
+    <message>
+        <source>Työntekijöitä on jo enimmäismäärä, ja rahaa riittää sen jälkeenkin kauden loppuun. Käytössä se nopeuttaa kehitystyötä yhden pykälän.</source>
+        <translation>The staff is already at its largest, and the money still lasts to the end of the season after it. In use it speeds up development by one step.</translation>
+    </message>
+    <message>
+        <source>Tuulitunneli ei ole käytössä.</source>
+        <translation>The wind tunnel is not in use.</translation>
+    </message>
+    <message>
+        <source>Testirata ei ole käytössä.</source>
+        <translation>The test track is not in use.</translation>
+    </message>
+    <message>
+        <source>Se on valmis, mutta nopeuttaa kehitystyötä vasta käytössä.</source>
+        <translation>It is finished, but it speeds up development only when in use.</translation>
+    </message>
+    <message>
+        <source>Työntekijöiden palkka on alhainen.</source>
+        <translation>The staff&apos;s wage is low.</translation>
+    </message>
+    <message>
+        <source>Palkka on %1 euroa/viikko. Liian pienellä palkalla työntekijät voivat napista, varastaa tai laskea työmotivaatiota.</source>
+        <translation>The wage is %1 euros/week. On too low a wage the staff may grumble, steal or lower morale.</translation>
+    </message>
+    <message>
+        <source>Työntekijöitä kannattaa palkata lisää.</source>
+        <translation>More staff are worth hiring.</translation>
+    </message>
+    <message>
+        <source>Palkkalistoilla on %1 työntekijää. Jokainen viisikymmentä työntekijää nopeuttaa kehitystyötä ja testausta yhden pykälän, ja se on halvin tapa nopeuttaa niitä.</source>
+        <translation>%1 staff are on the payroll. Every fifty staff speed up development and testing by one step, the cheapest way to speed them up.</translation>
+    </message>
+    <message>
+        <source>%1 %2 M€</source>
+        <translation>%1 %2 M€</translation>
+    </message>
+    <message>
+        <source>Tili on miinuksella.</source>
+        <translation>The account is overdrawn.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja työmotivaatio laskee joka viikko, jonka tili on miinuksella. Sveitsiläinen pankki voi kattaa miinuksen lainalla.</source>
+        <translation>Money is %1 M€, and morale falls every week the account is overdrawn. The Swiss bank can cover the overdraft with a loan.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja työmotivaatio laskee joka viikko, jonka tili on miinuksella. Pankin laina ei enää riitä nostamaan tiliä plussalle; suurimmat menot: %2.</source>
+        <translation>Money is %1 M€, and morale falls every week the account is overdrawn. The bank&apos;s loan is no longer enough to bring the account back into the black; the largest costs: %2.</translation>
+    </message>
+    <message>
+        <source>Kehitystyön tasot eivät kanna kauden loppuun.</source>
+        <translation>At these development levels the money runs out before the season ends.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€, joista kehitystyö vie %3 M€. Pienemmillä tasoilla rahat riittävät kauden loppuun.</source>
+        <translation>You have %1 M€, and the year&apos;s costs and income come to %2 M€, of which development takes %3 M€. At lower levels the money lasts until the season&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Rahat eivät riitä kauden loppuun.</source>
+        <translation>The money will not last until the season&apos;s end.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€; suurimmat menot: %3. Miinuksella työmotivaatio laskee joka viikko.</source>
+        <translation>Money is %1 M€, and the year&apos;s costs and income come to %2 M€; the largest costs: %3. While the account is overdrawn, morale falls every week.</translation>
+    </message>
+    <message>
+        <source>Vuoden menot vievät yli kolmanneksen rahoista.</source>
+        <translation>The year&apos;s costs take more than a third of the money.</translation>
+    </message>
+    <message>
+        <source>Rahaa on %1 M€, ja vuoden menot ja tulot ovat %2 M€; suurimmat menot: %3.</source>
+        <translation>Money is %1 M€, and the year&apos;s costs and income come to %2 M€; the largest costs: %3.</translation>
+    </message>
+    <message>
+        <source>Lainaa voi lyhentää.</source>
+        <translation>The loan can be repaid.</translation>
+    </message>
+    <message>
+        <source>Sveitsiläisen pankin laina on %1 M€, ja sen korko on kolmannes vuodessa. Rahaa on %2 M€, ja osan lainasta voi maksaa takaisin rahojen silti riittäessä kauden loppuun.</source>
+        <translation>The Swiss bank&apos;s loan is %1 M€, and its interest is a third of it a year. Money is %2 M€, and part of the loan can be repaid while the money still lasts to the end of the season.</translation>
+    </message>
+    <message>
+        <source>Kahden vuoden jatkosopimus hyväksytään varmasti tarjouksella %1 M€ vuodessa.</source>
+        <translation>A two-year renewal is sure to be accepted at a bid of %1 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Kilpakuljettajien kunto on %1 ja %2.</source>
+        <translation>The race drivers&apos; condition is %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Tallilla ei ole testikuljettajaa.</source>
+        <translation>The team has no test driver.</translation>
+    </message>
+    <message>
+        <source>%1 Kunto laskee jokaisessa kilpailussa ja testiviikossa, jonka kuljettaja ajaa, ja nousee vain pisteen viikossa, joten alentunut kunto palautuu vasta, kun testikuljettaja ajaa testiviikot hänen sijastaan. Markkinoilla %2 pyytää %3 M€ vuodessa.</source>
+        <translation>%1 Condition falls in every race and test week a driver drives and rises by only a point a week, so a lost condition comes back only once a test driver drives the test weeks in his place. On the market %2 asks %3 M€ a year.</translation>
+    </message>
+    <message>
+        <source>Testikuljettajat eivät aja testiviikoilla.</source>
+        <translation>The test drivers do not drive in the test weeks.</translation>
+    </message>
+    <message>
+        <source>%1 Valinta &quot;Käytä testiviikolla automaattisesti testikuljettajia.&quot; on pois päältä, joten kilpakuljettajat ajavat testit itse eikä alentunut kunto palaudu.</source>
+        <translation>%1 The option &quot;Use the test drivers automatically in test weeks.&quot; is off, so the race drivers drive the tests themselves and a lost condition does not come back.</translation>
     </message>
 </context>
 <context>
@@ -100,10 +439,6 @@
     <message>
         <source>Idän mafia ottaa korkoa vain 8 % vuodessa, mutta se ei aina muista, onko viikon korko jo peritty, joten se saattaa ottaa sen useampaankin kertaan. Lisäksi jäät tovereiden velkaan, mikä voi lopulta koitua kohtaloksesi.</source>
         <translation>The Eastern Mafia charges only 8% interest a year, but it doesn&apos;t always remember whether this week&apos;s interest has been collected, so it may well take it more than once. And you&apos;ll be in debt to the comrades, which may be your undoing in the end.</translation>
-    </message>
-    <message>
-        <source>%1 ja %2</source>
-        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>tilillä ei ole rahaa</source>
@@ -186,10 +521,6 @@
         <translation>Nothing was transferred</translation>
     </message>
     <message>
-        <source>Pankki</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
         <source>Vain kaksi &quot;pankkia&quot; suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla ehdoillaan, joten valitse viisaasti.</source>
         <translation>Only two &quot;banks&quot; are willing to lend money to Formula One teams. Each lends on its own terms, so choose wisely.</translation>
     </message>
@@ -257,17 +588,144 @@
         <source>Haluatko varmasti siirtää %1 tallille %2? Siirtoa ei voi perua.</source>
         <translation>Are you sure you want to transfer %1 to %2? A transfer cannot be undone.</translation>
     </message>
+</context>
+<context>
+    <name>Common</name>
+    <message>
+        <source>Ykköskuljettaja:</source>
+        <translation>First driver:</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja:</source>
+        <translation>Second driver:</translation>
+    </message>
+    <message>
+        <source>1. testikuljettaja:</source>
+        <translation>First test driver:</translation>
+    </message>
+    <message>
+        <source>2. testikuljettaja:</source>
+        <translation>Second test driver:</translation>
+    </message>
+    <message>
+        <source>Renkaat:</source>
+        <translation>Tyres:</translation>
+    </message>
+    <message>
+        <source>Öljyt:</source>
+        <translation>Fuel and oil:</translation>
+    </message>
+    <message>
+        <source>Testaus:</source>
+        <translation>Testing:</translation>
+    </message>
+    <message>
+        <source>aerodynamiikka</source>
+        <translation>aerodynamics</translation>
+    </message>
+    <message>
+        <source>jäähdytys</source>
+        <translation>cooling</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikko</source>
+        <translation>gearbox</translation>
+    </message>
+    <message>
+        <source>elektroniikka</source>
+        <translation>electronics</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikon luotettavuus</source>
+        <translation>gearbox reliability</translation>
+    </message>
+    <message>
+        <source>elektroniikan luotettavuus</source>
+        <translation>electronics reliability</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Moottorit</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>Renkaat</source>
+        <translation>Tyres</translation>
+    </message>
+    <message>
+        <source>Öljyt/bensat</source>
+        <translation>Fuel and oil</translation>
+    </message>
+    <message>
+        <source>Sponsorit</source>
+        <translation>Sponsors</translation>
+    </message>
+    <message>
+        <source>Insinöörit</source>
+        <translation>Designers</translation>
+    </message>
+    <message>
+        <source>Organisaatio</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Tehdas</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>Pankki</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Kehitys</source>
+        <translation>Development</translation>
+    </message>
     <message>
         <source>%1 € (%2 M€)</source>
         <translation>%1 € (%2 M€)</translation>
     </message>
-</context>
-<context>
-    <name>Economy</name>
+    <message>
+        <source>%1 ja %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Sinulla ei ole tarpeeksi rahaa!</source>
+        <translation>You don&apos;t have enough money!</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Palkkaa</source>
+        <translation>Hire</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Testaus</source>
+        <translation>Testing</translation>
+    </message>
     <message>
         <source>Takaisin</source>
         <translation>Back</translation>
     </message>
+</context>
+<context>
+    <name>Economy</name>
     <message>
         <source>Tulot</source>
         <translation>Income</translation>
@@ -279,18 +737,6 @@
     <message>
         <source>Viikon menot ja tulot:</source>
         <translation>This week&apos;s income and expenses:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -328,10 +774,6 @@
         <translation>Carbon fibre+Titanium</translation>
     </message>
     <message>
-        <source>Vaihdelaatikko</source>
-        <translation>Gearbox</translation>
-    </message>
-    <message>
         <source>Hiilikuitu+Teräs</source>
         <translation>Carbon fibre+Steel</translation>
     </message>
@@ -342,14 +784,6 @@
     <message>
         <source>Teräs</source>
         <translation>Steel</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Sinulla ei ole tarpeeksi rahaa!</source>
-        <translation>You don&apos;t have enough money!</translation>
     </message>
     <message>
         <source>Suunnittelu kestää vielä %1 viikkoa.</source>
@@ -368,20 +802,12 @@
         <translation>%1/%2</translation>
     </message>
     <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Haluatko varmasti ostaa uuden kuljetusrekan?</source>
         <translation>Are you sure you want to buy a new transport lorry?</translation>
     </message>
     <message>
         <source>Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 viikkoa. Aloitetaanko suunnittelu?</source>
         <translation>Designing a new car costs 30 million euros and takes 4 weeks. Start the design?</translation>
-    </message>
-    <message>
-        <source>Tehdas</source>
-        <translation>Factory</translation>
     </message>
     <message>
         <source>Suunnittele uusi auto</source>
@@ -427,10 +853,6 @@
 <context>
     <name>Organisation</name>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
         <source>Vahvistus</source>
         <translation>Confirm</translation>
     </message>
@@ -449,10 +871,6 @@
     <message>
         <source>Testiradan rakentaminen on jo käynnissä!</source>
         <translation>The test track is already being built!</translation>
-    </message>
-    <message>
-        <source>Sinulla ei ole tarpeeksi rahaa!</source>
-        <translation>You don&apos;t have enough money!</translation>
     </message>
     <message>
         <source>Luistonesto</source>
@@ -535,10 +953,6 @@
         <translation>The test track isn&apos;t finished yet!</translation>
     </message>
     <message>
-        <source>Organisaatio</source>
-        <translation>Organisation</translation>
-    </message>
-    <message>
         <source>On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan organisoinniksi.</source>
         <translation>It is vital to get even the smallest things in order. That is what&apos;s known as organisation.</translation>
     </message>
@@ -585,10 +999,6 @@
     <message>
         <source>duunaria.</source>
         <translation>workers.</translation>
-    </message>
-    <message>
-        <source>Palkkaa</source>
-        <translation>Hire</translation>
     </message>
     <message>
         <source>Irtisano</source>
@@ -673,10 +1083,6 @@
     <message>
         <source>Työvoima</source>
         <translation>Workforce</translation>
-    </message>
-    <message>
-        <source>Testaus</source>
-        <translation>Testing</translation>
     </message>
     <message>
         <source>Härvelit</source>

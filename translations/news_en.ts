@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Common</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kyllä</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ei</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Evening</name>
     <message>
         <source>AUTOSI EIVÄT LÄPÄISSEET FIAN TUTKIMUKSIA LAITTOMIEN OSIEN TAKIA JA TALLISI TUOMITAAN MENETTÄMÄÄN KAIKKI PISTEENSÄ JA MAKSAMAAN 50 MILJOONAA EUROA!!!</source>
@@ -446,10 +461,6 @@
     <message>
         <source>Eipä sitten.</source>
         <translation>Never mind, then.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Julkkis ajaa muutaman hitaan kierroksen ja maksaa miljoonan tyytyväisenä.</source>
@@ -1560,25 +1571,6 @@ The championship&apos;s commercial director commented: %5</translation>
     <message>
         <source>Suljet puhelimesi ja käyt nukkumaan.</source>
         <translation>You switch off your phone and go to bed.</translation>
-    </message>
-    <message>
-        <source>Kyllä</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Ei</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>kisapomo::NewsPage</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

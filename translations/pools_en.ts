@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Common</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Peliä ei ole käynnissä.</source>
+        <translation>No game is running.</translation>
+    </message>
+    <message>
+        <source>Formulavakio</source>
+        <translation>Formula Pools</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>PoolPage</name>
     <message>
         <source>Rivi %1 (%2 – %3): %4</source>
@@ -17,10 +40,6 @@
 </context>
 <context>
     <name>Pools</name>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
     <message>
         <source>Kuulin varikolta, että {D} on syönyt koko viikon pelkkää puuroa. Se joko toimii tai sitten ei.</source>
         <translation>Word in the pit lane is that {D} has eaten nothing but porridge all week. Either it works or it doesn&apos;t.</translation>
@@ -110,20 +129,12 @@
         <translation>A tip from %1 %2:</translation>
     </message>
     <message>
-        <source>Peliä ei ole käynnissä.</source>
-        <translation>No game is running.</translation>
-    </message>
-    <message>
         <source>Panos ei voi olla negatiivinen.</source>
         <translation>The stake cannot be negative.</translation>
     </message>
     <message>
         <source>Niin suurta panosta ei oteta vastaan. Suurin sallittu panos on 1 000 000 000 euroa.</source>
         <translation>A stake that big is not accepted. The largest stake allowed is 1,000,000,000 euros.</translation>
-    </message>
-    <message>
-        <source>Formulavakio</source>
-        <translation>Formula Pools</translation>
     </message>
     <message>
         <source>1      X      2</source>
@@ -152,10 +163,6 @@
     <message>
         <source>Veikkaa</source>
         <translation>Place bet</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>Veikkauksesi on jätetty. Onnea matkaan!</source>
@@ -208,10 +215,6 @@ A standing bet plays the same coupon with the same stake in every race until you
     <message>
         <source>Voittosumma:</source>
         <translation>Winnings:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>%1€</source>

@@ -409,6 +409,77 @@ And that is where we end our broadcast.</translation>
     </message>
 </context>
 <context>
+    <name>Common</name>
+    <message>
+        <source>Aerodynamiikka:</source>
+        <translation>Aerodynamics:</translation>
+    </message>
+    <message>
+        <source>Jäähdytys:</source>
+        <translation>Cooling:</translation>
+    </message>
+    <message>
+        <source>Moottori:</source>
+        <translation>Engine:</translation>
+    </message>
+    <message>
+        <source>Vaihdelaatikko:</source>
+        <translation>Gearbox:</translation>
+    </message>
+    <message>
+        <source>Renkaat:</source>
+        <translation>Tyres:</translation>
+    </message>
+    <message>
+        <source>Öljyt:</source>
+        <translation>Fuel and oil:</translation>
+    </message>
+    <message>
+        <source>Elektroniikka:</source>
+        <translation>Electronics:</translation>
+    </message>
+    <message>
+        <source>Kehitys</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sija</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Kuljettaja</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Talli</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Kansallisuus</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Pisteet</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Aika-ajo</source>
+        <translation>Qualifying</translation>
+    </message>
+    <message>
+        <source>Kilpailu</source>
+        <translation>Race</translation>
+    </message>
+</context>
+<context>
     <name>Development</name>
     <message>
         <source>Pääsuunnittelijamme kehittää uuden aerodynaamisen ratkaisun.</source>
@@ -563,34 +634,6 @@ And that is where we end our broadcast.</translation>
         <translation>The test track is finished, and you can start using it tonight if you like!</translation>
     </message>
     <message>
-        <source>Aerodynamiikka:</source>
-        <translation>Aerodynamics:</translation>
-    </message>
-    <message>
-        <source>Jäähdytys:</source>
-        <translation>Cooling:</translation>
-    </message>
-    <message>
-        <source>Moottori:</source>
-        <translation>Engine:</translation>
-    </message>
-    <message>
-        <source>Vaihdelaatikko:</source>
-        <translation>Gearbox:</translation>
-    </message>
-    <message>
-        <source>Renkaat:</source>
-        <translation>Tyres:</translation>
-    </message>
-    <message>
-        <source>Öljyt:</source>
-        <translation>Fuel and oil:</translation>
-    </message>
-    <message>
-        <source>Elektroniikka:</source>
-        <translation>Electronics:</translation>
-    </message>
-    <message>
         <source>Yhteensä: %1 euroa/viikko</source>
         <translation>Total: %1 euros/week</translation>
     </message>
@@ -658,10 +701,6 @@ And here are some of the times that have been set:</translation>
         <translation>T e s t   w e e k</translation>
     </message>
     <message>
-        <source>Aika-ajo</source>
-        <translation>Qualifying</translation>
-    </message>
-    <message>
         <source>Tervetuloa seuraamaan lauantain aika-ajoa täältä sateisessa paikasta nimeltä %1... ...Aika-ajon tulokset ovat seuraavat:</source>
         <translation>Welcome to Saturday&apos;s qualifying from a rain-soaked place called %1... ...And the qualifying results are as follows:</translation>
     </message>
@@ -680,10 +719,6 @@ And here are some of the times that have been set:</translation>
     <message>
         <source>Hyvät katsojat nyt seuraa napakkka puolituntinen formuloiden parissa, eli on Warm upin aika. Säätiedoitus on luvannut koko päiväksi poutaa. Ja nyt autot lähtevät radalle... ...Warm up on loppunut ja tulokset ovat:</source>
         <translation>Viewers, coming up now is a brisk half hour of Formula One action: it&apos;s warm-up time. The forecast promises dry weather all day. And now the cars head out on to the track... ...The warm-up is over, and the results are:</translation>
-    </message>
-    <message>
-        <source>Kilpailu</source>
-        <translation>Race</translation>
     </message>
     <message>
         <source>...Ja kilpailun tulokset ovat seuraavat:</source>
@@ -708,32 +743,12 @@ And here are some of the times that have been set:</translation>
 <context>
     <name>Results</name>
     <message>
-        <source>Sija</source>
-        <translation>Pos.</translation>
-    </message>
-    <message>
-        <source>Kuljettaja</source>
-        <translation>Driver</translation>
-    </message>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
-    </message>
-    <message>
-        <source>Kansallisuus</source>
-        <translation>Nationality</translation>
-    </message>
-    <message>
         <source>Aika</source>
         <translation>Time</translation>
     </message>
     <message>
         <source>Ero</source>
         <translation>Gap</translation>
-    </message>
-    <message>
-        <source>Pisteet</source>
-        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -746,10 +761,6 @@ And here are some of the times that have been set:</translation>
 <context>
     <name>kisapomo::DevelopmentPage</name>
     <message>
-        <source>Kehitys</source>
-        <translation>Development</translation>
-    </message>
-    <message>
         <source>Jokainen kehityskohde maksaa joka viikko liukusäätimen vieressä näkyvän summan. Mitä suurempi panostus, sitä useammin osa kehittyy, mutta kehitystyö voi muuttaa moottorin, vaihdelaatikon, öljyjen ja elektroniikan luotettavuutta kumpaan suuntaan tahansa.</source>
         <translation>Each area of development costs the amount beside its slider every week. The more you invest, the more often the part improves, but development can shift the reliability of the engine, gearbox, fuel and oil, and electronics either way.</translation>
     </message>
@@ -757,17 +768,9 @@ And here are some of the times that have been set:</translation>
         <source>Heikkoa luotettavuutta ei korjata kehitystyöllä vaan testaamalla. Testaukseen käytettävän rahan asetat Organisaatio-ruudulla.</source>
         <translation>Poor reliability is not cured by development but by testing. You set the money spent on testing on the Organisation screen.</translation>
     </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
 </context>
 <context>
     <name>kisapomo::RaceWeekendPage</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <source>Lehdistötilaisuus</source>
         <translation>Press conference</translation>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Common</name>
+    <message>
+        <source>Kansiota &quot;%1&quot; ei voitu luoda: %2.</source>
+        <translation>The folder &quot;%1&quot; could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>tallien määrä</source>
+        <translation>number of teams</translation>
+    </message>
+    <message>
+        <source>%1 ja %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Peruuta</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tallennus</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>Saves</name>
     <message>
         <source>Tiedosto %1 puuttuu tai sitä ei voi avata.</source>
@@ -26,10 +49,6 @@
     <message>
         <source>Edellinen tallennus on tallessa.</source>
         <translation>The previous save is safe.</translation>
-    </message>
-    <message>
-        <source>Tallennus</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>Peli ehti kuitenkin tallentua paikkaan %1, mutta levyn virheen vuoksi on varminta tallentaa uudelleen.</source>
@@ -126,10 +145,6 @@ Do you want to load it? The game then carries on from there, and the next save r
     <message>
         <source>Mitään ei tallennettu.</source>
         <translation>Nothing was saved.</translation>
-    </message>
-    <message>
-        <source>Kansiota &quot;%1&quot; ei voitu luoda: %2.</source>
-        <translation>The folder &quot;%1&quot; could not be created: %2.</translation>
     </message>
     <message>
         <source>Tallennuspaikan %1 varmuuskopiota ei voitu ladata. %2</source>
@@ -304,20 +319,12 @@ Do you want to load it? The game then carries on from there, and the next save r
         <translation>year and week</translation>
     </message>
     <message>
-        <source>tallien määrä</source>
-        <translation>number of teams</translation>
-    </message>
-    <message>
         <source>%1:n mukaan %2, mutta %3:n mukaan %4</source>
         <translation>%1 says %2, but %3 says %4</translation>
     </message>
     <message>
         <source>eivät ole samasta tallennuksesta: %1. Jos kopioit tallennuksen tähän itse, kopioi molemmat tiedostot samasta tallennuksesta</source>
         <translation>are not from the same save: %1. If you copied the save here yourself, copy both files from the same save</translation>
-    </message>
-    <message>
-        <source>%1 ja %2</source>
-        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>%1:n mukaan pelissä on %2, mutta %3 on %4 pelistä</source>
@@ -402,10 +409,6 @@ Do you want to load it? The game then carries on from there, and the next save r
     <message>
         <source>Tallennuksen kuvaus:</source>
         <translation>Save details:</translation>
-    </message>
-    <message>
-        <source>Peruuta</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Tallenna peli</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Common</name>
+    <message>
+        <source>AA</source>
+        <translation>QU</translation>
+    </message>
+    <message>
+        <source>TE</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>KU</source>
+        <translation>DR</translation>
+    </message>
+    <message>
+        <source>MÄ</source>
+        <translation>WE</translation>
+    </message>
+    <message>
+        <source>AE</source>
+        <translation>AE</translation>
+    </message>
+    <message>
+        <source>JÄ</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>KT</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>Tallin nimi:</source>
+        <translation>Team name:</translation>
+    </message>
+    <message>
+        <source>Varmistus</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Talli</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>KI</source>
+        <translation>RC</translation>
+    </message>
+</context>
+<context>
     <name>NewGame</name>
     <message>
         <source>Yksi</source>
@@ -135,16 +198,8 @@
         <translation>Your own team:</translation>
     </message>
     <message>
-        <source>Tallin nimi:</source>
-        <translation>Team name:</translation>
-    </message>
-    <message>
         <source>Talli %1</source>
         <translation>Team %1</translation>
-    </message>
-    <message>
-        <source>Varmistus</source>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>Haluatko varmasti lopettaa nykyisen pelin?</source>
@@ -229,50 +284,6 @@
         <source>Kausi %1 alkaa</source>
         <translation>Season %1 begins</translation>
     </message>
-    <message>
-        <source>AA</source>
-        <translation>QU</translation>
-    </message>
-    <message>
-        <source>KI</source>
-        <translation>RC</translation>
-    </message>
-    <message>
-        <source>TE</source>
-        <translation>TE</translation>
-    </message>
-    <message>
-        <source>KU</source>
-        <translation>DR</translation>
-    </message>
-    <message>
-        <source>MÄ</source>
-        <translation>WE</translation>
-    </message>
-    <message>
-        <source>AE</source>
-        <translation>AE</translation>
-    </message>
-    <message>
-        <source>JÄ</source>
-        <translation>CO</translation>
-    </message>
-    <message>
-        <source>VA</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>EL</source>
-        <translation>EL</translation>
-    </message>
-    <message>
-        <source>KT</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
 </context>
 <context>
     <name>NewYearPage</name>
@@ -283,10 +294,6 @@
     <message>
         <source>Pääinsinöörin taidonmuutokset:</source>
         <translation>Chief designer&apos;s skill changes:</translation>
-    </message>
-    <message>
-        <source>Kuljettajat</source>
-        <translation>Drivers</translation>
     </message>
     <message>
         <source>Pääsuunnittelija</source>
@@ -505,10 +512,6 @@
     <message>
         <source>Viimekauden sijoitus: %1</source>
         <translation>Last season&apos;s position: %1</translation>
-    </message>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
     </message>
 </context>
 </TS>

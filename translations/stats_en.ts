@@ -41,57 +41,10 @@ And next season&apos;s race calendar looks like this:</translation>
     </message>
 </context>
 <context>
-    <name>CalendarPage</name>
-    <message>
-        <source>Viikko</source>
-        <translation>Week</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Maa</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Radan pituus</source>
-        <translation>Track length</translation>
-    </message>
-    <message>
-        <source>Kierroslukumäärä</source>
-        <translation>Laps</translation>
-    </message>
-    <message>
-        <source>Kisakalenteri</source>
-        <translation>Race calendar</translation>
-    </message>
-</context>
-<context>
     <name>Career</name>
-    <message>
-        <source>Kausi</source>
-        <translation>Season</translation>
-    </message>
-    <message>
-        <source>Mestari</source>
-        <translation>Champion</translation>
-    </message>
     <message>
         <source>Mestarin talli</source>
         <translation>Champion&apos;s team</translation>
-    </message>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
-    </message>
-    <message>
-        <source>Sija</source>
-        <translation>Pos.</translation>
-    </message>
-    <message>
-        <source>Pisteet</source>
-        <translation>Points</translation>
     </message>
     <message>
         <source>Voitot</source>
@@ -186,14 +139,6 @@ The system reported: %2</translation>
         <translation>The season&apos;s first race has not been run yet.</translation>
     </message>
     <message>
-        <source>Kilpailu</source>
-        <translation>Race</translation>
-    </message>
-    <message>
-        <source>Pisteet</source>
-        <translation>Points</translation>
-    </message>
-    <message>
         <source>Tallien pisteet kilpailu kilpailulta</source>
         <translation>Team points race by race</translation>
     </message>
@@ -210,10 +155,6 @@ The system reported: %2</translation>
         <translation>Sum of car levels week by week</translation>
     </message>
     <message>
-        <source>Viikko</source>
-        <translation>Week</translation>
-    </message>
-    <message>
         <source>Rahat (milj. €)</source>
         <translation>Money (M€)</translation>
     </message>
@@ -228,14 +169,6 @@ The system reported: %2</translation>
     <message>
         <source>milj. €</source>
         <translation>M€</translation>
-    </message>
-    <message>
-        <source>Kuljettajien pisteet</source>
-        <translation>Drivers&apos; points</translation>
-    </message>
-    <message>
-        <source>Tallien pisteet</source>
-        <translation>Teams&apos; points</translation>
     </message>
     <message>
         <source>Tallien rahat</source>
@@ -275,23 +208,118 @@ The system reported: %2</translation>
     </message>
 </context>
 <context>
-    <name>FinalStandingsPage</name>
+    <name>Common</name>
     <message>
-        <source>Sija</source>
-        <translation>Pos.</translation>
+        <source>Kausi</source>
+        <translation>Season</translation>
     </message>
     <message>
-        <source>Kuljettaja</source>
-        <translation>Driver</translation>
+        <source>Pisteet</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Mestari</source>
+        <translation>Champion</translation>
     </message>
     <message>
         <source>Talli</source>
         <translation>Team</translation>
     </message>
     <message>
-        <source>Pisteet</source>
-        <translation>Points</translation>
+        <source>Sija</source>
+        <translation>Pos.</translation>
     </message>
+    <message>
+        <source>Viikko</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Kuljettajien pisteet</source>
+        <translation>Drivers&apos; points</translation>
+    </message>
+    <message>
+        <source>Tallien pisteet</source>
+        <translation>Teams&apos; points</translation>
+    </message>
+    <message>
+        <source>Ykköskuljettaja</source>
+        <translation>First driver</translation>
+    </message>
+    <message>
+        <source>Kakkoskuljettaja</source>
+        <translation>Second driver</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Radan pituus</source>
+        <translation>Track length</translation>
+    </message>
+    <message>
+        <source>Vuosi</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Kierroslukumäärä</source>
+        <translation>Laps</translation>
+    </message>
+    <message>
+        <source>Kansallisuus</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Ikä</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Tallin nimi:</source>
+        <translation>Team name:</translation>
+    </message>
+    <message>
+        <source>Moottori:</source>
+        <translation>Engine:</translation>
+    </message>
+    <message>
+        <source>Renkaat:</source>
+        <translation>Tyres:</translation>
+    </message>
+    <message>
+        <source>Kansiota &quot;%1&quot; ei voitu luoda: %2.</source>
+        <translation>The folder &quot;%1&quot; could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Kisakalenteri</source>
+        <translation>Race calendar</translation>
+    </message>
+    <message>
+        <source>Kuljettaja</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>löytyi &quot;%1&quot;</source>
+        <translation>found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tallien määrä</source>
+        <translation>number of teams</translation>
+    </message>
+    <message>
+        <source>Kilpailu</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Maa</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>FinalStandingsPage</name>
     <message>
         <source>Palkinto</source>
         <translation>Prize</translation>
@@ -307,10 +335,6 @@ The system reported: %2</translation>
     <message>
         <source>Valmistajien lopullinen pistetaulukko:</source>
         <translation>Constructors&apos; final standings:</translation>
-    </message>
-    <message>
-        <source>Kuljettajien pisteet</source>
-        <translation>Drivers&apos; points</translation>
     </message>
     <message>
         <source>Valmistajien pisteet</source>
@@ -348,10 +372,6 @@ The system reported: %2</translation>
         <translation>file identifier</translation>
     </message>
     <message>
-        <source>löytyi &quot;%1&quot;</source>
-        <translation>found &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>tiedoston versio</source>
         <translation>file version</translation>
     </message>
@@ -362,10 +382,6 @@ The system reported: %2</translation>
     <message>
         <source>kausi</source>
         <translation>season</translation>
-    </message>
-    <message>
-        <source>tallien määrä</source>
-        <translation>number of teams</translation>
     </message>
     <message>
         <source>managerien määrä</source>
@@ -399,10 +415,6 @@ The system reported: %2</translation>
 <context>
     <name>Lists</name>
     <message>
-        <source>Mestari</source>
-        <translation>Champion</translation>
-    </message>
-    <message>
         <source>Oma talli</source>
         <translation>Your team</translation>
     </message>
@@ -410,36 +422,12 @@ The system reported: %2</translation>
 <context>
     <name>OtherTeams</name>
     <message>
-        <source>Ykköskuljettaja</source>
-        <translation>First driver</translation>
-    </message>
-    <message>
-        <source>Kakkoskuljettaja</source>
-        <translation>Second driver</translation>
-    </message>
-    <message>
         <source>1. testikuljettaja</source>
         <translation>First test driver</translation>
     </message>
     <message>
         <source>2. testikuljettaja</source>
         <translation>Second test driver</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Kansallisuus</source>
-        <translation>Nationality</translation>
-    </message>
-    <message>
-        <source>Ikä</source>
-        <translation>Age</translation>
-    </message>
-    <message>
-        <source>Tallin nimi:</source>
-        <translation>Team name:</translation>
     </message>
     <message>
         <source>Tallipäällikkö:</source>
@@ -452,14 +440,6 @@ The system reported: %2</translation>
     <message>
         <source>Pääsponsori:</source>
         <translation>Main sponsor:</translation>
-    </message>
-    <message>
-        <source>Moottori:</source>
-        <translation>Engine:</translation>
-    </message>
-    <message>
-        <source>Renkaat:</source>
-        <translation>Tyres:</translation>
     </message>
     <message>
         <source>Öljyt</source>
@@ -527,17 +507,6 @@ The system reported: %2</translation>
     </message>
 </context>
 <context>
-    <name>OtherTeamsPage</name>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>Records</name>
     <message>
         <source>Tallennus</source>
@@ -546,10 +515,6 @@ The system reported: %2</translation>
     <message>
         <source>Kauden %1 tilastoja ei voitu tallentaa.</source>
         <translation>The statistics of the %1 season could not be saved.</translation>
-    </message>
-    <message>
-        <source>Kansiota &quot;%1&quot; ei voitu luoda: %2.</source>
-        <translation>The folder &quot;%1&quot; could not be created: %2.</translation>
     </message>
 </context>
 <context>
@@ -590,10 +555,6 @@ The system reported: %2</translation>
         <translation>The teams&apos; points of the %1 season cannot be shown. %2</translation>
     </message>
     <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Yhteispisteet</source>
         <translation>Total</translation>
     </message>
@@ -608,36 +569,12 @@ Points average = points / race</translation>
         <translation>Track</translation>
     </message>
     <message>
-        <source>Radan pituus</source>
-        <translation>Track length</translation>
-    </message>
-    <message>
         <source>Nopein kierros</source>
         <translation>Fastest lap</translation>
     </message>
     <message>
         <source>Ajaja</source>
         <translation>Driver</translation>
-    </message>
-    <message>
-        <source>Talli</source>
-        <translation>Team</translation>
-    </message>
-    <message>
-        <source>Vuosi</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Viikko</source>
-        <translation>Week</translation>
-    </message>
-    <message>
-        <source>Maa</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Kierroslukumäärä</source>
-        <translation>Laps</translation>
     </message>
     <message>
         <source>Voittaja</source>
@@ -663,14 +600,6 @@ Points average = points / race</translation>
 <context>
     <name>StatisticsPage</name>
     <message>
-        <source>Kuljettajien pisteet</source>
-        <translation>Drivers&apos; points</translation>
-    </message>
-    <message>
-        <source>Tallien pisteet</source>
-        <translation>Teams&apos; points</translation>
-    </message>
-    <message>
         <source>Top 20</source>
         <translation>Top 20</translation>
     </message>
@@ -681,10 +610,6 @@ Points average = points / race</translation>
     <message>
         <source> Edelliset kaudet</source>
         <translation> Earlier seasons</translation>
-    </message>
-    <message>
-        <source>Kisakalenteri</source>
-        <translation>Race calendar</translation>
     </message>
     <message>
         <source>Kaavio:</source>
@@ -699,16 +624,8 @@ Points average = points / race</translation>
         <translation>Career</translation>
     </message>
     <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <source>Top 20 -lista</source>
         <translation>Top 20 list</translation>
-    </message>
-    <message>
-        <source>Kausi</source>
-        <translation>Season</translation>
     </message>
     <message>
         <source>Kauden kuljettajien pisteet</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Common</name>
+    <message>
+        <source>aerodynamiikka</source>
+        <translation>aerodynamics</translation>
+    </message>
+    <message>
+        <source>jäähdytys</source>
+        <translation>cooling</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikko</source>
+        <translation>gearbox</translation>
+    </message>
+    <message>
+        <source>vaihdelaatikon luotettavuus</source>
+        <translation>gearbox reliability</translation>
+    </message>
+    <message>
+        <source>elektroniikka</source>
+        <translation>electronics</translation>
+    </message>
+    <message>
+        <source>elektroniikan luotettavuus</source>
+        <translation>electronics reliability</translation>
+    </message>
+    <message>
+        <source>tallien määrä</source>
+        <translation>number of teams</translation>
+    </message>
+    <message>
+        <source>muisti loppui</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>kokonaisluku</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>löytyi &quot;%1&quot;</source>
+        <translation>found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>luku väliltä %1–%2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Kansiota %1 ei voitu luoda: %2.</source>
+        <translation>The folder %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Kyllä</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ei</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Alankomaat</source>
@@ -279,34 +342,6 @@
         <translation>team %1 car: %2</translation>
     </message>
     <message>
-        <source>aerodynamiikka</source>
-        <translation>aerodynamics</translation>
-    </message>
-    <message>
-        <source>jäähdytys</source>
-        <translation>cooling</translation>
-    </message>
-    <message>
-        <source>vaihdelaatikko</source>
-        <translation>gearbox</translation>
-    </message>
-    <message>
-        <source>vaihdelaatikon luotettavuus</source>
-        <translation>gearbox reliability</translation>
-    </message>
-    <message>
-        <source>elektroniikka</source>
-        <translation>electronics</translation>
-    </message>
-    <message>
-        <source>elektroniikan luotettavuus</source>
-        <translation>electronics reliability</translation>
-    </message>
-    <message>
-        <source>tallien määrä</source>
-        <translation>number of teams</translation>
-    </message>
-    <message>
         <source>tallien määrä 1–%1</source>
         <translation>a number of teams from 1 to %1</translation>
     </message>
@@ -501,10 +536,6 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <translation>too many files are open</translation>
     </message>
     <message>
-        <source>muisti loppui</source>
-        <translation>out of memory</translation>
-    </message>
-    <message>
         <source>tiedosto on toisen ohjelman käytössä</source>
         <translation>the file is in use by another program</translation>
     </message>
@@ -541,16 +572,8 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <translation>a number</translation>
     </message>
     <message>
-        <source>kokonaisluku</source>
-        <translation>a whole number</translation>
-    </message>
-    <message>
         <source>totuusarvo -1 tai 0</source>
         <translation>a truth value, -1 or 0</translation>
-    </message>
-    <message>
-        <source>löytyi &quot;%1&quot;</source>
-        <translation>found &quot;%1&quot;</translation>
     </message>
     <message>
         <source>tiedosto päättyi kesken</source>
@@ -637,10 +660,6 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <translation>a count from 0 to %1</translation>
     </message>
     <message>
-        <source>luku väliltä %1–%2</source>
-        <translation>a number from %1 to %2</translation>
-    </message>
-    <message>
         <source>tiedoston loppu</source>
         <translation>the end of the file</translation>
     </message>
@@ -670,21 +689,6 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
     <message>
         <source>Kopioi</source>
         <translation>Copy</translation>
-    </message>
-</context>
-<context>
-    <name>Prompt</name>
-    <message>
-        <source>Kyllä</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Ei</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -776,9 +780,12 @@ Luck: the factor touches only the managers&apos; teams: in the evening&apos;s ev
         <source>Tiedostoa %1 ei voitu lukea: %2.</source>
         <translation>The file %1 could not be read: %2.</translation>
     </message>
+</context>
+<context>
+    <name>Text</name>
     <message>
-        <source>Kansiota %1 ei voitu luoda: %2.</source>
-        <translation>The folder %1 could not be created: %2.</translation>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

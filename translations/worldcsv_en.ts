@@ -2,11 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>WorldCsv</name>
+    <name>Common</name>
+    <message>
+        <source>Vuosi</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Oma maailma</source>
+        <translation>My world</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Takaisin</source>
+        <translation>Back</translation>
+    </message>
     <message>
         <source>muisti loppui</source>
         <translation>out of memory</translation>
     </message>
+    <message>
+        <source>luku väliltä %1–%2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>kokonaisluku</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>Kansiota %1 ei voitu luoda: %2.</source>
+        <translation>The folder %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Tuntematon valitsin: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Kuljettajat</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>
+        <translation>There is no world for %1: the game has the years 2001 and 2002 and the worlds in the folder %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldCsv</name>
     <message>
         <source>lainausmerkit eivät ole pareittain (lainausmerkki tekstin sisällä kirjoitetaan kahdesti)</source>
         <translation>the quotation marks do not pair up (a quotation mark inside a text is written twice)</translation>
@@ -22,14 +65,6 @@
     <message>
         <source>tyhjä solu</source>
         <translation>an empty cell</translation>
-    </message>
-    <message>
-        <source>luku väliltä %1–%2</source>
-        <translation>a number from %1 to %2</translation>
-    </message>
-    <message>
-        <source>kokonaisluku</source>
-        <translation>a whole number</translation>
     </message>
     <message>
         <source>luku</source>
@@ -140,10 +175,6 @@
         <translation>the file cannot be read: %1</translation>
     </message>
     <message>
-        <source>Kansiota %1 ei voitu luoda: %2.</source>
-        <translation>The folder %1 could not be created: %2.</translation>
-    </message>
-    <message>
         <source>kokonaisluku väliltä %1–%2</source>
         <translation>a whole number from %1 to %2</translation>
     </message>
@@ -161,10 +192,6 @@
     <message>
         <source>Valitsimen %1 kansio ei voi olla tyhjä.</source>
         <translation>The folder of the option %1 cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Tuntematon valitsin: %1</source>
-        <translation>Unknown option: %1</translation>
     </message>
     <message>
         <source>Ylimääräinen argumentti: %1</source>
@@ -189,10 +216,6 @@
     <message>
         <source>--name ja --replace käyvät vain komennolle import.</source>
         <translation>--name and --replace go only with the command import.</translation>
-    </message>
-    <message>
-        <source>Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 ja kansion %2 maailmat.</source>
-        <translation>There is no world for %1: the game has the years 2001 and 2002 and the worlds in the folder %2.</translation>
     </message>
     <message>
         <source>Vuoden %1 maailma on kirjoitettu kansioon %2.</source>
@@ -237,10 +260,6 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
         <translation>The files in the folder %1 make a good world.</translation>
     </message>
     <message>
-        <source>Oma maailma</source>
-        <translation>My world</translation>
-    </message>
-    <message>
         <source>Maailma %1 on tallennettu kansioon %2.</source>
         <translation>The world %1 has been saved in the folder %2.</translation>
     </message>
@@ -250,10 +269,6 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
     <message>
         <source>Tallit</source>
         <translation>Teams</translation>
-    </message>
-    <message>
-        <source>Kuljettajat</source>
-        <translation>Drivers</translation>
     </message>
     <message>
         <source>Radat ja kalenteri</source>
@@ -288,28 +303,12 @@ and imports them as a player&apos;s own world, which can be chosen when a new ga
         <translation>&amp;Year:</translation>
     </message>
     <message>
-        <source>Vuosi</source>
-        <translation>Year</translation>
-    </message>
-    <message>
         <source>&amp;Nimi:</source>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Oma maailma</source>
-        <translation>My world</translation>
-    </message>
-    <message>
-        <source>Nimi</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>&amp;Tallenna maailmana</source>
         <translation>&amp;Save as a world</translation>
-    </message>
-    <message>
-        <source>Takaisin</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>Ei kelpaa: %1</source>

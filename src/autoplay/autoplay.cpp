@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "autoplay/manager_policy.h"
+#include "economy/advice.h"
+#include "economy/manager_plan.h"
 #include "pools/pools.h"
 #include "saves/save_slots.h"
 #include "season/new_game.h"
-#include "shell/advice.h"
 #include "shell/game.h"
 #include "shell/headquarters.h"
-#include "shell/manager_plan.h"
 #include "world/difficulty.h"
 #include "world/invariants.h"
 #include "world/item_format.h"
@@ -416,7 +416,7 @@ bool parseAutoplayOptions(const std::vector<std::string>& args, AutoplayOptions&
             }
             (a == "--load" ? o.load : o.save) = static_cast<int>(n);
         } else {
-            error = withArgs(translate("Autoplay", "Tuntematon valitsin: %1"), {a});
+            error = withArgs(translate("Common", "Tuntematon valitsin: %1"), {a});
             return false;
         }
     }
@@ -526,7 +526,7 @@ static int newGame(Game& game, const AutoplayOptions& o, std::ostream& err) {
     for (const WorldChoice& choice : NewGameSetup::worldList(game.paths.worldsRoot))
         if (choice.year == o.year && (!world || !choice.shipped())) world = choice;
     if (!world) {
-        err << withArgs(translate("Autoplay",
+        err << withArgs(translate("Common",
                                   "Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 "
                                   "ja kansion %2 maailmat."),
                         {str(o.year), inQuotes(game.paths.worldsRoot.string())})

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "world/car.h"
 #include "world/number_format.h"
 #include "world/text.h"
 
@@ -53,15 +54,16 @@ std::string millions(double value) {
 std::string percent(double share) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", 100 * share);
-    return withArgs(translate("Autoplay", "%1 %"), {text});
+    return withArgs(translate("Common", "%1 %"), {text});
 }
 
 }  // namespace
 
 double carLevel(const Team& t) {
-    return (t.aeroLevel + t.coolingLevel + t.engineLevel + t.gearboxLevel + t.tyreLevel[1] +
-            t.tyreLevel[2] + t.oilLevel + t.electronicsLevel) /
-           8.0;
+    double sum = 0;
+    for (const Currency level : carLevels(t))
+        sum += level;
+    return sum / kCarLevels;
 }
 
 double carReliability(const Team& t) {
@@ -206,7 +208,7 @@ void CareerLog::print(std::ostream& out, bool everySeason) const {
         return s.ended ? text() : "-";
     };
     out << translate("Autoplay", "Ura (viikko 27, pisteet ja mestaruudet kauden lopussa):") << "\n";
-    row(translate("Autoplay", "Kausi"),
+    row(translate("Common", "Kausi"),
         [](const SeasonFigures& s) { return std::to_string(s.season); });
     row(translate("Autoplay", "Kilpapaikat sopimuksin"), [](const SeasonFigures& s) {
         return std::to_string(s.filled) + "/" + std::to_string(s.seats);

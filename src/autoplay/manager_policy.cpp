@@ -14,9 +14,9 @@
 #include "economy/accounts.h"
 #include "economy/bank.h"
 #include "economy/factory.h"
+#include "economy/manager_plan.h"
 #include "economy/organisation.h"
 #include "race/development.h"
-#include "shell/manager_plan.h"
 
 namespace kisapomo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/manager_plan.h"  // expectedIncome and the other judgements
+#include "economy/manager_plan.h"  // expectedIncome and the other judgements
 #include "world/random.h"
 #include "world/world.h"
 

@@ -8,6 +8,7 @@
 #include "contracts/markets.h"
 #include "economy/accounts.h"
 #include "race/development.h"
+#include "world/car.h"
 #include "world/decimal.h"
 
 namespace kisapomo {
@@ -166,26 +167,16 @@ void fitComputerGadgets(World& w, int t) {
 void buildComputerCar(World& w, Random& rng, int t) {
     Team& team = w.team[t];
     team.money -= 10000000.0;
-    // Aerodynamics, cooling, gearbox, electronics, then the gearbox's and the electronics'
-    // reliability from the same skills as their levels.
-    static constexpr int kSkillOf[] = {0, 1, 2, 3, 4, 3, 4};
-    Rows<int, 6> candidate{};
+    Rows<double, kDesignValues> candidate{};
     int sum = 0;
-    for (int c = 1; c <= 6; ++c) {
-        candidate[c] = capped(team.designerSkill[kSkillOf[c]] + wobble(rng));
-        sum += candidate[c];
+    for (int c = 1; c <= kDesignValues; ++c) {
+        const int value = capped(team.designerSkill[kDesignSkillOf[c]] + wobble(rng));
+        candidate[c] = value;
+        sum += value;
     }
-    const double current = team.aeroLevel + team.coolingLevel + team.gearboxLevel +
-                           team.electronicsLevel + team.gearboxReliability +
-                           team.electronicsReliability;
     // A weaker design is thrown away; the money is spent all the same.
-    if (sum <= current) return;
-    team.aeroLevel = candidate[1];
-    team.coolingLevel = candidate[2];
-    team.gearboxLevel = candidate[3];
-    team.electronicsLevel = candidate[4];
-    team.gearboxReliability = candidate[5];
-    team.electronicsReliability = candidate[6];
+    if (sum <= designValuesSum(team)) return;
+    setDesignValues(team, candidate);
 }
 
 void renewComputerDrivers(World& w, Random& rng, int t) {

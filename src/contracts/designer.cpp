@@ -9,7 +9,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 
 constexpr Text kAlready = KP_TEXT("Designer", "Sinulla on jo pääsinsinööri.");
 
@@ -87,20 +87,20 @@ Outcome noGame() {
 
 DesignerView designerView(const World& w, int entry) {
     DesignerView v;
-    v.title = translate("Designer", "Insinöörit");
+    v.title = translate("Common", "Insinöörit");
     v.intro = translate(
         "Designer",
         "Pääinsinööri suunnittelee autosi. Hänen taitonsa ratkaisevat, kuinka hyviksi auton "
         "osat voidaan kehittää, ja kisataktikointi auttaa varikkopysähdysten ajoituksessa.");
-    v.columns = {translate("Designer", "Nimi"), translate("Designer", "Ikä"),
-                 translate("Designer", "AE"),   translate("Designer", "JÄ"),
-                 translate("Designer", "VA"),   translate("Designer", "EL"),
-                 translate("Designer", "KT"),   translate("Designer", "PP")};
+    v.columns = {translate("Common", "Nimi"), translate("Common", "Ikä"),
+                 translate("Common", "AE"),   translate("Common", "JÄ"),
+                 translate("Common", "VA"),   translate("Common", "EL"),
+                 translate("Common", "KT"),   translate("Common", "PP")};
     v.columnTips = {"",
                     "",
                     translate("Designer", "Aerodynamiikka"),
                     translate("Designer", "Jäähdytys"),
-                    translate("Designer", "Vaihdelaatikko"),
+                    translate("Common", "Vaihdelaatikko"),
                     translate("Designer", "Elektroniikka"),
                     translate("Designer", "Kisataktikointi"),
                     translate("Designer", "Palkkapyyntö")};
@@ -133,9 +133,9 @@ DesignerView designerView(const World& w, int entry) {
         withArgs(translate("Designer", "Nimi: %1    Ikä: %2"),
                  {t.designerName, std::to_string(t.designerAge)}),
         withArgs(translate("Designer", "Pääinsinöörin taso: %1"), {skillsText(t.designerSkill)}),
-        withArgs(translate("Designer", "Sopimuksen hinta: %1 M€"), {plainNumber(t.designerSalary)}),
-        withArgs(translate("Designer", "Sopimuksen kesto: %1"), {yearsText(t.designerYears)}) +
-            (t.designerRetiring ? translate("Designer", "   ELÄKE!") : "")};
+        withArgs(translate("Common", "Sopimuksen hinta: %1 M€"), {plainNumber(t.designerSalary)}),
+        withArgs(translate("Common", "Sopimuksen kesto: %1"), {yearsText(t.designerYears)}) +
+            (t.designerRetiring ? translate("Common", "   ELÄKE!") : "")};
     if (holds(t)) {
         v.controls = {translate(kAlready), false, false, false};
         v.terminate = true;
@@ -322,7 +322,7 @@ Outcome terminateDesigner(World& w, Random& rng) {
 }
 
 Question designerHelp() {
-    return {translate("Designer", "Mystisten lyhennelmien selitykset"),
+    return {translate("Common", "Mystisten lyhennelmien selitykset"),
             translate("Designer",
                       "AE = Aerodynamiikka: kuinka sulavalinjaisen auton hän suunnittelee.\n"
                       "JÄ = Jäähdytys: kuinka viileänä hänen autonsa pysyy.\n"
@@ -343,22 +343,22 @@ const TalkTexts kDesignerTalk = {
      KP_TEXT("Designer", "Tämä keskustelu on ohi."),
      KP_TEXT("Designer", "Etsikää joku harjoittelija.")},
     {KP_TEXT("Designer", "Osaamiseni maksaa. Tarvitsen enemmän."),
-     KP_TEXT("Designer", "Hyvä alku, mutta ei riitä."),
+     KP_TEXT("Common", "Hyvä alku, mutta ei riitä."),
      KP_TEXT("Designer", "Muutkin tallit haluavat minut."),
      KP_TEXT("Designer", "Lisää palkkaa, niin autonne kulkee."),
      KP_TEXT("Designer", "Pitkä sopimus maksaa enemmän."),
-     KP_TEXT("Designer", "Harkitkaa tarjoustanne uudelleen."),
+     KP_TEXT("Common", "Harkitkaa tarjoustanne uudelleen."),
      KP_TEXT("Designer", "Perheeni ei elä tuolla summalla."),
      KP_TEXT("Designer", "Tuulitunneliaikani on kallista."),
      KP_TEXT("Designer", "Vähän lisää, niin piirrän teille voittajan."),
      KP_TEXT("Designer", "Olemme lähellä.")},
     {KP_TEXT("Designer", "Kärsivällisyyteni loppui. Hyvästi!"),
      KP_TEXT("Designer", "Menen suunnittelemaan kilpailijoille."),
-     KP_TEXT("Designer", "En jaksa enää tinkiä."), KP_TEXT("Designer", "Tämä oli tässä."),
+     KP_TEXT("Designer", "En jaksa enää tinkiä."), KP_TEXT("Common", "Tämä oli tässä."),
      KP_TEXT("Designer", "Näkemiin, pihit.")},
     {KP_TEXT("Designer", "Sovittu! Aloitan piirtämisen heti."),
      KP_TEXT("Designer", "Hyvä on, tulen tallillenne."),
-     KP_TEXT("Designer", "Hyväksyn tarjouksen."), KP_TEXT("Designer", "Kättä päälle."),
+     KP_TEXT("Designer", "Hyväksyn tarjouksen."), KP_TEXT("Common", "Kättä päälle."),
      KP_TEXT("Designer", "Tuolla palkalla suunnittelen teille auton.")},
     {KP_TEXT("Designer", "Mahtavaa! Teen teille elämäni auton!"),
      KP_TEXT("Designer", "Upea tarjous! En malta odottaa."),
@@ -372,21 +372,21 @@ const TalkTexts kDesignerRenewal = {
      KP_TEXT("Designer", "Loukkaatte minua. Hyvästi."),
      KP_TEXT("Designer", "Ansaitsen paljon enemmän."),
      KP_TEXT("Designer", "Tämä päättää yhteistyömme."), KP_TEXT("Designer", "En jatka almuilla.")},
-    {KP_TEXT("Designer", "Jatko maksaa hieman enemmän."),
+    {KP_TEXT("Common", "Jatko maksaa hieman enemmän."),
      KP_TEXT("Designer", "Olen kehittynyt. Palkankin pitää kehittyä."),
-     KP_TEXT("Designer", "Vielä vähän lisää."), KP_TEXT("Designer", "Muutkin tallit soittelevat."),
-     KP_TEXT("Designer", "Korottakaa tarjousta."), KP_TEXT("Designer", "En jatka noin halvalla."),
-     KP_TEXT("Designer", "Pidempi sopimus maksaa lisää."), KP_TEXT("Designer", "Melkein."),
+     KP_TEXT("Common", "Vielä vähän lisää."), KP_TEXT("Designer", "Muutkin tallit soittelevat."),
+     KP_TEXT("Common", "Korottakaa tarjousta."), KP_TEXT("Designer", "En jatka noin halvalla."),
+     KP_TEXT("Designer", "Pidempi sopimus maksaa lisää."), KP_TEXT("Common", "Melkein."),
      KP_TEXT("Designer", "Autonne kulkee minun ansiostani."),
      KP_TEXT("Designer", "Lisää palkkaa, niin jatketaan.")},
     {KP_TEXT("Designer", "Riittää! Lähden."), KP_TEXT("Designer", "Etsikää uusi pääinsinööri."),
-     KP_TEXT("Designer", "En halua enää jatkaa."), KP_TEXT("Designer", "Tinkiminen loppuu tähän."),
+     KP_TEXT("Designer", "En halua enää jatkaa."), KP_TEXT("Common", "Tinkiminen loppuu tähän."),
      KP_TEXT("Designer", "Yhteistyömme päättyy.")},
-    {KP_TEXT("Designer", "Jatketaan!"), KP_TEXT("Designer", "Sovittu, jatkan tallissanne."),
-     KP_TEXT("Designer", "Jatkosopimus on tehty."), KP_TEXT("Designer", "Hyväksyn jatkon."),
-     KP_TEXT("Designer", "Kättä päälle.")},
-    {KP_TEXT("Designer", "Hienoa! Jatkan ilolla!"), KP_TEXT("Designer", "Upea jatkotarjous!"),
-     KP_TEXT("Designer", "Mahtavaa, jatketaan!"),
+    {KP_TEXT("Common", "Jatketaan!"), KP_TEXT("Designer", "Sovittu, jatkan tallissanne."),
+     KP_TEXT("Common", "Jatkosopimus on tehty."), KP_TEXT("Designer", "Hyväksyn jatkon."),
+     KP_TEXT("Common", "Kättä päälle.")},
+    {KP_TEXT("Designer", "Hienoa! Jatkan ilolla!"), KP_TEXT("Common", "Upea jatkotarjous!"),
+     KP_TEXT("Common", "Mahtavaa, jatketaan!"),
      KP_TEXT("Designer", "Erinomaista! Tästä tulee vielä parempaa."),
      KP_TEXT("Designer", "Olette paras työnantajani.")},
 };

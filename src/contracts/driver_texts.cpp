@@ -21,7 +21,7 @@ const TalkTexts& driverTalkTexts() {
             KP_TEXT("Drivers", "Rahaa! Haluan lisää rahaa!"),
             KP_TEXT("Drivers", "Olen arvokkaampi kuin tuo summa antaa ymmärtää."),
             KP_TEXT("Drivers", "Muut tallit tarjoavat minulle enemmän."),
-            KP_TEXT("Drivers", "Lisää nollia, kiitos."),
+            KP_TEXT("Common", "Lisää nollia, kiitos."),
             KP_TEXT("Drivers", "Pistä vähän paremmaksi, niin puhutaan."),
             KP_TEXT("Drivers", "Tuolla rahalla en edes vaihda ajohaalareitani."),
             KP_TEXT("Drivers", "Kypäräni maalaaminen maksaa enemmän."),

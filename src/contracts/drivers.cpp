@@ -9,21 +9,21 @@ namespace kisapomo {
 
 namespace {
 
-constexpr Text kInfo = KP_TEXT("Drivers", "Info");
-constexpr Text kNoGame = KP_TEXT("Drivers", "Peliä ei ole käynnissä.");
+using contract_texts::kInfo;
+using contract_texts::kNoGame;
+using contract_texts::kNotAgreed;
 constexpr Text kNoDriver = KP_TEXT("Drivers", "Tällä paikalla ei ole kuljettajaa.");
 constexpr Text kSeatTaken = KP_TEXT("Drivers", "Tällä paikalla on jo kuljettaja.");
 constexpr Text kNotExpired = KP_TEXT("Drivers", "Kuljettajan sopimus on vielä voimassa.");
-constexpr Text kNotAgreed = KP_TEXT("Drivers", "Sopimuksesta ei ole vielä sovittu.");
 constexpr Text kNoSuchDriver = KP_TEXT("Drivers", "Valitse ensin kuljettaja listalta.");
 constexpr Text kNoSlotChosen =
     KP_TEXT("Drivers", "Valitse ensin paikka, jolle kuljettaja palkataan.");
 
 constexpr Text kCardCaptions[] = {
-    KP_TEXT("Drivers", "Ykköskuljettaja:"), KP_TEXT("Drivers", "Kakkoskuljettaja:"),
-    KP_TEXT("Drivers", "1. testikuljettaja:"), KP_TEXT("Drivers", "2. testikuljettaja")};
-constexpr Text kSlotNames[] = {KP_TEXT("Drivers", "Ykköskuljettaja"),
-                               KP_TEXT("Drivers", "Kakkoskuljettaja"),
+    KP_TEXT("Common", "Ykköskuljettaja:"), KP_TEXT("Common", "Kakkoskuljettaja:"),
+    KP_TEXT("Common", "1. testikuljettaja:"), KP_TEXT("Drivers", "2. testikuljettaja")};
+constexpr Text kSlotNames[] = {KP_TEXT("Common", "Ykköskuljettaja"),
+                               KP_TEXT("Common", "Kakkoskuljettaja"),
                                KP_TEXT("Drivers", "Ensimmäinen testikuljettaja"),
                                KP_TEXT("Drivers", "Toinen testikuljettaja")};
 
@@ -82,7 +82,7 @@ DriverCard card(const Driver* d, int slot) {
     const std::string_view none;
     if (!d) {
         c.skills = withArgs(translate("Drivers", "Taso: %1"), {none});
-        c.contract = withArgs(translate("Drivers", "Sopimuksen kesto: %1"), {none});
+        c.contract = withArgs(translate("Common", "Sopimuksen kesto: %1"), {none});
         c.salary = withArgs(translate("Drivers", "Sopimuksen arvo: %1"), {none});
         c.condition = withArgs(translate("Drivers", "Kunto: %1  Motivaatio: %2"), {none, none});
         return c;
@@ -96,8 +96,8 @@ DriverCard card(const Driver* d, int slot) {
     }
     c.skills = withArgs(translate("Drivers", "Taso: %1"), {skills});
     c.contract =
-        withArgs(translate("Drivers", "Sopimuksen kesto: %1"), {yearsText(d->contractYears)});
-    if (d->retiring) c.contract += translate("Drivers", "   ELÄKE!");
+        withArgs(translate("Common", "Sopimuksen kesto: %1"), {yearsText(d->contractYears)});
+    if (d->retiring) c.contract += translate("Common", "   ELÄKE!");
     c.salary =
         withArgs(translate("Drivers", "Sopimuksen arvo: %1 miljoonaa"), {plainNumber(d->salary)});
     c.condition = withArgs(translate("Drivers", "Kunto: %1  Motivaatio: %2"),
@@ -315,11 +315,11 @@ std::vector<MarketDriverRow> driverMarketRows(const World& w) {
 namespace {
 
 // The five skills' headings and their names, in the order of Driver.skill.
-constexpr Text kSkillHeadings[] = {KP_TEXT("Drivers", "AA"), KP_TEXT("Drivers", "KI"),
-                                   KP_TEXT("Drivers", "TE"), KP_TEXT("Drivers", "KU"),
-                                   KP_TEXT("Drivers", "MÄ")};
-constexpr Text kSkillNames[] = {KP_TEXT("Drivers", "Aika-ajo"), KP_TEXT("Drivers", "Kilpailu"),
-                                KP_TEXT("Drivers", "Testaus"), KP_TEXT("Drivers", "Kuiva keli"),
+constexpr Text kSkillHeadings[] = {KP_TEXT("Common", "AA"), KP_TEXT("Common", "KI"),
+                                   KP_TEXT("Common", "TE"), KP_TEXT("Common", "KU"),
+                                   KP_TEXT("Common", "MÄ")};
+constexpr Text kSkillNames[] = {KP_TEXT("Common", "Aika-ajo"), KP_TEXT("Drivers", "Kilpailu"),
+                                KP_TEXT("Common", "Testaus"), KP_TEXT("Drivers", "Kuiva keli"),
                                 KP_TEXT("Drivers", "Märkä keli")};
 // The career's five figures: their headings (a context of their own, for the race skill's
 // heading reads the same) and what each counts.
@@ -335,9 +335,8 @@ constexpr Text kCareerNames[] = {
 }  // namespace
 
 std::vector<std::string> driverMarketColumns() {
-    std::vector<std::string> columns = {translate("Drivers", "Nimi"), translate("Drivers", "Maa"),
-                                        translate("Drivers", "Ikä"), translate("Drivers", "PP"),
-                                        ""};
+    std::vector<std::string> columns = {translate("Common", "Nimi"), translate("Drivers", "Maa"),
+                                        translate("Common", "Ikä"), translate("Common", "PP"), ""};
     for (const Text heading : kSkillHeadings)
         columns.push_back(translate(heading));
     columns.emplace_back();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/contract_texts.h"
 #include "contracts/negotiation.h"
 #include "economy/question.h"
 #include "world/outcome.h"
@@ -151,15 +152,11 @@ bool reopenDriverTalk(World& world, int row, int years);
 
 // The screens' fixed texts.
 namespace driver_texts {
-inline constexpr Text kTitle = KP_TEXT("Drivers", "Kuljettajat");
+inline constexpr Text kTitle = KP_TEXT("Common", "Kuljettajat");
 inline constexpr Text kActiveSelector = KP_TEXT("Drivers", "Aktivoitu kuljettaja:");
-inline constexpr Text kHire = KP_TEXT("Drivers", "Palkkaa");
+inline constexpr Text kHire = KP_TEXT("Common", "Palkkaa");
 inline constexpr Text kFire = KP_TEXT("Drivers", "Potkut");
 inline constexpr Text kChangePlaces = KP_TEXT("Drivers", "Vaihda aktivoidun kuljettajan paikkaa:");
-inline constexpr Text kRenewalFrame = KP_TEXT("Drivers", "Neuvottele jatkosopimus:");
-inline constexpr Text kRenewalOffer = KP_TEXT("Drivers", "Tarjous:");
-inline constexpr Text kRenewalUnit = KP_TEXT("Drivers", "M€ / vuosi.");
-inline constexpr Text kLength = KP_TEXT("Drivers", "Sopimuksen kesto");
 inline constexpr Text kAutoTestDrivers =
     KP_TEXT("Drivers", "Käytä testiviikolla automaattisesti testikuljettajia.");
 inline constexpr Text kAutoTestExplanation =
@@ -167,13 +164,13 @@ inline constexpr Text kAutoTestExplanation =
             "Molemmat kilpakuljettajat lähtevät aina testeihin. Testaaminen kuluttaa kuntoa siinä "
             "missä kilpaileminenkin, joten testikuljettajat voivat antaa toisen tai kummankin "
             "kilpakuljettajan levätä testiviikon yli.");
-inline constexpr Text kHelpTitle = KP_TEXT("Drivers", "Mystisten lyhennelmien selitykset");
+inline constexpr Text kHelpTitle = KP_TEXT("Common", "Mystisten lyhennelmien selitykset");
 extern const Text kDriversHelp;
 
 inline constexpr Text kMarketFrame = KP_TEXT("Drivers", "Neuvottelut");
 inline constexpr Text kOfferCaption = KP_TEXT("Drivers", "Palkkatarjous:");
 inline constexpr Text kOfferUnit = KP_TEXT("Drivers", "M€ / vuosi");
-inline constexpr Text kResultCaption = KP_TEXT("Drivers", "Neuvottelun tulos:");
+inline constexpr Text kResultCaption = KP_TEXT("Common", "Neuvottelun tulos:");
 inline constexpr Text kSkillLegend =
     KP_TEXT("Drivers",
             "PP = Palkkapyyntö\n AA = Aika-ajo\nKI = Kilpailu\nTE = Testaus\nKU = Kuiva keli\n"

@@ -12,7 +12,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 using namespace sponsor_texts;
 
 int Int(double x) {
@@ -137,9 +137,9 @@ Outcome priceRenewal(World& w, int target, int years) {
 
 std::vector<std::string> cardLines(const Team& t) {
     std::vector<std::string> lines = {
-        line(KP_TEXT("Sponsors", "Nimi: %1"), t.sponsorName),
+        line(KP_TEXT("Common", "Nimi: %1"), t.sponsorName),
         line(KP_TEXT("Sponsors", "Sopimuksen arvo: %1 M€"), plainNumber(t.sponsorMoney)),
-        line(KP_TEXT("Sponsors", "Sopimuksen kesto: %1"), yearsText(t.sponsorYears))};
+        line(KP_TEXT("Common", "Sopimuksen kesto: %1"), yearsText(t.sponsorYears))};
     if (t.sponsorTarget >= 1 && t.sponsorTarget <= kSponsorTargetMax)
         lines.push_back(line(kCardTargetLines[t.sponsorTarget], plainNumber(t.sponsorPenalty)));
     return lines;
@@ -171,16 +171,16 @@ Outcome walkedOutRefusal() {
 }  // namespace
 
 std::vector<std::string> sponsorOfferLines(const SponsorOffer& o) {
-    return {line(KP_TEXT("Sponsors", "Nimi: %1"), o.name),
+    return {line(KP_TEXT("Common", "Nimi: %1"), o.name),
             line(KP_TEXT("Sponsors", "Sopimuksen arvo: %1 M€"), plainNumber(o.value)),
-            line(KP_TEXT("Sponsors", "Sopimuksen kesto: %1"), yearsText(static_cast<int>(o.years))),
+            line(KP_TEXT("Common", "Sopimuksen kesto: %1"), yearsText(static_cast<int>(o.years))),
             line(KP_TEXT("Sponsors", "Miinukset mikäli tavoite ei toteudu: %1"),
                  plainNumber(o.penalty))};
 }
 
 SponsorView sponsorView(const World& w, int row) {
     SponsorView v;
-    v.title = translate("Sponsors", "Sponsorit");
+    v.title = translate("Common", "Sponsorit");
     v.intro = translate(
         "Sponsors",
         "Pääsponsori maksaa tallillesi joka vuosi sovitun summan. Vastineeksi se voi vaatia "
@@ -188,8 +188,8 @@ SponsorView sponsorView(const World& w, int row) {
         "saavuttamatta, sponsori perii kauden lopussa sovitut miinukset. Ensimmäinen "
         "neuvottelu lyö tavoitteen lukkoon; lisäneuvotteluilla tarjous voi vielä nousta, mutta "
         "sponsori saattaa myös kyllästyä ja lähteä.");
-    v.columns = {translate("Sponsors", "Nimi"), translate("Sponsors", "Arvo"),
-                 translate("Sponsors", "Vuodet")};
+    v.columns = {translate("Common", "Nimi"), translate("Sponsors", "Arvo"),
+                 translate("Common", "Vuodet")};
     for (const Text target : kTargets)
         v.targets.push_back(translate(target));
     v.targetCaption = translate(kTargetCaption);

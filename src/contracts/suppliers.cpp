@@ -6,7 +6,7 @@ namespace kisapomo {
 
 namespace {
 
-using namespace supplier_texts;
+using namespace contract_texts;
 
 // The fields of one market entry, whichever the kind.
 struct Entry {
@@ -46,13 +46,13 @@ struct KindTexts {
 
 const KindTexts& textsOf(SupplierKind kind) {
     static const KindTexts engine{
-        KP_TEXT("Suppliers", "Moottorit"),
+        KP_TEXT("Common", "Moottorit"),
         KP_TEXT(
             "Suppliers",
             "Moottori on auton tärkein osa ja myös kallein. Tehokas moottori vie kärkeen, mutta "
             "epäluotettava moottori hajoaa usein kesken kisan eikä auto pääse maaliin."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso"),
-         KP_TEXT("Suppliers", "Luotettavuus"), KP_TEXT("Suppliers", "Vuodet"),
+        {KP_TEXT("Common", "Nimi"), KP_TEXT("Common", "Taso"),
+         KP_TEXT("Common", "Luotettavuus"), KP_TEXT("Common", "Vuodet"),
          KP_TEXT("Suppliers", "Hinta")},
         {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Moottorin taso"),
          KP_TEXT("Suppliers", "Moottorin luotettavuus")},
@@ -72,13 +72,13 @@ const KindTexts& textsOf(SupplierKind kind) {
                 "Luotettavuus on väliltä 15-20: mitä suurempi, sen harvemmin moottori hajoaa."),
     };
     static const KindTexts tyres{
-        KP_TEXT("Suppliers", "Renkaat"),
+        KP_TEXT("Common", "Renkaat"),
         KP_TEXT(
             "Suppliers",
             "Renkailla on erikseen taso kuivalle ja märälle kelille. Renkaat eivät ratkaise yhtä "
             "paljon kuin moottori, mutta ne ovat myös halvempia."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Kuiva"), KP_TEXT("Suppliers", "Märkä"),
-         KP_TEXT("Suppliers", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
+        {KP_TEXT("Common", "Nimi"), KP_TEXT("Suppliers", "Kuiva"), KP_TEXT("Suppliers", "Märkä"),
+         KP_TEXT("Common", "Vuodet"), KP_TEXT("Suppliers", "Hinta")},
         {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Renkaiden taso kuivalla kelillä"),
          KP_TEXT("Suppliers", "Renkaiden taso märällä kelillä")},
         KP_TEXT("Suppliers", "Nykyinen rengastoimittaja"),
@@ -97,12 +97,12 @@ const KindTexts& textsOf(SupplierKind kind) {
                 "Ensimmäinen luku on renkaiden taso kuivalla kelillä, toinen märällä kelillä."),
     };
     static const KindTexts oils{
-        KP_TEXT("Suppliers", "Öljyt/bensat"),
+        KP_TEXT("Common", "Öljyt/bensat"),
         KP_TEXT("Suppliers",
                 "Öljyt ja polttoaine vaikuttavat auton vauhtiin ja kestävyyteen. Ne eivät ole yhtä "
                 "tärkeitä kuin moottori, mutta niilläkin on merkitystä."),
-        {KP_TEXT("Suppliers", "Nimi"), KP_TEXT("Suppliers", "Taso"),
-         KP_TEXT("Suppliers", "Luotettavuus"), KP_TEXT("Suppliers", "Vuodet"),
+        {KP_TEXT("Common", "Nimi"), KP_TEXT("Common", "Taso"),
+         KP_TEXT("Common", "Luotettavuus"), KP_TEXT("Common", "Vuodet"),
          KP_TEXT("Suppliers", "Hinta")},
         {Text{"Suppliers", ""}, KP_TEXT("Suppliers", "Öljyjen taso"),
          KP_TEXT("Suppliers", "Öljyjen luotettavuus")},
@@ -228,9 +228,9 @@ std::string line(Text pattern, std::string_view value) {
 
 std::vector<std::string> cardLines(const Team& t, SupplierKind kind) {
     const KindTexts& k = textsOf(kind);
-    const Text name = KP_TEXT("Suppliers", "Nimi: %1");
-    const Text price = KP_TEXT("Suppliers", "Sopimuksen hinta: %1 M€");
-    const Text length = KP_TEXT("Suppliers", "Sopimuksen kesto: %1");
+    const Text name = KP_TEXT("Common", "Nimi: %1");
+    const Text price = KP_TEXT("Common", "Sopimuksen hinta: %1 M€");
+    const Text length = KP_TEXT("Common", "Sopimuksen kesto: %1");
     std::vector<std::string> lines;
     switch (kind) {
         case SupplierKind::Engine:

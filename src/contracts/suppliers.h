@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/contract_texts.h"
 #include "contracts/negotiation.h"
 #include "economy/question.h"
 #include "world/outcome.h"
@@ -105,19 +106,5 @@ Question supplierHelp(SupplierKind kind);
 // The candidates' replies of each kind, new contracts and renewals.
 const TalkTexts& supplierTalkTexts(SupplierKind kind);
 const TalkTexts& supplierRenewalTexts(SupplierKind kind);
-
-namespace supplier_texts {
-inline constexpr Text kNoGame = KP_TEXT("Suppliers", "Peliä ei ole käynnissä.");
-inline constexpr Text kInfo = KP_TEXT("Suppliers", "Info");
-inline constexpr Text kNotAgreed = KP_TEXT("Suppliers", "Sopimuksesta ei ole vielä sovittu.");
-inline constexpr Text kHelpTitle = KP_TEXT("Suppliers", "Selityksiä");
-inline constexpr Text kOffer = KP_TEXT("Suppliers", "Tarjoamme");
-inline constexpr Text kPerYear = KP_TEXT("Suppliers", "M€ / vuosi.");
-inline constexpr Text kNegotiate = KP_TEXT("Suppliers", "Neuvottele");
-inline constexpr Text kResultFrame = KP_TEXT("Suppliers", "Neuvottelun tulos:");
-inline constexpr Text kRenewalFrame = KP_TEXT("Suppliers", "Neuvottele jatkosopimus:");
-inline constexpr Text kRenewalOffer = KP_TEXT("Suppliers", "Tarjous:");
-inline constexpr Text kLength = KP_TEXT("Suppliers", "Sopimuksen kesto");
-}  // namespace supplier_texts
 
 }  // namespace kisapomo

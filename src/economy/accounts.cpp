@@ -25,18 +25,18 @@ double weekly(Currency yearlyMillions) {
 // it through shownLabel().
 constexpr Text kSponsorLine = KP_TEXT("Accounts", "Sponsoritulot");
 constexpr Text kGiftsLine = KP_TEXT("Accounts", "Lahjoitukset:");
-constexpr Text kSeatLines[] = {Text{"Accounts", ""}, KP_TEXT("Accounts", "Ykköskuljettaja:"),
-                               KP_TEXT("Accounts", "Kakkoskuljettaja:"),
-                               KP_TEXT("Accounts", "1. testikuljettaja:"),
-                               KP_TEXT("Accounts", "2. testikuljettaja:")};
+constexpr Text kSeatLines[] = {Text{"Accounts", ""}, KP_TEXT("Common", "Ykköskuljettaja:"),
+                               KP_TEXT("Common", "Kakkoskuljettaja:"),
+                               KP_TEXT("Common", "1. testikuljettaja:"),
+                               KP_TEXT("Common", "2. testikuljettaja:")};
 constexpr Text kEnginesLine = KP_TEXT("Accounts", "Moottorit:");
-constexpr Text kTyresLine = KP_TEXT("Accounts", "Renkaat:");
-constexpr Text kOilsLine = KP_TEXT("Accounts", "Öljyt:");
+constexpr Text kTyresLine = KP_TEXT("Common", "Renkaat:");
+constexpr Text kOilsLine = KP_TEXT("Common", "Öljyt:");
 constexpr Text kDesignerLine = KP_TEXT("Accounts", "Pääsuunnitelija:");
 constexpr Text kStaffLine = KP_TEXT("Accounts", "Työntekijät:");
 constexpr Text kDevelopmentLine = KP_TEXT("Accounts", "Kehitystyö:");
 constexpr Text kInterestLine = KP_TEXT("Accounts", "Korkomenot:");
-constexpr Text kTestingLine = KP_TEXT("Accounts", "Testaus:");
+constexpr Text kTestingLine = KP_TEXT("Common", "Testaus:");
 constexpr Text kOtherLine = KP_TEXT("Accounts", "Muut menot:");
 constexpr Text kTotalLine = KP_TEXT("Accounts", "Yhteensä");
 
@@ -48,7 +48,9 @@ bool seatUnderContract(const World& w, int d) {
 
 std::string shownLabel(const AccountLine& line) {
     if (line.label.empty()) return {};
-    return translate("Accounts", line.label.c_str());
+    // A line's name is the accounts' own or one of the words the pages share.
+    const std::string own = translate("Accounts", line.label.c_str());
+    return own != line.label ? own : translate("Common", line.label.c_str());
 }
 
 bool playedRaceWeek(const World& w) {

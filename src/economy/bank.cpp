@@ -93,7 +93,7 @@ BankView bankView(const World& w) {
     const Team& team = currentTeam(w);
     BankView v;
     v.money = plainNumber(floorDecimal(team.money / kMillion));
-    v.exactMoney = withArgs(translate("Bank", "%1 € (%2 M€)"),
+    v.exactMoney = withArgs(translate("Common", "%1 € (%2 M€)"),
                             {groupedEuros(static_cast<double>(team.money)),
                              twoDecimals(static_cast<double>(team.money) / kMillion)});
     v.swiss = lenderView(team, Lender::Swiss);
@@ -147,7 +147,7 @@ std::string note(const std::string& asked, double amount, double moved, const st
     if (amount <= 0 || moved == amount || reasons.empty()) return {};
     std::string why = reasons[0];
     for (std::size_t i = 1; i < reasons.size(); ++i)
-        why = i + 1 == reasons.size() ? withArgs(translate("Bank", "%1 ja %2"), {why, reasons[i]})
+        why = i + 1 == reasons.size() ? withArgs(translate("Common", "%1 ja %2"), {why, reasons[i]})
                                       : why + ", " + reasons[i];
     return withArgs(asked, {millions(amount), moved > 0 ? done : nothing, why});
 }

@@ -81,7 +81,7 @@ double transfer(World& world, int target, double amount);
 
 // The screen's fixed texts.
 namespace bank_texts {
-inline constexpr Text kTitle = KP_TEXT("Bank", "Pankki");
+inline constexpr Text kTitle = KP_TEXT("Common", "Pankki");
 inline constexpr Text kIntro = KP_TEXT(
     "Bank",
     "Vain kaksi \"pankkia\" suostuu lainaamaan rahaa Formula-talleille. Kumpikin lainaa omilla "

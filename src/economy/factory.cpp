@@ -20,7 +20,7 @@ constexpr MaterialPart kParts[] = {
      {{{kAluminiumSteel, 0, 0},
        {KP_TEXT("Factory", "Valurauta+Teräs"), -1, 0},
        {KP_TEXT("Factory", "Hiilikuitu+Titaani"), +1, -1}}}},
-    {KP_TEXT("Factory", "Vaihdelaatikko"),
+    {KP_TEXT("Common", "Vaihdelaatikko"),
      {{{kAluminiumSteel, 0, 0},
        {kCarbonFibre, +1, -1},
        {KP_TEXT("Factory", "Hiilikuitu+Teräs"), +2, -1}}}},
@@ -29,10 +29,10 @@ constexpr MaterialPart kParts[] = {
 };
 
 std::string info() {
-    return translate("Factory", "Info");
+    return translate("Common", "Info");
 }
 std::string notEnoughMoney() {
-    return translate("Factory", "Sinulla ei ole tarpeeksi rahaa!");
+    return translate("Common", "Sinulla ei ole tarpeeksi rahaa!");
 }
 
 Team& currentTeam(World& w) {
@@ -107,7 +107,7 @@ FactoryView factoryView(const World& w) {
 
 Ask askBuyTruck(const World& w) {
     if (Outcome refused = truckRefusal(w)) return refusedAsk(*refused);
-    return askYesNo(translate("Factory", "Varmistus"),
+    return askYesNo(translate("Common", "Varmistus"),
                     translate("Factory", "Haluatko varmasti ostaa uuden kuljetusrekan?"));
 }
 
@@ -133,7 +133,7 @@ Outcome designRefusal(const World& w) {
 
 Ask askCarDesign(const World& w) {
     if (Outcome refused = designRefusal(w)) return refusedAsk(*refused);
-    return askYesNo(translate("Factory", "Varmistus"),
+    return askYesNo(translate("Common", "Varmistus"),
                     translate("Factory",
                               "Uuden auton suunnittelu maksaa 30 miljoonaa euroa ja kestää 4 "
                               "viikkoa. Aloitetaanko suunnittelu?"));

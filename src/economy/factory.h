@@ -73,7 +73,7 @@ void chooseMaterial(World& world, int p, int e);
 
 // The screen's fixed texts.
 namespace factory_texts {
-inline constexpr Text kTitle = KP_TEXT("Factory", "Tehdas");
+inline constexpr Text kTitle = KP_TEXT("Common", "Tehdas");
 inline constexpr Text kDesignFrame = KP_TEXT("Factory", "Suunnittele uusi auto");
 inline constexpr Text kDesign = KP_TEXT("Factory", "Suunnittele");
 inline constexpr Text kNoDesigner = KP_TEXT("Factory", "Sinulla ei ole pääsuunnittelijaa!");

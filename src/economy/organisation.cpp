@@ -45,7 +45,7 @@ int facilityCounter(const Manager& manager, Facility f) {
 }
 
 std::string info() {
-    return translate("Organisation", "Info");
+    return translate("Common", "Info");
 }
 std::string confirmation() {
     return translate("Organisation", "Vahvistus");
@@ -63,7 +63,7 @@ Outcome buildRefusal(const World& w, Facility f) {
                           ? translate("Organisation", "Tuulitunnelin rakentaminen on jo käynnissä!")
                           : translate("Organisation", "Testiradan rakentaminen on jo käynnissä!"));
     if (currentTeam(w).money < facilityTerms(f).price)
-        return refuse(confirmation(), translate("Organisation", "Sinulla ei ole tarpeeksi rahaa!"));
+        return refuse(confirmation(), translate("Common", "Sinulla ei ole tarpeeksi rahaa!"));
     return std::nullopt;
 }
 

@@ -117,7 +117,7 @@ void setEqualEquipment(World& world, bool equal);
 
 // The screen's fixed texts.
 namespace organisation_texts {
-inline constexpr Text kTitle = KP_TEXT("Organisation", "Organisaatio");
+inline constexpr Text kTitle = KP_TEXT("Common", "Organisaatio");
 inline constexpr Text kIntro =
     KP_TEXT("Organisation",
             "On hyvin tärkeää laittaa kaikki pienetkin asiat järjestykseen. Sitä kutsutaan "
@@ -140,7 +140,7 @@ inline constexpr Text kYearlyWages = KP_TEXT("Organisation", "Palkkoihin menee v
 inline constexpr Text kEuroUnit = KP_TEXT("Organisation", "euroa.");
 inline constexpr Text kHireFireFrame = KP_TEXT("Organisation", "Palkkaa / Irtisano");
 inline constexpr Text kAmountUnit = KP_TEXT("Organisation", "duunaria.");
-inline constexpr Text kHire = KP_TEXT("Organisation", "Palkkaa");
+inline constexpr Text kHire = KP_TEXT("Common", "Palkkaa");
 inline constexpr Text kFire = KP_TEXT("Organisation", "Irtisano");
 inline constexpr Text kStaffExplanation = KP_TEXT(
     "Organisation",

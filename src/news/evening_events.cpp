@@ -628,7 +628,7 @@ void answerFor(const Context& c, int e, bool yes) {
             team.sponsorMoney = subject[3];
             team.sponsorPenalty = 0;
             team.sponsorTarget = 0;
-            out = translate("Evening", "OK");
+            out = translate("Common", "OK");
             return;
         case 9:
             if (yes) {

@@ -40,7 +40,7 @@ std::string replaced(std::string text, std::string_view mark, const std::string&
 }
 
 std::string info() {
-    return translate("Pools", "Info");
+    return translate("Common", "Info");
 }
 
 std::string driverName(const World& w, int d) {
@@ -162,7 +162,7 @@ Outcome placeBet(World& w, const std::vector<std::string>& picks, std::string_vi
                  bool standing) {
     const int m = currentManagerOf(w);
     const int t = currentTeamOf(w);
-    if (m == 0 || t == 0) return refuse(info(), translate("Pools", "Peliä ei ole käynnissä."));
+    if (m == 0 || t == 0) return refuse(info(), translate("Common", "Peliä ei ole käynnissä."));
 
     // The box's leading number; a minus sign in front of it is refused rather than read as
     // nothing, so that the player sees why his bet was not taken.

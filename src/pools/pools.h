@@ -89,7 +89,7 @@ PoolResultsView settlePoolResults(World& world, Random& rng);
 
 // The screens' fixed texts.
 namespace pool_texts {
-inline constexpr Text kTitle = KP_TEXT("Pools", "Formulavakio");
+inline constexpr Text kTitle = KP_TEXT("Common", "Formulavakio");
 inline constexpr Text kHeading = KP_TEXT("Pools", "1      X      2");
 inline constexpr Text kNoBetNoWin = KP_TEXT("Pools", "Jos et veikkaa, et voi voittaa!");
 inline constexpr Text kStake = KP_TEXT("Pools", "Panos:");
@@ -97,7 +97,7 @@ inline constexpr Text kStakeUnit = KP_TEXT("Pools", "euroa");
 inline constexpr Text kStanding = KP_TEXT("Pools", "Veikkaa kestona");
 inline constexpr Text kHelp = KP_TEXT("Pools", "?");
 inline constexpr Text kBet = KP_TEXT("Pools", "Veikkaa");
-inline constexpr Text kBack = KP_TEXT("Pools", "Takaisin");
+inline constexpr Text kBack = KP_TEXT("Common", "Takaisin");
 inline constexpr Text kBetTaken = KP_TEXT("Pools", "Veikkauksesi on jätetty. Onnea matkaan!");
 inline constexpr Text kHelpTitle = KP_TEXT("Pools", "Selityksiä");
 inline constexpr Text kHelpText = KP_TEXT(
@@ -119,7 +119,7 @@ inline constexpr Text kBettorColumn = KP_TEXT("Pools", "Veikkaaja:");
 inline constexpr Text kRowColumn = KP_TEXT("Pools", "Rivi:");
 inline constexpr Text kCorrectColumn = KP_TEXT("Pools", "Oikein (kpl):");
 inline constexpr Text kPrizeColumn = KP_TEXT("Pools", "Voittosumma:");
-inline constexpr Text kOk = KP_TEXT("Pools", "OK");
+inline constexpr Text kOk = KP_TEXT("Common", "OK");
 }  // namespace pool_texts
 
 }  // namespace kisapomo

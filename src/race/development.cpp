@@ -1,5 +1,6 @@
 #include "race/development.h"
 
+#include "world/car.h"
 #include "world/development_cost.h"
 #include "world/number_format.h"
 
@@ -190,24 +191,15 @@ void developManagerCar(World& w, Random& rng) {
     if (manager.carDesignWeeks == 1) {
         if (!notices.empty()) notices += "...\n";
         notices += translate("Development", "Suunnittelupuolelta tulee viesti:") + "\n";
-        const Rows<int, 5>& s = team.designerSkill;
-        const int base[6] = {s[1], s[2], s[3], s[4], s[3], s[4]};
-        double candidate[6];
+        Rows<double, kDesignValues> candidate{};
         double sum = 0;
-        for (int i = 0; i < 6; ++i) {
-            candidate[i] = std::min(20, base[i] + Int(rng.rnd() * 3) - 1);
+        for (int i = 1; i <= kDesignValues; ++i) {
+            candidate[i] =
+                std::min(20, team.designerSkill[kDesignSkillOf[i]] + Int(rng.rnd() * 3) - 1);
             sum += candidate[i];
         }
-        const double current = team.aeroLevel + team.coolingLevel + team.gearboxLevel +
-                               team.electronicsLevel + team.gearboxReliability +
-                               team.electronicsReliability;
-        if (sum > current) {
-            team.aeroLevel = candidate[0];
-            team.coolingLevel = candidate[1];
-            team.gearboxLevel = candidate[2];
-            team.electronicsLevel = candidate[3];
-            team.gearboxReliability = candidate[4];
-            team.electronicsReliability = candidate[5];
+        if (sum > designValuesSum(team)) {
+            setDesignValues(team, candidate);
             notices += translate("Development",
                                  "Auton uusi kehitysversio on valmis. Kehitystyö on varsin "
                                  "onnistunut. Jo aamulla voinet käydä ihailemassa uutta "
@@ -287,13 +279,13 @@ void testComputerReliability(World& w, Random& rng) {
 
 const std::array<Text, 8> kDevelopmentAreaCaptions = {
     kNone,
-    KP_TEXT("Development", "Aerodynamiikka:"),
-    KP_TEXT("Development", "Jäähdytys:"),
-    KP_TEXT("Development", "Moottori:"),
-    KP_TEXT("Development", "Vaihdelaatikko:"),
-    KP_TEXT("Development", "Renkaat:"),
-    KP_TEXT("Development", "Öljyt:"),
-    KP_TEXT("Development", "Elektroniikka:"),
+    KP_TEXT("Common", "Aerodynamiikka:"),
+    KP_TEXT("Common", "Jäähdytys:"),
+    KP_TEXT("Common", "Moottori:"),
+    KP_TEXT("Common", "Vaihdelaatikko:"),
+    KP_TEXT("Common", "Renkaat:"),
+    KP_TEXT("Common", "Öljyt:"),
+    KP_TEXT("Common", "Elektroniikka:"),
 };
 
 namespace {

@@ -105,7 +105,7 @@ SessionResultsView enterQualifyingResults(World& w, Random& rng) {
     updateLapRecord(w);
 
     SessionResultsView view;
-    view.title = translate("Race", "Aika-ajo");
+    view.title = translate("Common", "Aika-ajo");
     view.introduction = withArgs(
         rw.weather == kWetWeather
             ? translate("Race",
@@ -173,7 +173,7 @@ SessionResultsView enterRaceResults(World& w, Random& rng) {
     raceResultTexts(w);
 
     SessionResultsView view;
-    view.title = translate("Race", "Kilpailu");
+    view.title = translate("Common", "Kilpailu");
     view.introduction = translate("Race", "...Ja kilpailun tulokset ovat seuraavat:");
     view.lastColumnHeading = translate("Race", "Keskeytyksen syy:");
     view.rows = raceResultRows(w);

@@ -157,7 +157,7 @@ std::string previousKept() {
 
 // The title of the save's message boxes.
 std::string savingTitle() {
-    return translate("Saves", "Tallennus");
+    return translate("Common", "Tallennus");
 }
 
 // What the slot holds after a save that failed, said plainly: the old game, the new one
@@ -337,7 +337,7 @@ Outcome writePreparedSave(const PreparedSave& save, const fs::path& saveRoot, Sl
     fs::create_directories(folder, error);
     if (error)
         return refuse(savingTitle(),
-                      failed + withArgs(translate("Saves", "Kansiota \"%1\" ei voitu luoda: %2."),
+                      failed + withArgs(translate("Common", "Kansiota \"%1\" ei voitu luoda: %2."),
                                         {folderName(slot), fileErrorReason(error.value())}));
     const std::string& newInfo = save.files.info;
     const std::string& newData = save.files.saveData;

@@ -413,7 +413,7 @@ void infoRecords(IO& io, SlotInfo& info) {
     io.text(info.teamName), io.end();
     io.at(KP_TEXT("Saves", "vuosi ja viikko"));
     io.integer(info.year, kYear), io.integer(info.week, kWeek), io.end();
-    io.at(KP_TEXT("Saves", "tallien määrä"));
+    io.at(KP_TEXT("Common", "tallien määrä"));
     io.integer(info.teamCount, kAnyValue), io.end();
 }
 
@@ -494,7 +494,7 @@ std::optional<std::string> otherShape(const std::string& saveData, const SlotInf
                 infoHas = players(info.managerCount);
                 dataIs = ofPlayers(M);
             } else {
-                const std::string both = translate("Saves", "%1 ja %2");
+                const std::string both = translate("Common", "%1 ja %2");
                 infoHas = withArgs(both, {players(info.managerCount), teams(info.teamCount)});
                 dataIs = withArgs(both, {ofPlayers(M), ofTeams(T)});
             }

@@ -14,11 +14,11 @@ namespace kisapomo {
 // The skills' short names (1..5) that head the columns of a table of skills: qualifying,
 // race, testing, dry and wet for a driver; a chief designer's five skills likewise.
 inline constexpr std::array<Text, 6> kDriverSkillShortNames = {
-    Text{"NewYear", ""},      KP_TEXT("NewYear", "AA"), KP_TEXT("NewYear", "KI"),
-    KP_TEXT("NewYear", "TE"), KP_TEXT("NewYear", "KU"), KP_TEXT("NewYear", "MÄ")};
+    Text{"NewYear", ""},     KP_TEXT("Common", "AA"), KP_TEXT("Common", "KI"),
+    KP_TEXT("Common", "TE"), KP_TEXT("Common", "KU"), KP_TEXT("Common", "MÄ")};
 inline constexpr std::array<Text, 6> kDesignerSkillShortNames = {
-    Text{"NewYear", ""},      KP_TEXT("NewYear", "AE"), KP_TEXT("NewYear", "JÄ"),
-    KP_TEXT("NewYear", "VA"), KP_TEXT("NewYear", "EL"), KP_TEXT("NewYear", "KT")};
+    Text{"NewYear", ""},     KP_TEXT("Common", "AE"), KP_TEXT("Common", "JÄ"),
+    KP_TEXT("Common", "VA"), KP_TEXT("Common", "EL"), KP_TEXT("Common", "KT")};
 
 struct NewYearView {
     int year = 0;        // the year now beginning

@@ -218,10 +218,11 @@ PreviewTeamView previewTeam(const World& w, int t) {
     const int tenths = static_cast<int>(std::lround(mark * 10));
     view.name = team.name;
     view.position = std::to_string(t);
-    view.components =
-        translate(kEngine[componentClass(team.engineLevel)]) + " " +
-        translate(kTyres[componentClass((team.tyreLevel[1] + team.tyreLevel[2]) / 2.0)]) + " " +
-        translate(kAero[componentClass(team.aeroLevel)]);
+    view.components = followedBy(
+        followedBy(
+            translate(kEngine[componentClass(team.engineLevel)]),
+            translate(kTyres[componentClass((team.tyreLevel[1] + team.tyreLevel[2]) / 2.0)])),
+        translate(kAero[componentClass(team.aeroLevel)]));
     view.verdict = verdictOf(tenths);
     const Driver& first = w.driver[seatRow(t, 1)];
     const Driver& second = w.driver[seatRow(t, 2)];

@@ -12,12 +12,12 @@
 namespace kisapomo {
 
 const std::array<Text, 11> kLevelRowCaptions = {
-    KP_TEXT("Headquarters", "Aerodynamiikka:"),    KP_TEXT("Headquarters", "Jäähdytys:"),
-    KP_TEXT("Headquarters", "Moottori:"),          KP_TEXT("Headquarters", "Vaihdelaatikko:"),
-    KP_TEXT("Headquarters", "Renkaat:"),           KP_TEXT("Headquarters", "Öljyt:"),
-    KP_TEXT("Headquarters", "Elektroniikka:"),     KP_TEXT("Headquarters", "Ykköskuljettaja:"),
-    KP_TEXT("Headquarters", "Kakkoskuljettaja:"),  KP_TEXT("Headquarters", "1. testikuljettaja:"),
-    KP_TEXT("Headquarters", "2. testikuljettaja:")};
+    KP_TEXT("Common", "Aerodynamiikka:"),    KP_TEXT("Common", "Jäähdytys:"),
+    KP_TEXT("Common", "Moottori:"),          KP_TEXT("Common", "Vaihdelaatikko:"),
+    KP_TEXT("Common", "Renkaat:"),           KP_TEXT("Common", "Öljyt:"),
+    KP_TEXT("Common", "Elektroniikka:"),     KP_TEXT("Common", "Ykköskuljettaja:"),
+    KP_TEXT("Common", "Kakkoskuljettaja:"),  KP_TEXT("Common", "1. testikuljettaja:"),
+    KP_TEXT("Common", "2. testikuljettaja:")};
 const std::array<const char*, 11> kLevelScales = {"/20", "/20",  "/20",  "/20",  "/40", "/20",
                                                   "/20", "/100", "/100", "/100", "/100"};
 
@@ -172,7 +172,7 @@ HeadquartersView headquartersView(const World& w) {
     const std::string euros = currentLanguage() == Language::English
                                   ? euroDigits(static_cast<double>(team.money))
                                   : groupedEuroText(team.money);
-    v.money = withArgs(translate("Headquarters", "%1 € (%2 M€)"),
+    v.money = withArgs(translate("Common", "%1 € (%2 M€)"),
                        {euros, twoDecimals(team.money / 1000000.0)});
     v.motivation = plainNumber(team.motivation);
     v.driverNames = w.driver[s1].name + "\n" + w.driver[s2].name;

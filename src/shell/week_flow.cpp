@@ -134,7 +134,7 @@ Outcome WeekFlow::keepSlot(const World& w) {
     if (kept_ && kept_->slot() == w.session.saveSlot) return std::nullopt;
     SlotClaim claim;
     if (auto held = claimSlot(saveRoot_, w.session.saveSlot, claim, true))
-        return refuse(translate("WeekFlow", "Tallennus"), *held);
+        return refuse(translate("Common", "Tallennus"), *held);
     kept_ = std::move(claim);
     return std::nullopt;
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "stats/season_history.h"
+#include "world/car.h"
 
 namespace kisapomo {
 
 namespace {
-
-constexpr int kCarLevels = 8;
 
 int driversChampion(const World& w) {
     int best = 0;

@@ -9,7 +9,7 @@ namespace kisapomo {
 Chart careerChart(const World& w, const std::vector<CareerSeason>& seasons) {
     Chart c;
     c.title = translate("Career", "Ura kausi kaudelta");
-    c.xTitle = translate("Career", "Kausi");
+    c.xTitle = translate("Common", "Kausi");
     const int first = w.session.startYear;
     const int last = std::max(lastFinishedYear(w), first);
     c.xMin = first;
@@ -17,7 +17,7 @@ Chart careerChart(const World& w, const std::vector<CareerSeason>& seasons) {
     c.xTicks = static_cast<int>(c.xMax - c.xMin) + 1;
     const int teams = std::max(std::clamp(w.session.teamCount, 0, kTeamRows), 2);
     c.axes = {{translate("Career", "Valmistajien sija"), true, 1, static_cast<double>(teams)},
-              {translate("Career", "Pisteet"), false, 0, 0},
+              {translate("Common", "Pisteet"), false, 0, 0},
               {translate("Career", "Rahat (M€)"), false, 0, 0}};
     if (seasons.empty())
         c.note = translate("Career", "Yhtään kautta ei ole vielä pelattu loppuun.");

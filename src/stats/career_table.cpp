@@ -56,14 +56,14 @@ std::optional<CareerSeason> archivedSeason(const World& w, const fs::path& saveR
 CareerTable careerTable(const World& w, const fs::path& saveRoot) {
     CareerTable table;
     const int managers = careerManagerCount(w);
-    table.headings = {translate("Career", "Kausi"), translate("Career", "Mestari"),
+    table.headings = {translate("Common", "Kausi"), translate("Common", "Mestari"),
                       translate("Career", "Mestarin talli")};
     for (int m = 1; m <= managers; ++m) {
         // With two managers each one's columns start with his name above his team.
         const std::string who =
             managers > 1 ? w.team[w.manager[m].team].bossName + ": " : std::string();
-        table.headings.push_back(who + translate("Career", "Talli"));
-        for (Text heading : {KP_TEXT("Career", "Sija"), KP_TEXT("Career", "Pisteet"),
+        table.headings.push_back(who + translate("Common", "Talli"));
+        for (Text heading : {KP_TEXT("Common", "Sija"), KP_TEXT("Common", "Pisteet"),
                              KP_TEXT("Career", "Voitot"), KP_TEXT("Career", "Paalut"),
                              KP_TEXT("Career", "Rahat (M€)"), KP_TEXT("Career", "Autotaso")})
             table.headings.push_back(translate(heading));

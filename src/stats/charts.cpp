@@ -42,8 +42,8 @@ std::vector<std::pair<double, double>> racesSoFar(const Rows<int, kRaceRows>& ra
 
 Chart pointsChart(const World& w, ChartKind kind) {
     Chart c;
-    c.xTitle = translate("Charts", "Kilpailu");
-    c.yTitle = translate("Charts", "Pisteet");
+    c.xTitle = translate("Common", "Kilpailu");
+    c.yTitle = translate("Common", "Pisteet");
     c.xMin = 0;
     c.xMax = kRaceRows;
     c.xTicks = kRaceRows + 1;
@@ -88,7 +88,7 @@ Chart weeklyChart(const World& w, const SeasonHistory& h, ChartKind kind) {
     const bool money = kind == ChartKind::Money;
     c.title = money ? translate("Charts", "Tallien rahat viikoittain")
                     : translate("Charts", "Autojen tasojen summa viikoittain");
-    c.xTitle = translate("Charts", "Viikko");
+    c.xTitle = translate("Common", "Viikko");
     c.yTitle =
         money ? translate("Charts", "Rahat (milj. €)") : translate("Charts", "Tasojen summa");
     c.xMin = 1;
@@ -127,7 +127,7 @@ std::string noRaceYetNote(const World& w) {
 Chart headquartersChart(const World& w, const SeasonHistory& h) {
     Chart c;
     c.title = translate("Charts", "Rahat viikoittain");
-    c.xTitle = translate("Charts", "Viikko");
+    c.xTitle = translate("Common", "Viikko");
     c.yTitle = translate("Charts", "milj. €");
     c.xMin = 1;
     c.xMax = 52;
@@ -147,8 +147,8 @@ Chart headquartersChart(const World& w, const SeasonHistory& h) {
 }
 
 std::vector<std::string> chartNames() {
-    return {translate("Charts", "Kuljettajien pisteet"),
-            translate("Charts", "Tallien pisteet"),
+    return {translate("Common", "Kuljettajien pisteet"),
+            translate("Common", "Tallien pisteet"),
             translate("Charts", "Tallien rahat"),
             translate("Charts", "Autojen tasot"),
             translate("Charts", "Edellinen kausi: kuljettajat"),
@@ -193,8 +193,8 @@ Chart earlierSeasonChart(const World& w, const std::filesystem::path& saveRoot, 
     if (!w.gameRunning()) return {};
     const bool teams = kind == ChartKind::EarlierTeams;
     Chart c;
-    c.xTitle = translate("Charts", "Kilpailu");
-    c.yTitle = translate("Charts", "Pisteet");
+    c.xTitle = translate("Common", "Kilpailu");
+    c.yTitle = translate("Common", "Pisteet");
     c.xMin = 0;
     c.xMax = kRaceRows;
     c.xTicks = kRaceRows + 1;

@@ -81,9 +81,9 @@ std::string topTwentyValue(int list, double value) {
 std::string driverSlotTitle(int slot) {
     switch (slot) {
         case 1:
-            return translate("OtherTeams", "Ykköskuljettaja");
+            return translate("Common", "Ykköskuljettaja");
         case 2:
-            return translate("OtherTeams", "Kakkoskuljettaja");
+            return translate("Common", "Kakkoskuljettaja");
         case 3:
             return translate("OtherTeams", "1. testikuljettaja");
         default:
@@ -162,7 +162,7 @@ std::string racePointsCell(int points) {
 
 StandingsRow standingsHeadings() {
     StandingsRow row;
-    row[0] = translate("Statistics", "Nimi");
+    row[0] = translate("Common", "Nimi");
     for (int r = 1; r <= kRaceRows; ++r)
         row[static_cast<std::size_t>(r)] = std::to_string(r);
     row[kStandingsColumns - 1] = translate("Statistics", "Yhteispisteet");
@@ -214,9 +214,12 @@ TopTwentyView topTwentyView(const World& w, int list) {
 }
 
 LapRecordRow lapRecordHeadings() {
-    return {translate("Statistics", "Radan nimi"),     translate("Statistics", "Radan pituus"),
-            translate("Statistics", "Nopein kierros"), translate("Statistics", "Ajaja"),
-            translate("Statistics", "Talli"),          translate("Statistics", "Vuosi")};
+    return {translate("Statistics", "Radan nimi"),
+            translate("Common", "Radan pituus"),
+            translate("Statistics", "Nopein kierros"),
+            translate("Statistics", "Ajaja"),
+            translate("Common", "Talli"),
+            translate("Common", "Vuosi")};
 }
 
 std::vector<LapRecordRow> lapRecordRows(const World& w) {
@@ -245,11 +248,11 @@ std::vector<LapRecordRow> lapRecordRows(const World& w) {
 }
 
 CalendarRow calendarHeadings() {
-    return {translate("Statistics", "Viikko"),
-            translate("Statistics", "Nimi"),
-            translate("Statistics", "Maa"),
-            translate("Statistics", "Radan pituus"),
-            translate("Statistics", "Kierroslukumäärä"),
+    return {translate("Common", "Viikko"),
+            translate("Common", "Nimi"),
+            translate("Common", "Maa"),
+            translate("Common", "Radan pituus"),
+            translate("Common", "Kierroslukumäärä"),
             translate("Statistics", "Voittaja")};
 }
 
@@ -337,8 +340,8 @@ std::string withSeason(const std::string& career, int season) {
 }
 
 std::array<std::string, 3> driverBoxHeadings() {
-    return {translate("OtherTeams", "Nimi"), translate("OtherTeams", "Kansallisuus"),
-            translate("OtherTeams", "Ikä")};
+    return {translate("Common", "Nimi"), translate("Common", "Kansallisuus"),
+            translate("Common", "Ikä")};
 }
 
 OtherTeamView otherTeamView(const World& w, int t) {
@@ -348,12 +351,12 @@ OtherTeamView otherTeamView(const World& w, int t) {
     const Team& team = exists ? w.team[t] : kNoTeam;
     view.team = exists ? t : 0;
     view.identity = {
-        {translate("OtherTeams", "Tallin nimi:"), team.name},
+        {translate("Common", "Tallin nimi:"), team.name},
         {translate("OtherTeams", "Tallipäällikkö:"), team.bossName},
         {translate("OtherTeams", "Pääsuunnittelija:"), team.designerName},
         {translate("OtherTeams", "Pääsponsori:"), team.sponsorName},
-        {translate("OtherTeams", "Moottori:"), team.engineSupplier},
-        {translate("OtherTeams", "Renkaat:"), team.tyreSupplier},
+        {translate("Common", "Moottori:"), team.engineSupplier},
+        {translate("Common", "Renkaat:"), team.tyreSupplier},
         {translate("OtherTeams", "Öljyt"), team.oilSupplier},
     };
     view.records = {

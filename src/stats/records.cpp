@@ -242,15 +242,17 @@ Outcome writeArchive(const PreparedArchive& archive, const std::filesystem::path
     const std::string year = std::to_string(archive.year);
     const std::string title = translate("Records", "Tallennus");
     const std::string failed =
-        withArgs(translate("Records", "Kauden %1 tilastoja ei voitu tallentaa."), {year}) + " ";
+        withArgs(translate("Records", "Kauden %1 tilastoja ei voitu tallentaa."), {year});
     if (error)
         return refuse(
-            title, failed + withArgs(translate("Records", "Kansiota \"%1\" ei voitu luoda: %2."),
-                                     {folder.filename().string(), fileErrorReason(error.value())}));
+            title,
+            followedBy(failed,
+                       withArgs(translate("Common", "Kansiota \"%1\" ei voitu luoda: %2."),
+                                {folder.filename().string(), fileErrorReason(error.value())})));
     if (auto failure = writeFileAtomically(folder / ("stat" + year + ".444"), archive.drivers))
-        return refuse(title, failed + *failure);
+        return refuse(title, followedBy(failed, *failure));
     if (auto failure = writeFileAtomically(folder / ("stad" + year + ".444"), archive.teams))
-        return refuse(title, failed + *failure);
+        return refuse(title, followedBy(failed, *failure));
     return std::nullopt;
 }
 

@@ -54,17 +54,11 @@ Identity identityOf(const World& w, int year) {
 
 SeasonHistory withNote(std::string note) {
     SeasonHistory h;
-    h.note = std::move(note) + " " + translate(kStartsAtLoad);
+    h.note = followedBy(note, translate(kStartsAtLoad));
     return h;
 }
 
 }  // namespace
-
-Currency carLevelSum(const Team& t) {
-    return Currency::fromRaw(t.aeroLevel.raw() + t.coolingLevel.raw() + t.engineLevel.raw() +
-                             t.gearboxLevel.raw() + t.tyreLevel[1].raw() + t.tyreLevel[2].raw() +
-                             t.oilLevel.raw() + t.electronicsLevel.raw());
-}
 
 void recordWeek(SeasonHistory& h, const World& w) {
     if (!w.gameRunning()) return;
@@ -113,13 +107,13 @@ SeasonHistory parseHistory(const std::string& content, const std::string& label,
     const std::string mark = translate("History", "tiedoston tunniste");
     in.text(magic, mark);
     if (in.ok() && magic != kMagic)
-        in.fail(mark, withArgs(translate("History", "löytyi \"%1\""), {magic}));
+        in.fail(mark, withArgs(translate("Common", "löytyi \"%1\""), {magic}));
     in.integer(version, kVersion, kVersion, translate("History", "tiedoston versio"));
 
     Identity id;
     in.integer(id.startYear, translate("History", "aloitusvuosi"));
     in.integer(id.year, translate("History", "kausi"));
-    in.count(id.teamCount, kTeamRows, translate("History", "tallien määrä"));
+    in.count(id.teamCount, kTeamRows, translate("Common", "tallien määrä"));
     in.count(id.managerCount, kManagerRows, translate("History", "managerien määrä"));
     const std::string managerTeam = translate("History", "managerin %1 talli");
     for (int m = 1; m <= kManagerRows; ++m)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "world/car.h"
 #include "world/currency.h"
 #include "world/world.h"
 
@@ -33,9 +34,6 @@ struct SeasonHistory {
     std::vector<HistoryWeek> weeks;  // in order of week, each week once
     std::string note;                // why the history starts late; empty when it is whole
 };
-
-// Aerodynamics, cooling, engine, gearbox, both tyres, oils and electronics.
-Currency carLevelSum(const Team& team);
 
 // Records every team's figures as they stand in the current week. A week recorded again
 // replaces its figures and drops any later weeks (a game loaded from an earlier point); a

@@ -176,20 +176,20 @@ bool readTeamHistory(ItemReader& in, Team& team, int t) {
 bool readCar(ItemReader& in, Team& team, int t) {
     const std::string pattern = translate("DataFiles", "tallin %1 auto: %2");
     const auto w = [&](const std::string& field) { return withArgs(pattern, {num(t), field}); };
-    return amount(in, team.aeroLevel, w(translate("DataFiles", "aerodynamiikka")), kCarLevel) &&
-           amount(in, team.coolingLevel, w(translate("DataFiles", "jäähdytys")), kCarLevel) &&
-           amount(in, team.gearboxLevel, w(translate("DataFiles", "vaihdelaatikko")), kCarLevel) &&
+    return amount(in, team.aeroLevel, w(translate("Common", "aerodynamiikka")), kCarLevel) &&
+           amount(in, team.coolingLevel, w(translate("Common", "jäähdytys")), kCarLevel) &&
+           amount(in, team.gearboxLevel, w(translate("Common", "vaihdelaatikko")), kCarLevel) &&
            amount(in, team.gearboxReliability,
-                  w(translate("DataFiles", "vaihdelaatikon luotettavuus")), kReliability) &&
-           amount(in, team.electronicsLevel, w(translate("DataFiles", "elektroniikka")),
+                  w(translate("Common", "vaihdelaatikon luotettavuus")), kReliability) &&
+           amount(in, team.electronicsLevel, w(translate("Common", "elektroniikka")),
                   kCarLevel) &&
            amount(in, team.electronicsReliability,
-                  w(translate("DataFiles", "elektroniikan luotettavuus")), kReliability);
+                  w(translate("Common", "elektroniikan luotettavuus")), kReliability);
 }
 
 bool readDataFile(ItemReader& in, World& w) {
     int teams = 0;
-    if (!whole(in, teams, translate("DataFiles", "tallien määrä"), kAnyValue)) return false;
+    if (!whole(in, teams, translate("Common", "tallien määrä"), kAnyValue)) return false;
     if (teams < 1 || teams > kTeamRows) {
         in.fail(withArgs(translate("DataFiles", "tallien määrä 1–%1"), {num(kTeamRows)}),
                 found(num(teams)));

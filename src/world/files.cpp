@@ -91,7 +91,7 @@ std::string fileErrorReason(int error, bool writing) {
         case ENFILE:
             return translate("Files", "liian monta tiedostoa on auki");
         case ENOMEM:
-            return translate("Files", "muisti loppui");
+            return translate("Common", "muisti loppui");
         case EBUSY:
         case ETXTBSY:
             return translate("Files", "tiedosto on toisen ohjelman käytössä");

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "world/car.h"
 #include "world/item_format.h"
 #include "world/number_format.h"
 #include "world/text.h"
@@ -76,14 +77,11 @@ std::optional<std::string> checkInvariants(const World& w) {
     }
     for (int t = 1; t <= s.teamCount; ++t) {
         const Team& m = w.team[t];
-        const Currency* levels[] = {&m.aeroLevel,    &m.coolingLevel,    &m.engineLevel,
-                                    &m.gearboxLevel, &m.tyreLevel[1],    &m.tyreLevel[2],
-                                    &m.oilLevel,     &m.electronicsLevel};
-        for (const Currency* v : levels)
-            if (*v < kCarLevel.lo || *v > kCarLevel.hi)
+        for (const Currency v : carLevels(m))
+            if (v < kCarLevel.lo || v > kCarLevel.hi)
                 return broken(
                     withArgs(translate("Rules", "tallin %1 auton taso %2 ei ole väliltä 0–20"),
-                             {num(t), plainNumber(*v)}));
+                             {num(t), plainNumber(v)}));
         const Currency* reliabilities[] = {&m.engineReliability, &m.gearboxReliability,
                                            &m.oilReliability, &m.electronicsReliability};
         for (const Currency* v : reliabilities)

@@ -70,11 +70,11 @@ std::string shorten(std::string_view raw) {
 // What a read expected, named in its message.
 constexpr Text kTextKind = KP_TEXT("Files", "teksti");
 constexpr Text kNumberKind = KP_TEXT("Files", "numero");
-constexpr Text kWholeKind = KP_TEXT("Files", "kokonaisluku");
+constexpr Text kWholeKind = KP_TEXT("Common", "kokonaisluku");
 constexpr Text kFlagKind = KP_TEXT("Files", "totuusarvo -1 tai 0");
 
 std::string found(std::string_view text) {
-    return withArgs(translate("Files", "löytyi \"%1\""), {text});
+    return withArgs(translate("Common", "löytyi \"%1\""), {text});
 }
 std::string foundNumber(std::string_view number) {
     return withArgs(translate("Files", "löytyi %1"), {number});
@@ -501,7 +501,7 @@ bool ItemReader::within(double value, double lo, double hi, const ItemWhat& what
 
 void ItemReader::failOutside(double value, double lo, double hi, const ItemWhat& what) {
     failAt(item_,
-           describe(withArgs(translate("Files", "luku väliltä %1–%2"),
+           describe(withArgs(translate("Common", "luku väliltä %1–%2"),
                              {formatNumber(lo), formatNumber(hi)}),
                     what),
            foundNumber(formatNumber(value)));

@@ -94,6 +94,12 @@ int placeholderAt(std::string_view pattern, std::size_t i, std::size_t digits, s
 
 }  // namespace
 
+std::string followedBy(const std::string& text, const std::string& next) {
+    if (next.empty()) return text;
+    if (text.empty()) return next;
+    return withArgs(translate("Text", "%1 %2"), {text, next});
+}
+
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args) {
     const std::size_t wanted = std::min(args.size(), kMaxArgs);
     if (wanted == 0) return std::string(pattern);

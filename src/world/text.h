@@ -55,6 +55,10 @@ Language currentLanguage();
 // is kept as it stands. At most 16 arguments.
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// A text told in more than one whole sentence: `next` after `text`, set as the language sets
+// one sentence after another. An empty one of the two leaves the other as it is.
+std::string followedBy(const std::string& text, const std::string& next);
+
 // The language a command line's --language value names: "fi" or "en" (any case), anything
 // else is not one.
 bool languageFromName(std::string_view name, Language& language);

@@ -294,7 +294,7 @@ std::optional<CsvError> parseCsv(const std::string& file, std::string content, T
     const unsigned char delimiter = first.find(';') != std::string::npos ? ';' : ',';
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return CsvError{file, 0, {}, translate("WorldCsv", "muisti loppui")};
+        return CsvError{file, 0, {}, translate("Common", "muisti loppui")};
     csv_set_delim(&parser, delimiter);
     Parse p;
     const std::size_t done = csv_parse(&parser, content.data(), content.size(), onField, onRow, &p);
@@ -360,7 +360,7 @@ bool parseNumber(const std::string& cell, double& out) {
 }
 
 std::string rangeText(ValueRange r) {
-    return withArgs(translate("WorldCsv", "luku väliltä %1–%2"),
+    return withArgs(translate("Common", "luku väliltä %1–%2"),
                     {formatNumber(r.lo), formatNumber(r.hi)});
 }
 
@@ -380,7 +380,7 @@ std::optional<CsvError> readCell(const RowCells& row, const std::string& column,
     const std::string expected =
         whole ? (ranged ? withArgs(translate("WorldCsv", "kokonaisluku väliltä %1–%2"),
                                    {formatNumber(range.lo), formatNumber(range.hi)})
-                        : translate("WorldCsv", "kokonaisluku"))
+                        : translate("Common", "kokonaisluku"))
               : (ranged ? rangeText(range) : translate("WorldCsv", "luku"));
     if (!parseNumber(cell, value) || (whole && value != std::floor(value)) || value < range.lo ||
         value > range.hi)
@@ -830,7 +830,7 @@ std::optional<std::string> writeWorldCsvFolder(
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return withArgs(translate("WorldCsv", "Kansiota %1 ei voitu luoda: %2."),
+        return withArgs(translate("Common", "Kansiota %1 ei voitu luoda: %2."),
                         {inQuotes(folder.string()), fileErrorReason(error.value())});
     for (const auto& [name, content] : files)
         if (auto failure = writeFileAtomically(folder / name, content)) return failure;

@@ -66,7 +66,7 @@ bool parse(const std::vector<std::string>& args, Command& c, WorldToolFolders& f
             }
             (a == "--worlds-dir" ? folders.worldsRoot : folders.dataDir) = v;
         } else if (a.starts_with("--") || (c.verb.empty() && a.starts_with("-"))) {
-            error = withArgs(translate("WorldTool", "Tuntematon valitsin: %1"), {a});
+            error = withArgs(translate("Common", "Tuntematon valitsin: %1"), {a});
             return false;
         } else if (c.verb.empty()) {
             c.verb = a;
@@ -106,7 +106,7 @@ int exportWorld(const Command& c, const WorldToolFolders& folders, std::ostream&
     for (const WorldChoice& choice : worldChoices(folders.worldsRoot))
         if (choice.year == *c.year && (!chosen || !choice.shipped())) chosen = choice;
     if (!chosen) {
-        err << withArgs(translate("WorldTool",
+        err << withArgs(translate("Common",
                                   "Vuoden %1 maailmaa ei ole: pelissä ovat vuodet 2001 ja 2002 "
                                   "ja kansion %2 maailmat."),
                         {std::to_string(*c.year), inQuotes(folders.worldsRoot.string())})
@@ -198,7 +198,7 @@ int runWorldTool(const std::vector<std::string>& args, WorldToolFolders folders,
             << "\n";
         return 0;
     }
-    const std::string name = c.nameGiven ? c.name : translate("WorldTool", "Oma maailma");
+    const std::string name = c.nameGiven ? c.name : translate("Common", "Oma maailma");
     if (auto failure =
             saveOwnWorld(folders.worldsRoot, year, name, files, folders.dataDir, c.replace)) {
         err << *failure << "\n";

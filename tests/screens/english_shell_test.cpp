@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "economy/advice.h"
+#include "economy/manager_plan.h"
 #include "english.h"
 #include "game_fixture.h"
 #include "screenshot.h"
-#include "shell/advice.h"
-#include "shell/manager_plan.h"
 #include "shell/screens/about_dialog.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/readme_dialog.h"

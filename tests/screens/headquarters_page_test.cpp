@@ -18,13 +18,13 @@
 #include <QtCharts/QLineSeries>
 
 #include "contracts/screens/supplier_page.h"
+#include "economy/advice.h"
+#include "economy/manager_plan.h"
 #include "economy/screens/bank_page.h"
 #include "economy/screens/organisation_page.h"
 #include "game_fixture.h"
 #include "screenshot.h"
-#include "shell/advice.h"
 #include "shell/headquarters.h"
-#include "shell/manager_plan.h"
 #include "shell/screens/intro_page.h"
 #include "shell/screens/settings_dialog.h"
 

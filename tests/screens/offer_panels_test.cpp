@@ -20,6 +20,38 @@
 namespace kisapomo {
 namespace {
 
+// A driver's talk agreed on its length keeps the slider movable, and choosing another row of
+// the list forgets the last candidate's answer; the same row or no row keeps it.
+TEST(OfferFrameTest, AnAgreedTalkKeepsItsLengthAndAnotherRowForgetsTheAnswer) {
+    using contract_screens::OfferFrame;
+    OfferFrame::Parts parts;
+    parts.amountCaption = "Tarjoamme";
+    parts.yearsMost = 4;
+    OfferFrame frame(parts);
+    auto* status = frame.findChild<QLabel*>("statusLabel");
+    ASSERT_NE(status, nullptr);
+
+    frame.refillDriverTalk("2,0", "Sopimus valmis", "3 vuotta", false, true, 3);
+    EXPECT_TRUE(frame.yearsSlider()->isEnabled());
+    EXPECT_EQ(frame.yearsSlider()->value(), 3);
+    EXPECT_FALSE(frame.findChild<QPushButton*>("negotiateButton")->isEnabled());
+    EXPECT_TRUE(frame.findChild<QPushButton*>("signButton")->isEnabled());
+    EXPECT_EQ(status->text(), "Sopimus valmis\n3 vuotta");
+
+    frame.setReply("Ei käy.");
+    int entry = 2;
+    for (int row : {-1, 1}) {
+        EXPECT_FALSE(frame.takeRow(row, entry)) << row;
+        EXPECT_EQ(entry, 2);
+    }
+    frame.refillDriverTalk("", "Neuvottele", "", true, false, 0);
+    EXPECT_EQ(status->text(), "Ei käy.");
+    EXPECT_TRUE(frame.takeRow(3, entry));
+    EXPECT_EQ(entry, 4);
+    frame.refillDriverTalk("", "Neuvottele", "", true, false, 0);
+    EXPECT_EQ(status->text(), "Neuvottele");
+}
+
 // The offer panel of every contract page shows a bid only while a talk is open. The weekly
 // accounts leave their running total (euros, often negative) in the same working amount, and
 // no page may show that as an offer.

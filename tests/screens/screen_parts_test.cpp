@@ -15,6 +15,7 @@
 #include "shell/screens/story_text.h"
 #include "stats/screens/chart_area.h"
 #include "stats/screens/chart_module/chart_view.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/page_stack.h"
 #include "world/screens/wrapped_label.h"
 
@@ -31,6 +32,28 @@ QWidget* growingPage(int sliderValue) {
     layout->addWidget(slider);
     layout->addStretch();
     return page;
+}
+
+// A wide window keeps the column at its readable width in the middle; a narrow one gives it
+// all the room inside the margins.
+TEST(CentredColumn, KeepsItsWidthInTheMiddleOfAWideWindowAndFillsANarrowOne) {
+    QWidget page;
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel("Kalenteri"));
+    QWidget* content = layOutCentredColumn(&page, column, 300);
+    EXPECT_EQ(content->layout(), column);
+    page.resize(1000, 400);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->width(), 300);
+    EXPECT_NEAR(content->geometry().center().x(), page.rect().center().x(), 2);
+    EXPECT_EQ(content->y(), 20);
+    EXPECT_EQ(content->height(), 400 - 20 - 20);
+
+    page.resize(250, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->x(), 24);
+    EXPECT_EQ(content->width(), 250 - 24 - 24);
 }
 
 TEST(PageStackTest, ThePageOnViewFillsTheAreaAndTheOthersKeepTheirState) {

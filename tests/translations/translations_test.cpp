@@ -89,6 +89,67 @@ QSet<QString> placeholders(const QString& text) {
     return found;
 }
 
+// The texts of `folder`'s English files that stand in more than one context with the same
+// English: such a word belongs in the common context, once. A text whose English differs from
+// one context to another is meant to differ and stays.
+std::vector<std::string> textsTranslatedAlikeInTwoContexts(const fs::path& folder) {
+    std::map<QString, std::map<QString, QString>> contextsOf;  // source: context -> English
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.ends_with("_en.ts")) continue;
+        for (const Message& m : readTs(entry.path()))
+            contextsOf[m.source][m.context] = m.translation;
+    }
+    std::vector<std::string> faults;
+    for (const auto& [source, contexts] : contextsOf) {
+        std::map<QString, QStringList> byEnglish;
+        for (const auto& [context, english] : contexts)
+            byEnglish[english].push_back(context);
+        for (const auto& [english, alike] : byEnglish)
+            if (alike.size() > 1)
+                faults.push_back("\"" + source.toStdString() + "\" in " +
+                                 alike.join(", ").toStdString());
+    }
+    return faults;
+}
+
+TEST(Translations, AWordTranslatedAlikeStandsInOneContext) {
+    const std::vector<std::string> faults =
+        textsTranslatedAlikeInTwoContexts(fs::path(KISAPOMO_SOURCE_DIR) / "translations");
+    std::string list;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
+        list += "  " + faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts, each for the \"Common\" context:\n"
+                                << list;
+}
+
+// The check itself: the same word alike in two contexts is caught, a word whose English
+// differs is not, and one context in two files is one context.
+TEST(Translations, TheCommonWordCheckTellsAlikeFromMeantToDiffer) {
+    std::string pattern = (fs::temp_directory_path() / "kisapomo_ts_alike_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const auto write = [&](const char* name, const char* contexts) {
+        std::ofstream(folder / name) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                        "<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">"
+                                     << contexts << "</TS>\n";
+    };
+    const auto context = [](const char* name, const char* source, const char* english) {
+        return std::string("<context><name>") + name + "</name><message><source>" + source +
+               "</source><translation>" + english + "</translation></message></context>";
+    };
+    write("a_en.ts", (context("Pools", "Takaisin", "Back") + context("Common", "OK", "OK") +
+                      context("Race", "Kierros", "Lap"))
+                         .c_str());
+    write("b_en.ts", (context("Drivers", "Takaisin", "Back") + context("Common", "OK", "OK") +
+                      context("Stats", "Kierros", "Round"))
+                         .c_str());
+    const std::vector<std::string> faults = textsTranslatedAlikeInTwoContexts(folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], "\"Takaisin\" in Drivers, Pools");
+}
+
 // lupdate run afresh over the sources, into copies of the translators' files: a text the code
 // has and the files lack arrives there unfinished.
 TEST(Translations, EveryTextOfTheCodeHasAnEnglishTranslationWithItsPlaceholders) {

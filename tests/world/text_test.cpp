@@ -48,6 +48,22 @@ TEST(Text, PlaceholdersAreFilledAsQtFillsThem) {
     EXPECT_EQ(withArgs("%1 ja %2", {"%2", "B"}), "%2 ja B");
 }
 
+// Sentences follow one another with one space between them; an empty one adds nothing, and a
+// sentence that itself holds a placeholder-like "%1" keeps it as it stands.
+TEST(Text, ASentenceFollowsAnotherAndAnEmptyOneAddsNothing) {
+    struct Case {
+        const char* text;
+        const char* next;
+        const char* wanted;
+    };
+    for (const Case& c :
+         {Case{"Talli on valmis.", "Aja varovasti.", "Talli on valmis. Aja varovasti."},
+          Case{"", "Aja varovasti.", "Aja varovasti."},
+          Case{"Talli on valmis.", "", "Talli on valmis."}, Case{"", "", ""},
+          Case{"Osuus %1 kasvoi.", "Katso %2.", "Osuus %1 kasvoi. Katso %2."}})
+        EXPECT_EQ(followedBy(c.text, c.next), c.wanted) << c.text << " | " << c.next;
+}
+
 TEST(Text, WithoutATranslatorEveryTextIsItsFinnishSource) {
     installTranslator({}, Language::English);
     EXPECT_EQ(currentLanguage(), Language::Finnish);

@@ -180,12 +180,46 @@ OfferState offerState(const std::string& amount, const TalkControls& c) {
     return s;
 }
 
+void OfferFrame::refillPriced(const std::string& amount, const TalkControls& controls,
+                              int agreedYears) {
+    OfferState s = offerState(amount, controls);
+    s.years = controls.steps || controls.sign;
+    s.agreedYears = agreedYears;
+    refill(s);
+}
+
+void OfferFrame::refillRenewal(const RenewalView& view) {
+    setVisible(view.shown);
+    refillPriced(view.amount, view.controls, view.agreedYears);
+}
+
+void OfferFrame::refillDriverTalk(const std::string& amount, const std::string& status,
+                                  const std::string& terms, bool talk, bool sign, int agreedYears) {
+    OfferState s;
+    s.amount = amount;
+    s.status = status;
+    s.terms = terms;
+    s.steps = talk;
+    s.years = talk || sign;
+    s.negotiate = talk;
+    s.sign = sign;
+    s.agreedYears = agreedYears;
+    refill(s);
+}
+
+bool OfferFrame::takeRow(int row, int& entry) {
+    if (row < 0 || row + 1 == entry) return false;
+    entry = row + 1;
+    clearTexts();
+    return true;
+}
+
 OfferFrame::Parts OfferFrame::pricedRenewal() {
     Parts parts;
-    parts.title = toQt(supplier_texts::kRenewalFrame);
+    parts.title = toQt(contract_texts::kRenewalFrame);
     parts.renewal = true;
-    parts.amountCaption = toQt(supplier_texts::kRenewalOffer);
-    parts.amountUnit = toQt(supplier_texts::kPerYear);
+    parts.amountCaption = toQt(contract_texts::kRenewalOffer);
+    parts.amountUnit = toQt(contract_texts::kPerYear);
     parts.yearsMost = kRenewalYearsMax;
     return parts;
 }
@@ -205,7 +239,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
     layout->setSpacing(8);
     if (parts.terms) layout->addLayout(parts.terms);
 
-    negotiate_ = button(toQt(supplier_texts::kNegotiate), name("negotiateButton"));
+    negotiate_ = button(toQt(contract_texts::kNegotiate), name("negotiateButton"));
     connect(negotiate_, &QPushButton::clicked, this, [this] {
         if (negotiated) negotiated();
     });
@@ -258,7 +292,7 @@ OfferFrame::OfferFrame(const Parts& parts) : QGroupBox(parts.title) {
             if (!lengthMoved(value)) reply_ = std::move(answer);
         });
         auto* row = new QHBoxLayout;
-        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(supplier_texts::kLength)
+        auto* yearsCaption = new QLabel(parts.yearsCaption.isEmpty() ? toQt(contract_texts::kLength)
                                                                      : parts.yearsCaption);
         yearsCaption->setBuddy(years_);
         row->addWidget(yearsCaption);
@@ -331,6 +365,25 @@ void OfferFrame::refill(const OfferState& state) {
 void OfferFrame::clearTexts() {
     reply_.clear();
     signed_.clear();
+}
+
+void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
+                        QBoxLayout* right, const QString& note, QLayout* bottom) {
+    left->setSpacing(8);
+    right->setSpacing(8);
+    right->addStretch();
+    right->addWidget(economy_screens::explanation(note, "noteLabel"));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    column->addWidget(economy_screens::pageTitle(title));
+    column->addWidget(economy_screens::explanation(intro, "introLabel"));
+    column->addLayout(columns, 1);
+    column->addLayout(bottom);
 }
 
 CardControls cardFrame(const QString& title, const QString& terminateCaption) {

@@ -107,6 +107,18 @@ class OfferFrame : public QGroupBox {
     // Refills from `state`. The text shown is the signed contract after a signing, else the
     // candidate's last answer while there is one, else the talk state's line.
     void refill(const OfferState& state);
+    // A priced talk whose length goes with the steps (a chief designer's): an agreed length
+    // can still be moved, which reopens the offer.
+    void refillPriced(const std::string& amount, const TalkControls& controls, int agreedYears);
+    // A renewal of a supplier or a chief designer, shown only while the core offers one.
+    void refillRenewal(const RenewalView& view);
+    // A driver's talk, on the market or for a renewal: the working amount, the talk state's
+    // line and what was agreed. An agreed length can still be moved, which reopens the offer.
+    void refillDriverTalk(const std::string& amount, const std::string& status,
+                          const std::string& terms, bool talk, bool sign, int agreedYears);
+    // The list's row `row` was chosen: true when it is another entry than `entry` (which then
+    // becomes it, 1-based), and the last entry's answer is forgotten.
+    bool takeRow(int row, int& entry);
     void setReply(const std::string& reply) { reply_ = reply; }
     void setSigned(const QString& contract) { signed_ = contract; }
     // Forgets the answer and the signed contract (another entry, another visit).
@@ -128,6 +140,12 @@ class OfferFrame : public QGroupBox {
     QLabel* status_ = nullptr;
     QPushButton* sign_ = nullptr;
 };
+
+// The frame of the contract pages: the title and the introduction above two columns, the
+// wider `left` (the market and the talks) and `right` (the cards, ending in the page's
+// `note`), with `bottom` (the way back) at the foot. Lays out `page`.
+void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
+                        QBoxLayout* right, const QString& note, QLayout* bottom);
 
 // --- The holder ---------------------------------------------------------------------------
 

@@ -19,7 +19,7 @@ namespace {
 
 using namespace economy_screens;
 using namespace contract_screens;
-namespace texts = supplier_texts;
+namespace texts = contract_texts;
 
 }  // namespace
 
@@ -113,26 +113,16 @@ void DesignerPage::refresh() {
     fillMarketTable(*list_, rows, entry_ - 1);
     list_->setEnabled(view.listEnabled);
 
-    // An agreed length can still be moved: that reopens the offer.
-    OfferState talk = offerState(view.amount, view.controls);
-    talk.years = view.controls.steps || view.controls.sign;
-    talk.agreedYears = view.agreedYears;
-    talk_->refill(talk);
+    talk_->refillPriced(view.amount, view.controls, view.agreedYears);
     holder_.card->setText(lines(view.card));
     holder_.terminate->setEnabled(view.terminate);
 
-    renewal_->setVisible(view.renewal.shown);
-    OfferState renewal = offerState(view.renewal.amount, view.renewal.controls);
-    renewal.years = view.renewal.controls.steps || view.renewal.controls.sign;
-    renewal.agreedYears = view.renewal.agreedYears;
-    renewal_->refill(renewal);
+    renewal_->refillRenewal(view.renewal);
 }
 
 void DesignerPage::select(int row) {
-    if (row < 0 || row + 1 == entry_) return;
-    entry_ = row + 1;
+    if (!talk_->takeRow(row, entry_)) return;
     selectDesignerEntry(world(), entry_);
-    talk_->clearTexts();
     refresh();
 }
 

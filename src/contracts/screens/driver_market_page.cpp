@@ -45,7 +45,7 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
         s.amountCaption = toQt(texts::kOfferCaption);
         s.amountUnit = toQt(texts::kOfferUnit);
         s.yearsMost = kDriverYearsMax;
-        s.yearsCaption = toQt(texts::kLength);
+        s.yearsCaption = toQt(contract_texts::kLength);
         s.resultCaption = toQt(texts::kResultCaption);
         talk_ = new OfferFrame(s);
     }
@@ -110,19 +110,8 @@ void DriverMarketPage::fillTable() {
 void DriverMarketPage::refresh() {
     const DriverMarketView view = driverMarketView(world(), row_, hired_);
     table_->setEnabled(view.listEnabled);
-    {
-        OfferState s;
-        s.amount = view.offer;
-        s.status = view.status;
-        s.terms = view.terms;
-        s.steps = view.talkEnabled;
-        // An agreed length can still be moved: that reopens the offer.
-        s.years = view.talkEnabled || view.signEnabled;
-        s.negotiate = view.talkEnabled;
-        s.sign = view.signEnabled;
-        s.agreedYears = view.agreedYears;
-        talk_->refill(s);
-    }
+    talk_->refillDriverTalk(view.offer, view.status, view.terms, view.talkEnabled, view.signEnabled,
+                            view.agreedYears);
     back_->setEnabled(world().gameRunning());
 }
 

@@ -139,12 +139,12 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
 QWidget* DriversPage::buildRenewalFrame() {
     {
         contract_screens::OfferFrame::Parts s;
-        s.title = toQt(texts::kRenewalFrame);
+        s.title = toQt(contract_texts::kRenewalFrame);
         s.renewal = true;
-        s.amountCaption = toQt(texts::kRenewalOffer);
-        s.amountUnit = toQt(texts::kRenewalUnit);
+        s.amountCaption = toQt(contract_texts::kRenewalOffer);
+        s.amountUnit = toQt(contract_texts::kPerYear);
         s.yearsMost = kRenewalYearsMax;
-        s.yearsCaption = toQt(texts::kLength);
+        s.yearsCaption = toQt(contract_texts::kLength);
         renewal_ = new contract_screens::OfferFrame(s);
     }
     renewal_->stepped = [this](BidStep step) {
@@ -195,19 +195,9 @@ void DriversPage::refresh() {
     moveRight_->setEnabled(view.slotsEnabled);
 
     renewal_->setVisible(view.renewalShown);
-    {
-        contract_screens::OfferState s;
-        s.amount = view.offer;
-        s.status = view.renewalStatus;
-        s.terms = view.renewalTerms;
-        s.steps = view.renewalTalkEnabled;
-        // An agreed length can still be moved: that reopens the offer.
-        s.years = view.renewalTalkEnabled || view.renewalSignEnabled;
-        s.negotiate = view.renewalTalkEnabled;
-        s.sign = view.renewalSignEnabled;
-        s.agreedYears = view.renewalAgreedYears;
-        renewal_->refill(s);
-    }
+    renewal_->refillDriverTalk(view.offer, view.renewalStatus, view.renewalTerms,
+                               view.renewalTalkEnabled, view.renewalSignEnabled,
+                               view.renewalAgreedYears);
 
     autoTest_->setEnabled(view.slotsEnabled);
     autoTest_->setChecked(view.autoTestDrivers);

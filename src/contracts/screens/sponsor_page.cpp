@@ -19,7 +19,7 @@ namespace {
 
 using namespace economy_screens;
 using namespace contract_screens;
-namespace texts = supplier_texts;
+namespace texts = contract_texts;
 
 QComboBox* targetList(const QString& name, const std::vector<std::string>& targets) {
     auto* list = new QComboBox;

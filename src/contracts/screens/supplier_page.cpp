@@ -22,7 +22,7 @@ namespace {
 
 using namespace economy_screens;
 using namespace contract_screens;
-namespace texts = supplier_texts;
+namespace texts = contract_texts;
 
 }  // namespace
 
@@ -114,19 +114,12 @@ void SupplierPage::refresh() {
     holder_.card->setText(lines(view.card));
     holder_.terminate->setEnabled(view.terminate);
 
-    renewal_->setVisible(view.renewal.shown);
-    // An agreed length can still be moved: that reopens the offer.
-    OfferState renewal = offerState(view.renewal.amount, view.renewal.controls);
-    renewal.years = view.renewal.controls.steps || view.renewal.controls.sign;
-    renewal.agreedYears = view.renewal.agreedYears;
-    renewal_->refill(renewal);
+    renewal_->refillRenewal(view.renewal);
 }
 
 void SupplierPage::select(int row) {
-    if (row < 0 || row + 1 == entry_) return;
-    entry_ = row + 1;
+    if (!talk_->takeRow(row, entry_)) return;
     selectSupplierEntry(world(), kind_, entry_);
-    talk_->clearTexts();
     refresh();
 }
 

@@ -51,7 +51,7 @@ AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setFixedWidth(540);
 
-    ok_ = new QPushButton(toQt(translate("Economy", "OK")));
+    ok_ = new QPushButton(toQt(translate("Common", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);

@@ -170,13 +170,13 @@ void BankPage::act(QLineEdit& box, const std::function<std::string(double)>& que
     std::string note = typedAmountNote(typed);
     const std::string asked = note.empty() && question ? question(amount) : std::string();
     if (!asked.empty() &&
-        !prompt().confirmDestructive(toQt(translate("Economy", "Varmistus")), toQt(asked)))
+        !prompt().confirmDestructive(toQt(translate("Common", "Varmistus")), toQt(asked)))
         return;
     box.clear();
     if (note.empty()) note = explain(amount);
     apply(amount);
     refresh();
-    if (!note.empty()) prompt().inform(toQt(translate("Economy", "Info")), toQt(note));
+    if (!note.empty()) prompt().inform(toQt(translate("Common", "Info")), toQt(note));
 }
 
 void BankPage::onShow() {

@@ -64,7 +64,7 @@ OrganisationPage::OrganisationPage(ScreenHost& screens) : Page(screens) {
     tabs_->setObjectName("organisationTabs");
     tabs_->addTab(buildProjectionTab(), toQt(translate("Organisation", "Menot ja tulot")));
     tabs_->addTab(buildStaffTab(), toQt(translate("Organisation", "Työvoima")));
-    tabs_->addTab(buildTestingTab(), toQt(translate("Organisation", "Testaus")));
+    tabs_->addTab(buildTestingTab(), toQt(translate("Common", "Testaus")));
     tabs_->addTab(buildGadgetTab(), toQt(translate("Organisation", "Härvelit")));
     tabs_->addTab(buildFairPlayTab(), toQt(translate("Organisation", "Reilupeli")));
 

@@ -63,27 +63,8 @@ QBoxLayout* rightAligned(QWidget* widget) {
     return row;
 }
 
-void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
-                        QBoxLayout* right, const QString& note, QLayout* bottom) {
-    left->setSpacing(8);
-    right->setSpacing(8);
-    right->addStretch();
-    right->addWidget(explanation(note, "noteLabel"));
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(16);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-    auto* column = new QVBoxLayout(&page);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
-    column->addWidget(pageTitle(title));
-    column->addWidget(explanation(intro, "introLabel"));
-    column->addLayout(columns, 1);
-    column->addLayout(bottom);
-}
-
 QPushButton* backButton() {
-    QPushButton* back = button(toQt(translate("Economy", "Takaisin")), "backButton");
+    QPushButton* back = button(toQt(translate("Common", "Takaisin")), "backButton");
     back->setMinimumSize(120, 34);
     return back;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Pieces the organisation, factory and bank pages share: their look and the way a button
-// that asks first runs its operation.
+// Pieces the organisation, factory and bank pages share, and the contract pages with them:
+// their look and the way a button that asks first runs its operation.
 
 #include <QFont>
 #include <QString>
@@ -43,12 +43,6 @@ QBoxLayout* rightAligned(QWidget* widget);
 
 // The bottom row of a page: "Takaisin" at the right end.
 QPushButton* backButton();
-
-// The frame of the contract pages: the title and the introduction above two columns, the
-// wider `left` (the market and the talks) and `right` (the cards, ending in the page's
-// `note`), with `bottom` (the way back) at the foot. Lays out `page`.
-void layOutContractPage(QWidget& page, const QString& title, const QString& intro, QBoxLayout* left,
-                        QBoxLayout* right, const QString& note, QLayout* bottom);
 
 // A read-only three-column table of account lines: label, euros, M€.
 QTableWidget* accountTable(const QString& name);

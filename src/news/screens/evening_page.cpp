@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "news/evening.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -69,9 +70,9 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     closing_ = textLabel("closingLabel");
     closing_->setText(tr("Suljet puhelimesi ja käyt nukkumaan."));
 
-    yes_ = button(tr("Kyllä"), "yesButton");
-    no_ = button(tr("Ei"), "noButton");
-    ok_ = button(tr("OK"), "okButton");
+    yes_ = button(toQt(translate("Common", "Kyllä")), "yesButton");
+    no_ = button(toQt(translate("Common", "Ei")), "noButton");
+    ok_ = button(toQt(translate("Common", "OK")), "okButton");
     ok_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(false); });
@@ -95,15 +96,7 @@ EveningPage::EveningPage(ScreenHost& screens, NewsWeek week)
     column->addWidget(closing_);
     column->addLayout(buttons);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void EveningPage::answer(bool yes) {

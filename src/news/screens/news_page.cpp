@@ -9,6 +9,7 @@
 
 #include "news/news.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -31,7 +32,7 @@ NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
 
     closing_ = textArea("closingLabel");
 
-    ok_ = new QPushButton(tr("OK"));
+    ok_ = new QPushButton(toQt(translate("Common", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
@@ -58,15 +59,7 @@ NewsPage::NewsPage(ScreenHost& screens) : Page(screens) {
     column->addWidget(broadcast, 1);
     column->addLayout(bottom);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(820);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 820);
 }
 
 void NewsPage::onShow() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "world/screens/centred_column.h"
 #include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
@@ -170,7 +171,7 @@ PoolPage::PoolPage(ScreenHost& screens) : Page(screens) {
     body->addLayout(side, 2);
 
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
+    setPageMargins(page);
     page->setSpacing(10);
     page->addWidget(title);
     page->addWidget(slogan);

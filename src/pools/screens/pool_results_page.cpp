@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "world/screens/centred_column.h"
 #include "world/screens/table_fill.h"
 #include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
@@ -90,15 +91,7 @@ PoolResultsPage::PoolResultsPage(ScreenHost& screens, PoolsWeek week)
     column->addLayout(correct);
     column->addWidget(table_, 1);
     column->addLayout(buttons);
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void PoolResultsPage::onShow() {

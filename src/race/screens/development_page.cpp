@@ -12,6 +12,7 @@
 
 #include "race/development.h"
 #include "race/screens/results_table.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/theme.h"
 
 namespace kisapomo {
@@ -30,7 +31,7 @@ int storedGrade(const Team& team, int area) {
 DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     setFont(scaledFont(font(), 1.1, false));
 
-    auto* title = new QLabel(tr("Kehitys"));
+    auto* title = new QLabel(toQt(translate("Common", "Kehitys")));
     title->setObjectName("titleLabel");
     title->setFont(scaledFont(font(), 1.6, true));
 
@@ -102,7 +103,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
         notesLayout->addWidget(label);
     }
 
-    back_ = new QPushButton(tr("Takaisin"));
+    back_ = new QPushButton(toQt(translate("Common", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);
@@ -119,15 +120,7 @@ DevelopmentPage::DevelopmentPage(ScreenHost& screens) : Page(screens) {
     column->addLayout(buttons);
     column->addStretch(1);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(760);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 760);
 }
 
 void DevelopmentPage::onShow() {

@@ -14,6 +14,7 @@
 
 #include "race/screens/results_table.h"
 #include "race/weekend.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/page_stack.h"
 #include "world/screens/theme.h"
 
@@ -69,7 +70,7 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     panels_->addWidget(press_);
     panels_->addWidget(commentary_);
 
-    ok_ = new QPushButton(tr("OK"));
+    ok_ = new QPushButton(toQt(translate("Common", "OK")));
     ok_->setObjectName("okButton");
     ok_->setDefault(true);
     ok_->setMinimumSize(120, 34);
@@ -84,16 +85,8 @@ RaceWeekendPage::RaceWeekendPage(ScreenHost& screens, RaceWeek week)
     column->addWidget(panels_, 1);
     column->addLayout(buttons);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(900);
-
     // The broadcast keeps a readable width in the middle of a wide window.
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 QWidget* RaceWeekendPage::buildResults() {
@@ -152,7 +145,7 @@ QWidget* RaceWeekendPage::buildPress() {
     question_->setFont(scaledFont(font(), 1.05, true));
 
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(24, 20, 24, 20);
+    setPageMargins(layout);
     layout->setSpacing(12);
     layout->addWidget(heading);
     layout->addWidget(card("questionCard", question_));

@@ -45,10 +45,10 @@ class PaddedCells : public QStyledItemDelegate {
 
 // The headings of the columns; the reasons' heading comes with the race's results.
 constexpr Text kHeadings[kColumns - 1] = {
-    KP_TEXT("Results", "Sija"),    KP_TEXT("Results", "Kuljettaja"),
-    KP_TEXT("Results", "Talli"),   KP_TEXT("Results", "Kansallisuus"),
+    KP_TEXT("Common", "Sija"),    KP_TEXT("Common", "Kuljettaja"),
+    KP_TEXT("Common", "Talli"),   KP_TEXT("Common", "Kansallisuus"),
     KP_TEXT("Results", "Aika"),    KP_TEXT("Results", "Ero"),
-    KP_TEXT("Results", "Pisteet"),
+    KP_TEXT("Common", "Pisteet"),
 };
 
 // The managers' own cars: bold dark blue text on a light blue band.

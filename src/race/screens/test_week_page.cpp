@@ -8,6 +8,7 @@
 
 #include "race/screens/results_table.h"
 #include "race/test_week.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -59,15 +60,7 @@ TestWeekPage::TestWeekPage(ScreenHost& screens, RaceWeek week)
     column->addWidget(table_, 1);
     column->addLayout(buttons);
 
-    auto* content = new QWidget;
-    content->setLayout(column);
-    content->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(content, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void TestWeekPage::onShow() {

@@ -54,7 +54,7 @@ SlotDialog::SlotDialog(ScreenHost& screens, const QString& title, const QString&
 
     auto* buttons = new QHBoxLayout;
     action_ = new QPushButton(actionCaption);
-    cancel_ = new QPushButton(toQt(translate("Saves", "Peruuta")));
+    cancel_ = new QPushButton(toQt(translate("Common", "Peruuta")));
     help_ = new QPushButton("?");
     help_->setFixedWidth(32);
     buttons->addWidget(action_);
@@ -138,7 +138,7 @@ void SaveDialog::act() {
     }
     if (slotInUse(root, slot) &&
         !prompt().confirmDestructive(
-            toQt(translate("Saves", "Tallennus")),
+            toQt(translate("Common", "Tallennus")),
             toQt(translate("Saves", "Tallennus on jo käytössä. Haluatko tallentaa päälle?"))))
         return;
     World& w = world();

@@ -304,7 +304,7 @@ void NewGamePage::buildManager(int m) {
     f.ownOk = okButton("ownTeam" + n + "OkButton");
     auto* own = new QVBoxLayout(f.ownFrame);
     own->setSpacing(4);
-    own->addWidget(captionFor(toQt(translate("NewGamePage", "Tallin nimi:")), f.teamName));
+    own->addWidget(captionFor(toQt(translate("Common", "Tallin nimi:")), f.teamName));
     own->addWidget(f.teamName);
     own->addSpacing(6);
     own->addLayout(rightAligned(f.ownOk));
@@ -368,7 +368,7 @@ void NewGamePage::reset() {
 void NewGamePage::startFromMenu() {
     if (world().gameRunning() &&
         !prompt().confirmDestructive(
-            toQt(translate("NewGamePage", "Varmistus")),
+            toQt(translate("Common", "Varmistus")),
             toQt(translate("NewGamePage", "Haluatko varmasti lopettaa nykyisen pelin?"))))
         return;
     reset();

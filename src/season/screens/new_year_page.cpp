@@ -15,6 +15,7 @@
 
 #include "season/new_year.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 #include "world/screens/theme.h"
 
 namespace kisapomo {
@@ -35,7 +36,7 @@ QTableWidget* skillTable(const QString& objectName, const QFont& font,
     const QFontMetrics metrics(font);
     const int skill = metrics.horizontalAdvance("20 → 20") + 36;
     const int name = metrics.horizontalAdvance("Aaaaaaaaaa Bbbbbbbbbbbbbb") + 28;
-    std::vector<ListColumn> columns = {{toQt(translate("NewYear", "Nimi")), kLeft, false, name}};
+    std::vector<ListColumn> columns = {{toQt(translate("Common", "Nimi")), kLeft, false, name}};
     for (int k = 1; k <= 5; ++k)
         columns.push_back({toQt(shortNames[static_cast<std::size_t>(k)]), kCentre, false, skill});
     QTableWidget* table = listTable(columns, objectName);
@@ -111,7 +112,7 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
 
     drivers_ = skillTable("driversTable", font(), kDriverSkillShortNames);
     designer_ = skillTable("designerTable", font(), kDesignerSkillShortNames);
-    drivers_->setAccessibleName(toQt(translate("NewYearPage", "Kuljettajat")));
+    drivers_->setAccessibleName(toQt(translate("Common", "Kuljettajat")));
     designer_->setAccessibleName(toQt(translate("NewYearPage", "Pääsuunnittelija")));
 
     title_ = new QLabel;
@@ -157,15 +158,7 @@ NewYearPage::NewYearPage(ScreenHost& screens, SeasonWeek week)
     column->addStretch(1);
     column->addLayout(buttons);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(820);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 820);
 }
 
 void NewYearPage::onShow() {

@@ -13,6 +13,7 @@
 
 #include "season/preview.h"
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -29,7 +30,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
-    slider_->setAccessibleName(toQt(translate("PreviewPage", "Talli")));
+    slider_->setAccessibleName(toQt(translate("Common", "Talli")));
     slider_->setRange(1, 1);
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
@@ -91,15 +92,7 @@ PreviewPage::PreviewPage(ScreenHost& screens) : Page(screens) {
     column->addLayout(columns, 1);
     column->addLayout(bottom);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(900);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 900);
 }
 
 void PreviewPage::onShow() {

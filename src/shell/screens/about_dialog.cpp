@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(ScreenHost& screens) : Dialog(screens) {
                            "</table>")
                        .arg(tr("Suunnittelu ja ohjelmointi:"), tr("Kisapomon kehitystiimi"),
                             tr("Tarinat ja selostukset:"), tr("Matarojan kirjoituspiiri"),
-                            tr("Testaus:"), tr("Varikon väki")));
+                            toQt(translate("Common", "Testaus:")), tr("Varikon väki")));
     credits->setObjectName("credits");
     credits->setAlignment(Qt::AlignCenter);
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/advice.h"
+#include "economy/advice.h"
 #include "shell/headquarters.h"
 #include "stats/charts.h"
 #include "stats/screens/chart_area.h"
@@ -36,19 +36,19 @@ struct ButtonInfo {
 constexpr ButtonInfo kButtons[] = {
     {HeadquartersPage::Button::OtherTeams, KP_TEXT("Headquarters", "Muut tallit"),
      "otherTeamsButton"},
-    {HeadquartersPage::Button::Organisation, KP_TEXT("Headquarters", "Organisaatio"),
+    {HeadquartersPage::Button::Organisation, KP_TEXT("Common", "Organisaatio"),
      "organisationButton"},
-    {HeadquartersPage::Button::Drivers, KP_TEXT("Headquarters", "Kuljettajat"), "driversButton"},
-    {HeadquartersPage::Button::Engines, KP_TEXT("Headquarters", "Moottorit"), "enginesButton"},
-    {HeadquartersPage::Button::Tyres, KP_TEXT("Headquarters", "Renkaat"), "tyresButton"},
-    {HeadquartersPage::Button::Oils, KP_TEXT("Headquarters", "Öljyt/bensat"), "oilsButton"},
-    {HeadquartersPage::Button::Sponsors, KP_TEXT("Headquarters", "Sponsorit"), "sponsorsButton"},
-    {HeadquartersPage::Button::Engineers, KP_TEXT("Headquarters", "Insinöörit"), "engineersButton"},
-    {HeadquartersPage::Button::Factory, KP_TEXT("Headquarters", "Tehdas"), "factoryButton"},
-    {HeadquartersPage::Button::Development, KP_TEXT("Headquarters", "Kehitys"),
+    {HeadquartersPage::Button::Drivers, KP_TEXT("Common", "Kuljettajat"), "driversButton"},
+    {HeadquartersPage::Button::Engines, KP_TEXT("Common", "Moottorit"), "enginesButton"},
+    {HeadquartersPage::Button::Tyres, KP_TEXT("Common", "Renkaat"), "tyresButton"},
+    {HeadquartersPage::Button::Oils, KP_TEXT("Common", "Öljyt/bensat"), "oilsButton"},
+    {HeadquartersPage::Button::Sponsors, KP_TEXT("Common", "Sponsorit"), "sponsorsButton"},
+    {HeadquartersPage::Button::Engineers, KP_TEXT("Common", "Insinöörit"), "engineersButton"},
+    {HeadquartersPage::Button::Factory, KP_TEXT("Common", "Tehdas"), "factoryButton"},
+    {HeadquartersPage::Button::Development, KP_TEXT("Common", "Kehitys"),
      "developmentButton"},
-    {HeadquartersPage::Button::Bank, KP_TEXT("Headquarters", "Pankki"), "bankButton"},
-    {HeadquartersPage::Button::Pool, KP_TEXT("Headquarters", "Formulavakio"), "poolButton"},
+    {HeadquartersPage::Button::Bank, KP_TEXT("Common", "Pankki"), "bankButton"},
+    {HeadquartersPage::Button::Pool, KP_TEXT("Common", "Formulavakio"), "poolButton"},
 };
 
 struct ButtonGroup {
@@ -59,7 +59,7 @@ struct ButtonGroup {
 // How the buttons are grouped on the page; "Seuraava viikko" stands apart below them.
 using B = HeadquartersPage::Button;
 const ButtonGroup kGroups[] = {
-    {KP_TEXT("Headquarters", "Talli"), {B::Organisation, B::Factory, B::Development, B::Bank}},
+    {KP_TEXT("Common", "Talli"), {B::Organisation, B::Factory, B::Development, B::Bank}},
     {KP_TEXT("Headquarters", "Henkilöt"), {B::Drivers, B::Engineers, B::Sponsors}},
     {KP_TEXT("Headquarters", "Toimittajat"), {B::Engines, B::Tyres, B::Oils}},
     {KP_TEXT("Headquarters", "Muut"), {B::OtherTeams, B::Pool}},
@@ -196,8 +196,8 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     // Columns: caption | level | scale | gap | reliability | scale
-    auto* levelHeading = named(heading(tr("Taso")), "levelHeading");
-    auto* reliabilityHeading = named(heading(tr("Luotettavuus")), "reliabilityHeading");
+    auto* levelHeading = named(heading(toQt(translate("Common", "Taso"))), "levelHeading");
+    auto* reliabilityHeading = named(heading(toQt(translate("Common", "Luotettavuus"))), "reliabilityHeading");
     grid->addWidget(levelHeading, 0, 1, 1, 2, Qt::AlignHCenter);
     grid->addWidget(reliabilityHeading, 0, 4, 1, 2, Qt::AlignHCenter);
     int row = 1;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/advice.h"
+#include "economy/advice.h"
 #include "stats/season_history.h"
 #include "world/screens/page.h"
 

@@ -173,7 +173,7 @@ void MainWindow::startUp() {
     createScreens(*this);
     showPage(IntroPage::kName);
     if (Page* first = currentPage()) first->installEventFilter(new LoadChartsAfterPaint(first));
-    if (game_.poolError) prompt().inform(tr("Info"), toQt(game_.poolError->message()));
+    if (game_.poolError) prompt().inform(toQt(translate("Common", "Info")), toQt(game_.poolError->message()));
 }
 
 // --- Pages ------------------------------------------------------------------------------------
@@ -372,7 +372,7 @@ bool MainWindow::confirmLeaving() {
                                       "Peli on muuttunut viimeisen tallennuksen jälkeen, eikä "
                                       "muutoksia tallenneta.")
                                  : tr("Oletko varma että haluat poistua Kisapomon parista?");
-    return prompt().confirmDestructive(tr("Varmistus"), question);
+    return prompt().confirmDestructive(toQt(translate("Common", "Varmistus")), question);
 }
 
 void MainWindow::exitWithQuestion() {
@@ -383,7 +383,7 @@ void MainWindow::openReadme() {
     const QString path = ReadmeDialog::guidePath(programFolder_);
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
-        prompt().inform(tr("Info"), tr("Ohjetiedostoa readme.txt ei löytynyt ohjelman "
+        prompt().inform(toQt(translate("Common", "Info")), tr("Ohjetiedostoa readme.txt ei löytynyt ohjelman "
                                        "kansiosta.\n\nTiedostoa haettiin täältä: %1")
                                         .arg(shown));
         return;
@@ -391,7 +391,7 @@ void MainWindow::openReadme() {
     QFile file(path);
     auto* viewer = dialogAs<ReadmeDialog>(ReadmeDialog::kName);
     if (!viewer || !file.open(QIODevice::ReadOnly)) {
-        prompt().inform(tr("Info"), tr("Ohjetiedostoa readme.txt ei voitu lukea.\n\n"
+        prompt().inform(toQt(translate("Common", "Info")), tr("Ohjetiedostoa readme.txt ei voitu lukea.\n\n"
                                        "Tiedosto: %1")
                                         .arg(shown));
         return;

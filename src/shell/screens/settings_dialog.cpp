@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/advice.h"
+#include "economy/advice.h"
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
 #include "world/screens/language_setting.h"
@@ -106,7 +106,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     textSize_ = new QComboBox;
     textSize_->setObjectName("textSizeBox");
     for (const int size : kTextSizes)
-        textSize_->addItem(tr("%1 %").arg(size), size);
+        textSize_->addItem(toQt(translate("Common", "%1 %")).arg(size), size);
     auto* textSizeCaption = new QLabel(tr("&Tekstin koko:"));
     textSizeCaption->setBuddy(textSize_);
     textSize_->setAccessibleDescription(
@@ -135,7 +135,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
     change->setObjectName("changeButton");
     change->setDefault(true);
     connect(change, &QPushButton::clicked, this, &SettingsDialog::changeSettingsAndClose);
-    auto* cancel = new QPushButton(tr("Peruuta"));
+    auto* cancel = new QPushButton(toQt(translate("Common", "Peruuta")));
     cancel->setObjectName("cancelButton");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -30,13 +31,13 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     broadcastLayout->setContentsMargins(14, 10, 14, 10);
     broadcastLayout->addWidget(introduction_);
 
-    table_ = listTable({{toQt(translate("CalendarPage", "Viikko")), kRight, false},
-                        {toQt(translate("CalendarPage", "Nimi")), kLeft, true},
-                        {toQt(translate("CalendarPage", "Maa")), kLeft, true},
-                        {toQt(translate("CalendarPage", "Radan pituus")), kRight, false},
-                        {toQt(translate("CalendarPage", "Kierroslukumäärä")), kRight, false}},
+    table_ = listTable({{toQt(translate("Common", "Viikko")), kRight, false},
+                        {toQt(translate("Common", "Nimi")), kLeft, true},
+                        {toQt(translate("Common", "Maa")), kLeft, true},
+                        {toQt(translate("Common", "Radan pituus")), kRight, false},
+                        {toQt(translate("Common", "Kierroslukumäärä")), kRight, false}},
                        "calendarTable");
-    table_->setAccessibleName(toQt(translate("CalendarPage", "Kisakalenteri")));
+    table_->setAccessibleName(toQt(translate("Common", "Kisakalenteri")));
 
     closing_ = textArea("closingLabel");
     closing_->setFont(scaledFont(font(), 1.0, true));
@@ -60,15 +61,7 @@ CalendarPage::CalendarPage(ScreenHost& screens, StatsWeek week)
     column->addLayout(bottom);
     column->addStretch(1);
 
-    auto* columnWidget = new QWidget;
-    columnWidget->setLayout(column);
-    columnWidget->setMaximumWidth(820);
-
-    auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
-    page->addStretch();
-    page->addWidget(columnWidget, 100);
-    page->addStretch();
+    layOutCentredColumn(this, column, 820);
 }
 
 void CalendarPage::onShow() {

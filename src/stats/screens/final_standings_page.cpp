@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stats/screens/list_table.h"
+#include "world/screens/centred_column.h"
 
 namespace kisapomo {
 
@@ -46,20 +47,20 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     setFont(scaledFont(font(), 1.05, false));
 
     drivers_ = standingsTable("driversTable",
-                              {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
-                               {toQt(translate("FinalStandingsPage", "Kuljettaja")), kLeft, true},
-                               {toQt(translate("FinalStandingsPage", "Talli")), kLeft, false},
-                               {toQt(translate("FinalStandingsPage", "Pisteet")), kRight, false}});
+                              {{toQt(translate("Common", "Sija")), kRight, false},
+                               {toQt(translate("Common", "Kuljettaja")), kLeft, true},
+                               {toQt(translate("Common", "Talli")), kLeft, false},
+                               {toQt(translate("Common", "Pisteet")), kRight, false}});
     constructors_ = standingsTable(
-        "constructorsTable", {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
-                              {toQt(translate("FinalStandingsPage", "Talli")), kLeft, true},
-                              {toQt(translate("FinalStandingsPage", "Pisteet")), kRight, false}});
+        "constructorsTable", {{toQt(translate("Common", "Sija")), kRight, false},
+                              {toQt(translate("Common", "Talli")), kLeft, true},
+                              {toQt(translate("Common", "Pisteet")), kRight, false}});
     prizes_ = standingsTable("prizesTable",
-                             {{toQt(translate("FinalStandingsPage", "Sija")), kRight, false},
-                              {toQt(translate("FinalStandingsPage", "Talli")), kLeft, true},
+                             {{toQt(translate("Common", "Sija")), kRight, false},
+                              {toQt(translate("Common", "Talli")), kLeft, true},
                               {toQt(translate("FinalStandingsPage", "Palkinto")), kRight, false}});
 
-    drivers_->setAccessibleName(toQt(translate("FinalStandingsPage", "Kuljettajien pisteet")));
+    drivers_->setAccessibleName(toQt(translate("Common", "Kuljettajien pisteet")));
     constructors_->setAccessibleName(toQt(translate("FinalStandingsPage", "Valmistajien pisteet")));
     prizes_->setAccessibleName(toQt(translate("FinalStandingsPage", "Palkinnot")));
 
@@ -112,7 +113,7 @@ FinalStandingsPage::FinalStandingsPage(ScreenHost& screens, StatsWeek week)
     buttons->addWidget(ok_);
 
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(24, 20, 24, 20);
+    setPageMargins(page);
     page->setSpacing(12);
     page->addLayout(top);
     page->addLayout(tables, 1);

@@ -46,7 +46,7 @@ QLabel* markLegend(const QString& objectName) {
                    "&nbsp;%2")
             .arg(colour.name(), text);
     };
-    label->setText(swatch(kChampionBand, toQt(translate("Lists", "Mestari"))) +
+    label->setText(swatch(kChampionBand, toQt(translate("Common", "Mestari"))) +
                    "&nbsp;&nbsp;&nbsp;&nbsp;" +
                    swatch(kOwnBand, toQt(translate("Lists", "Oma talli"))));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -49,7 +49,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
 
     slider_ = new QSlider(Qt::Horizontal);
     slider_->setObjectName("teamSlider");
-    slider_->setAccessibleName(toQt(translate("OtherTeamsPage", "Talli")));
+    slider_->setAccessibleName(toQt(translate("Common", "Talli")));
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(1);
@@ -65,7 +65,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     sliderRow->addStretch();
 
     // --- The team -------------------------------------------------------------------------
-    auto* teamBox = new QGroupBox(toQt(translate("OtherTeamsPage", "Talli")));
+    auto* teamBox = new QGroupBox(toQt(translate("Common", "Talli")));
     teamBox->setObjectName("teamFrame");
     auto* teamGrid = new QGridLayout(teamBox);
     teamGrid->setContentsMargins(14, 12, 14, 12);
@@ -147,7 +147,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     body->addWidget(teamBox, 2);
     body->addLayout(seats, 5);
 
-    back_ = new QPushButton(toQt(translate("OtherTeamsPage", "Takaisin")));
+    back_ = new QPushButton(toQt(translate("Common", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);

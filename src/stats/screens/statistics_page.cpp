@@ -91,8 +91,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Standings ------------------------------------------------------------------------
     drivers_ = standingsTable("driversTable");
     teams_ = standingsTable("teamsTable");
-    drivers_->setAccessibleName(toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
-    teams_->setAccessibleName(toQt(translate("StatisticsPage", "Tallien pisteet")));
+    drivers_->setAccessibleName(toQt(translate("Common", "Kuljettajien pisteet")));
+    teams_->setAccessibleName(toQt(translate("Common", "Tallien pisteet")));
     // Before the season's first race the lists are empty, and a note says why.
     for (QLabel*& note : standingsNotes_) {
         note = textArea(&note == &standingsNotes_[0] ? "driversNote" : "teamsNote");
@@ -100,9 +100,9 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
         note->hide();
     }
     tabs_->addTab(tab({racesHeading(), standingsNotes_[0], drivers_}),
-                  toQt(translate("StatisticsPage", "Kuljettajien pisteet")));
+                  toQt(translate("Common", "Kuljettajien pisteet")));
     tabs_->addTab(tab({racesHeading(), standingsNotes_[1], teams_}),
-                  toQt(translate("StatisticsPage", "Tallien pisteet")));
+                  toQt(translate("Common", "Tallien pisteet")));
 
     // --- Top 20 ---------------------------------------------------------------------------
     auto* topHeading = listHeading(kTopTwentyHeading, "topHeading");
@@ -137,7 +137,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     seasonSlider_->setPageStep(1);
     seasonSlider_->setTickPosition(QSlider::TicksRight);
     seasonSlider_->setMinimumHeight(160);
-    seasonSlider_->setAccessibleName(toQt(translate("StatisticsPage", "Kausi")));
+    seasonSlider_->setAccessibleName(toQt(translate("Common", "Kausi")));
     seasonYear_ = new QLabel;
     seasonYear_->setObjectName("seasonYearLabel");
     seasonYear_->setAlignment(Qt::AlignCenter);
@@ -175,8 +175,8 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     // --- Calendar -------------------------------------------------------------------------
     calendar_ = headedTable(calendarHeadings(), {kRight, kLeft, kLeft, kRight, kRight, kLeft}, 5,
                             "calendarTable");
-    calendar_->setAccessibleName(toQt(translate("StatisticsPage", "Kisakalenteri")));
-    tabs_->addTab(tab({calendar_}), toQt(translate("StatisticsPage", "Kisakalenteri")));
+    calendar_->setAccessibleName(toQt(translate("Common", "Kisakalenteri")));
+    tabs_->addTab(tab({calendar_}), toQt(translate("Common", "Kisakalenteri")));
 
     // --- Charts ---------------------------------------------------------------------------
     chartChoice_ = new QComboBox;
@@ -240,7 +240,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerTab_ = careerPage;
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { drawTabOnView(); });
 
-    back_ = new QPushButton(toQt(translate("StatisticsPage", "Takaisin")));
+    back_ = new QPushButton(toQt(translate("Common", "Takaisin")));
     back_->setObjectName("backButton");
     back_->setDefault(true);
     back_->setMinimumSize(120, 34);
@@ -382,7 +382,7 @@ void StatisticsPage::showTopList(int list) {
     const TopTwentyView view = topTwentyView(world(), list);
     topTitle_->setText(toQt(view.title));
     // The list shows no headings of its own; a copy names its columns after the title above.
-    setCopyHeadings(*topList_, {toQt(translate("Statistics", "Nimi")), toQt(view.title)});
+    setCopyHeadings(*topList_, {toQt(translate("Common", "Nimi")), toQt(view.title)});
     fillList(*topList_, view.rows);
 }
 

@@ -131,7 +131,7 @@ std::optional<std::string> storeValue(std::string_view key, const std::string& v
     std::error_code made;
     std::filesystem::create_directories(path.parent_path(), made);
     if (made)
-        return withArgs(translate("Settings", "Kansiota %1 ei voitu luoda: %2."),
+        return withArgs(translate("Common", "Kansiota %1 ei voitu luoda: %2."),
                         {inQuotes(path.parent_path().string()), fileErrorReason(made.value())});
     return writeFileAtomically(path, text);
 }

@@ -19,8 +19,8 @@ std::unique_ptr<QMessageBox> QtPrompt::confirmBox(QWidget* parent, const QString
                                                   const QString& text, DefaultAnswer preset) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
                                              QMessageBox::NoButton, parent);
-    QPushButton* yes = box->addButton(qt(translate("Prompt", "Kyllä")), QMessageBox::YesRole);
-    QPushButton* no = box->addButton(qt(translate("Prompt", "Ei")), QMessageBox::NoRole);
+    QPushButton* yes = box->addButton(qt(translate("Common", "Kyllä")), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(qt(translate("Common", "Ei")), QMessageBox::NoRole);
     box->setDefaultButton(preset == DefaultAnswer::Yes ? yes : no);
     box->setEscapeButton(no);
     return box;
@@ -30,7 +30,7 @@ std::unique_ptr<QMessageBox> QtPrompt::informBox(QWidget* parent, const QString&
                                                  const QString& text) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title, text,
                                              QMessageBox::NoButton, parent);
-    QPushButton* ok = box->addButton(qt(translate("Prompt", "OK")), QMessageBox::AcceptRole);
+    QPushButton* ok = box->addButton(qt(translate("Common", "OK")), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     return box;

@@ -22,7 +22,7 @@ namespace {
 // The tab of each file, in the order of worldCsvFileNames().
 QString tabTitle(const std::string& file) {
     if (file == "tallit.csv") return WorldEditorPage::tr("Tallit");
-    if (file == "kuljettajat.csv") return WorldEditorPage::tr("Kuljettajat");
+    if (file == "kuljettajat.csv") return toQt(translate("Common", "Kuljettajat"));
     if (file == "radat.csv") return WorldEditorPage::tr("Radat ja kalenteri");
     if (file == "saannot.csv") return WorldEditorPage::tr("Säännöt");
     return WorldEditorPage::tr("Historia");
@@ -95,20 +95,20 @@ WorldEditorPage::WorldEditorPage(ScreenHost& screens) : Page(screens) {
     auto* yearLabel = new QLabel(tr("&Vuosi:"));
     year_ = new QSpinBox;
     year_->setObjectName("worldYear");
-    year_->setAccessibleName(tr("Vuosi"));
+    year_->setAccessibleName(toQt(translate("Common", "Vuosi")));
     year_->setRange(kFirstWorldYear, kLastWorldYear);
     year_->setValue(2003);
     yearLabel->setBuddy(year_);
     auto* nameLabel = new QLabel(tr("&Nimi:"));
-    name_ = new QLineEdit(tr("Oma maailma"));
+    name_ = new QLineEdit(toQt(translate("Common", "Oma maailma")));
     name_->setObjectName("worldName");
-    name_->setAccessibleName(tr("Nimi"));
+    name_->setAccessibleName(toQt(translate("Common", "Nimi")));
     name_->setMaxLength(static_cast<int>(kWorldNameLength));
     nameLabel->setBuddy(name_);
     save_ = new QPushButton(tr("&Tallenna maailmana"));
     save_->setObjectName("saveWorldButton");
     connect(save_, &QPushButton::clicked, this, &WorldEditorPage::save);
-    back_ = new QPushButton(tr("Takaisin"));
+    back_ = new QPushButton(toQt(translate("Common", "Takaisin")));
     back_->setObjectName("backButton");
     connect(back_, &QPushButton::clicked, this, &WorldEditorPage::close);
     bottom->addWidget(yearLabel);

@@ -1,4 +1,4 @@
-#include "shell/manager_plan.h"
+#include "economy/manager_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/advice.h"
+#include "economy/advice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "economy/accounts.h"
 #include "economy/factory.h"
+#include "economy/manager_plan.h"
 #include "economy/organisation.h"
-#include "shell/manager_plan.h"
 #include "world/development_cost.h"
 #include "world/number_format.h"
 #include "world/text.h"
@@ -16,6 +16,12 @@
 namespace kisapomo {
 
 namespace {
+
+// A reason told in more than one sentence: each sentence is whole, and the language puts the
+// next one after it in its own way. An empty sentence adds nothing.
+void addSentence(std::string& reason, const std::string& sentence) {
+    reason = followedBy(reason, sentence);
+}
 
 // Motivation at or below this is worth a word.
 constexpr double kLowMotivation = -5;
@@ -143,7 +149,7 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
             if (k > 1) skills += ' ';
             skills += std::to_string(p.skill[k]);
         }
-        return withArgs(translate("Advice", " Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
+        return withArgs(translate("Advice", "Markkinoilla %1 (taidot %2) pyytää %3 M€ vuodessa."),
                         {p.name, skills, oneDecimal(static_cast<double>(p.askedSalary[manager]))});
     }
     if (kind != TeamContract::Designer) return {};
@@ -152,7 +158,7 @@ std::string marketNote(const World& w, int manager, int team, TeamContract kind)
     const DesignerOffer& d = w.designerOffer[manager][e];
     const auto skill = [](double v) { return std::to_string(static_cast<int>(v)); };
     return withArgs(translate("Advice",
-                              " Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman "
+                              "Markkinoilla %1 (AE %2, JÄ %3, VA %4, EL %5) piirtäisi paremman "
                               "auton ja pyytää %6 M€ vuodessa."),
                     {d.name, skill(d.skill[1]), skill(d.skill[2]), skill(d.skill[3]),
                      skill(d.skill[4]), oneDecimal(d.askSalary)});
@@ -199,7 +205,7 @@ std::string renewalNote(const World& w, int manager, int team, TeamContract kind
     }
     if (!bid) return {};
     return withArgs(translate("Advice",
-                              " Kahden vuoden jatkosopimus hyväksytään varmasti "
+                              "Kahden vuoden jatkosopimus hyväksytään varmasti "
                               "tarjouksella %1 M€ vuodessa."),
                     {oneDecimal(*bid)});
 }
@@ -231,20 +237,21 @@ void contractAdvice(const World& w, int manager, int team, std::vector<Advice>& 
                                           {holder});
             const std::string week = nextRaceWeek(w);
             if (!week.empty())
-                reason +=
-                    withArgs(translate("Advice", " Seuraava kilpailu on viikolla %1."), {week});
+                addSentence(
+                    reason,
+                    withArgs(translate("Advice", "Seuraava kilpailu on viikolla %1."), {week}));
             const std::string market = marketNote(w, manager, team, kind);
             // With a better one on the market the renewal is not what is advised.
-            reason += market.empty() ? renewalNote(w, manager, team, kind) : market;
+            addSentence(reason, market.empty() ? renewalNote(w, manager, team, kind) : market);
             out.push_back({translate(words.ended), reason, words.page});
         } else if (held.endsThisSeason() && lastRacesOfSeason(w)) {
-            out.push_back({translate(words.ending),
-                           withArgs(translate("Advice",
-                                              "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
-                                              "uuden vuoden alussa ennen ensimmäistä kilpailua."),
-                                    {holder}) +
-                               marketNote(w, manager, team, kind),
-                           words.page});
+            std::string reason =
+                withArgs(translate("Advice",
+                                   "%1: 1 vuosi jäljellä. Jatkosopimuksen voi tehdä "
+                                   "uuden vuoden alussa ennen ensimmäistä kilpailua."),
+                         {holder});
+            addSentence(reason, marketNote(w, manager, team, kind));
+            out.push_back({translate(words.ending), reason, words.page});
         }
     }
 }
@@ -262,12 +269,12 @@ struct DesignValue {
 };
 
 constexpr DesignValue kDesignValues[] = {
-    {KP_TEXT("Advice", "aerodynamiikka"), &Team::aeroLevel, 1},
-    {KP_TEXT("Advice", "jäähdytys"), &Team::coolingLevel, 2},
-    {KP_TEXT("Advice", "vaihdelaatikko"), &Team::gearboxLevel, 3},
-    {KP_TEXT("Advice", "elektroniikka"), &Team::electronicsLevel, 4},
-    {KP_TEXT("Advice", "vaihdelaatikon luotettavuus"), &Team::gearboxReliability, 3},
-    {KP_TEXT("Advice", "elektroniikan luotettavuus"), &Team::electronicsReliability, 4},
+    {KP_TEXT("Common", "aerodynamiikka"), &Team::aeroLevel, 1},
+    {KP_TEXT("Common", "jäähdytys"), &Team::coolingLevel, 2},
+    {KP_TEXT("Common", "vaihdelaatikko"), &Team::gearboxLevel, 3},
+    {KP_TEXT("Common", "elektroniikka"), &Team::electronicsLevel, 4},
+    {KP_TEXT("Common", "vaihdelaatikon luotettavuus"), &Team::gearboxReliability, 3},
+    {KP_TEXT("Common", "elektroniikan luotettavuus"), &Team::electronicsReliability, 4},
 };
 
 // "aerodynamiikka 17 → 11" for each value the new car would lower, joined by commas.
@@ -321,9 +328,10 @@ void carAdvice(const World& w, int manager, int team, std::vector<Advice>& out) 
                                  "tuo pisteitä ja palkintorahaa. %5"),
                        {ae, ja, va, el, terms});
     if (const std::string down = lowered(t); !down.empty())
-        reason += withArgs(translate("Advice", " Yksittäin laskisi: %1."), {down});
+        addSentence(reason, withArgs(translate("Advice", "Yksittäin laskisi: %1."), {down}));
     if (moneyInHand(w, manager) < kCarDesignPrice)
-        reason += translate("Advice", " Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta.");
+        addSentence(reason,
+                    translate("Advice", "Puuttuvan rahan voi lainata Sveitsiläiseltä pankilta."));
     out.push_back({translate("Advice", "Pääsuunnittelija piirtäisi paremman auton."), reason,
                    AdvicePage::Factory});
 }
@@ -649,27 +657,27 @@ std::vector<Advice> weeklyAdvice(const World& w, int manager) {
 std::string advicePageCaption(AdvicePage page) {
     switch (page) {
         case AdvicePage::Drivers:
-            return translate("Headquarters", "Kuljettajat");
+            return translate("Common", "Kuljettajat");
         case AdvicePage::Engines:
-            return translate("Headquarters", "Moottorit");
+            return translate("Common", "Moottorit");
         case AdvicePage::Tyres:
-            return translate("Headquarters", "Renkaat");
+            return translate("Common", "Renkaat");
         case AdvicePage::Oils:
-            return translate("Headquarters", "Öljyt/bensat");
+            return translate("Common", "Öljyt/bensat");
         case AdvicePage::Sponsors:
-            return translate("Headquarters", "Sponsorit");
+            return translate("Common", "Sponsorit");
         case AdvicePage::Engineers:
-            return translate("Headquarters", "Insinöörit");
+            return translate("Common", "Insinöörit");
         case AdvicePage::Organisation:
-            return translate("Headquarters", "Organisaatio");
+            return translate("Common", "Organisaatio");
         case AdvicePage::Factory:
-            return translate("Headquarters", "Tehdas");
+            return translate("Common", "Tehdas");
         case AdvicePage::Bank:
-            return translate("Headquarters", "Pankki");
+            return translate("Common", "Pankki");
         case AdvicePage::Development:
             break;
     }
-    return translate("Headquarters", "Kehitys");
+    return translate("Common", "Kehitys");
 }
 
 bool adviceShown(const World& w, int manager) {

@@ -1,4 +1,4 @@
-#include "shell/advice.h"
+#include "economy/advice.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,11 @@
 #include "economy/accounts.h"
 #include "economy/bank.h"
 #include "economy/factory.h"
+#include "economy/manager_plan.h"
 #include "economy/organisation.h"
 #include "shell/headquarters.h"
-#include "shell/manager_plan.h"
 #include "support/new_game.h"
+#include "translations/translations.h"
 
 namespace kisapomo {
 namespace {
@@ -366,6 +367,28 @@ TEST(WeeklyAdvice, NamesWhatNeedsALookAndWhereItIsDealtWith) {
 
 // The money advice quotes the yearly projection as the organisation page shows it: its total
 // and its development line.
+// A reason of several sentences puts one space between them in either language, and English
+// gets its own sentences, not Finnish pieces.
+TEST(WeeklyAdvice, AReasonOfSeveralSentencesReadsWholeInBothLanguages) {
+    World w = settledGame();
+    w.team[w.session.currentTeam].engineYears = 0;
+    const auto reasonOf = [&] {
+        for (const Advice& a : weeklyAdvice(w, w.session.currentManager))
+            if (a.page == AdvicePage::Engines) return a.reason;
+        return std::string();
+    };
+    const std::string finnish = reasonOf();
+    EXPECT_NE(finnish.find("jatkosopimusta. Seuraava kilpailu on viikolla "), std::string::npos)
+        << finnish;
+    std::string error;
+    ASSERT_TRUE(installTranslations(Language::English, error)) << error;
+    const std::string english = reasonOf();
+    ASSERT_TRUE(installTranslations(Language::Finnish, error)) << error;
+    EXPECT_NE(english.find(". The next race is in week "), std::string::npos) << english;
+    EXPECT_EQ(english.find("  "), std::string::npos) << english;
+    EXPECT_EQ(english.find("Seuraava"), std::string::npos) << english;
+}
+
 TEST(WeeklyAdvice, TheDevelopmentAdviceQuotesTheYearlyProjection) {
     World w = settledGame();
     Team& t = w.team[w.session.currentTeam];

@@ -11,7 +11,8 @@ namespace kisapomo {
 // The judgements a sensible manager plans his week with, taken only from what the pages show
 // him: the headless manager plays by them and the headquarters' advice is built on them. Each
 // works on manager m's team (the current team when m is the current manager). Money is in
-// M€ unless said otherwise.
+// M€ unless said otherwise. They need only the money's rules and the world, so that the
+// contracts, the computer teams and every floor above can share them.
 
 // The team the plan of manager m looks at.
 int planTeam(const World& world, int manager);

@@ -1,4 +1,4 @@
-#include "shell/manager_plan.h"
+#include "economy/manager_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "economy/accounts.h"
 #include "economy/factory.h"
 #include "economy/organisation.h"
+#include "world/car.h"
 #include "world/development_cost.h"
 
 namespace kisapomo {
@@ -113,8 +114,7 @@ double designPromise(const Team& t) {
 }
 
 double carSum(const Team& t) {
-    return t.aeroLevel + t.coolingLevel + t.gearboxLevel + t.electronicsLevel +
-           t.gearboxReliability + t.electronicsReliability;
+    return designValuesSum(t);
 }
 
 bool designBeatsCar(const Team& t) {
