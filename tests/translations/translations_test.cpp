@@ -107,8 +107,8 @@ std::vector<std::string> textsTranslatedAlikeInTwoContexts(const fs::path& folde
             byEnglish[english].push_back(context);
         for (const auto& [english, alike] : byEnglish)
             if (alike.size() > 1)
-                faults.push_back("\"" + source.toStdString() + "\" in " +
-                                 alike.join(", ").toStdString());
+                faults.push_back(
+                    QString("\"%1\" in %2").arg(source, alike.join(", ")).toStdString());
     }
     return faults;
 }
