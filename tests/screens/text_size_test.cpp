@@ -71,7 +71,7 @@ TEST_P(TextSizeTest, NothingIsCutShort) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeTest, testing::Values(100, 125, 150));
+INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeTest, testing::Values(100, 125, 150, 200));
 
 }  // namespace
 }  // namespace kisapomo
