@@ -465,6 +465,14 @@ Values range from 10 to 20. The higher, the better.</translation>
         <source>Kuljettajamarkkinat</source>
         <translation>Driver market</translation>
     </message>
+    <message>
+        <source>Taidot</source>
+        <translation>Skills</translation>
+    </message>
+    <message>
+        <source>Ura</source>
+        <translation>Career</translation>
+    </message>
 </context>
 <context>
     <name>Drivers</name>

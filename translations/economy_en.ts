@@ -292,6 +292,10 @@
         <source>Varmistus</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Selite</source>
+        <translation>Item</translation>
+    </message>
 </context>
 <context>
     <name>Factory</name>

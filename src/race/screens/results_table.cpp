@@ -114,7 +114,9 @@ void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
     const bool race = !reasonHeading.empty();
     table.setColumnHidden(kPointsColumn, !race);
     table.setColumnHidden(kReasonColumn, !race);
-    table.horizontalHeaderItem(kReasonColumn)->setText(toQt(reasonHeading));
+    // A column put away keeps a heading: a screen reader still tells of it.
+    table.horizontalHeaderItem(kReasonColumn)
+        ->setText(toQt(race ? reasonHeading : translate("Race", "Keskeytyksen syy:")));
     const QFont normal = table.font();
     const QFont bold = scaledFont(normal, 1.0, true);
     for (int r = 0; r < table.rowCount(); ++r) {
