@@ -56,15 +56,17 @@ class TextSizeTest : public GameShellTest, public testing::WithParamInterface<in
     }
 };
 
-// At the text sizes up to 150 %, no label or button of a page is cut short on a screen of
-// 1280 by 800: a page that needs more room scrolls. (At 200 % the factory's rows and the
-// drivers' cards are still squeezed.)
+// At every text size, no label or button of a page is cut short on a screen of 1280 by 800:
+// a page that needs more room scrolls.
 TEST_P(TextSizeTest, NothingIsCutShort) {
     startOneManagerGame(0);
     for (const QString& name : window_->pageNames()) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(window_->showPage(name));
         QApplication::processEvents();
+        // Every layout settled on the texts just shown, as before the window paints.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStringList cut = cutShort(*window_->currentPage());
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         saveScreenshot(*window_, QString("size%1_%2").arg(GetParam()).arg(name));
