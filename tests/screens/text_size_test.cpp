@@ -70,6 +70,9 @@ TEST_P(TextSizeTest, NothingIsCutShort) {
         const QStringList cut = cutShort(*window_->currentPage());
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         saveScreenshot(*window_, QString("size%1_%2").arg(GetParam()).arg(name));
+        // The whole page, the part scrolled out of view included.
+        saveScreenshot(*window_->currentPage(),
+                       QString("size%1_%2_whole").arg(GetParam()).arg(name));
     }
 }
 
