@@ -146,6 +146,50 @@ TEST_F(SettingsDialogTest, FitsTheSmallestWindowAndEachNoteSpeaksOfItsOwnFrame) 
               "käynnistetään uudelleen.");
 }
 
+// At every text size the dialog fits a screen of 1280 by 800 in both languages, its two
+// columns and the longest names included.
+TEST_F(SettingsDialogTest, FitsTheScreenAtEveryTextSize) {
+    World& w = game_.world;
+    w.session.managerCount = 2;
+    for (int m : {1, 2}) {
+        w.manager[m].team = m;
+        w.team[m].bossName = "WWWWWWWWWWWW";
+    }
+    for (const int percent : {100, 125, 150, 200}) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(
+                QString("%1 % %2").arg(percent).arg(english ? "English" : "Finnish").toStdString());
+            applyTextSize(percent);
+            std::optional<test::English> language;
+            if (english) language.emplace();
+            auto* dialog = new SettingsDialog(*window_);
+            dialog->onShow();
+            dialog->show();
+            QCoreApplication::processEvents();
+            const QSize size = dialog->frameGeometry().size();
+            EXPECT_LE(size.height() + 32, 800) << size.height();
+            EXPECT_LE(size.width(), 1280) << size.width();
+            // Nothing in it squeezed below the height its text needs.
+            for (QWidget* part : dialog->findChildren<QWidget*>()) {
+                if (!part->isVisible()) continue;
+                int needs = 0;
+                if (auto* label = qobject_cast<QLabel*>(part))
+                    needs = label->wordWrap() ? label->heightForWidth(label->width())
+                                              : label->sizeHint().height();
+                else if (qobject_cast<QAbstractButton*>(part))
+                    needs = part->sizeHint().height();
+                EXPECT_GE(part->height() + 1, needs)
+                    << part->metaObject()->className() << " " << part->objectName().toStdString();
+            }
+            saveScreenshot(*dialog,
+                           QString("settings_%1_%2").arg(percent).arg(english ? "en" : "fi"));
+            dialog->reject();
+            delete dialog;
+        }
+    }
+    applyTextSize(100);
+}
+
 TEST_F(SettingsDialogTest, TheProviderFollowsTheChosenOption) {
     open();
     const char* const expected[] = {"", "Kierrosviesti", "Varikkolehti", "Kurvikanava"};
