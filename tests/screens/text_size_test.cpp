@@ -56,8 +56,8 @@ class TextSizeTest : public GameShellTest, public testing::WithParamInterface<in
     }
 };
 
-// At every text size, no label or button of a page is cut short on a screen of 1280 by 800:
-// a page that needs more room scrolls.
+// At every text size, no label or button of a page is cut short on a screen of 1280 by 800,
+// and no page is wider than the screen: a page that needs more room scrolls down.
 TEST_P(TextSizeTest, NothingIsCutShort) {
     startOneManagerGame(0);
     for (const QString& name : window_->pageNames()) {
@@ -69,6 +69,10 @@ TEST_P(TextSizeTest, NothingIsCutShort) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStringList cut = cutShort(*window_->currentPage());
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        // A page may grow downwards and scroll, but not sideways past the screen (the
+        // vertical scroll bar takes some of its width).
+        const int least = window_->currentPage()->minimumSizeHint().width();
+        EXPECT_LE(least, 1280 - 16) << least;
         saveScreenshot(*window_, QString("size%1_%2").arg(GetParam()).arg(name));
         // The whole page, the part scrolled out of view included.
         saveScreenshot(*window_->currentPage(),

@@ -179,7 +179,9 @@ QWidget* OrganisationPage::buildStaffTab() {
     connect(hire_, &QPushButton::clicked, this, [this] { hire(); });
     connect(fire_, &QPushButton::clicked, this, [this] { fire(); });
 
-    auto* layout = new QHBoxLayout;
+    // With the largest texts the side's controls go below the staff's figures.
+    auto* layout =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     layout->setSpacing(24);
     layout->addLayout(left, 3);
     layout->addLayout(side, 2);
