@@ -285,7 +285,9 @@ QWidget* OrganisationPage::buildGadgetTab() {
         }
     }
 
-    auto* frames = new QHBoxLayout;
+    // With the largest texts the banned gadgets go below the allowed ones.
+    auto* frames =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     frames->setSpacing(16);
     frames->addWidget(maybe, 1, Qt::AlignTop);
     frames->addWidget(banned, 1, Qt::AlignTop);
