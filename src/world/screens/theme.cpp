@@ -4,10 +4,10 @@
 #include <QFont>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 
