@@ -92,8 +92,8 @@ QColor indicatorEdge(const QPalette& p) {
     return dark ? QColor(0x9a, 0xa0, 0xa8) : QColor(0x6e, 0x6e, 0x6e);
 }
 
-// The game's own themes: the desktop's style as the base, with the check boxes' and radio
-// buttons' edges drawn in a colour that can be seen.
+// The game's own themes: the Fusion style, which takes a palette whole, with the check boxes' and
+// radio buttons' edges drawn in a colour that can be seen.
 class ThemeStyle : public QProxyStyle {
   public:
     ThemeStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
