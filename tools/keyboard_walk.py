@@ -5,8 +5,8 @@ Run by tools/atspi_walk.sh inside the game's D-Bus session under Xvfb. It starts
 (F5, the lists and "Aloita peli" by keys), saves it into slot 1, opens every page of the
 headquarters by its access key and goes back by Escape, opens every menu's page and dialog,
 then plays WEEKS weeks by Alt+V and Return, walking each screen of the week. Last it saves
-by F2 and Return. Prints one line a screen and the totals; exit status 1 when any control
-had no name.
+by F2 and Return and loads that save back by F3 and Return. Prints one line a screen and
+the totals; exit status 1 when any control had no name.
 """
 import os
 import subprocess
@@ -161,6 +161,14 @@ def main():
     walk("menu: save")
     key("Return", pause=1.5)
     shot("keys_saved")
+    # And the saved game loaded back by keys: F3 and Return on the slot just written.
+    key("F3", pause=1.2)
+    walk("menu: load")
+    key("Return", pause=2.0)
+    if not on_headquarters():
+        key("Return", pause=1.5)   # a question whether to leave the game on view
+    walk("headquarters after load")
+    shot("keys_loaded")
     print("screens=%d controls=%d unnamed=%d distinct=%d" % (
         totals["screens"], totals["controls"], totals["unnamed"], len(seen)))
     return 1 if totals["unnamed"] else 0

@@ -234,6 +234,10 @@
         <source>KI</source>
         <translation>RC</translation>
     </message>
+    <message>
+        <source>Ura</source>
+        <translation>Career</translation>
+    </message>
 </context>
 <context>
     <name>Contracts</name>
@@ -603,6 +607,10 @@ Values range from 10 to 20. The higher, the better.</translation>
     <message>
         <source>Kuljettajamarkkinat</source>
         <translation>Driver market</translation>
+    </message>
+    <message>
+        <source>Taidot</source>
+        <translation>Skills</translation>
     </message>
 </context>
 <context>

@@ -738,6 +738,10 @@
         <source>Viikon menot ja tulot:</source>
         <translation>This week&apos;s income and expenses:</translation>
     </message>
+    <message>
+        <source>Selite</source>
+        <translation>Item</translation>
+    </message>
 </context>
 <context>
     <name>Factory</name>

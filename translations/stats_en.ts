@@ -317,6 +317,10 @@ The system reported: %2</translation>
         <source>Maa</source>
         <translation>Country</translation>
     </message>
+    <message>
+        <source>Ura</source>
+        <translation>Career</translation>
+    </message>
 </context>
 <context>
     <name>FinalStandingsPage</name>
@@ -618,10 +622,6 @@ Points average = points / race</translation>
     <message>
         <source>Kaaviot</source>
         <translation>Charts</translation>
-    </message>
-    <message>
-        <source>Ura</source>
-        <translation>Career</translation>
     </message>
     <message>
         <source>Top 20 -lista</source>

@@ -43,6 +43,7 @@ QString describe(QAccessibleInterface* item) {
 // Every unnamed control reachable from `root`, as the accessibility bridge would walk it:
 // hidden ones are passed by, the rows and cells of lists and tables are not (their text is
 // their name).
+// A table's columns each have a heading, which a screen reader reads with the column's cells.
 void walk(QAccessibleInterface* item, QStringList& unnamed, int& controls, int depth = 0) {
     if (!item || !item->isValid() || depth > 40) return;
     if (item->state().invisible) return;
@@ -50,6 +51,22 @@ void walk(QAccessibleInterface* item, QStringList& unnamed, int& controls, int d
     if (isControl(role)) {
         ++controls;
         if (item->text(QAccessible::Name).trimmed().isEmpty()) unnamed << describe(item);
+    }
+    if (QAccessibleTableInterface* table =
+            role == QAccessible::Table ? item->tableInterface() : nullptr) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            // The heading a cell is read with, or the column's own when the table is empty.
+            QString heading = table->columnDescription(c);
+            if (table->rowCount() > 0)
+                if (QAccessibleInterface* cell = table->cellAt(0, c))
+                    if (QAccessibleTableCellInterface* inCell = cell->tableCellInterface()) {
+                        heading.clear();
+                        for (QAccessibleInterface* h : inCell->columnHeaderCells())
+                            heading += h->text(QAccessible::Name);
+                    }
+            if (heading.trimmed().isEmpty())
+                unnamed << QString("%1 column %2").arg(describe(item)).arg(c);
+        }
     }
     if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree)
         return;

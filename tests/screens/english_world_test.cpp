@@ -201,7 +201,7 @@ TEST_F(ShellTest, TheGuidesTellEveryShortcutAndTheCareerTab) {
             EXPECT_TRUE(guide.contains(key + " ")) << key.toStdString();
         std::optional<test::English> language;
         if (english) language.emplace();
-        const QString career = toQt(translate("StatisticsPage", "Ura"));
+        const QString career = toQt(translate("Common", "Ura"));
         EXPECT_EQ(career, english ? "Career" : "Ura");
         EXPECT_TRUE(guide.contains(career + ":")) << career.toStdString();
     }

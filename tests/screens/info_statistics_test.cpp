@@ -501,8 +501,9 @@ TEST_F(StatisticsPageTest, TheCareerTabShowsAHeadlessFiveSeasonCareerLoadedIntoT
     }
     // The season's column stays as narrow as its years.
     EXPECT_LT(career->columnWidth(0), career->fontMetrics().horizontalAdvance("Kuljettajien"));
-    // One manager: only his columns are on view, and they are what Ctrl+C copies.
-    EXPECT_TRUE(career->isColumnHidden(10));
+    // One manager: the table has only his columns (a screen reader is told of no others),
+    // and they are what Ctrl+C copies.
+    EXPECT_EQ(career->columnCount(), 10);
     EXPECT_FALSE(career->isColumnHidden(9));
     career->actions().front()->trigger();
     const QStringList copied = QApplication::clipboard()->text().split('\n');

@@ -1,11 +1,12 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 
 #include <cerrno>
 #include <filesystem>
@@ -143,6 +144,50 @@ TEST_F(SettingsDialogTest, FitsTheSmallestWindowAndEachNoteSpeaksOfItsOwnFrame) 
     EXPECT_EQ(dialog_->findChild<QLabel*>("languageNoteLabel")->text(),
               "Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli "
               "käynnistetään uudelleen.");
+}
+
+// At every text size the dialog fits a screen of 1280 by 800 in both languages, its two
+// columns and the longest names included.
+TEST_F(SettingsDialogTest, FitsTheScreenAtEveryTextSize) {
+    World& w = game_.world;
+    w.session.managerCount = 2;
+    for (int m : {1, 2}) {
+        w.manager[m].team = m;
+        w.team[m].bossName = "WWWWWWWWWWWW";
+    }
+    for (const int percent : {100, 125, 150, 200}) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(
+                QString("%1 % %2").arg(percent).arg(english ? "English" : "Finnish").toStdString());
+            applyTextSize(percent);
+            std::optional<test::English> language;
+            if (english) language.emplace();
+            auto* dialog = new SettingsDialog(*window_);
+            dialog->onShow();
+            dialog->show();
+            QCoreApplication::processEvents();
+            const QSize size = dialog->frameGeometry().size();
+            EXPECT_LE(size.height() + 32, 800) << size.height();
+            EXPECT_LE(size.width(), 1280) << size.width();
+            // Nothing in it squeezed below the height its text needs.
+            for (QWidget* part : dialog->findChildren<QWidget*>()) {
+                if (!part->isVisible()) continue;
+                int needs = 0;
+                if (auto* label = qobject_cast<QLabel*>(part))
+                    needs = label->wordWrap() ? label->heightForWidth(label->width())
+                                              : label->sizeHint().height();
+                else if (qobject_cast<QAbstractButton*>(part))
+                    needs = part->sizeHint().height();
+                EXPECT_GE(part->height() + 1, needs)
+                    << part->metaObject()->className() << " " << part->objectName().toStdString();
+            }
+            saveScreenshot(*dialog,
+                           QString("settings_%1_%2").arg(percent).arg(english ? "en" : "fi"));
+            dialog->reject();
+            delete dialog;
+        }
+    }
+    applyTextSize(100);
 }
 
 TEST_F(SettingsDialogTest, TheProviderFollowsTheChosenOption) {
@@ -481,6 +526,45 @@ TEST(Theme, EveryTextColourOfBothThemesIsReadable) {
     // The measure itself: black on white is 21:1, a colour on itself 1:1.
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0, 1e-9);
+}
+
+// An empty check box's square and a radio button's circle can be seen in both themes: some
+// pixel of the mark stands out from the window by 3:1, greyed or not.
+TEST(Theme, CheckBoxesAndRadioButtonsStandOutFromTheWindow) {
+    for (const bool dark : {false, true}) {
+        applyTheme(dark ? ThemeChoice::Dark : ThemeChoice::Light);
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        QCheckBox check("Valinta");
+        QRadioButton radio("Vaihtoehto");
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(&check), static_cast<QAbstractButton*>(&radio)}) {
+            for (const bool enabled : {true, false}) {
+                SCOPED_TRACE(QString("%1 %2 %3")
+                                 .arg(dark ? "dark" : "light", button->text(),
+                                      enabled ? "enabled" : "disabled")
+                                 .toStdString());
+                button->setEnabled(enabled);
+                button->resize(button->sizeHint());
+                const QImage image = button->grab().toImage();
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QRect mark = button->style()->subElementRect(
+                    button == &check ? QStyle::SE_CheckBoxIndicator
+                                     : QStyle::SE_RadioButtonIndicator,
+                    &option, button);
+                ASSERT_FALSE(mark.isEmpty());
+                double best = 1.0;
+                const double scale = image.devicePixelRatio();
+                for (int y = mark.top(); y <= mark.bottom(); ++y)
+                    for (int x = mark.left(); x <= mark.right(); ++x)
+                        best = std::max(
+                            best, contrastRatio(image.pixelColor(int(x * scale), int(y * scale)),
+                                                window));
+                EXPECT_GE(best, 3.0);
+            }
+        }
+    }
+    applyTheme(ThemeChoice::Desktop);
 }
 
 // The theme takes hold as the dialog closes, themed style sheets and all; the text size is

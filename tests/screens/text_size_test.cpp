@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "english.h"
 #include "game_fixture.h"
 #include "screenshot.h"
 #include "world/screens/theme.h"
@@ -54,24 +55,53 @@ class TextSizeTest : public GameShellTest, public testing::WithParamInterface<in
         GameShellTest::TearDown();
         applyTextSize(100);
     }
+    void expectNothingCutShort();
+    QString language_ = "fi";  // in the pictures' names
 };
 
-// At the text sizes up to 150 %, no label or button of a page is cut short on a screen of
-// 1280 by 800: a page that needs more room scrolls. (At 200 % the factory's rows and the
-// drivers' cards are still squeezed.)
-TEST_P(TextSizeTest, NothingIsCutShort) {
+// At every text size, no label or button of a page is cut short on a screen of 1280 by 800,
+// and no page is wider than the screen: a page that needs more room scrolls down.
+void TextSizeTest::expectNothingCutShort() {
     startOneManagerGame(0);
     for (const QString& name : window_->pageNames()) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(window_->showPage(name));
         QApplication::processEvents();
+        // Every layout settled on the texts just shown, as before the window paints.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStringList cut = cutShort(*window_->currentPage());
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
-        saveScreenshot(*window_, QString("size%1_%2").arg(GetParam()).arg(name));
+        // A page may grow downwards and scroll, but not sideways past the screen (the
+        // vertical scroll bar takes some of its width).
+        const int least = window_->currentPage()->minimumSizeHint().width();
+        EXPECT_LE(least, 1280 - 16) << least;
+        saveScreenshot(*window_, QString("%1_size%2_%3").arg(language_).arg(GetParam()).arg(name));
+        // The whole page, the part scrolled out of view included.
+        saveScreenshot(*window_->currentPage(),
+                       QString("%1_size%2_%3_whole").arg(language_).arg(GetParam()).arg(name));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeTest, testing::Values(100, 125, 150));
+TEST_P(TextSizeTest, NothingIsCutShort) {
+    expectNothingCutShort();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextSizeTest, testing::Values(100, 125, 150, 200));
+
+// The English texts are longer than the Finnish in places.
+class EnglishTextSizeTest : public TextSizeTest {
+  protected:
+    EnglishTextSizeTest() { language_ = "en"; }
+    test::English english_;  // before the window's screens are built
+};
+
+TEST_P(EnglishTextSizeTest, NothingIsCutShort) {
+    ASSERT_TRUE(english_.loaded());
+    expectNothingCutShort();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EnglishTextSizeTest, testing::Values(100, 125, 150, 200));
 
 }  // namespace
 }  // namespace kisapomo

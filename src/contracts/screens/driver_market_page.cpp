@@ -29,6 +29,12 @@ DriverMarketPage::DriverMarketPage(ScreenHost& screens) : Page(screens) {
 
     table_ = marketTable("marketTable", driverMarketColumns(), driverMarketColumnTips());
     table_->setAccessibleName(toQt(translate("DriverMarketPage", "Kuljettajamarkkinat")));
+    // The empty columns that set the skills and the career apart are read by the names of
+    // the groups they begin.
+    table_->horizontalHeaderItem(kMarketFirstSkillColumn - 1)
+        ->setData(Qt::AccessibleTextRole, toQt(translate("DriverMarketPage", "Taidot")));
+    table_->horizontalHeaderItem(kMarketFirstCareerColumn - 1)
+        ->setData(Qt::AccessibleTextRole, toQt(translate("Common", "Ura")));
     table_->setMinimumHeight(260);
     onEntrySelected(*table_, *this, [this](int row) { select(row); });
 

@@ -12,6 +12,7 @@
 
 #include "contracts/screens/driver_market_page.h"
 #include "economy/screens/page_parts.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo {
@@ -102,7 +103,9 @@ DriversPage::DriversPage(ScreenHost& screens) : Page(screens) {
     side->addWidget(buildRenewalFrame());
     side->addStretch();
 
-    auto* middle = new QHBoxLayout;
+    // With the largest texts the cards take the page's width and the controls go below them.
+    auto* middle =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     middle->setSpacing(18);
     middle->addLayout(cardGrid, 3);
     middle->addLayout(side, 2);

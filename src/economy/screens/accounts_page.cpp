@@ -33,7 +33,7 @@ AccountsPage::AccountsPage(ScreenHost& screens, EconomyWeek week)
     table_ = new QTableWidget(0, 3);
     table_->setObjectName("accountsTable");
     table_->setAccessibleName(toQt(translate("AccountsPage", "Tilit")));
-    table_->setHorizontalHeaderLabels({"", "€", "M€"});
+    table_->setHorizontalHeaderLabels({toQt(translate("Economy", "Selite")), "€", "M€"});
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

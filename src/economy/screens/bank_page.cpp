@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "economy/screens/page_parts.h"
+#include "world/screens/theme.h"
 
 namespace kisapomo {
 
@@ -64,7 +65,9 @@ BankPage::BankPage(ScreenHost& screens) : Page(screens) {
     top->addWidget(balance, 2);
 
     // --- Lenders ----------------------------------------------------------------------------
-    auto* lenders = new QHBoxLayout;
+    // With the largest texts the two lenders stand one above the other.
+    auto* lenders =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     lenders->setSpacing(16);
     lenders->addWidget(lenderFrame(Lender::Swiss, swiss_, "swiss"), 1);
     lenders->addWidget(lenderFrame(Lender::Mafia, mafia_, "mafia"), 1);

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "economy/screens/page_parts.h"
 #include "world/screens/theme.h"
 
@@ -57,7 +59,8 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     trucksFrame->setObjectName("trucksFrame");
     trucks_ = valueLabel("trucksLabel");
     buyTruck_ = button(toQt(texts::kBuyTruck), "buyTruckButton");
-    buyTruck_->setMinimumWidth(150);
+    // As wide as its text at any size, and never narrower than the design button.
+    buyTruck_->setMinimumWidth(std::max(150, buyTruck_->sizeHint().width()));
     auto* trucksRow = new QHBoxLayout;
     trucksRow->setSpacing(8);
     trucksRow->addWidget(named(new QLabel(toQt(texts::kTrucks)), "trucksCaption"));
@@ -80,7 +83,8 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
         materialCaptions_[i] = named(new QLabel, QString("material%1Caption").arg(p));
         materials_[i] = new QComboBox;
         materials_[i]->setObjectName(QString("material%1List").arg(p));
-        materials_[i]->setMinimumWidth(165);
+        // As wide as its longest material, whatever the text size.
+        materials_[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         materialEffects_[i] = named(new QLabel, QString("material%1Effect").arg(p));
         grid->addWidget(materialCaptions_[i], p - 1, 0);
         grid->addWidget(materials_[i], p - 1, 1);
@@ -91,6 +95,7 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
             onShow();
         });
     }
+    grid->setColumnMinimumWidth(1, 165);
     grid->setColumnStretch(2, 1);
     QVBoxLayout* materialLayout = frameLayout(materialFrame);
     materialLayout->addLayout(grid);
@@ -111,7 +116,10 @@ FactoryPage::FactoryPage(ScreenHost& screens) : Page(screens) {
     right->addWidget(materialFrame);
     right->addStretch();
 
-    auto* columns = new QHBoxLayout;
+    // With the largest texts the two columns do not fit side by side: the materials go below
+    // the design and the trucks, and the page scrolls.
+    auto* columns =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     columns->setSpacing(16);
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);

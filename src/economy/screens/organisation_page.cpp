@@ -179,7 +179,9 @@ QWidget* OrganisationPage::buildStaffTab() {
     connect(hire_, &QPushButton::clicked, this, [this] { hire(); });
     connect(fire_, &QPushButton::clicked, this, [this] { fire(); });
 
-    auto* layout = new QHBoxLayout;
+    // With the largest texts the side's controls go below the staff's figures.
+    auto* layout =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     layout->setSpacing(24);
     layout->addLayout(left, 3);
     layout->addLayout(side, 2);
@@ -283,7 +285,9 @@ QWidget* OrganisationPage::buildGadgetTab() {
         }
     }
 
-    auto* frames = new QHBoxLayout;
+    // With the largest texts the banned gadgets go below the allowed ones.
+    auto* frames =
+        new QBoxLayout(textScale() > 1.6 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     frames->setSpacing(16);
     frames->addWidget(maybe, 1, Qt::AlignTop);
     frames->addWidget(banned, 1, Qt::AlignTop);

@@ -72,7 +72,7 @@ QPushButton* backButton() {
 QTableWidget* accountTable(const QString& name) {
     auto* table = new QTableWidget(0, 3);
     table->setObjectName(name);
-    table->setHorizontalHeaderLabels({"", "€", "M€"});
+    table->setHorizontalHeaderLabels({toQt(translate("Economy", "Selite")), "€", "M€"});
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

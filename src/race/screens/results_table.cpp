@@ -9,6 +9,7 @@
 
 #include "world/screens/page.h"
 #include "world/screens/table_fill.h"
+#include "world/screens/theme.h"
 #include "world/screens/wrapped_label.h"
 
 namespace kisapomo::race_pages {
@@ -99,8 +100,12 @@ QTableWidget* makeResultsTable(const QString& objectName) {
     QHeaderView* columns = table->horizontalHeader();
     // The driver's and the team's names share the room left; the others fit their texts.
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->setSectionResizeMode(1, QHeaderView::Stretch);
-    columns->setSectionResizeMode(2, QHeaderView::Stretch);
+    // With large texts the columns together are wider than the page: the names keep their
+    // whole width and the table scrolls sideways, rather than cutting them short.
+    const bool large = textScale() > 1.4;
+    columns->setSectionResizeMode(1, large ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    columns->setSectionResizeMode(2, large ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    columns->setStretchLastSection(large);
     columns->setMinimumSectionSize(60);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return table;
@@ -114,7 +119,9 @@ void fillResultsTable(QTableWidget& table, const std::vector<ResultRow>& rows,
     const bool race = !reasonHeading.empty();
     table.setColumnHidden(kPointsColumn, !race);
     table.setColumnHidden(kReasonColumn, !race);
-    table.horizontalHeaderItem(kReasonColumn)->setText(toQt(reasonHeading));
+    // A column put away keeps a heading: a screen reader still tells of it.
+    table.horizontalHeaderItem(kReasonColumn)
+        ->setText(toQt(race ? reasonHeading : translate("Race", "Keskeytyksen syy:")));
     const QFont normal = table.font();
     const QFont bold = scaledFont(normal, 1.0, true);
     for (int r = 0; r < table.rowCount(); ++r) {

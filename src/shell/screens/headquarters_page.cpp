@@ -181,10 +181,13 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     auto* top = new QFrame;
     top->setObjectName("summaryFrame");
     top->setFrameShape(QFrame::StyledPanel);
-    auto* topLayout = new QHBoxLayout(top);
+    // With large texts the money goes below the week and the manager.
+    largeText_ = textScale() > 1.4;
+    auto* topLayout =
+        new QBoxLayout(largeText_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, top);
     topLayout->setContentsMargins(16, 12, 16, 12);
     topLayout->addLayout(titleBlock);
-    topLayout->addSpacing(48);
+    topLayout->addSpacing(largeText_ ? 8 : 48);
     topLayout->addLayout(moneyBlock);
     topLayout->addStretch();
 
@@ -291,6 +294,12 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     // list scrolls.
     adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     adviceBox_->hide();
+    // With large texts the page is one column and scrolls: the side's frames go below the
+    // level table, and the advice below them with room for a few headlines of its own.
+    if (largeText_) {
+        adviceBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+        adviceBox_->setMinimumHeight(fontMetrics().height() * 10);
+    }
 
     auto* side = new QVBoxLayout(sideColumn_ = new QWidget);
     side->setContentsMargins(0, 0, 0, 0);
@@ -301,8 +310,9 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     // The team's money this season at a glance; the statistics' "Kaaviot" has the rest.
     moneyChart_ = new ChartArea(false);
     moneyChart_->setObjectName("moneyChart");
-    moneyChart_->setMinimumHeight(170);
-    moneyChart_->setMaximumHeight(220);
+    // Its scales' figures need room in proportion to the text.
+    moneyChart_->setMinimumHeight(static_cast<int>(170 * std::max(1.0, textScale())));
+    moneyChart_->setMaximumHeight(static_cast<int>(220 * std::max(1.0, textScale())));
     side->addWidget(moneyChart_);
     side->addStretch(1);
 
@@ -313,7 +323,7 @@ HeadquartersPage::HeadquartersPage(ScreenHost& screens, History history)
     middle_->setVerticalSpacing(12);
     middle_->addWidget(levelBox, 0, 0, Qt::AlignTop);
     middle_->setColumnStretch(0, 3);
-    middle_->setColumnStretch(1, 2);
+    middle_->setColumnStretch(1, largeText_ ? 0 : 2);
     middle_->setRowStretch(1, 1);  // the room below the tables, the advice's when it is on
     placeAdvice(false);
 
@@ -451,6 +461,13 @@ void HeadquartersPage::placeAdvice(bool tallSide) {
     sideBesideAdvice_ = tallSide;
     middle_->removeWidget(sideColumn_);
     middle_->removeWidget(adviceBox_);
+    if (largeText_) {
+        middle_->addWidget(sideColumn_, 1, 0);
+        middle_->addWidget(adviceBox_, 2, 0);
+        middle_->setRowStretch(1, 0);
+        middle_->setRowStretch(2, 1);
+        return;
+    }
     middle_->addWidget(sideColumn_, 0, 1, tallSide ? 2 : 1, 1);
     middle_->addWidget(adviceBox_, 1, 0, 1, tallSide ? 1 : 2);
 }

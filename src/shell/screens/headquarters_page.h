@@ -84,6 +84,7 @@ class HeadquartersPage : public Page {
     QWidget* sideColumn_ = nullptr;
     QGridLayout* middle_ = nullptr;
     bool sideBesideAdvice_ = false;
+    bool largeText_ = false;  // one column at the largest text sizes
     QScrollArea* adviceScroll_ = nullptr;
     std::vector<Advice> shownAdvice_;  // the list on the page, and the buttons it leads by
     std::vector<std::pair<QPushButton*, Button>> adviceButtons_;

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "economy/advice.h"
 #include "shell/screens/headquarters_page.h"
 #include "world/difficulty.h"
@@ -94,7 +96,10 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
         tr("Kieli on ohjelman oma asetus eikä kuulu tallennukseen. Se vaihtuu, kun peli "
            "käynnistetään uudelleen."));
     languageNote->setObjectName("languageNoteLabel");
-    languageNote->setFixedWidth(260);
+    // Wider with larger texts, short of what would take the dialog past the screen.
+    languageNote->setFixedWidth(static_cast<int>(260 * std::min(textScale(), 1.25)));
+    // All its lines, however the frame's height is shared out.
+    languageNote->setMinimumHeight(languageNote->heightForWidth(languageNote->width()));
     languageLayout->addWidget(languageNote);
     languageLayout->addStretch();
 
@@ -129,7 +134,7 @@ SettingsDialog::SettingsDialog(ScreenHost& screens) : Dialog(screens) {
         tr("Kaikki asetukset ovat tallennuskohtaisia. Niitä ei siis tarvitse muuttaa latauksen "
            "jälkeen."));
     note->setObjectName("noteLabel");
-    note->setFixedWidth(340);
+    note->setFixedWidth(static_cast<int>(340 * textScale()));
 
     auto* change = new QPushButton(tr("Muuta asetukset"));
     change->setObjectName("changeButton");

@@ -84,16 +84,22 @@ QTableWidget* listTable(const std::vector<ListColumn>& columns, const QString& o
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table->horizontalHeader()->setHighlightSections(false);
+    setListColumns(*table, columns);
+    return table;
+}
 
-    QHeaderView* header = table->horizontalHeader();
-    header->setHighlightSections(false);
+void setListColumns(QTableWidget& table, const std::vector<ListColumn>& columns) {
+    table.setColumnCount(static_cast<int>(columns.size()));
+    QHeaderView* header = table.horizontalHeader();
     bool anyHeading = false;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int c = static_cast<int>(i);
+        table.setColumnHidden(c, false);
         // The heading item also remembers how the column's cells are aligned.
         auto* item = new QTableWidgetItem(columns[i].heading);
         item->setTextAlignment(columns[i].alignment);
-        table->setHorizontalHeaderItem(c, item);
+        table.setHorizontalHeaderItem(c, item);
         if (columns[i].stretch) {
             header->setSectionResizeMode(c, QHeaderView::Stretch);
         } else if (columns[i].width > 0) {
@@ -108,7 +114,6 @@ QTableWidget* listTable(const std::vector<ListColumn>& columns, const QString& o
     }
     header->setVisible(anyHeading);
     header->setStretchLastSection(false);
-    return table;
 }
 
 void fillListRow(QTableWidget& table, int row, int column, const std::string& text) {

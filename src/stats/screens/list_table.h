@@ -33,6 +33,9 @@ struct ListColumn {
 };
 
 QTableWidget* listTable(const std::vector<ListColumn>& columns, const QString& objectName);
+// Gives the table exactly these columns, their headings and alignments, in place of the ones
+// it had: a screen reader is not told of columns the table does not use.
+void setListColumns(QTableWidget& table, const std::vector<ListColumn>& columns);
 
 // Replaces the table's rows; each row gives one text a column.
 template <class Rows>

@@ -97,6 +97,8 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
 
     // --- The four seats -------------------------------------------------------------------
     const std::array<std::string, 3> headings = driverBoxHeadings();
+    // With large texts the team's frame goes above the seats, and the page scrolls down.
+    const bool large = textScale() > 1.4;
     auto* seats = new QGridLayout;
     seats->setSpacing(12);
     for (int s = 0; s < 4; ++s) {
@@ -131,7 +133,8 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
         QSizePolicy card(QSizePolicy::Ignored, QSizePolicy::Preferred);
         card.setRetainSizeWhenHidden(true);
         box.frame->setSizePolicy(card);
-        box.frame->setMinimumWidth(static_cast<int>(300 * textScale()));
+        // Two cards side by side fit the page's width at the largest text as well.
+        box.frame->setMinimumWidth(static_cast<int>((large ? 280 : 300) * textScale()));
         seats->addWidget(box.frame, s / 2, s % 2, Qt::AlignTop);
         box.frame->hide();
     }
@@ -142,7 +145,7 @@ OtherTeamsPage::OtherTeamsPage(ScreenHost& screens) : Page(screens) {
     auto* note = new QLabel(toQt(kSeasonNote));
     note->setObjectName("seasonNoteLabel");
 
-    auto* body = new QHBoxLayout;
+    auto* body = new QBoxLayout(large ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     body->setSpacing(16);
     body->addWidget(teamBox, 2);
     body->addLayout(seats, 5);

@@ -220,7 +220,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
                 columns.push_back({"", kRight, false});
         }
         career_ = listTable(columns, "careerTable");
-        career_->setAccessibleName(toQt(translate("StatisticsPage", "Ura")));
+        career_->setAccessibleName(toQt(translate("Common", "Ura")));
         career_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     careerChart_ = new ChartArea;
@@ -236,7 +236,7 @@ StatisticsPage::StatisticsPage(ScreenHost& screens, StatsWeek week)
     careerLayout->addWidget(careerNote_);
     careerLayout->addWidget(career_, 2);
     careerLayout->addWidget(careerChart_, 3);
-    tabs_->addTab(careerPage, toQt(translate("StatisticsPage", "Ura")));
+    tabs_->addTab(careerPage, toQt(translate("Common", "Ura")));
     careerTab_ = careerPage;
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { drawTabOnView(); });
 
@@ -323,12 +323,14 @@ void StatisticsPage::showCareer() {
     const CareerTable table = careerTable(world(), host().paths().saveRoot);
     std::vector<std::vector<std::string>> rows = table.rows;
     if (!table.rows.empty()) rows.insert(rows.end(), table.foot.begin(), table.foot.end());
-    for (int c = 0; c < career_->columnCount(); ++c) {
-        const bool used = c < static_cast<int>(table.headings.size());
-        if (QTableWidgetItem* heading = career_->horizontalHeaderItem(c))
-            heading->setText(used ? toQt(table.headings[static_cast<std::size_t>(c)]) : QString());
-        career_->setColumnHidden(c, !used);
+    // The columns of the managers playing, each with its heading: the season, the champion
+    // and his team, then each manager's team and figures.
+    std::vector<ListColumn> columns;
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        const bool text = c < 3 || (c - 3) % 7 == 0;
+        columns.push_back({toQt(table.headings[c]), text ? kLeft : kRight, false});
     }
+    setListColumns(*career_, columns);
     career_->horizontalHeader()->setVisible(true);
     // Every row as long as the table: the columns not used stay empty.
     for (auto& row : rows)
@@ -381,8 +383,12 @@ void StatisticsPage::showChart(int kind) {
 void StatisticsPage::showTopList(int list) {
     const TopTwentyView view = topTwentyView(world(), list);
     topTitle_->setText(toQt(view.title));
-    // The list shows no headings of its own; a copy names its columns after the title above.
-    setCopyHeadings(*topList_, {toQt(translate("Common", "Nimi")), toQt(view.title)});
+    // The list shows no headings of its own; a copy and a screen reader name its columns after
+    // the title above.
+    const QString name = toQt(translate("Common", "Nimi"));
+    setCopyHeadings(*topList_, {name, toQt(view.title)});
+    topList_->horizontalHeaderItem(0)->setText(name);
+    topList_->horizontalHeaderItem(1)->setText(toQt(view.title));
     fillList(*topList_, view.rows);
 }
 

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 
@@ -79,6 +82,41 @@ QPalette paletteOf(bool dark) {
     p.setColor(QPalette::PlaceholderText, disabled);
     return p;
 }
+
+// The colour of a check box's square and a radio button's circle: the style's own outline is
+// barely darker than the window, which leaves an empty box all but invisible on the dark
+// theme. This one stands out from the window and from a list's background by 3:1 at least.
+QColor indicatorEdge(const QPalette& p) {
+    const bool dark =
+        p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+    return dark ? QColor(0x9a, 0xa0, 0xa8) : QColor(0x6e, 0x6e, 0x6e);
+}
+
+// The game's own themes: the Fusion style, which takes a palette whole, with the check boxes' and
+// radio buttons' edges drawn in a colour that can be seen.
+class ThemeStyle : public QProxyStyle {
+  public:
+    ThemeStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setBrush(Qt::NoBrush);
+        QColor edge = indicatorEdge(option->palette);
+        if (!(option->state & State_Enabled))
+            edge = option->palette.color(QPalette::Disabled, QPalette::WindowText);
+        painter->setPen(QPen(edge, 1));
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(box);
+        else
+            painter->drawRect(box);
+        painter->restore();
+    }
+};
 
 double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -172,8 +210,8 @@ void applyTheme(ThemeChoice choice) {
         QApplication::setPalette(d.palette);
     } else {
         // The game's colours are drawn as meant by a style that takes its palette whole.
-        if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create("Fusion"));
+        if (!dynamic_cast<ThemeStyle*>(QApplication::style()))
+            QApplication::setStyle(new ThemeStyle);
         QApplication::setPalette(choice == ThemeChoice::Dark ? darkPalette() : lightPalette());
     }
     for (QWidget* widget : QApplication::allWidgets()) {

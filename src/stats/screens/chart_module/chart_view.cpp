@@ -16,18 +16,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "stats/screens/chart_module/line_colours.h"
 #include "world/screens/page.h"
 
 namespace kisapomo {
 
 namespace {
-
-const QColor kLineColours[] = {
-    QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
-    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
-    QColor(0x17, 0xbe, 0xcf), QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00),
-    QColor(0x00, 0x64, 0x00)};
 
 // Lines are told apart by more than their colour: each has a dash and a marker of its own
 // too, so that a player who does not see the hues apart still tells them.
@@ -38,13 +32,6 @@ constexpr int kMarkerShapes = 7;
 bool darkColours() {
     const QPalette p = QApplication::palette();
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
-}
-
-// A line's colour, made lighter on a dark chart where it would be too dark to see.
-QColor lineColour(int key, bool dark) {
-    constexpr int kColours = static_cast<int>(std::size(kLineColours));
-    const QColor colour = kLineColours[key % kColours];
-    return dark && colour.lightness() < 110 ? colour.lighter(190) : colour;
 }
 
 // The marker drawn at each point of a line: circle, square, triangle, diamond, cross, plus
