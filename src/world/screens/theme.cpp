@@ -1,13 +1,16 @@
 #include "world/screens/theme.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -92,15 +95,114 @@ QColor indicatorEdge(const QPalette& p) {
     return dark ? QColor(0x9a, 0xa0, 0xa8) : QColor(0x6e, 0x6e, 0x6e);
 }
 
-// The game's own themes: the Fusion style, which takes a palette whole, with the check boxes' and
-// radio buttons' edges drawn in a colour that can be seen.
-class ThemeStyle : public QProxyStyle {
+QColor focusColour(const QPalette& p);
+
+// Every theme's style: the style underneath draws the controls, and the control that has the
+// keyboard gets a frame of the highlight's colour, 2 px wide, drawn inside its edge, so that a
+// keyboard player sees where he is on a list as well as on a button.
+class FocusStyle : public QProxyStyle {
   public:
-    ThemeStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    explicit FocusStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        switch (element) {
+            case CE_PushButton:
+            case CE_CheckBox:
+            case CE_RadioButton:
+                if (wholeAndFocused(option, widget)) drawFocusFrame(option, painter);
+                break;
+            case CE_ShapedFrame:
+                // The frame of a list, a table, a tree or a text view.
+                if (qobject_cast<const QAbstractScrollArea*>(widget) &&
+                    wholeAndFocused(option, widget))
+                    drawFocusFrame(option, painter);
+                break;
+            case CE_TabBarTab:
+                // The current tab of a tab bar that has the keyboard.
+                if (qobject_cast<const QTabBar*>(widget) && widget->hasFocus() &&
+                    (option->state & State_HasFocus))
+                    drawFocusFrame(option, painter);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        switch (control) {
+            case CC_ComboBox:
+            case CC_SpinBox:
+            case CC_Slider:
+            case CC_ToolButton:
+                if (wholeAndFocused(option, widget)) drawFocusFrame(option, painter);
+                break;
+            default:
+                break;
+        }
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // A line edit with a frame of its own (the edit inside a spin box or a combo box has
+        // none, and the box around it shows the focus).
+        if (element != PE_PanelLineEdit) return;
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (frame && frame->lineWidth > 0 && qobject_cast<const QLineEdit*>(widget) &&
+            wholeAndFocused(option, widget))
+            drawFocusFrame(option, painter);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        // A list's frame is wide enough for the focus frame, which its contents would
+        // otherwise cover.
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
+            return std::max(value, kFocusWidth);
+        return value;
+    }
+
+  protected:
+    static constexpr int kFocusWidth = 2;
+
+  private:
+    // Whether this drawing is of the whole control and the control has the keyboard.
+    static bool wholeAndFocused(const QStyleOption* option, const QWidget* widget) {
+        return widget && widget->hasFocus() && widget->isEnabled() &&
+               option->rect == widget->rect();
+    }
+
+    static void drawFocusFrame(const QStyleOption* option, QPainter* painter) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(focusColour(option->palette));
+        const QRect r = option->rect;
+        const int w = std::min({kFocusWidth, r.width() / 2, r.height() / 2});
+        if (w > 0) {
+            painter->drawRect(QRect(r.left(), r.top(), r.width(), w));
+            painter->drawRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w));
+            painter->drawRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w));
+            painter->drawRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w));
+        }
+        painter->restore();
+    }
+};
+
+// The game's own themes: the Fusion style, which takes a palette whole, with the check boxes' and
+// radio buttons' edges drawn in a colour that can be seen.
+class ThemeStyle : public FocusStyle {
+  public:
+    ThemeStyle() : FocusStyle(QStyleFactory::create("Fusion")) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        FocusStyle::drawPrimitive(element, option, painter, widget);
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
@@ -118,12 +220,27 @@ class ThemeStyle : public QProxyStyle {
     }
 };
 
+// The desktop's own style, with the focus frame over it.
+class DesktopStyle : public FocusStyle {
+  public:
+    explicit DesktopStyle(QStyle* base) : FocusStyle(base) {}
+};
+
 double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
 double luminance(const QColor& c) {
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The focus frame's colour: the highlight, or the text's colour where a desktop's highlight
+// stands out from the window by less than 3:1.
+QColor focusColour(const QPalette& p) {
+    const QColor highlight = p.color(QPalette::Highlight);
+    const QColor window = p.color(QPalette::Window);
+    if (contrastRatio(highlight, window) >= 3.0) return highlight;
+    return p.color(QPalette::WindowText);
 }
 
 }  // namespace
@@ -205,8 +322,12 @@ void setThemedStyleSheet(QWidget* widget, const QString& pattern) {
 void applyTheme(ThemeChoice choice) {
     const Desktop& d = desktop();
     if (choice == ThemeChoice::Desktop) {
-        if (!d.style.isEmpty() && QApplication::style()->name() != d.style)
-            QApplication::setStyle(QStyleFactory::create(d.style));
+        // The desktop's style, under the focus frame every theme draws.
+        if (!dynamic_cast<DesktopStyle*>(QApplication::style())) {
+            QStyle* base = d.style.isEmpty() ? nullptr : QStyleFactory::create(d.style);
+            if (!base) base = QStyleFactory::create("Fusion");
+            QApplication::setStyle(new DesktopStyle(base));
+        }
         QApplication::setPalette(d.palette);
     } else {
         // The game's colours are drawn as meant by a style that takes its palette whole.
