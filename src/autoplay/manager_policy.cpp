@@ -105,6 +105,23 @@ bool renewDriverOf(World& w, Random& rng, int slot) {
     return agreed && !renewDriver(w, slot, kYears);
 }
 
+// Talks with the market driver in `row` from the opening bid a team of ours is asked; true
+// when the talk is agreed (he is not yet hired).
+bool agreeWithMarketDriver(World& w, Random& rng, int row) {
+    const Driver& d = w.driver[kFirstPoolRow + row];
+    selectMarketDriver(w, row);
+    const double opening = openingBid(w, w.session.currentManager, TalkKind::Driver,
+                                      static_cast<double>(d.salary), kYears, d.age);
+    return bargainFrom(
+        w, opening,
+        [&]() -> std::optional<Talk> {
+            DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
+            if (t.refusal) return std::nullopt;
+            return t.talk;
+        },
+        [&](BidStep step) { stepDriverOffer(w, step, false); });
+}
+
 void hireInto(World& w, Random& rng, int slot) {
     if (chooseSlotForHire(w, slot)) return;
     const int rows = static_cast<int>(driverMarketRows(w).size());
@@ -119,18 +136,7 @@ void hireInto(World& w, Random& rng, int slot) {
         const int row = one - 1;  // market rows count from 0
         const Driver& d = w.driver[record(row)];
         if (d.name.empty() || !d.talksOpen[m]) continue;
-        selectMarketDriver(w, row);
-        const double opening =
-            openingBid(w, m, TalkKind::Driver, static_cast<double>(d.salary), kYears, d.age);
-        const bool agreed = bargainFrom(
-            w, opening,
-            [&]() -> std::optional<Talk> {
-                DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
-                if (t.refusal) return std::nullopt;
-                return t.talk;
-            },
-            [&](BidStep step) { stepDriverOffer(w, step, false); });
-        if (agreed && !hireDriver(w, row, kYears)) return;
+        if (agreeWithMarketDriver(w, rng, row) && !hireDriver(w, row, kYears)) return;
     }
 }
 
@@ -168,19 +174,7 @@ void keepTestDrivers(World& w, Random& rng) {
             const int d = cheapTestDriver(w, m);
             if (!d) break;
             const int row = d - kFirstPoolRow;
-            selectMarketDriver(w, row);
-            const Driver& p = w.driver[d];
-            const double opening =
-                openingBid(w, m, TalkKind::Driver, static_cast<double>(p.salary), kYears, p.age);
-            const bool agreed = bargainFrom(
-                w, opening,
-                [&]() -> std::optional<Talk> {
-                    DriverTalk t = negotiateWithDriver(w, rng, row, kYears);
-                    if (t.refusal) return std::nullopt;
-                    return t.talk;
-                },
-                [&](BidStep step) { stepDriverOffer(w, step, false); });
-            if (agreed) {
+            if (agreeWithMarketDriver(w, rng, row)) {
                 (void)hireDriver(w, row, kYears);
                 break;
             }

@@ -181,8 +181,7 @@ bool readCar(ItemReader& in, Team& team, int t) {
            amount(in, team.gearboxLevel, w(translate("Common", "vaihdelaatikko")), kCarLevel) &&
            amount(in, team.gearboxReliability,
                   w(translate("Common", "vaihdelaatikon luotettavuus")), kReliability) &&
-           amount(in, team.electronicsLevel, w(translate("Common", "elektroniikka")),
-                  kCarLevel) &&
+           amount(in, team.electronicsLevel, w(translate("Common", "elektroniikka")), kCarLevel) &&
            amount(in, team.electronicsReliability,
                   w(translate("Common", "elektroniikan luotettavuus")), kReliability);
 }
@@ -255,27 +254,12 @@ bool readTrackFile(ItemReader& in, World& w) {
 }
 
 bool readStatFile(ItemReader& in, World& w) {
-    // Block b fills Top-20 list kBlockList[b]; the average lists have no history.
-    static constexpr int kBlockList[] = {0,
-                                         kDriverRaces,
-                                         kDriverPoints,
-                                         kDriverWins,
-                                         kDriverPoles,
-                                         kDriverFastestLaps,
-                                         kDriverTitles,
-                                         kTeamRaces,
-                                         kTeamPoints,
-                                         kTeamWins,
-                                         kTeamPoles,
-                                         kTeamFastestLaps,
-                                         kTeamDriverTitles,
-                                         kTeamConstructorTitles};
     const std::string rowPattern = translate("DataFiles", "%1, rivi %2");
     const std::string namePattern = translate("DataFiles", "%1: nimi");
     const std::string valuePattern = translate("DataFiles", "%1: arvo");
     const std::string serialPattern = translate("DataFiles", "%1: sarjanumero");
-    for (int b = 1; b <= 13; ++b) {
-        const int l = kBlockList[b];
+    for (int b = 1; b <= kHistoryLists; ++b) {
+        const int l = historyList(b);
         TopTwentyList& list = w.topTwenty[l];
         const std::string what =
             withArgs(translate("DataFiles", "lista %1 (%2)"), {num(b), TopTwenty::caption(l)});
@@ -302,25 +286,6 @@ bool readStatFile(ItemReader& in, World& w) {
         }
     }
     return readToLastItem(in);
-}
-
-// The Top-20 list that block b of the history file fills.
-int historyList(int b) {
-    static constexpr int kBlockList[] = {0,
-                                         kDriverRaces,
-                                         kDriverPoints,
-                                         kDriverWins,
-                                         kDriverPoles,
-                                         kDriverFastestLaps,
-                                         kDriverTitles,
-                                         kTeamRaces,
-                                         kTeamPoints,
-                                         kTeamWins,
-                                         kTeamPoles,
-                                         kTeamFastestLaps,
-                                         kTeamDriverTitles,
-                                         kTeamConstructorTitles};
-    return kBlockList[b];
 }
 
 void writeDataFile(ItemWriter& out, const World& w) {
@@ -410,7 +375,7 @@ void writeTrackFile(ItemWriter& out, const World& w) {
 }
 
 void writeStatFile(ItemWriter& out, const World& w) {
-    for (int b = 1; b <= 13; ++b) {
+    for (int b = 1; b <= kHistoryLists; ++b) {
         const int l = historyList(b);
         const TopTwentyList& list = w.topTwenty[l];
         int n = 0;
@@ -543,6 +508,24 @@ std::optional<FileError> readWorldFiles(World& world, const WorldFiles& files,
         return ItemReader(content, file);
     };
     return readWorldFrom(world, dataDir, openWorldFile, "rata" + year + ".444", rng);
+}
+
+int historyList(int b) {
+    static constexpr int kBlockList[] = {0,
+                                         kDriverRaces,
+                                         kDriverPoints,
+                                         kDriverWins,
+                                         kDriverPoles,
+                                         kDriverFastestLaps,
+                                         kDriverTitles,
+                                         kTeamRaces,
+                                         kTeamPoints,
+                                         kTeamWins,
+                                         kTeamPoles,
+                                         kTeamFastestLaps,
+                                         kTeamDriverTitles,
+                                         kTeamConstructorTitles};
+    return kBlockList[b];
 }
 
 }  // namespace kisapomo

@@ -43,4 +43,9 @@ std::optional<FileError> readWorldFiles(World& world, const WorldFiles& files,
 // item format cannot hold makes it fail with the file and the item named.
 std::optional<FileError> writeWorldFiles(const World& world, WorldFiles& out);
 
+// The Top-20 history holds 13 lists (the averages have none); list b = 1..13 of the file fills
+// the Top-20 list historyList(b).
+inline constexpr int kHistoryLists = 13;
+int historyList(int b);
+
 }  // namespace kisapomo

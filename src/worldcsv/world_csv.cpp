@@ -10,6 +10,7 @@
 #include <set>
 #include <variant>
 
+#include "world/data_files.h"
 #include "world/files.h"
 #include "world/item_format.h"
 #include "world/names.h"
@@ -180,26 +181,6 @@ constexpr const char* kHistoryList = "lista";
 constexpr const char* kHistoryName = "nimi";
 constexpr const char* kHistoryValue = "arvo";
 constexpr const char* kHistorySerial = "sarjanumero";
-
-// The Top-20 list that list number b (1..13) of the history fills, as the history file has them.
-int historyList(int b) {
-    static constexpr int kList[] = {0,
-                                    kDriverRaces,
-                                    kDriverPoints,
-                                    kDriverWins,
-                                    kDriverPoles,
-                                    kDriverFastestLaps,
-                                    kDriverTitles,
-                                    kTeamRaces,
-                                    kTeamPoints,
-                                    kTeamWins,
-                                    kTeamPoles,
-                                    kTeamFastestLaps,
-                                    kTeamDriverTitles,
-                                    kTeamConstructorTitles};
-    return kList[b];
-}
-constexpr int kHistoryLists = 13;
 
 // --- Writing ------------------------------------------------------------------------------
 
